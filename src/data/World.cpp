@@ -2,10 +2,12 @@
 
 #include "core/Model.h"
 #include "core/Updater.h"
+#include "engine/CCNode.h"
 #include "network/Dispatcher.h"
 
 struct World::Data {
     double clock = 0.0;
+    std::shared_ptr<cocos2d::CCNode> rootLayer;
 };
 
 World& World::instance()
@@ -26,4 +28,14 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
+}
+
+void World::setRootLayer(std::shared_ptr<cocos2d::CCNode> layer)
+{
+    data_->rootLayer = std::move(layer);
+}
+
+const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
+{
+    return data_->rootLayer;
 }

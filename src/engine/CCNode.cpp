@@ -15,12 +15,6 @@ CCNodePtr CCNode::create()
 CCNode::~CCNode()
 {
     clearChildren();
-    // Children still waiting to join point at this node; they must not keep
-    // a pointer to a parent that no longer exists.
-    for (auto& p : pending_) {
-        if (p.add && p.child && p.child->parent_ == this)
-            p.child->parent_ = nullptr;
-    }
     pending_.clear();
 }
 
