@@ -143,7 +143,7 @@ bool CCTexture2D::initWithImage(const std::shared_ptr<CCImage>& image)
     if (!image->getData() || image->getBitsPerComponent() != 8 || imageWide == 0 || imageHigh == 0)
         return false;
 
-    const CCSize content(float(imageWide), float(imageHigh));
+    const CCSize content{float(imageWide), float(imageHigh)};
     const bool alpha = image->hasAlpha();
     const TexturePixelFormat format = alpha ? TexturePixelFormat::RGBA8888 : TexturePixelFormat::RGB888;
     const uint64_t bpp = alpha ? 4 : 3;
