@@ -41,6 +41,8 @@ public:
     // ignored.
     void insertQuad(const ccQuad& quad, uint32_t index);
     bool resizeCapacity(uint32_t capacity);
+    // No quads in use; the capacity stays.
+    void removeAllQuads() { totalQuads_ = 0; }
     // Recolours every quad in use; premultiplied when the texture is and
     // keepColor is false.
     void setColor(const ccColor4B& color, bool keepColor);
