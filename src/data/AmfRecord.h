@@ -28,10 +28,17 @@ const T& amfEmptyValue()
     return empty;
 }
 
+// Record and property classes read themselves with a static T::fromAmf.
 template <class T, class = void>
-struct IsAmfRecordType : std::false_type {};
+struct IsAmfReadable : std::false_type {};
 template <class T>
-struct IsAmfRecordType<T, std::void_t<typename T::AmfRecordTag>> : std::true_type {};
+struct IsAmfReadable<T, std::void_t<decltype(T::fromAmf(std::declval<const core::Amf&>()))>>
+    : std::is_same<decltype(T::fromAmf(std::declval<const core::Amf&>())), T> {};
+
+// What a setter takes: numbers and flags by value, everything else by const
+// reference.
+template <class T>
+using AmfSetArg = std::conditional_t<std::is_arithmetic<T>::value, T, const T&>;
 
 // Converts one AMF value into a field or element of type T. Never fails: a
 // value of the wrong kind gives 0, false, an empty text or an empty table or
@@ -51,6 +58,10 @@ struct AmfValue<int32_t> {
 template <>
 struct AmfValue<bool> {
     static bool from(const core::Amf& v) { return v.toBool(); }
+};
+template <>
+struct AmfValue<float> {
+    static float from(const core::Amf& v) { return float(v.toDouble()); }
 };
 template <>
 struct AmfValue<double> {
@@ -74,7 +85,7 @@ struct AmfValue<core::Amf> {
     static core::Amf from(const core::Amf& v) { return v; }
 };
 template <class T>
-struct AmfValue<T, std::enable_if_t<IsAmfRecordType<T>::value>> {
+struct AmfValue<T, std::enable_if_t<IsAmfReadable<T>::value>> {
     static T from(const core::Amf& v) { return T::fromAmf(v); }
 };
 template <class T>
@@ -137,6 +148,20 @@ AmfMap<T> readAmfMap(const core::Amf& v)
         out.emplace_hint(out.end(), m.first, AmfValue<T>::from(m.second));
     return out;
 }
+
+// A list: the dense elements in order, each converted; named members are
+// ignored and anything but an array gives an empty list.
+template <class T>
+struct AmfValue<std::vector<T>> {
+    static std::vector<T> from(const core::Amf& v)
+    {
+        std::vector<T> out;
+        out.reserve(v.dense().size());
+        for (const core::Amf& e : v.dense())
+            out.push_back(AmfValue<T>::from(e));
+        return out;
+    }
+};
 
 template <class T>
 struct AmfValue<AmfLongMap<T>> {
@@ -250,7 +275,6 @@ struct AmfFieldTag {};
 
 #define AMF_RECORD(TypeName, LIST)                                                  \
 public:                                                                             \
-    using AmfRecordTag = void;                                                      \
     struct Field {                                                                  \
         enum : uint8_t { LIST(AMF_RECORD_ENUM_) };                                  \
     };                                                                              \
@@ -299,3 +323,44 @@ public:
 // The free reader of a record type, named as its callers know it.
 #define AMF_RECORD_READER(TypeName, readerName) \
     inline TypeName readerName(const core::Amf& source) { return TypeName::fromAmf(source); }
+
+// ---------------------------------------------------------------------------
+// Declaring a property class: plain data members, each with a getter and a
+// setter, listed once as P(index, "member", Type, name, Name) in property
+// order:
+//   class Slot { AMF_PROPERTY_CLASS(Slot, SLOT_PROPERTIES) };
+// gives the members, slot.getId() / slot.setId(v), readProperties (every
+// member looked up by name: a missing, null or unconvertible member leaves 0,
+// false, an empty text or an empty table) and Slot::fromAmf. A class whose
+// reader differs uses AMF_PROPERTIES and writes its own fromAmf.
+// ---------------------------------------------------------------------------
+
+#define AMF_PROPERTY_MEMBER_(index, key, Type, name, Name) Type name##_{};
+#define AMF_PROPERTY_ACCESSORS_(index, key, Type, name, Name)              \
+    AmfGetResult<Type> get##Name() const { return name##_; }                \
+    void set##Name(AmfSetArg<Type> value) { name##_ = value; }
+#define AMF_PROPERTY_READ_(index, key, Type, name, Name) \
+    set##Name(AmfValue<Type>::from(source[key]));
+
+#define AMF_PROPERTIES(TypeName, LIST)                       \
+public:                                                      \
+    /* Fills every property from the members of `source`. */ \
+    void readProperties(const core::Amf& source)             \
+    {                                                        \
+        LIST(AMF_PROPERTY_READ_)                             \
+    }                                                        \
+    LIST(AMF_PROPERTY_ACCESSORS_)                            \
+                                                             \
+private:                                                     \
+    LIST(AMF_PROPERTY_MEMBER_)                               \
+                                                             \
+public:
+
+#define AMF_PROPERTY_CLASS(TypeName, LIST)                   \
+    AMF_PROPERTIES(TypeName, LIST)                           \
+    static TypeName fromAmf(const core::Amf& source)         \
+    {                                                        \
+        TypeName r;                                          \
+        r.readProperties(source);                            \
+        return r;                                            \
+    }
