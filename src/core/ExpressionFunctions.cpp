@@ -1,6 +1,7 @@
 #include "core/ActiveEventsExpressionObject.h"
 #include "core/ExpressionObject.h"
 #include "core/ExpressionTree.h"
+#include "data/ItemTpl.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
@@ -80,7 +81,7 @@ bool hasBuffOfGroup(const std::vector<BuffVO>& buffs, int32_t groupId)
     const auto& itemTpls = World::instance().getItemTpls();
     for (const BuffVO& buff : buffs) {
         const auto tpl = itemTpls.find(buff.itemTplId);
-        if (tpl != itemTpls.end() && tpl->second.buffGroupId != 0 && tpl->second.buffGroupId == groupId)
+        if (tpl != itemTpls.end() && tpl->second.buffGroupId() != 0 && tpl->second.buffGroupId() == groupId)
             return true;
     }
     return false;

@@ -21,16 +21,14 @@ struct AreaRecord {
     int32_t groupId = 0;
 };
 
-struct ItemTplRecord {
-    int32_t buffGroupId = 0;
-};
-
 // Only the presence of an injury's key is ever tested.
 struct InjuryRecord {
 };
 
 struct SettingsRecord {
     int32_t interKindClan = 0;
+    // Factor of a broken item's maximum durability.
+    double brokenItemMult = 0.0;
 };
 
 struct DragonformSettingsRecord {

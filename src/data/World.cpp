@@ -1,12 +1,18 @@
 #include "data/World.h"
 
 #include "core/Model.h"
+#include "data/ClientColor.h"
+#include "data/ItemTpl.h"
 #include "core/Updater.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
 struct World::Data {
     double clock = 0.0;
+};
+
+struct World::ColorData {
+    AmfMap<ClientColor> clientColors;
 };
 
 struct World::ExpressionData {
@@ -28,7 +34,7 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data), expressionData_(new ExpressionData) {}
+World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData) {}
 
 World::~World() = default;
 
@@ -79,3 +85,11 @@ void World::setDragonformSettings(exprdata::DragonformSettingsRecord record)
 {
     expressionData_->dragonformSettings = std::move(record);
 }
+
+// ---- Named text colours
+
+const AmfMap<ClientColor>& World::getClientColors() const { return colorData_->clientColors; }
+
+void World::setClientColors(AmfMap<ClientColor> table) { colorData_->clientColors = std::move(table); }
+
+// ---- end of named text colours

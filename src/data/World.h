@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "data/AmfLongMap.h"
+#include "data/AmfMap.h"
 #include "data/ExpressionTableRecords.h"
 
+class ClientColor;
+class ItemTpl;
 class UserVO;
 
 // The root object of the game: owns the static data store and the session's
@@ -20,7 +24,7 @@ public:
     // ---- Player model and the static tables read by conditions and formulas
     using FormulaTable = std::map<int32_t, exprdata::FormulaRecord>;
     using AreaTable = std::map<int32_t, exprdata::AreaRecord>;
-    using ItemTplTable = std::map<int32_t, exprdata::ItemTplRecord>;
+    using ItemTplTable = AmfLongMap<ItemTpl>;
     using InjuryTable = std::map<int32_t, exprdata::InjuryRecord>;
     using FightConstTable = std::map<std::string, std::map<std::string, int32_t>>;
 
@@ -50,6 +54,13 @@ public:
     void setDragonformSettings(exprdata::DragonformSettingsRecord record);
     // ---- end of player model and expression tables
 
+    // ---- Named text colours
+    // The static table "clientColors": colour name -> its record; empty until
+    // the static tables have been loaded.
+    const AmfMap<ClientColor>& getClientColors() const;
+    void setClientColors(AmfMap<ClientColor> table);
+    // ---- end of named text colours
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -62,4 +73,7 @@ private:
 
     struct ExpressionData;
     std::unique_ptr<ExpressionData> expressionData_;
+
+    struct ColorData;
+    std::unique_ptr<ColorData> colorData_;
 };

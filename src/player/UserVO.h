@@ -8,7 +8,7 @@
 #include "player/CpyItemsCL.h"
 #include "player/DockVO.h"
 #include "player/DragonVO.h"
-#include "player/UserMoneyBonus.h"
+#include "data/UserMoneyBonus.h"
 
 #include <map>
 #include <set>
