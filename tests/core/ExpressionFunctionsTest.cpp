@@ -1,6 +1,7 @@
 #include "core/ExpressionTree.h"
 
 #include "core/Amf.h"
+#include "data/ItemTpl.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
@@ -78,6 +79,13 @@ protected:
         ExpressionContext c;
         c.activator = c.instance = &user();
         return c;
+    }
+
+    static ItemTpl itemTpl(int32_t buffGroupId)
+    {
+        Amf source = Amf::makeArray();
+        source["buffGroupId"] = buffGroupId;
+        return ItemTpl::fromAmf(source);
     }
 
     static exprdata::FormulaRecord formula(const Amf& form) { return exprdata::FormulaRecord{ExpressionTree(form)}; }
@@ -356,7 +364,7 @@ TEST_F(ExpressionFunctions, PlayerModelQuestions)
     me.recipes = {10};
     me.mounts = {3};
     me.bag.items = {{100, {{"bag", 2}}}, {100, {{"bag", 5}, {"slots", 1}}}, {200, {{"collections", 9}}}};
-    me.moneyBonus.bonus = 15;
+    me.moneyBonus.setBonus(15);
     me.tasks[1].finished = true;
     me.tasks[2].goals[21].complete = false;
     me.tasks[2].goals[22].complete = true;
@@ -436,7 +444,7 @@ TEST_F(ExpressionFunctions, ClassDependentTests)
     me.attrs["dragonMark"] = 1;
     me.dragonformItemValue = 2;
     me.dragon.buffs = {{301, 0}};
-    World::instance().setItemTpls({{300, {12}}, {301, {13}}});
+    World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}});
     World::instance().setDragonformSettings({"dragonMark"});
 
     auto fighter = std::make_shared<FightUserVO>();
@@ -482,7 +490,7 @@ TEST_F(ExpressionFunctions, ClassDependentTests)
     }
 
     // Buff groups of 0 never match.
-    World::instance().setItemTpls({{300, {0}}});
+    World::instance().setItemTpls({{300, itemTpl(0)}});
     ExpressionContext p = playerContext();
     EXPECT_EQ(eval(call("cond.haveBuffGroup", {Amf(int32_t(0))}), p), 0.0);
     // The marker attribute NaN counts as set.
