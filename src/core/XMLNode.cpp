@@ -508,8 +508,8 @@ private:
                 const char* close = tag.close;
                 const char* found = std::strstr(pos_, close);
                 if (std::strcmp(tag.open, "<!DOCTYPE") == 0 && found) {
-                    const char* subset = std::strchr(pos_, '<');
-                    if (subset && subset < found) {
+                    // An internal subset ("[ <!ENTITY ...> ]") ends at "]>".
+                    if (std::memchr(pos_, '<', size_t(found - pos_))) {
                         close = kDoctypeSubsetClose;
                         found = std::strstr(pos_, close);
                     }

@@ -545,6 +545,30 @@ TEST_F(ExpressionFunctions, FightQuestions)
     // The fighter's attributes are the player's.
     me.attrs["str"] = 3;
     EXPECT_EQ(eval(call("value.attr", {Amf("str")}), f), 3.0);
+    // Spells are counted in item entries of the player's bag.
+    me.bag.items = {{50, {{"bag", 7}}}, {50, {{"collections", 1}}}, {51, {{"bag", 1}}}};
+    EXPECT_EQ(eval(call("value.persSpellCnt", {Amf(int32_t(50))}), f), 2.0);
+
+    // Bot templates by team: own team, the other side (3 - own), living only.
+    fighter.team = 1;
+    auto ally = std::make_shared<FightUserVO>();
+    ally->team = 1;
+    ally->botTplId = 900;
+    ally->dead = true;
+    auto enemy = std::make_shared<FightUserVO>();
+    enemy->team = 2;
+    enemy->botTplId = 901;
+    fight.fighters = {ally, enemy};
+    struct Case {
+        int32_t tpl, otherSide, living;
+        double expected;
+    };
+    const Case teams[] = {
+        {900, 0, 0, 1}, {900, 0, 1, 0}, {900, 1, 0, 0}, {901, 1, 1, 1}, {901, 0, 0, 0},
+    };
+    for (const Case& t : teams)
+        EXPECT_EQ(eval(call("cond.persBotTplIdInTeam", {Amf(t.tpl), Amf(t.otherSide), Amf(t.living)}), f), t.expected)
+            << t.tpl << " " << t.otherSide << " " << t.living;
 }
 
 TEST_F(ExpressionFunctions, StoredFormulas)
