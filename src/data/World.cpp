@@ -4,8 +4,15 @@
 #include "core/Updater.h"
 #include "network/Dispatcher.h"
 
+#include <utility>
+
 struct World::Data {
     double clock = 0.0;
+
+    // Language and translations.
+    std::map<std::string, std::string> translation;
+    std::optional<std::string> languageOverride;
+    std::string localeLanguage;
 };
 
 World& World::instance()
@@ -26,4 +33,36 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
+}
+
+// --- Language and translations ---------------------------------------------
+
+const std::map<std::string, std::string>& World::getTranslation() const
+{
+    return data_->translation;
+}
+
+void World::setTranslation(std::map<std::string, std::string> table)
+{
+    data_->translation = std::move(table);
+}
+
+const std::optional<std::string>& World::languageOverride() const
+{
+    return data_->languageOverride;
+}
+
+void World::setLanguageOverride(std::optional<std::string> language)
+{
+    data_->languageOverride = std::move(language);
+}
+
+const std::string& World::localeLanguage() const
+{
+    return data_->localeLanguage;
+}
+
+void World::setLocaleLanguage(const std::string& language)
+{
+    data_->localeLanguage = language;
 }
