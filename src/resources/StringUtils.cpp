@@ -4,9 +4,16 @@
 
 namespace stringutils_detail {
 
-bool isSpaceByte(unsigned c)
+bool isSpaceByte(unsigned char c)
 {
-    return std::isspace(static_cast<unsigned char>(c & 0xFFu)) != 0;
+    return std::isspace(c) != 0;
+}
+
+// The whole character is tested: a test of its low byte alone would take
+// letters such as Cyrillic "Р" (U+0420) for a blank.
+bool isSpaceChar(wchar_t c)
+{
+    return c >= 0 && c < 0x80 && std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 template <typename Str>
@@ -70,11 +77,11 @@ std::string& trim(std::string& text)
 std::wstring& trimW(std::wstring& text)
 {
     size_t end = text.size();
-    while (end > 0 && stringutils_detail::isSpaceByte(static_cast<unsigned>(text[end - 1])))
+    while (end > 0 && stringutils_detail::isSpaceChar(text[end - 1]))
         --end;
     text.erase(end);
     size_t begin = 0;
-    while (begin < text.size() && stringutils_detail::isSpaceByte(static_cast<unsigned>(text[begin])))
+    while (begin < text.size() && stringutils_detail::isSpaceChar(text[begin]))
         ++begin;
     text.erase(0, begin);
     return text;

@@ -9,8 +9,7 @@
 
 // Removes white space at the end, then at the start; in place.
 std::string& trim(std::string& text);
-// The same for wide texts, testing the low byte of each character, so only
-// the ASCII white-space characters are ever removed.
+// The same for wide texts, testing each whole character.
 std::wstring& trimW(std::wstring& text);
 
 // The value that follows the first occurrence of the key, up to the first of
