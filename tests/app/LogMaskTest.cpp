@@ -6,17 +6,15 @@
 
 namespace {
 
-using namespace Vesku::Log;
-
 TEST(LogMask, SecretNames)
 {
     for (const char* name : {"password", "token", "resetCode", "key", "mobileToken", "bugReportToken",
                              "newPassword", "PASSWORD", "Token", "oldpassword2"})
-        EXPECT_TRUE(isSecretKey(name)) << name;
+        EXPECT_TRUE(Vesku::Log::isSecretKey(name)) << name;
     for (const char* name : {"login", "keyboard", "tokens", "nick", "", "seq"})
-        EXPECT_FALSE(isSecretKey(name)) << name;
-    EXPECT_EQ(maskValue("password", "hunter2"), "********");
-    EXPECT_EQ(maskValue("login", "alice"), "alice");
+        EXPECT_FALSE(Vesku::Log::isSecretKey(name)) << name;
+    EXPECT_EQ(Vesku::Log::maskValue("password", "hunter2"), "********");
+    EXPECT_EQ(Vesku::Log::maskValue("login", "alice"), "alice");
 }
 
 TEST(LogMask, AmfMembersAtAnyDepth)
@@ -31,7 +29,7 @@ TEST(LogMask, AmfMembersAtAnyDepth)
     item["id"] = int32_t(7);
     command["list"].push_back(item);
 
-    const core::Amf masked = maskSecrets(command);
+    const core::Amf masked = Vesku::Log::maskSecrets(command);
     EXPECT_EQ(masked["key"], core::Amf("********"));
     EXPECT_EQ(masked["args"]["password"], core::Amf("********"));
     EXPECT_EQ(masked["args"]["nick"], core::Amf("alice"));
@@ -58,13 +56,13 @@ TEST(LogMask, CommandLineToken)
         {"token=", "token=********"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(maskCommandLine(c.line), c.masked) << c.line;
+        EXPECT_EQ(Vesku::Log::maskCommandLine(c.line), c.masked) << c.line;
 }
 
 TEST(LogMask, TypedTextOnlyByLength)
 {
-    EXPECT_EQ(describeTypedText("пароль"), "[12 bytes]");
-    EXPECT_EQ(describeTypedText(""), "[0 bytes]");
+    EXPECT_EQ(Vesku::Log::describeTypedText("пароль"), "[12 bytes]");
+    EXPECT_EQ(Vesku::Log::describeTypedText(""), "[0 bytes]");
 }
 
 } // namespace
