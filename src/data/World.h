@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace cocos2d {
 class CCNode;
@@ -18,6 +21,20 @@ public:
     // --- The engine's root layer (stored by the application's launch) ---
     void setRootLayer(std::shared_ptr<cocos2d::CCNode> layer);
     const std::shared_ptr<cocos2d::CCNode>& rootLayer() const;
+
+    // --- Language and translations ---------------------------------------
+    // The translation table: MD5 digest (32 lowercase hex digits) of a
+    // Russian source text to its translation.
+    const std::map<std::string, std::string>& getTranslation() const;
+    void setTranslation(std::map<std::string, std::string> table);
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // -----------------------------------------------------------------------
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
