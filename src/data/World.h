@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CCTouch.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,19 @@ public:
     // The locale language chosen at launch.
     const std::string& localeLanguage() const;
     void setLocaleLanguage(const std::string& language);
+    // -----------------------------------------------------------------------
+
+    // --- Pointer input from the root layer ---------------------------------
+    // Each stores the first touch's position in scene coordinates and
+    // announces the set on Model (349, 350, 351) at once.
+    void touchesBegan(const cocos2d::CCTouchSet& touches);
+    void touchesMoved(const cocos2d::CCTouchSet& touches);
+    void touchesEnded(const cocos2d::CCTouchSet& touches);
+    void mouseMoved(const cocos2d::CCTouchPtr& touch);
+    void mouseWheel(const cocos2d::CCTouchPtr& touch);
+    // The last pointer and hover positions, in scene coordinates.
+    const cocos2d::CCPoint& lastTouchPosition() const;
+    const cocos2d::CCPoint& lastHoverPosition() const;
     // -----------------------------------------------------------------------
 
     World(const World&) = delete;
