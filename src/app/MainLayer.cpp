@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "data/World.h"
 #include "engine/CCDirector.h"
+#include "engine/CCSprite.h"
 #include "network/CommandLineValues.h"
 
 #include <algorithm>
@@ -16,8 +17,10 @@ namespace mainlayer_detail {
 // cannot be shown.
 cocos2d::CCNodePtr makeSplash(const std::string& path)
 {
-    (void)path;
-    return nullptr;
+    auto sprite = cocos2d::CCSprite::create();
+    if (!sprite || !sprite->initWithFile(path.c_str()))
+        return nullptr;
+    return sprite;
 }
 
 } // namespace mainlayer_detail
