@@ -13,6 +13,8 @@
 #include "engine/CCImage.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/GLState.h"
+#include "data/World.h"
+#include "fight/FightModel.h"
 #include "media/Audio.h"
 #include "network/CommandLineValues.h"
 
@@ -92,9 +94,16 @@ void frame(FrameTiming& timing)
     SDL_RenderPresent(ShellState::renderer);
 }
 
+// The orderly end, in the order the game's objects depend on each other.
+// Services that do not exist in this build yet (file cache, fight command
+// queue, tutorial, login callbacks, script client, resource worker,
+// connection keeper, game server object, skeleton caches, sea fight, SWF
+// environment) join here as they arrive.
 void shutdown()
 {
     cocos2d::resetGLState();
+    FightModel::instance().reset();
+    World::instance().deleteUser();
 }
 
 } // namespace runapplication_detail
