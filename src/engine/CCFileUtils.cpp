@@ -1,8 +1,8 @@
 #include "engine/CCFileUtils.h"
 
-#include "platform/PlatformPaths.h"
-
-#include <boost/filesystem.hpp>
+#include "app/LocalSettings.h"
+#include "core/MakeDirectories.h"
+#include "platform/WritableFolder.h"
 
 #include <cstdio>
 #include <memory>
@@ -29,13 +29,6 @@ std::string joinPath(const std::string& left, const std::string& right)
     if (!left.empty() && left.back() == '/')
         return left + right;
     return left + "/" + right;
-}
-
-void makeDirectories(const std::string& path)
-{
-    // Failures show where the files are written.
-    boost::system::error_code ec;
-    boost::filesystem::create_directories(path, ec);
 }
 
 } // namespace fileutils_detail
@@ -103,14 +96,17 @@ CCFileData readFileData(const std::string& path)
 
 std::string getWritablePath()
 {
-    return platform::userCacheFolder() + "/" + platform::applicationIdentifier() + "/";
+    return platform::writableFolder();
 }
 
 void initWritablePaths()
 {
+    // Read for its write-back of the default; it does not move the folders.
+    (void)LocalSettings::getCacheOnSd();
     fileutils_detail::writableRoot() = getWritablePath();
-    fileutils_detail::makeDirectories(fileutils_detail::joinPath(fileutils_detail::writableRoot(), "cache"));
-    fileutils_detail::makeDirectories(fileutils_detail::joinPath(getWritablePath(), "settings"));
+    // Failures show where files are later written into these folders.
+    makeDirectories(fileutils_detail::joinPath(fileutils_detail::writableRoot(), "cache"));
+    makeDirectories(fileutils_detail::joinPath(getWritablePath(), "settings"));
 }
 
 const std::string& getWritableRoot()

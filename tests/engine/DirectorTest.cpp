@@ -186,3 +186,24 @@ TEST_F(DirectorTest, ConfigurationReadsTheContext)
 }
 
 } // namespace
+
+#include "engine/CCVideoSprite.h"
+
+namespace {
+
+TEST_F(DirectorTest, VideoSpriteShowsNothingAndNeverChanges)
+{
+    director.attachView(&view);
+    auto scene = cocos2d::CCScene::create();
+    auto video = cocos2d::CCVideoSprite::create();
+    ASSERT_TRUE(video);
+    video->setPosition(CCPoint(40, 40));
+    scene->addChild(video);
+    director.runScene(scene);
+    director.mainLoop(0.5f);
+    EXPECT_FALSE(video->getTexture());
+    EXPECT_EQ(video->getPosition(), CCPoint(40, 40));
+    EXPECT_EQ(readPixel(40, 40), kBlack);
+}
+
+} // namespace

@@ -480,10 +480,12 @@ uint8_t handSample(int x, int y, int c)
     return inside && !edge ? uint8_t(c == 2 ? 200 : 240) : 0;
 }
 int splashIndex = 0;
-uint8_t splashSample(int x, int y, int c)
+// One solid colour per splash, so that a test tells the pictures apart by
+// any pixel.
+uint8_t splashSample(int, int, int c)
 {
     const int base[3][3] = {{40, 70, 110}, {90, 60, 30}, {30, 90, 60}};
-    return uint8_t(base[splashIndex][c] + (x / 8 + y / 6) % 64);
+    return uint8_t(base[splashIndex][c]);
 }
 
 Bytes rgbaPng(int width, int height, uint8_t (*sample)(int, int, int))
