@@ -284,12 +284,9 @@ const Amf::Dense& Amf::dense() const
 
 void Amf::push_back(const Amf& v)
 {
-    if (type_ != Array) {
-        Amf copy(v);
-        dense().push_back(std::move(copy));
-    } else {
-        payload_.a->dense.push_back(v);
-    }
+    // Copied first: the element may be this value or lie inside it.
+    Amf copy(v);
+    dense().push_back(std::move(copy));
 }
 
 void Amf::push_back(Amf&& v) { dense().push_back(std::move(v)); }

@@ -60,7 +60,7 @@ public:
     // one unit per value made and per byte of text or bytes stored, copies
     // made through references included.
     static constexpr int64_t DecodeBudgetPerByte = 64;
-    static constexpr int64_t DecodeBudgetBase = 65536;
+    static constexpr int64_t DecodeBudgetBase = int64_t(1) << 18;
 
     Amf() noexcept : type_(Undefined) { payload_.word = 0; }
     Amf(bool b) noexcept : type_(b ? True : False) { payload_.word = 0; }
