@@ -618,12 +618,15 @@ uint32_t Amf::encodeString(const std::string& s, AmfWriteBuffer& out, AmfStringT
         out.appendByte(0x01);
         return 1;
     }
-    auto found = strings.emplace(s, uint32_t(strings.size()));
-    if (!found.second) {
-        uint32_t h = found.first->second << 1;
+    // Looked up before inserting: most strings of a message repeat, and an
+    // insertion attempt would build a node for nothing.
+    auto found = strings.find(s);
+    if (found != strings.end()) {
+        uint32_t h = found->second << 1;
         amfcodec::writeU29(out, h);
         return amfcodec::u29Size(h);
     }
+    strings.emplace(s, uint32_t(strings.size()));
     uint32_t h = (uint32_t(s.size()) << 1) | 1;
     amfcodec::writeU29(out, h);
     out.append(s.data(), uint32_t(s.size()));
@@ -883,25 +886,15 @@ int32_t AmfCodec::readMembers(Amf& target, int32_t pos, int depth)
         pos += n;
         if (size == 0)
             return pos - start;
-        const std::string_view name(text, size);
-        Amf* slot;
-        // Writers send members in name order: appending is the common case.
-        if (members.empty() || std::string_view(members.rbegin()->first) < name) {
-            slot = &members.emplace_hint(members.end(), std::piecewise_construct,
-                                         std::forward_as_tuple(text, size), std::forward_as_tuple())
-                        ->second;
-        } else {
-            auto it = members.lower_bound(name);
-            if (it != members.end() && it->first == name) {
-                if (!detachEntries(it->second))
-                    return -1;
-                slot = &it->second;
-            } else {
-                slot = &members.emplace_hint(it, std::piecewise_construct,
-                                             std::forward_as_tuple(text, size), std::forward_as_tuple())
-                            ->second;
-            }
-        }
+        // Writers send members in name order, so the end is the hint; a name
+        // out of order costs a search. A name already present is read again
+        // into its member.
+        const size_t before = members.size();
+        auto it = members.emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(text, size),
+                                       std::forward_as_tuple());
+        if (members.size() == before && !detachEntries(it->second))
+            return -1;
+        Amf* slot = &it->second;
         n = decodeValue(*slot, pos, depth + 1);
         if (n < 0)
             return -1;
