@@ -610,6 +610,7 @@ private:
     std::deque<Amf> detached;
     std::vector<const Amf*> walk;
     std::vector<const Amf*> walkCopy;
+    std::vector<std::pair<const Amf*, int>> copyStack;
 };
 
 uint32_t Amf::encodeString(const std::string& s, AmfWriteBuffer& out, AmfStringTable& strings)
@@ -839,7 +840,9 @@ bool AmfCodec::detachEntries(const Amf& subtree)
 // before it is made, and may not nest the value deeper than the bound.
 bool AmfCodec::copyReference(Amf& target, const Amf& source, bool membersOnly, int depth)
 {
-    std::vector<std::pair<const Amf*, int>> stack{{&source, depth}};
+    std::vector<std::pair<const Amf*, int>>& stack = copyStack;
+    stack.clear();
+    stack.emplace_back(&source, depth);
     while (!stack.empty()) {
         const Amf* v = stack.back().first;
         const int level = stack.back().second;
