@@ -78,6 +78,26 @@ std::vector<std::string> split(const std::string& line)
     return parts;
 }
 
+Amf table(int rows)
+{
+    static const char* const kinds[] = {"ship", "crew", "cargo"};
+    Amf t;
+    t["version"] = 3;
+    for (int i = 0; i < rows; ++i) {
+        Amf r;
+        r["id"] = i;
+        r["name"] = "item" + std::to_string(i % 10);
+        r["kind"] = kinds[i % 3];
+        r["tags"] = Amf{Amf("a"), Amf("b")};
+        r["score"] = i / 4.0;
+        t["rows"].push_back(std::move(r));
+    }
+    return t;
+}
+
+} // namespace
+
+// Outside the anonymous namespace: test classes derive from it.
 class AmfInterop : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,25 +137,6 @@ protected:
 
     std::string dir_;
 };
-
-Amf table(int rows)
-{
-    static const char* const kinds[] = {"ship", "crew", "cargo"};
-    Amf t;
-    t["version"] = 3;
-    for (int i = 0; i < rows; ++i) {
-        Amf r;
-        r["id"] = i;
-        r["name"] = "item" + std::to_string(i % 10);
-        r["kind"] = kinds[i % 3];
-        r["tags"] = Amf{Amf("a"), Amf("b")};
-        r["score"] = i / 4.0;
-        t["rows"].push_back(std::move(r));
-    }
-    return t;
-}
-
-} // namespace
 
 TEST_F(AmfInterop, ThePeerReadsWhatTheEncoderWrites)
 {
