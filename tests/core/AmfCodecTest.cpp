@@ -420,3 +420,24 @@ TEST(AmfCodec, EveryProperPrefixFails)
         ASSERT_EQ(amftest::decodeBytes(v, longer), int32_t(m.size()));
     }
 }
+
+TEST(AmfCodec, StringReferencesBeyondOneAndTwoByteIndices)
+{
+    // 20,000 texts, each written twice: the second time as a reference whose
+    // index needs one, two or three bytes.
+    Amf v;
+    for (int i = 0; i < 20000; ++i)
+        v.push_back(Amf("t" + std::to_string(i)));
+    for (int i = 0; i < 20000; ++i)
+        v.push_back(Amf("t" + std::to_string(i)));
+    const Bytes bytes = v.encodeToBytes();
+    const Bytes firstHalf = v.at(0).encodeToBytes();
+    Amf back;
+    ASSERT_EQ(amftest::decodeBytes(back, bytes), int32_t(bytes.size()));
+    EXPECT_EQ(back, v);
+    // The last element is a reference to index 19999: 06, then U29 39998.
+    const Bytes tail(bytes.end() - 4, bytes.end());
+    EXPECT_EQ(tail, cat({hex("06"), u29(19999 * 2)}));
+    EXPECT_EQ(u29(19999 * 2).size(), 3u);
+    EXPECT_EQ(firstHalf, hex("06 05 74 30"));
+}
