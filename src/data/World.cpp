@@ -7,8 +7,16 @@
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
+#include <utility>
+
 struct World::Data {
     double clock = 0.0;
+};
+
+struct World::LanguageData {
+    std::map<std::string, std::string> translation;
+    std::optional<std::string> languageOverride;
+    std::string localeLanguage;
 };
 
 struct World::ColorData {
@@ -34,7 +42,7 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData) {}
+World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData), languageData_(new LanguageData) {}
 
 World::~World() = default;
 
@@ -93,3 +101,37 @@ const AmfMap<ClientColor>& World::getClientColors() const { return colorData_->c
 void World::setClientColors(AmfMap<ClientColor> table) { colorData_->clientColors = std::move(table); }
 
 // ---- end of named text colours
+
+// ---- Language and translations
+
+const std::map<std::string, std::string>& World::getTranslation() const
+{
+    return languageData_->translation;
+}
+
+void World::setTranslation(std::map<std::string, std::string> table)
+{
+    languageData_->translation = std::move(table);
+}
+
+const std::optional<std::string>& World::languageOverride() const
+{
+    return languageData_->languageOverride;
+}
+
+void World::setLanguageOverride(std::optional<std::string> language)
+{
+    languageData_->languageOverride = std::move(language);
+}
+
+const std::string& World::localeLanguage() const
+{
+    return languageData_->localeLanguage;
+}
+
+void World::setLocaleLanguage(const std::string& language)
+{
+    languageData_->localeLanguage = language;
+}
+
+// ---- end of language and translations

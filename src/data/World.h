@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/AmfLongMap.h"
@@ -61,6 +62,20 @@ public:
     void setClientColors(AmfMap<ClientColor> table);
     // ---- end of named text colours
 
+    // ---- Language and translations
+    // The translation table: MD5 digest (32 lowercase hex digits) of a
+    // Russian source text to its translation.
+    const std::map<std::string, std::string>& getTranslation() const;
+    void setTranslation(std::map<std::string, std::string> table);
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language and translations
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -76,4 +91,7 @@ private:
 
     struct ColorData;
     std::unique_ptr<ColorData> colorData_;
+
+    struct LanguageData;
+    std::unique_ptr<LanguageData> languageData_;
 };
