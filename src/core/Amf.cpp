@@ -17,11 +17,37 @@ namespace core {
 
 namespace amfvalue {
 
-const Amf kUndefined;
-const std::string kEmptyString;
-const Amf::Bytes kEmptyBytes;
-const Amf::Members kEmptyMembers;
-const Amf::Dense kEmptyDense;
+// What read-only access gives for a missing part. Built on first use, so
+// that values read during other files' static initialisation find them.
+const Amf& undefinedValue()
+{
+    static const Amf value;
+    return value;
+}
+
+const std::string& emptyString()
+{
+    static const std::string value;
+    return value;
+}
+
+const Amf::Bytes& emptyBytes()
+{
+    static const Amf::Bytes value;
+    return value;
+}
+
+const Amf::Members& emptyMembers()
+{
+    static const Amf::Members value;
+    return value;
+}
+
+const Amf::Dense& emptyDense()
+{
+    static const Amf::Dense value;
+    return value;
+}
 
 // Numbers in the text form never follow the stream's locale: no digit
 // grouping, always a point.
@@ -210,13 +236,13 @@ Amf& Amf::operator[](const std::string& name)
 const Amf& Amf::operator[](const char* name) const
 {
     const Amf* v = find(name ? std::string_view(name) : std::string_view());
-    return v ? *v : amfvalue::kUndefined;
+    return v ? *v : amfvalue::undefinedValue();
 }
 
 const Amf& Amf::operator[](const std::string& name) const
 {
     const Amf* v = find(name);
-    return v ? *v : amfvalue::kUndefined;
+    return v ? *v : amfvalue::undefinedValue();
 }
 
 Amf& Amf::at(size_t index)
@@ -230,7 +256,7 @@ Amf& Amf::at(size_t index)
 const Amf& Amf::at(size_t index) const
 {
     if (type_ != Array || index >= payload_.a->dense.size())
-        return amfvalue::kUndefined;
+        return amfvalue::undefinedValue();
     return payload_.a->dense[index];
 }
 
@@ -268,7 +294,7 @@ Amf::Members& Amf::members()
 
 const Amf::Members& Amf::members() const
 {
-    return type_ == Array ? payload_.a->members : amfvalue::kEmptyMembers;
+    return type_ == Array ? payload_.a->members : amfvalue::emptyMembers();
 }
 
 Amf::Dense& Amf::dense()
@@ -279,7 +305,7 @@ Amf::Dense& Amf::dense()
 
 const Amf::Dense& Amf::dense() const
 {
-    return type_ == Array ? payload_.a->dense : amfvalue::kEmptyDense;
+    return type_ == Array ? payload_.a->dense : amfvalue::emptyDense();
 }
 
 void Amf::push_back(const Amf& v)
@@ -291,7 +317,7 @@ void Amf::push_back(const Amf& v)
 
 void Amf::push_back(Amf&& v) { dense().push_back(std::move(v)); }
 
-const std::string& Amf::str() const { return type_ == String ? *payload_.s : amfvalue::kEmptyString; }
+const std::string& Amf::str() const { return type_ == String ? *payload_.s : amfvalue::emptyString(); }
 
 std::string& Amf::str()
 {
@@ -299,7 +325,7 @@ std::string& Amf::str()
     return *payload_.s;
 }
 
-const Amf::Bytes& Amf::bytes() const { return type_ == ByteArray ? *payload_.b : amfvalue::kEmptyBytes; }
+const Amf::Bytes& Amf::bytes() const { return type_ == ByteArray ? *payload_.b : amfvalue::emptyBytes(); }
 
 Amf::Bytes& Amf::bytes()
 {
