@@ -16,8 +16,9 @@ struct World::Data {
     std::shared_ptr<cocos2d::CCNode> rootLayer;
     cocos2d::CCPoint lastTouch;
     cocos2d::CCPoint lastHover;
+};
 
-    // Language and translations.
+struct World::LanguageData {
     std::map<std::string, std::string> translation;
     std::optional<std::string> languageOverride;
     std::string localeLanguage;
@@ -46,7 +47,7 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData) {}
+World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData), languageData_(new LanguageData) {}
 
 World::~World() = default;
 
@@ -68,38 +69,6 @@ void World::setRootLayer(std::shared_ptr<cocos2d::CCNode> layer)
 const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
 {
     return data_->rootLayer;
-}
-
-// --- Language and translations ---------------------------------------------
-
-const std::map<std::string, std::string>& World::getTranslation() const
-{
-    return data_->translation;
-}
-
-void World::setTranslation(std::map<std::string, std::string> table)
-{
-    data_->translation = std::move(table);
-}
-
-const std::optional<std::string>& World::languageOverride() const
-{
-    return data_->languageOverride;
-}
-
-void World::setLanguageOverride(std::optional<std::string> language)
-{
-    data_->languageOverride = std::move(language);
-}
-
-const std::string& World::localeLanguage() const
-{
-    return data_->localeLanguage;
-}
-
-void World::setLocaleLanguage(const std::string& language)
-{
-    data_->localeLanguage = language;
 }
 
 // --- Pointer input from the root layer --------------------------------------
@@ -210,3 +179,37 @@ const AmfMap<ClientColor>& World::getClientColors() const { return colorData_->c
 void World::setClientColors(AmfMap<ClientColor> table) { colorData_->clientColors = std::move(table); }
 
 // ---- end of named text colours
+
+// ---- Language and translations
+
+const std::map<std::string, std::string>& World::getTranslation() const
+{
+    return languageData_->translation;
+}
+
+void World::setTranslation(std::map<std::string, std::string> table)
+{
+    languageData_->translation = std::move(table);
+}
+
+const std::optional<std::string>& World::languageOverride() const
+{
+    return languageData_->languageOverride;
+}
+
+void World::setLanguageOverride(std::optional<std::string> language)
+{
+    languageData_->languageOverride = std::move(language);
+}
+
+const std::string& World::localeLanguage() const
+{
+    return languageData_->localeLanguage;
+}
+
+void World::setLocaleLanguage(const std::string& language)
+{
+    languageData_->localeLanguage = language;
+}
+
+// ---- end of language and translations
