@@ -3,6 +3,7 @@
 #include "app/FrameTiming.h"
 #include "app/InputTranslation.h"
 #include "app/LocalSettings.h"
+#include "app/Locale.h"
 #include "app/LogMask.h"
 #include "app/Logger.h"
 #include "app/ShellState.h"
@@ -179,6 +180,7 @@ int runApplication(int argc, char** argv)
         cocos2d::setResourceRoot(d::absoluteRoot(resourceRootFromProgramPath(ShellState::arguments[0])));
     ShellState::loginToken = options.token;
     ShellState::languageArgument = options.language;
+    setLanguageArgument(options.language);
 
     onWindowSizeChanged(false);
     if (cocos2d::CCApplication* app = cocos2d::CCApplication::sharedApplication()) {
