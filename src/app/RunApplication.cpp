@@ -68,8 +68,11 @@ SDL_Window* createWindow(const std::string& title, int w, int h, uint32_t flags)
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
 }
 
-void frame(FrameTiming& timing)
+} // namespace runapplication_detail
+
+void runFrame(FrameTiming& timing)
 {
+    namespace d = runapplication_detail;
     ShellState::currentCursor = ShellState::wantedCursor;
     ShellState::wantedCursor = -1;
 
@@ -89,11 +92,13 @@ void frame(FrameTiming& timing)
     if (ShellState::wantedCursor < 0) {
         ShellState::wantedCursor = ShellState::currentCursor;
     } else if (ShellState::wantedCursor != ShellState::currentCursor) {
-        showCursor(ShellState::wantedCursor);
+        d::showCursor(ShellState::wantedCursor);
         ShellState::currentCursor = ShellState::wantedCursor;
     }
     SDL_RenderPresent(ShellState::renderer);
 }
+
+namespace runapplication_detail {
 
 // The orderly end, in the order the game's objects depend on each other.
 // Services that do not exist in this build yet (file cache, fight command
@@ -223,7 +228,7 @@ int runApplication(int argc, char** argv)
             d::sleepTenMilliseconds();
             continue;
         }
-        d::frame(timing);
+        runFrame(timing);
     }
 
     d::shutdown();
