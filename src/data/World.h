@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/AmfLongMap.h"
-#include "data/AmfMap.h"
-#include "data/ExpressionTableRecords.h"
-#include "engine/CCTouch.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "data/AmfLongMap.h"
+#include "data/AmfMap.h"
+#include "data/ExpressionTableRecords.h"
+#include "engine/CCTouch.h"
 
 namespace cocos2d {
 class CCNode;
@@ -30,20 +30,6 @@ public:
     // --- The engine's root layer (stored by the application's launch) ---
     void setRootLayer(std::shared_ptr<cocos2d::CCNode> layer);
     const std::shared_ptr<cocos2d::CCNode>& rootLayer() const;
-
-    // --- Language and translations ---------------------------------------
-    // The translation table: MD5 digest (32 lowercase hex digits) of a
-    // Russian source text to its translation.
-    const std::map<std::string, std::string>& getTranslation() const;
-    void setTranslation(std::map<std::string, std::string> table);
-    // When set, localized resource paths use it instead of the locale
-    // language.
-    const std::optional<std::string>& languageOverride() const;
-    void setLanguageOverride(std::optional<std::string> language);
-    // The locale language chosen at launch.
-    const std::string& localeLanguage() const;
-    void setLocaleLanguage(const std::string& language);
-    // -----------------------------------------------------------------------
 
     // --- Pointer input from the root layer ---------------------------------
     // Each stores the first touch's position in scene coordinates and
@@ -98,6 +84,20 @@ public:
     void setClientColors(AmfMap<ClientColor> table);
     // ---- end of named text colours
 
+    // ---- Language and translations
+    // The translation table: MD5 digest (32 lowercase hex digits) of a
+    // Russian source text to its translation.
+    const std::map<std::string, std::string>& getTranslation() const;
+    void setTranslation(std::map<std::string, std::string> table);
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language and translations
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -113,4 +113,7 @@ private:
 
     struct ColorData;
     std::unique_ptr<ColorData> colorData_;
+
+    struct LanguageData;
+    std::unique_ptr<LanguageData> languageData_;
 };
