@@ -10,13 +10,13 @@
 #include "data/ExpressionTableRecords.h"
 #include "engine/CCTouch.h"
 
-class ClientColor;
-class ItemTpl;
-class UserVO;
-
 namespace cocos2d {
 class CCNode;
 }
+
+class ClientColor;
+class ItemTpl;
+class UserVO;
 
 // The root object of the game: owns the static data store and the session's
 // models, and runs the per-frame step. Reached only through instance().
