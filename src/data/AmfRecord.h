@@ -273,7 +273,7 @@ struct AmfFieldTag {};
 #define AMF_RECORD_GET_(index, key, Type, name) \
     AmfGetResult<Type> name() const { return amfRecord_.template get<Type>(index); }
 
-#define AMF_RECORD(TypeName, LIST)                                                  \
+#define AMF_RECORD_BODY(TypeName, LIST)                                                  \
 public:                                                                             \
     struct Field {                                                                  \
         enum : uint8_t { LIST(AMF_RECORD_ENUM_) };                                  \
@@ -290,12 +290,6 @@ public:                                                                         
         rec.reserveFields(FieldCount);                                              \
         LIST(AMF_RECORD_READ_)                                                      \
         rec.trimUnused();                                                           \
-    }                                                                               \
-    static TypeName fromAmf(const core::Amf& source)                                \
-    {                                                                               \
-        TypeName r;                                                                 \
-        readFields(r.amfRecord_, source);                                           \
-        return r;                                                                   \
     }                                                                               \
     template <uint8_t I>                                                            \
     AmfGetResult<FieldType<I>> get() const                                          \
@@ -319,6 +313,16 @@ protected:                                                                      
     AmfRecord amfRecord_;                                                           \
                                                                                     \
 public:
+
+// A record type read by its field list alone.
+#define AMF_RECORD(TypeName, LIST)                   \
+    AMF_RECORD_BODY(TypeName, LIST)                  \
+    static TypeName fromAmf(const core::Amf& source) \
+    {                                                \
+        TypeName r;                                  \
+        readFields(r.amfRecord_, source);            \
+        return r;                                    \
+    }
 
 // The free reader of a record type, named as its callers know it.
 #define AMF_RECORD_READER(TypeName, readerName) \

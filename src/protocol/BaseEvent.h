@@ -62,3 +62,15 @@ public:                                                                      \
         readProperties(message);                                             \
     }                                                                        \
     AMF_PROPERTIES(TypeName, LIST)
+
+// An event class whose payload is one record read by its field list from the
+// event's own message; listeners read it through the typed getters.
+#define AMF_RECORD_EVENT_CLASS(TypeName, eventCode, LIST)     \
+public:                                                       \
+    explicit TypeName(const core::Amf& message,               \
+                      int32_t code_ = static_cast<int32_t>(eventCode)) \
+        : BaseEvent(message, code_)                           \
+    {                                                         \
+        readFields(amfRecord_, message);                      \
+    }                                                         \
+    AMF_RECORD_BODY(TypeName, LIST)
