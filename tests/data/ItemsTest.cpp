@@ -18,8 +18,6 @@ using datatest::i;
 using datatest::null;
 using datatest::object;
 
-namespace {
-
 // Installs templates in World for one test and empties the table after it.
 class ItemsTest : public ::testing::Test {
 protected:
@@ -32,8 +30,6 @@ protected:
     }
     void TearDown() override { World::instance().setItemTpls({}); }
 };
-
-} // namespace
 
 TEST(ItemPlaceType, CountsOrOneBarePlace)
 {
