@@ -107,6 +107,7 @@ void ExpressionTree::build(const core::Amf& value, int32_t depth)
         args[i].build(ordered[i].second->second, depth + 1);
 
     std::string pieces[2];
+    unbound = true;
     if (exprtree_build::splitFunctionName(func->toString(), pieces) < 2)
         return;
     if (pieces[1] == "const")
@@ -117,6 +118,7 @@ void ExpressionTree::build(const core::Amf& value, int32_t depth)
         return;
     kind = Call;
     function = found->second;
+    unbound = false;
 }
 
 double ExpressionTree::evaluate(ExpressionContext& context) const
@@ -145,7 +147,7 @@ double ExpressionTree::evaluate(ExpressionContext& context) const
 
 bool ExpressionTree::holds(ExpressionContext& context) const
 {
-    if (kind == None)
+    if (kind == None && !unbound)
         return true;
     return !(evaluate(context) == 0.0);
 }

@@ -107,7 +107,8 @@ public:
     double evaluate(ExpressionContext& context) const;
 
     // A condition field: an absent one (kind none) holds; otherwise it fails
-    // exactly when the result equals 0 (NaN holds).
+    // exactly when the result equals 0 (NaN holds). A call whose function
+    // name is unknown is kind none too, but it is present and fails.
     bool holds(ExpressionContext& context) const;
 
     ExpressionFunction function = nullptr;
@@ -116,6 +117,8 @@ public:
     std::string text;
     ExpressionArgs args;
     int32_t kind = None;
+    // Set on a call object whose "func" bound nothing.
+    bool unbound = false;
 
 #define EXPRESSION_TREE_DECLARE(group, name, member)                                               \
     static double member(const ExpressionArgs& args, ExpressionContext& context);

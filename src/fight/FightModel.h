@@ -3,6 +3,7 @@
 #include "core/Amf.h"
 
 #include <memory>
+#include <vector>
 
 class FightUserVO;
 
@@ -34,4 +35,6 @@ public:
     bool notClosable = false;
     core::Amf vars;
     std::shared_ptr<FightUserVO> selfFighter;
+    // Every fighter of the fight, the player's own included.
+    std::vector<std::shared_ptr<FightUserVO>> fighters;
 };

@@ -25,6 +25,27 @@ int32_t FightUserVO::isEnemyArea() const
     return areaKind != 0 && areaKind != kind ? 1 : 0;
 }
 
+int32_t FightUserVO::getSpellCount(int32_t itemTplId) const
+{
+    int32_t count = 0;
+    for (const ItemEntry& item : World::instance().getUser().getBag().items) {
+        if (item.itemTplId == itemTplId)
+            ++count;
+    }
+    return count;
+}
+
+int32_t FightUserVO::hasBotTplInTeam(int32_t botTplId, int32_t otherSide, int32_t livingOnly) const
+{
+    const int32_t wantedTeam = otherSide != 0 ? 3 - team : team;
+    for (const auto& fighter : FightModel::instance().fighters) {
+        if (fighter && fighter->team == wantedTeam && fighter->botTplId == botTplId
+            && (livingOnly == 0 || !fighter->dead))
+            return 1;
+    }
+    return 0;
+}
+
 int32_t FightUserVO::isPvpFight() const { return FightModel::instance().pvp ? 1 : 0; }
 
 int32_t FightUserVO::isTournamentFight() const { return FightModel::instance().getVar("tournament") == 1 ? 1 : 0; }

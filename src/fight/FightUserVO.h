@@ -33,6 +33,9 @@ public:
     int32_t isBot() const override { return bot ? 1 : 0; }
     int32_t getBotTplId() const override { return botTplId; }
     int32_t isAllyArea() const override;
+    // The item entries of the template in the player's bag (entries, not
+    // their counts).
+    int32_t getSpellCount(int32_t itemTplId) const override;
     int32_t isEnemyArea() const override;
     int32_t hasDragon() const override { return dragon ? 1 : 0; }
     int32_t getKind() const override { return kind; }
@@ -40,6 +43,7 @@ public:
     int32_t isPvpFight() const override;
     int32_t isTournamentFight() const override;
     int32_t getAreaId() const override;
+    int32_t hasBotTplInTeam(int32_t botTplId, int32_t otherSide, int32_t livingOnly) const override;
     int32_t getGender() const override { return gender; }
     int32_t getTrend() const override { return trend; }
     int32_t getFightVar(const std::string& name) const override;

@@ -4,15 +4,11 @@
 
 #include "data/AmfRecord.h"
 
-namespace {
+#include "data/DataTestSupport.h"
 
-core::Amf object(std::initializer_list<std::pair<const char*, core::Amf>> members)
-{
-    core::Amf v = core::Amf::makeArray();
-    for (const auto& m : members)
-        v[m.first] = m.second;
-    return v;
-}
+using datatest::object;
+
+namespace {
 
 core::Amf nullValue()
 {
