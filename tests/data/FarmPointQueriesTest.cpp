@@ -15,8 +15,6 @@
 using datatest::i;
 using datatest::object;
 
-namespace {
-
 // Farms 1 (tools of farm 5, resources of farm 6), 2 (code of "clanWar", its
 // own tools and resources), 3 (lighthouse), 4 (sidians) and 5 (plain); templates 100..;
 // resources, tools and bots over them.
@@ -114,8 +112,6 @@ protected:
 
     static ItemData item(int32_t tplId) { return readItemData(object({{"id", "t"}, {"itemTplId", i(tplId)}})); }
 };
-
-} // namespace
 
 TEST_F(FarmPoints, KindsByFarmCode)
 {

@@ -102,8 +102,6 @@ TEST(PartyEvents, MemberFamily)
     EXPECT_EQ(PartyDropModeChangedEvent(nick).getDropMode(), 2);
 }
 
-namespace {
-
 // A crew template 7 with roles 1 (captain-like, code 1), 2, 3 and 4, and one
 // role 9 of another template.
 class PartyRoles : public ::testing::Test {
@@ -149,8 +147,6 @@ protected:
         return out;
     }
 };
-
-} // namespace
 
 TEST_F(PartyRoles, FindMemberRole)
 {
