@@ -1,8 +1,33 @@
 #include "data/World.h"
 
+#include <algorithm>
+
+#include "data/Farm.h"
+#include "data/FarmBot.h"
+#include "data/FarmPoint.h"
+#include "data/FarmResource.h"
+#include "data/FarmTool.h"
+#include "data/PartyRole.h"
+#include "data/SeaportSettings.h"
+
+// Farms, party roles and named constants (see the block at the end).
+struct World::FarmData {
+    AmfLongMap<Farm> farms;
+    AmfLongMap<FarmResource> farmResources;
+    AmfLongMap<FarmTool> farmTools;
+    AmfLongMap<FarmBot> farmBots;
+    AreaBotsIndex areaBotsIndex;
+    AmfMap<AmfMap<int32_t>> enumTable;
+    AmfLongMap<PartyRole> partyRoles;
+    SeaportSettings seaportSettings;
+};
+
 #include "core/Model.h"
+#include "data/BotTpl.h"
 #include "data/ClientColor.h"
 #include "data/ItemTpl.h"
+#include "data/Look.h"
+#include "data/LookGroup.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
@@ -24,8 +49,11 @@ struct World::LanguageData {
     std::string localeLanguage;
 };
 
-struct World::ColorData {
+struct World::RecordTables {
     AmfMap<ClientColor> clientColors;
+    AmfLongMap<BotTpl> botTpls;
+    AmfLongMap<Look> looks;
+    AmfLongMap<LookGroup> lookGroups;
 };
 
 struct World::ExpressionData {
@@ -47,7 +75,11 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData), languageData_(new LanguageData) {}
+World::World()
+    : data_(new Data), expressionData_(new ExpressionData), recordTables_(new RecordTables),
+      languageData_(new LanguageData)
+{
+}
 
 World::~World() = default;
 
@@ -99,13 +131,18 @@ void World::setDragonformSettings(exprdata::DragonformSettingsRecord record)
     expressionData_->dragonformSettings = std::move(record);
 }
 
-// ---- Named text colours
+// ---- Static tables of the game data records and the named colours
 
-const AmfMap<ClientColor>& World::getClientColors() const { return colorData_->clientColors; }
+const AmfMap<ClientColor>& World::getClientColors() const { return recordTables_->clientColors; }
+void World::setClientColors(AmfMap<ClientColor> table) { recordTables_->clientColors = std::move(table); }
+const AmfLongMap<BotTpl>& World::getBotTpls() const { return recordTables_->botTpls; }
+void World::setBotTpls(AmfLongMap<BotTpl> table) { recordTables_->botTpls = std::move(table); }
+const AmfLongMap<Look>& World::getLooks() const { return recordTables_->looks; }
+void World::setLooks(AmfLongMap<Look> table) { recordTables_->looks = std::move(table); }
+const AmfLongMap<LookGroup>& World::getLookGroups() const { return recordTables_->lookGroups; }
+void World::setLookGroups(AmfLongMap<LookGroup> table) { recordTables_->lookGroups = std::move(table); }
 
-void World::setClientColors(AmfMap<ClientColor> table) { colorData_->clientColors = std::move(table); }
-
-// ---- end of named text colours
+// ---- end of game data record tables
 
 // ---- Language and translations
 
@@ -215,3 +252,60 @@ const cocos2d::CCPoint& World::lastHoverPosition() const
 {
     return data_->lastHover;
 }
+// ---- Farms, party roles and named constants
+
+World::FarmData& World::farmData() const
+{
+    if (!farmData_)
+        farmData_.reset(new FarmData);
+    return *farmData_;
+}
+
+const AmfLongMap<Farm>& World::getFarms() const { return farmData().farms; }
+const AmfLongMap<FarmResource>& World::getFarmResources() const { return farmData().farmResources; }
+const AmfLongMap<FarmTool>& World::getFarmTools() const { return farmData().farmTools; }
+const AmfLongMap<FarmBot>& World::getFarmBots() const { return farmData().farmBots; }
+const World::AreaBotsIndex& World::getAreaBotsIndex() const { return farmData().areaBotsIndex; }
+const AmfMap<AmfMap<int32_t>>& World::getEnum() const { return farmData().enumTable; }
+const AmfLongMap<PartyRole>& World::getPartyRoles() const { return farmData().partyRoles; }
+const SeaportSettings& World::getSeaportSettings() const { return farmData().seaportSettings; }
+
+void World::setFarms(AmfLongMap<Farm> table) { farmData().farms = std::move(table); }
+void World::setFarmResources(AmfLongMap<FarmResource> table) { farmData().farmResources = std::move(table); }
+void World::setFarmTools(AmfLongMap<FarmTool> table) { farmData().farmTools = std::move(table); }
+void World::setFarmBots(AmfLongMap<FarmBot> table) { farmData().farmBots = std::move(table); }
+void World::setAreaBotsIndex(AreaBotsIndex index) { farmData().areaBotsIndex = std::move(index); }
+void World::setEnum(AmfMap<AmfMap<int32_t>> table) { farmData().enumTable = std::move(table); }
+void World::setPartyRoles(AmfLongMap<PartyRole> table) { farmData().partyRoles = std::move(table); }
+void World::setSeaportSettings(SeaportSettings record) { farmData().seaportSettings = std::move(record); }
+
+int32_t World::getEnumValue(const std::string& group, const std::string& name) const
+{
+    const AmfMap<AmfMap<int32_t>>& table = farmData().enumTable;
+    auto g = table.find(group);
+    if (g == table.end())
+        return 0;
+    auto v = g->second.find(name);
+    return v == g->second.end() ? 0 : v->second;
+}
+
+void World::getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const
+{
+    const FarmData& d = farmData();
+    auto area = d.areaBotsIndex.find(point.areaId());
+    if (area != d.areaBotsIndex.end()) {
+        for (const auto& entry : d.farmBots) {
+            const FarmBot& bot = entry.second;
+            if (!bot.noHunter() && area->second.count(bot.botTplId()) && bot.farmId() == point.farmId() &&
+                bot.farmPointTypeId() == point.farmPointTypeId())
+                bots.push_back(bot);
+        }
+    }
+    std::stable_sort(bots.begin(), bots.end(), [](const FarmBot& a, const FarmBot& b) {
+        if (a.quality() != b.quality())
+            return a.quality() < b.quality();
+        return a.id() < b.id();
+    });
+}
+
+// ---- end of farms, party roles and named constants

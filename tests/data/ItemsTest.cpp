@@ -18,8 +18,6 @@ using datatest::i;
 using datatest::null;
 using datatest::object;
 
-namespace {
-
 // Installs templates in World for one test and empties the table after it.
 class ItemsTest : public ::testing::Test {
 protected:
@@ -32,8 +30,6 @@ protected:
     }
     void TearDown() override { World::instance().setItemTpls({}); }
 };
-
-} // namespace
 
 TEST(ItemPlaceType, CountsOrOneBarePlace)
 {
@@ -232,6 +228,21 @@ TEST(ItemTpl, FieldsAndExpressions)
     EXPECT_FALSE(t.has<ItemTpl::Field::condAuction>());
     EXPECT_EQ(t.dragonformActionPoints(), 9);
     EXPECT_EQ(ItemTpl::FieldCount, 74u);
+
+    // Every member present: more fields than a record usually carries.
+#define ITEM_TPL_TEST_KEY(index, key, Type, name) key,
+    const char* const keys[] = {ITEM_TPL_FIELDS(ITEM_TPL_TEST_KEY)};
+#undef ITEM_TPL_TEST_KEY
+    core::Amf all = core::Amf::makeArray();
+    for (const char* key : keys)
+        all[key] = i(1);
+    ItemTpl full = readItemTpl(all);
+    EXPECT_EQ(full.amfRecord().entryCount(), 74u);
+    EXPECT_EQ(full.id(), 1);
+    EXPECT_EQ(full.dragonformActionPoints(), 1);
+    EXPECT_EQ(full.title(), "1");
+    EXPECT_TRUE(full.tradable());
+    EXPECT_DOUBLE_EQ(full.validity(), 1.0);
 }
 
 TEST(ClassificationTables, ReadByNameWithTheirConversions)
@@ -266,4 +277,36 @@ TEST(ClassificationTables, ReadByNameWithTheirConversions)
     Part p = readPart(object({{"pair", "1"}, {"above", "true"}}));
     EXPECT_TRUE(p.getPair());
     EXPECT_FALSE(p.getAbove());
+}
+
+TEST(ItemData, HousesWhoseChestHoldsTheItem)
+{
+    AmfLongMap<UserHouse> houses;
+    for (int32_t id : {1, 2, 3, 4})
+        houses[id] = UserHouse();
+    const std::map<int32_t, std::string> chests = {{1, "chest1"}, {2, "chest2"}, {3, ""}};
+    auto chestOf = [&](int32_t id) -> const std::string* {
+        auto it = chests.find(id);
+        return it == chests.end() ? nullptr : &it->second;
+    };
+    struct Case {
+        core::Amf place;
+        std::vector<int32_t> houses;
+    };
+    const Case cases[] = {
+        {object({{"chest2", i(1)}, {"chest1", i(2)}}), {1, 2}},
+        {object({{"chest1", i(0)}, {"bag", i(1)}}), {}},
+        {core::Amf(), {3}}, // no place: the empty name, which only house 3's chest has
+    };
+    for (const auto& c : cases) {
+        ItemData item = readItemData(object({{"place", c.place}}));
+        std::vector<int32_t> ids;
+        for (const UserHouse* h : findHousesWithItem(item, houses, chestOf)) {
+            for (const auto& e : houses) {
+                if (&e.second == h)
+                    ids.push_back(e.first);
+            }
+        }
+        EXPECT_EQ(ids, c.houses) << c.place.dump();
+    }
 }
