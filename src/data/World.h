@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/AmfLongMap.h"
@@ -111,6 +112,20 @@ public:
     void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
     // ---- end of farms, party roles and named constants
 
+    // ---- Language and translations
+    // The translation table: MD5 digest (32 lowercase hex digits) of a
+    // Russian source text to its translation.
+    const std::map<std::string, std::string>& getTranslation() const;
+    void setTranslation(std::map<std::string, std::string> table);
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language and translations
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -131,4 +146,7 @@ private:
     struct FarmData;
     mutable std::unique_ptr<FarmData> farmData_;
     FarmData& farmData() const;
+
+    struct LanguageData;
+    std::unique_ptr<LanguageData> languageData_;
 };

@@ -9,6 +9,8 @@
 #include "data/ChatUsersDiff.h"
 #include "data/DataTestSupport.h"
 #include "data/DicePlayer.h"
+#include "data/HealInfoReply.h"
+#include "data/ProcessResultsEvent.h"
 #include "data/ReputationRank.h"
 
 using datatest::array;
@@ -199,4 +201,42 @@ TEST(DicePlayer, GameMembersCountWhenPresent)
     EXPECT_FALSE(none.getBot());
     AmfLongMap<DicePlayer> table = readAmfLongMap<DicePlayer>(array({object({{"score", i(3)}})}));
     EXPECT_EQ(table.at(0).getScore(), 3);
+}
+
+TEST(HealAndProcessResults, MissingMembersGiveDefaultsAndOptionalsTellAbsence)
+{
+    HealInfoReply empty(object({}));
+    EXPECT_EQ(empty.code, 55);
+    EXPECT_TRUE(empty.getInjuries().empty());
+    EXPECT_EQ(empty.getHealMult(), 0);
+    EXPECT_EQ(empty.getHealRank(), 0);
+    EXPECT_EQ(empty.getMyHealRank(), 0);
+    HealInfoReply heal(object({{"injuries", object({{"3", object({{"injuryId", i(8)}})}})}, {"healRank", "2"}}));
+    EXPECT_EQ(heal.getInjuries().at(3).getInjuryId(), 8);
+    EXPECT_EQ(heal.getHealRank(), 2);
+
+    struct Case {
+        core::Amf winner; // undefined: left out
+        bool engaged;
+        bool value;
+    };
+    const Case cases[] = {{core::Amf(), false, false}, {core::Amf(false), true, false},
+                          {null(), false, false}, {i(1), true, true}};
+    for (const auto& c : cases) {
+        core::Amf msg = object({{"evt", "processResults"}, {"exp", i(40)}});
+        if (!c.winner.isUndefined())
+            msg["winner"] = c.winner;
+        ProcessResultsEvent e(msg);
+        EXPECT_EQ(e.code, 181);
+        EXPECT_EQ(e.getResults().exp(), 40);
+        EXPECT_EQ(bool(e.getResults().winner()), c.engaged);
+        if (c.engaged) {
+            EXPECT_EQ(*e.getResults().winner(), c.value);
+        }
+        EXPECT_FALSE(e.getResults().money());
+    }
+    ProcessResultsEvent paid(object({{"money", object({{"1", i(5)}, {"2", i(7)}})}}));
+    ASSERT_TRUE(paid.getResults().money());
+    EXPECT_EQ(paid.getResults().money()->getAmount1(), 5);
+    EXPECT_EQ(paid.getResults().money()->getAmount2(), 7);
 }
