@@ -139,6 +139,40 @@ void World::setLookGroups(AmfLongMap<LookGroup> table) { recordTables_->lookGrou
 
 // ---- end of game data record tables
 
+// ---- Language and translations
+
+const std::map<std::string, std::string>& World::getTranslation() const
+{
+    return languageData_->translation;
+}
+
+void World::setTranslation(std::map<std::string, std::string> table)
+{
+    languageData_->translation = std::move(table);
+}
+
+const std::optional<std::string>& World::languageOverride() const
+{
+    return languageData_->languageOverride;
+}
+
+void World::setLanguageOverride(std::optional<std::string> language)
+{
+    languageData_->languageOverride = std::move(language);
+}
+
+const std::string& World::localeLanguage() const
+{
+    return languageData_->localeLanguage;
+}
+
+void World::setLocaleLanguage(const std::string& language)
+{
+    languageData_->localeLanguage = language;
+}
+
+// ---- end of language and translations
+
 // ---- Farms, party roles and named constants
 
 World::FarmData& World::farmData() const
@@ -196,37 +230,3 @@ void World::getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>&
 }
 
 // ---- end of farms, party roles and named constants
-
-// ---- Language and translations
-
-const std::map<std::string, std::string>& World::getTranslation() const
-{
-    return languageData_->translation;
-}
-
-void World::setTranslation(std::map<std::string, std::string> table)
-{
-    languageData_->translation = std::move(table);
-}
-
-const std::optional<std::string>& World::languageOverride() const
-{
-    return languageData_->languageOverride;
-}
-
-void World::setLanguageOverride(std::optional<std::string> language)
-{
-    languageData_->languageOverride = std::move(language);
-}
-
-const std::string& World::localeLanguage() const
-{
-    return languageData_->localeLanguage;
-}
-
-void World::setLocaleLanguage(const std::string& language)
-{
-    languageData_->localeLanguage = language;
-}
-
-// ---- end of language and translations

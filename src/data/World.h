@@ -81,6 +81,20 @@ public:
     void setLookGroups(AmfLongMap<LookGroup> table);
     // ---- end of game data record tables
 
+    // ---- Language and translations
+    // The translation table: MD5 digest (32 lowercase hex digits) of a
+    // Russian source text to its translation.
+    const std::map<std::string, std::string>& getTranslation() const;
+    void setTranslation(std::map<std::string, std::string> table);
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language and translations
+
     // ---- Farms, party roles and named constants
     const AmfLongMap<Farm>& getFarms() const;
     const AmfLongMap<FarmResource>& getFarmResources() const;
@@ -112,20 +126,6 @@ public:
     void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
     // ---- end of farms, party roles and named constants
 
-    // ---- Language and translations
-    // The translation table: MD5 digest (32 lowercase hex digits) of a
-    // Russian source text to its translation.
-    const std::map<std::string, std::string>& getTranslation() const;
-    void setTranslation(std::map<std::string, std::string> table);
-    // When set, localized resource paths use it instead of the locale
-    // language.
-    const std::optional<std::string>& languageOverride() const;
-    void setLanguageOverride(std::optional<std::string> language);
-    // The locale language chosen at launch.
-    const std::string& localeLanguage() const;
-    void setLocaleLanguage(const std::string& language);
-    // ---- end of language and translations
-
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -142,11 +142,11 @@ private:
     struct RecordTables;
     std::unique_ptr<RecordTables> recordTables_;
 
+    struct LanguageData;
+    std::unique_ptr<LanguageData> languageData_;
+
     // Made on first use so that the block stays apart from the constructor.
     struct FarmData;
     mutable std::unique_ptr<FarmData> farmData_;
     FarmData& farmData() const;
-
-    struct LanguageData;
-    std::unique_ptr<LanguageData> languageData_;
 };
