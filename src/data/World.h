@@ -1,10 +1,5 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "data/AmfLongMap.h"
 #include "data/AmfMap.h"
 #include "data/ExpressionTableRecords.h"

@@ -393,6 +393,66 @@ void writePvrFixtures(const std::string& dir)
     writeGzip(dir + "/big.pvr.gz", pvr(512, 512, 0x12, 32, 0xFF, mipChain(512, 512, 4, 10)));
 }
 
+
+// Property-list atlas descriptions in the four frame formats, each with two
+// frames of a 64 x 64 atlas ("a" at (2, 4), 10 x 20; "b" at (20, 30),
+// 8 x 6 and stored rotated where the format can say so).
+void writePlistFixtures(const std::string& dir)
+{
+    const char* head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                       "<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    auto tail = [](int format) {
+        return "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key>\n<integer>" + std::to_string(format) +
+               "</integer>\n<key>textureFileName</key>\n<string>atlas.png</string>\n</dict>\n</dict>\n</plist>\n";
+    };
+    auto str = [](const std::string& key, const std::string& value) {
+        return "<key>" + key + "</key><string>" + value + "</string>\n";
+    };
+    auto real = [](const std::string& key, const std::string& value) {
+        return "<key>" + key + "</key><real>" + value + "</real>\n";
+    };
+    auto integer = [](const std::string& key, const std::string& value) {
+        return "<key>" + key + "</key><integer>" + value + "</integer>\n";
+    };
+    auto frame = [](const std::string& name, const std::string& body) {
+        return "<key>" + name + "</key>\n<dict>\n" + body + "</dict>\n";
+    };
+    auto save = [&](const std::string& file, const std::string& text) {
+        writeFile(dir + "/" + file, Bytes(text.begin(), text.end()));
+    };
+    save("atlas_format0.plist",
+         head +
+             frame("a.png", real("x", "2") + real("y", "4") + real("width", "10") + real("height", "20") +
+                                real("offsetX", "1") + real("offsetY", "-1") + integer("originalWidth", "-12") +
+                                integer("originalHeight", "22")) +
+             frame("b.png", real("x", "20") + real("y", "30") + real("width", "8") + real("height", "6") +
+                                integer("originalWidth", "8") + integer("originalHeight", "6")) +
+             tail(0));
+    save("atlas_format1.plist",
+         head +
+             frame("a.png", str("frame", "{{2,4},{10,20}}") + str("offset", "{1,-1}") + str("sourceSize", "{12,22}")) +
+             frame("b.png", str("frame", "{{20,30},{8,6}}") + str("offset", "{0,0}") + str("sourceSize", "{8,6}")) +
+             tail(1));
+    save("atlas_format2.plist",
+         head +
+             frame("a.png", str("frame", "{{2,4},{10,20}}") + str("offset", "{1,-1}") + str("sourceSize", "{12,22}") +
+                                "<key>rotated</key><false/>\n") +
+             frame("b.png", str("frame", "{{20,30},{8,6}}") + str("offset", "{0,0}") + str("sourceSize", "{8,6}") +
+                                "<key>rotated</key><true/>\n") +
+             tail(2));
+    save("atlas_format3.plist",
+         head +
+             frame("a.png", str("textureRect", "{{2,4},{99,99}}") + str("spriteSize", "{10,20}") +
+                                str("spriteOffset", "{1,-1}") + str("spriteSourceSize", "{12,22}") +
+                                "<key>textureRotated</key><false/>\n<key>aliases</key><array><string>x</string></array>\n") +
+             frame("b.png", str("textureRect", "{{20,30},{8,6}}") + str("spriteSize", "{8,6}") +
+                                str("spriteOffset", "{0,0}") + str("spriteSourceSize", "{8,6}") +
+                                "<key>textureRotated</key><true/>\n") +
+             tail(3));
+}
+
 void writeHostile(const std::string& dir)
 {
     writeFile(dir + "/wide.png", hostilePng(40000, 1));
@@ -469,6 +529,7 @@ int main(int argc, char** argv)
     writePngFixtures(dir);
     writeJpegFixtures(dir);
     writePvrFixtures(dir);
+    writePlistFixtures(dir);
     writeHostile(dir);
     writeBundle(argv[2]);
     return 0;
