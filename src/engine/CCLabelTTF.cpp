@@ -1,5 +1,6 @@
 #include "engine/CCLabelTTF.h"
 
+#include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCTextConversion.h"
 #include "engine/CCTexture2D.h"
@@ -10,7 +11,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <cstring>
 #include <vector>
 
@@ -18,26 +22,66 @@ namespace cocos2d {
 
 namespace ttflabel_detail {
 
-// An open font, closed when it goes out of scope.
-class OpenFont {
+// The open fonts of the labels. A label used to open its font file for every
+// measurement and every line; a fresh font also starts with empty glyph
+// caches, so a CJK block paid for reading every glyph from the file again.
+// Fonts stay open here instead (main thread only, like every label), the
+// oldest closed when too many sizes are in use.
+class OpenFonts {
 public:
-    OpenFont(const std::string& name, float size)
+    static TTF_Font* get(const std::string& name, float size)
     {
-        const std::string path = platform::trueTypeFontPath(name);
-        if (!path.empty())
-            font_ = TTF_OpenFont(path.c_str(), int(size));
+        static OpenFonts fonts;
+        return fonts.open(name, int(size));
     }
-    ~OpenFont()
-    {
-        if (font_)
-            TTF_CloseFont(font_);
-    }
-    OpenFont(const OpenFont&) = delete;
-    OpenFont& operator=(const OpenFont&) = delete;
-    TTF_Font* get() const { return font_; }
 
 private:
-    TTF_Font* font_ = nullptr;
+    static constexpr size_t kMaxOpen = 16;
+
+    struct Entry {
+        std::string name;
+        int size;
+        TTF_Font* font;
+    };
+
+    TTF_Font* open(const std::string& name, int size)
+    {
+        for (const Entry& e : entries_)
+            if (e.size == size && e.name == name)
+                return e.font;
+        const std::string path = platform::trueTypeFontPath(name);
+        const std::vector<uint8_t>* bytes = path.empty() ? nullptr : fileBytes(path);
+        TTF_Font* font = nullptr;
+        if (bytes && !bytes->empty() && bytes->size() <= size_t(INT32_MAX))
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, size);
+        // A failure is not remembered: the library may not be up yet.
+        if (!font)
+            return nullptr;
+        if (entries_.size() >= kMaxOpen) {
+            TTF_CloseFont(entries_.front().font);
+            entries_.erase(entries_.begin());
+        }
+        entries_.push_back(Entry{name, size, font});
+        return font;
+    }
+
+    // FreeType reads glyphs on demand; from a file every glyph costs seeks
+    // and reads, so each font file is read into memory once.
+    const std::vector<uint8_t>* fileBytes(const std::string& path)
+    {
+        auto it = files_.find(path);
+        if (it != files_.end())
+            return &it->second;
+        const CCFileData data = readFileData(path);
+        if (!data.getBytes())
+            return nullptr;
+        std::vector<uint8_t> bytes(data.getBytes(), data.getBytes() + data.getSize());
+        return &files_.emplace(path, std::move(bytes)).first->second;
+    }
+
+    // Left open at exit: the library may already be shut down by then.
+    std::vector<Entry> entries_;
+    std::map<std::string, std::vector<uint8_t>> files_;
 };
 
 CCSize measure(TTF_Font* font, const std::string& text, float width, float height)
@@ -83,8 +127,7 @@ struct Line {
 CCSize measureTrueTypeText(const std::string& text, const std::string& fontName, float fontSize, float width,
                            float height)
 {
-    ttflabel_detail::OpenFont font(fontName, fontSize);
-    return ttflabel_detail::measure(font.get(), text, width, height);
+    return ttflabel_detail::measure(ttflabel_detail::OpenFonts::get(fontName, fontSize), text, width, height);
 }
 
 CCLabelTTFPtr CCLabelTTF::create()
@@ -154,9 +197,8 @@ void CCLabelTTF::renderSingleLine()
     setAnchorPoint(CCPoint(0.0f, 0.5f));
     auto texture = std::make_shared<CCTexture2D>();
     {
-        ttflabel_detail::OpenFont font(fontName_, fontSize_);
-        SDL_Surface* surface = font.get() ? TTF_RenderUTF8_Blended(font.get(), text_.c_str(), SDL_Color{255, 255, 255, 255})
-                                          : nullptr;
+        TTF_Font* font = ttflabel_detail::OpenFonts::get(fontName_, fontSize_);
+        SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
         // The image's sides are 16-bit: a longer line stays an empty texture
         // rather than wrap its size.
         if (surface && surface->w > 0 && surface->h > 0 && surface->w <= CCImage::kMaxSide &&
@@ -190,9 +232,7 @@ void CCLabelTTF::renderBlock()
         setTextureRect(CCRectangle(), false, CCSize());
     }
 
-    // One open font serves the whole breaking: the widths are those each
-    // measurement would give on a freshly opened font.
-    td::OpenFont font(fontName_, fontSize_);
+    TTF_Font* font = td::OpenFonts::get(fontName_, fontSize_);
     const std::wstring text = getTextWide();
     const size_t n = text.size();
     std::vector<td::Line> lines;
@@ -202,7 +242,7 @@ void CCLabelTTF::renderBlock()
         bool overflow = false;
         CCSize last;
         for (;;) {
-            last = td::measure(font.get(), wideToUtf8(text.substr(start, cursor - start)), 0.0f, 0.0f);
+            last = td::measure(font, wideToUtf8(text.substr(start, cursor - start)), 0.0f, 0.0f);
             if (last.width > width_ && cursor - start > 2) {
                 overflow = true;
                 break;
@@ -264,7 +304,7 @@ void CCLabelTTF::renderBlock()
     for (size_t i = 0; i < lines.size(); ++i) {
         const float spacing = i == 0 ? 0.0f : lineSpacing_;
         if (std::max(block.width, lines[i].width) <= 0.0f) {
-            block = td::measure(font.get(), lines[i].text, 0.0f, 0.0f);
+            block = td::measure(font, lines[i].text, 0.0f, 0.0f);
         } else {
             block.width = std::max(block.width, lines[i].width);
             block.height += lines[i].height + spacing;
