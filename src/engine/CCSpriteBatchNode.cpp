@@ -106,7 +106,8 @@ void CCSpriteBatchNode::updateQuadFromSprite(CCSprite& sprite)
     CCNode* parent = sprite.getParent();
     if (!hidden && (parent == nullptr || parent == this)) {
         const float r = -sprite.getRotation() * bd::kDegToRad;
-        const float cr = std::cos(r), sr = std::sin(r);
+        // Unrotated sprites (nearly all of them) skip the trigonometry.
+        const float cr = r == 0.0f ? 1.0f : std::cos(r), sr = r == 0.0f ? 0.0f : std::sin(r);
         m.a = cr * sprite.getScaleX();
         m.b = sr * sprite.getScaleX();
         m.c = -sr * sprite.getScaleY();

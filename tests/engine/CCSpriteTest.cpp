@@ -300,3 +300,32 @@ TEST_F(SpriteTest, BatchDrawsAllQuadsInOneCallAndItsSpritesDrawNothing)
     sprites[0]->visit();
     EXPECT_EQ(cocos2d::GLState::instance().drawCalls, calls + 1);
 }
+
+TEST_F(SpriteTest, ShaderNameAndUniformsApplyWhenDrawing)
+{
+    auto sprite = cocos2d::CCSprite::createWithTexture(white());
+    sprite->setPosition(CCPoint(20, 20));
+    sprite->setShaderName("texture"); // colours by its "Color" uniform, not per vertex
+    cocos2d::ShaderUniform colour;
+    colour.name = "Color";
+    colour.kind = 3;
+    colour.values[0] = 0;
+    colour.values[1] = 0;
+    colour.values[2] = 1;
+    colour.values[3] = 1;
+    sprite->uniforms()["colour"] = colour;
+    cocos2d::ShaderUniform odd;
+    odd.name = "Color";
+    odd.kind = 7; // unknown kinds are ignored
+    sprite->uniforms()["zz"] = odd;
+    sprite->visit();
+    EXPECT_EQ(readPixel(20, 20), (Rgba{0, 0, 255, 255}));
+
+    // A shader that cannot be built falls back to "texturecolor".
+    sprite->setShaderName("no_such_program");
+    sprite->setColor({255, 0, 0});
+    testing::internal::CaptureStdout();
+    sprite->visit();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(readPixel(20, 20), (Rgba{255, 0, 0, 255}));
+}

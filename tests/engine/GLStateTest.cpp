@@ -13,7 +13,7 @@ using cocos2d::GLState;
 using cocos2d::Mat4;
 using testsupport::Rgba;
 
-const Rgba kBlack{0, 0, 0, 255};
+const Rgba kClearBlack{0, 0, 0, 255};
 const Rgba kRed{255, 0, 0, 255};
 
 class GLStateTest : public testsupport::GLContextFixture {
@@ -148,15 +148,15 @@ TEST_F(GLStateTest, SolidRectFillsUpToOnePixelShortOfTheFarEdges)
     cocos2d::drawSolidRect(10, 20, 30, 10);
     EXPECT_EQ(readPixel(12, 22), kRed);
     EXPECT_EQ(readPixel(37, 27), kRed);
-    EXPECT_EQ(readPixel(39, 29), kBlack); // the far edges are at x+w-1, y+h-1
-    EXPECT_EQ(readPixel(8, 22), kBlack);
+    EXPECT_EQ(readPixel(39, 29), kClearBlack); // the far edges are at x+w-1, y+h-1
+    EXPECT_EQ(readPixel(8, 22), kClearBlack);
     GLint program = -1;
     glGetIntegerv(GL_CURRENT_PROGRAM, &program);
     EXPECT_EQ(program, 0);
 
     clear();
     cocos2d::drawSolidRect(50, 50, 1, 1); // all four corners at one point
-    EXPECT_EQ(readPixel(50, 50), kBlack);
+    EXPECT_EQ(readPixel(50, 50), kClearBlack);
 }
 
 TEST_F(GLStateTest, SolidSectorIsAFanAboutItsCentre)
@@ -168,8 +168,8 @@ TEST_F(GLStateTest, SolidSectorIsAFanAboutItsCentre)
     cocos2d::drawSolidSector(64, 40, 30, 0, pi, 16);
     EXPECT_EQ(readPixel(64, 60), kRed);
     EXPECT_EQ(readPixel(40, 45), kRed);
-    EXPECT_EQ(readPixel(64, 25), kBlack);
-    EXPECT_EQ(readPixel(64, 75), kBlack);
+    EXPECT_EQ(readPixel(64, 25), kClearBlack);
+    EXPECT_EQ(readPixel(64, 75), kClearBlack);
     // The matrix stack is where it was.
     EXPECT_EQ(GLState::instance().modelViewStack.size(), 1u);
 
@@ -177,7 +177,7 @@ TEST_F(GLStateTest, SolidSectorIsAFanAboutItsCentre)
     clear();
     cocos2d::drawSolidSector(64, 40, 30, 0, pi, 2);
     EXPECT_EQ(readPixel(64, 55), kRed);
-    EXPECT_EQ(readPixel(40, 62), kBlack); // inside the circle, outside the triangles
+    EXPECT_EQ(readPixel(40, 62), kClearBlack); // inside the circle, outside the triangles
     EXPECT_EQ(GLState::instance().drawCalls > 0, true);
 }
 
@@ -190,7 +190,7 @@ TEST_F(GLStateTest, WithoutProgramNothingIsDrawn)
     testing::internal::CaptureStdout();
     cocos2d::drawSolidRect(0, 0, kWidth, kHeight);
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(readPixel(10, 10), kBlack);
+    EXPECT_EQ(readPixel(10, 10), kClearBlack);
 }
 
 } // namespace
