@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/LocalSettings.h"
+#include "app/Locale.h"
 #include "app/MainLayer.h"
 #include "app/UserScale.h"
 #include "data/World.h"
@@ -57,6 +58,9 @@ bool AppDelegate::launch()
         Magic_SetAxis(4);
         Magic_SetStartingScaleForAtlas(1.0f);
     }
+
+    // The language of this run; its atlases load with the first load steps.
+    World::instance().setLocaleLanguage(getLocaleLanguage());
 
     director->startAnimation();
     return true;

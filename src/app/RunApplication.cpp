@@ -3,6 +3,7 @@
 #include "app/FrameTiming.h"
 #include "app/InputTranslation.h"
 #include "app/LocalSettings.h"
+#include "app/Locale.h"
 #include "app/LogMask.h"
 #include "app/Logger.h"
 #include "app/ShellState.h"
@@ -67,8 +68,11 @@ SDL_Window* createWindow(const std::string& title, int w, int h, uint32_t flags)
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
 }
 
-void frame(FrameTiming& timing)
+} // namespace runapplication_detail
+
+void runFrame(FrameTiming& timing)
 {
+    namespace d = runapplication_detail;
     ShellState::currentCursor = ShellState::wantedCursor;
     ShellState::wantedCursor = -1;
 
@@ -88,11 +92,13 @@ void frame(FrameTiming& timing)
     if (ShellState::wantedCursor < 0) {
         ShellState::wantedCursor = ShellState::currentCursor;
     } else if (ShellState::wantedCursor != ShellState::currentCursor) {
-        showCursor(ShellState::wantedCursor);
+        d::showCursor(ShellState::wantedCursor);
         ShellState::currentCursor = ShellState::wantedCursor;
     }
     SDL_RenderPresent(ShellState::renderer);
 }
+
+namespace runapplication_detail {
 
 // The orderly end, in the order the game's objects depend on each other.
 // Services that do not exist in this build yet (file cache, fight command
@@ -179,6 +185,7 @@ int runApplication(int argc, char** argv)
         cocos2d::setResourceRoot(d::absoluteRoot(resourceRootFromProgramPath(ShellState::arguments[0])));
     ShellState::loginToken = options.token;
     ShellState::languageArgument = options.language;
+    setLanguageArgument(options.language);
 
     onWindowSizeChanged(false);
     if (cocos2d::CCApplication* app = cocos2d::CCApplication::sharedApplication()) {
@@ -221,7 +228,7 @@ int runApplication(int argc, char** argv)
             d::sleepTenMilliseconds();
             continue;
         }
-        d::frame(timing);
+        runFrame(timing);
     }
 
     d::shutdown();

@@ -61,79 +61,6 @@ void World::update(float dt)
     Updater::instance()->dispatchEvent(Evt::Update, tick);
 }
 
-void World::setRootLayer(std::shared_ptr<cocos2d::CCNode> layer)
-{
-    data_->rootLayer = std::move(layer);
-}
-
-const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
-{
-    return data_->rootLayer;
-}
-
-// --- Pointer input from the root layer --------------------------------------
-
-namespace world_input_detail {
-
-cocos2d::CCPoint toScene(const cocos2d::CCTouchPtr& touch)
-{
-    return cocos2d::CCDirector::sharedDirector()->convertToGL(touch ? touch->position : cocos2d::CCPointZero);
-}
-
-void announce(Evt code, const cocos2d::CCTouchSet& touches)
-{
-    EventParams params;
-    params["touches"] = touches;
-    Model::instance()->dispatchEvent(code, params);
-}
-
-} // namespace world_input_detail
-
-void World::touchesBegan(const cocos2d::CCTouchSet& touches)
-{
-    if (touches.empty())
-        return;
-    data_->lastTouch = world_input_detail::toScene(*touches.begin());
-    world_input_detail::announce(Evt::TouchesBegan, touches);
-}
-
-void World::touchesMoved(const cocos2d::CCTouchSet& touches)
-{
-    if (touches.empty())
-        return;
-    data_->lastTouch = world_input_detail::toScene(*touches.begin());
-    world_input_detail::announce(Evt::Touches, touches);
-}
-
-void World::touchesEnded(const cocos2d::CCTouchSet& touches)
-{
-    if (touches.empty())
-        return;
-    data_->lastTouch = world_input_detail::toScene(*touches.begin());
-    world_input_detail::announce(Evt::TouchesEnded, touches);
-}
-
-void World::mouseMoved(const cocos2d::CCTouchPtr& touch)
-{
-    if (touch)
-        data_->lastHover = world_input_detail::toScene(touch);
-}
-
-void World::mouseWheel(const cocos2d::CCTouchPtr&)
-{
-    // The windows that take the wheel arrive with the GUI.
-}
-
-const cocos2d::CCPoint& World::lastTouchPosition() const
-{
-    return data_->lastTouch;
-}
-
-const cocos2d::CCPoint& World::lastHoverPosition() const
-{
-    return data_->lastHover;
-}
-
 // ---- Player model and the static tables read by conditions and formulas
 
 
@@ -213,3 +140,78 @@ void World::setLocaleLanguage(const std::string& language)
 }
 
 // ---- end of language and translations
+
+// --- The engine's root layer ------------------------------------------------
+
+void World::setRootLayer(std::shared_ptr<cocos2d::CCNode> layer)
+{
+    data_->rootLayer = std::move(layer);
+}
+
+const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
+{
+    return data_->rootLayer;
+}
+
+// --- Pointer input from the root layer --------------------------------------
+
+namespace world_input_detail {
+
+cocos2d::CCPoint toScene(const cocos2d::CCTouchPtr& touch)
+{
+    return cocos2d::CCDirector::sharedDirector()->convertToGL(touch ? touch->position : cocos2d::CCPointZero);
+}
+
+void announce(Evt code, const cocos2d::CCTouchSet& touches)
+{
+    EventParams params;
+    params["touches"] = touches;
+    Model::instance()->dispatchEvent(code, params);
+}
+
+} // namespace world_input_detail
+
+void World::touchesBegan(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::TouchesBegan, touches);
+}
+
+void World::touchesMoved(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::Touches, touches);
+}
+
+void World::touchesEnded(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::TouchesEnded, touches);
+}
+
+void World::mouseMoved(const cocos2d::CCTouchPtr& touch)
+{
+    if (touch)
+        data_->lastHover = world_input_detail::toScene(touch);
+}
+
+void World::mouseWheel(const cocos2d::CCTouchPtr&)
+{
+    // The windows that take the wheel arrive with the GUI.
+}
+
+const cocos2d::CCPoint& World::lastTouchPosition() const
+{
+    return data_->lastTouch;
+}
+
+const cocos2d::CCPoint& World::lastHoverPosition() const
+{
+    return data_->lastHover;
+}

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/AmfLongMap.h"
-#include "data/AmfMap.h"
-#include "data/ExpressionTableRecords.h"
-#include "engine/CCTouch.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "data/AmfLongMap.h"
+#include "data/AmfMap.h"
+#include "data/ExpressionTableRecords.h"
+#include "engine/CCTouch.h"
 
 namespace cocos2d {
 class CCNode;

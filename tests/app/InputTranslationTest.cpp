@@ -241,3 +241,38 @@ TEST_F(InputTranslation, WindowEvents)
 }
 
 } // namespace
+
+#include "engine/GLView.h"
+
+namespace {
+
+TEST(WindowSize, ViewDirectorInputScaleAndBackgroundFollow)
+{
+    auto& view = cocos2d::GLView::sharedView();
+    auto director = cocos2d::CCDirector::sharedDirector();
+    director->attachView(&view);
+    // No window in this test: the recorded sizes stand for what SDL reports.
+    ShellState::windowSize = {100, 50};
+    ShellState::renderSize = {200, 100};
+    auto picture = cocos2d::CCNode::create();
+    picture->setContentSize(cocos2d::CCSize(100, 25));
+    view.backgroundNode = picture;
+
+    onWindowSizeChanged(false);
+    EXPECT_EQ(view.getFrameSize(), cocos2d::CCSize(200, 100));
+    EXPECT_EQ(director->getWindowSize(), cocos2d::CCSize(200, 100));
+    EXPECT_FLOAT_EQ(ShellState::inputScale[0], 2.0f);
+    EXPECT_FLOAT_EQ(ShellState::inputScale[1], 2.0f);
+    // The picture covers the render area: the larger of 2 and 4.
+    EXPECT_EQ(picture->getPosition(), cocos2d::CCPoint(100, 50));
+    EXPECT_FLOAT_EQ(picture->getScale(), 4.0f);
+
+    // A picture without size is placed but not scaled into infinity.
+    view.backgroundNode = cocos2d::CCNode::create();
+    onWindowSizeChanged(false);
+    EXPECT_FLOAT_EQ(view.backgroundNode->getScale(), 1.0f);
+    view.backgroundNode.reset();
+    ShellState::inputScale[0] = ShellState::inputScale[1] = 1.0f;
+}
+
+} // namespace

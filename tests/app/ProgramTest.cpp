@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -26,7 +27,7 @@ struct Rgb {
 // One run of the program and what the X server shows of it.
 class ProgramRun {
 public:
-    explicit ProgramRun(const std::vector<std::string>& options)
+    explicit ProgramRun(const std::vector<std::string>& options, bool withDisplay = true)
     {
         display_ = XOpenDisplay(nullptr);
         const std::string program = testsupport::binaryDir() + "/Tarvenor";
@@ -35,6 +36,11 @@ public:
             setenv("HOME", home_.path().c_str(), 1);
             setenv("XDG_CACHE_HOME", (home_.path() + "/cache").c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // A video system that does not exist: no window can be made.
+            if (!withDisplay)
+                setenv("SDL_VIDEODRIVER", "no_such_video_driver", 1);
+            if (FILE* err = std::freopen(stderrPath().c_str(), "w", stderr))
+                (void)err;
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const auto& o : options)
                 argv.push_back(const_cast<char*>(o.c_str()));
@@ -106,6 +112,16 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
+    // Waits for the end; the exit code.
+    int wait()
+    {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    std::string stderrPath() const { return home_.path() + "/stderr.txt"; }
     std::string settingsPath() const { return home_.path() + "/cache/tarvenor/settings/settings.amf"; }
 
 private:
@@ -230,6 +246,14 @@ TEST(Program, SplashNumberSettingsAndOrderlyExit)
 
         EXPECT_EQ(run.close(), 0);
     }
+}
+
+TEST(Program, NoWindowIsAClearErrorAndExitCodeOne)
+{
+    ProgramRun run({}, false);
+    EXPECT_EQ(run.wait(), 1);
+    const std::string err = testsupport::readFile(run.stderrPath());
+    EXPECT_NE(err.find("Tarvenor: "), std::string::npos) << err;
 }
 
 } // namespace
