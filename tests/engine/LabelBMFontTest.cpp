@@ -7,7 +7,10 @@
 #include "support/GLContextFixture.h"
 #include "support/TestSupport.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 
@@ -217,9 +220,19 @@ TEST_F(LabelBMFontTest, GeneratedNormalFontDrawsRussian)
     EXPECT_NE(l->getTexture(), nullptr);
     ASSERT_EQ(l->getTextureAtlas()->getTotalQuads(), 6u);
 
+    // Blending on, as the director sets it up.
+    glEnable(GL_BLEND);
     l->setAnchorPoint(CCPoint(0, 0));
     l->setPosition(CCPoint(4, 4));
     l->visit();
+    // "П": ink across its middle row, none between its legs.
+    const cocos2d::ccQuad& pe = l->getTextureAtlas()->getQuads()[0];
+    const int cx = 4 + int((pe.bl.x + pe.tr.x) / 2), cy = 4 + int((pe.bl.y + pe.tr.y) / 2);
+    int brightest = 0;
+    for (int x = 4 + int(pe.bl.x); x < 4 + int(pe.tr.x); ++x)
+        brightest = std::max(brightest, int(readPixel(x, cy).r));
+    EXPECT_GT(brightest, 128);
+    EXPECT_LT(readPixel(cx, cy).r, 64);
     int lit = 0;
     const int w = int(l->getContentSize().width), h = int(l->getContentSize().height);
     for (int y = 4; y < 4 + h; ++y)

@@ -3,6 +3,7 @@
 
 #include "support/GLContextFixture.h"
 
+#include <GL/gl.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ TEST_F(LabelTTFTest, SingleLineRendersIntoItsOwnTextureAndDraws)
 
     l->setColor(cocos2d::ccColor3B{0, 255, 0});
     l->setPosition(CCPoint(4, 48));
+    glEnable(GL_BLEND); // as the director sets it up
     l->visit();
     int green = 0, red = 0;
     for (int y = 48 - int(size.height / 2); y < 48 + int(size.height / 2); ++y)
@@ -69,6 +71,8 @@ TEST_F(LabelTTFTest, SingleLineRendersIntoItsOwnTextureAndDraws)
             red += p.r > 64 ? 1 : 0;
         }
     EXPECT_GT(green, 10);
+    // Glyphs, not a filled box: most of the line's box stays background.
+    EXPECT_LT(green, int(size.width * size.height) / 2);
     EXPECT_EQ(red, 0);
     EXPECT_EQ(readPixel(4 + int(size.width) + 4, 48), (Rgba{0, 0, 0, 255}));
 }
