@@ -247,7 +247,7 @@ void writeFont(FT_Library library, const std::string& outDir, const std::string&
         base += "_outlined";
     writePng(outDir + "/" + base + ".png", atlasWidth, atlasHeight, atlas);
 
-    // Kerning of the outline's font: pairs of the "kern" table, unhinted and
+    // The pairs of the face's "kern" table, unhinted and
     // rounded to whole pixels.
     std::vector<std::string> kernings;
     if (FT_HAS_KERNING(face)) {
