@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the test classes derive from the fixture, and a unity
+// build includes this file into another.
+namespace render_texture_tests {
 
 using cocos2d::CCPoint;
 using cocos2d::CCRectangle;
@@ -73,7 +75,13 @@ protected:
     }
 };
 
-} // namespace
+} // namespace render_texture_tests
+
+using render_texture_tests::RenderTextureTest;
+using cocos2d::CCPoint;
+using cocos2d::CCRectangle;
+using cocos2d::CCSize;
+using testsupport::Rgba;
 
 TEST_F(RenderTextureTest, SizesAndNamesInTheCache)
 {

@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the test classes derive from the fixture, and a unity
+// build includes this file into another.
+namespace sprite_tests {
 
 using cocos2d::CCPoint;
 using cocos2d::CCRectangle;
@@ -61,7 +63,13 @@ protected:
     }
 };
 
-} // namespace
+} // namespace sprite_tests
+
+using sprite_tests::SpriteTest;
+using cocos2d::CCPoint;
+using cocos2d::CCRectangle;
+using cocos2d::CCSize;
+using testsupport::Rgba;
 
 TEST_F(SpriteTest, TextureCoordinatesInsetFlipAndRotate)
 {

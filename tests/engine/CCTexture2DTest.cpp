@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the test classes derive from the fixture, and a unity
+// build includes this file into another.
+namespace texture2d_tests {
 
 class TextureTest : public testsupport::GLContextFixture {
 protected:
@@ -74,7 +76,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace texture2d_tests
+
+using texture2d_tests::TextureTest;
 
 TEST_F(TextureTest, ImagePaddedToPowersOfTwoOnlyWithoutNpot)
 {

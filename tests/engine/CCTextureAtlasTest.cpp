@@ -9,7 +9,9 @@
 #include <memory>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the test classes derive from the fixture, and a unity
+// build includes this file into another.
+namespace texture_atlas_tests {
 
 class AtlasTest : public testsupport::GLContextFixture {
 protected:
@@ -44,7 +46,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace texture_atlas_tests
+
+using texture_atlas_tests::AtlasTest;
 
 TEST_F(AtlasTest, QuadsAreWrittenInsertedAndDrawnInOneCall)
 {

@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
-namespace {
+// Named, not anonymous: the test classes derive from the fixture, and a unity
+// build includes this file into another.
+namespace texture_cache_tests {
 
 class TextureCacheTest : public testsupport::GLContextFixture {
 protected:
@@ -37,7 +39,9 @@ protected:
     cocos2d::CCTextureCache cache;
 };
 
-} // namespace
+} // namespace texture_cache_tests
+
+using texture_cache_tests::TextureCacheTest;
 
 TEST_F(TextureCacheTest, BranchChosenByNameAndEachPathLoadedOnce)
 {
