@@ -14,7 +14,7 @@ using cocos2d::CCPoint;
 using cocos2d::CCSize;
 using testsupport::Rgba;
 
-const Rgba kBlack{0, 0, 0, 255};
+const Rgba kDirectorBlack{0, 0, 0, 255};
 const Rgba kGreen{0, 255, 0, 255};
 
 // A green square of 10 x 10 at the node's origin; counts its updates.
@@ -80,8 +80,8 @@ TEST_F(DirectorTest, FrameDrawsTheSceneInWindowPixels)
     EXPECT_EQ(square->updates, 1);
     EXPECT_FLOAT_EQ(square->lastDt, 0.02f);
     EXPECT_EQ(readPixel(25, 35), kGreen);
-    EXPECT_EQ(readPixel(15, 35), kBlack);
-    EXPECT_EQ(readPixel(25, 45), kBlack);
+    EXPECT_EQ(readPixel(15, 35), kDirectorBlack);
+    EXPECT_EQ(readPixel(25, 45), kDirectorBlack);
     EXPECT_EQ(cocos2d::GLState::instance().modelViewStack.size(), 1u);
 
     // The scene is the receiver of touches and of the keypad.
@@ -101,7 +101,7 @@ TEST_F(DirectorTest, PausedUpdatesButDrawsNothingStoppedDoesNothing)
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 0.25);
     director.mainLoop(0.05f);
     EXPECT_EQ(square->updates, 1);
-    EXPECT_EQ(readPixel(25, 35), kBlack);
+    EXPECT_EQ(readPixel(25, 35), kDirectorBlack);
 
     director.resume();
     EXPECT_FALSE(director.isPaused());
@@ -113,7 +113,7 @@ TEST_F(DirectorTest, PausedUpdatesButDrawsNothingStoppedDoesNothing)
     director.mainLoop(0.07f);
     EXPECT_EQ(square->updates, 1);
     EXPECT_FLOAT_EQ(director.getFrameTime(), 0.0f);
-    EXPECT_EQ(readPixel(25, 35), kBlack);
+    EXPECT_EQ(readPixel(25, 35), kDirectorBlack);
     director.startAnimation();
     director.mainLoop(0.07f);
     EXPECT_EQ(readPixel(25, 35), kGreen);
@@ -203,7 +203,7 @@ TEST_F(DirectorTest, VideoSpriteShowsNothingAndNeverChanges)
     director.mainLoop(0.5f);
     EXPECT_FALSE(video->getTexture());
     EXPECT_EQ(video->getPosition(), CCPoint(40, 40));
-    EXPECT_EQ(readPixel(40, 40), kBlack);
+    EXPECT_EQ(readPixel(40, 40), kDirectorBlack);
 }
 
 } // namespace
