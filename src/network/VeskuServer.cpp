@@ -50,7 +50,10 @@ int32_t VeskuServer::sendServerCommand(const core::Amf& command, bool quiet)
         return -1;
     gameClient->sendAmf(copy);
     int32_t seq = nextSeq;
-    waitingCommands.emplace(seq, WaitingCommand{copy, quiet});
+    // A command without "seq" can never be answered by number; an entry
+    // for it would wait until the next reset.
+    if (name != "ping")
+        waitingCommands.emplace(seq, WaitingCommand{copy, quiet});
     ++nextSeq;
     return seq;
 }
