@@ -131,7 +131,7 @@ CurlSession::~CurlSession()
 {
     std::shared_ptr<Easy> easy = std::move(easy_);
     CurlClient* client = client_;
-    if (!easy || !NetworkManager::instance().isRunning())
+    if (!easy || !NetworkManager::exists() || !NetworkManager::instance().isRunning())
         return;
     NetworkManager::instance().post([easy, client]() {
         if (client && easy->easy)

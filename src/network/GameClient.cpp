@@ -18,7 +18,9 @@ namespace Network {
 // its own waits so that a client dropped on the main thread never frees a
 // timer the network thread still uses.
 struct GameClient::KeepAlive {
-    explicit KeepAlive(boost::asio::io_context& io) : timer(io) {}
+    explicit KeepAlive(const std::shared_ptr<boost::asio::io_context>& io) : io(io), timer(*io) {}
+    // The loop outlives the timer even when the client is released late.
+    std::shared_ptr<boost::asio::io_context> io;
     boost::asio::steady_timer timer;
     bool pingSent = false;
 };
@@ -70,7 +72,7 @@ private:
 } // namespace gameclient_detail
 
 GameClient::GameClient(const std::string& host, int pingInterval)
-    : keepAlive_(std::make_shared<KeepAlive>(*NetworkManager::instance().ioContext())),
+    : keepAlive_(std::make_shared<KeepAlive>(NetworkManager::instance().ioContext())),
       // A zero or negative setting would ping without pause.
       pingInterval_(pingInterval > 0 ? pingInterval : DefaultPingInterval),
       host_(host),
@@ -81,6 +83,8 @@ GameClient::GameClient(const std::string& host, int pingInterval)
 GameClient::~GameClient()
 {
     keepAliveOn_.store(false);
+    if (!NetworkManager::exists())
+        return;
     std::shared_ptr<KeepAlive> keepAlive = keepAlive_;
     NetworkManager::instance().post([keepAlive]() { keepAlive->timer.cancel(); });
 }

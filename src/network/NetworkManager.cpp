@@ -19,6 +19,12 @@ struct NetworkManager::Work {
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> guard;
 };
 
+namespace networkmanager_detail {
+std::atomic<bool> alive{false};
+}
+
+bool NetworkManager::exists() { return networkmanager_detail::alive.load(); }
+
 NetworkManager& NetworkManager::instance()
 {
     static NetworkManager manager;
@@ -37,10 +43,12 @@ NetworkManager::NetworkManager()
     tcpClient_ = std::make_shared<TcpClient>(ioContext_);
     if (!running_.exchange(true))
         thread_ = std::thread([this] { run(); });
+    networkmanager_detail::alive.store(true);
 }
 
 NetworkManager::~NetworkManager()
 {
+    networkmanager_detail::alive.store(false);
     shutdown();
     curl_global_cleanup();
     tcpClient_.reset();

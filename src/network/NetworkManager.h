@@ -26,6 +26,9 @@ public:
     // Built on first use (the launch makes that call on the main thread);
     // released at program exit.
     static NetworkManager& instance();
+    // False before the first instance() and again once it has been torn
+    // down at exit; objects released late check it before posting.
+    static bool exists();
 
     ~NetworkManager();
 

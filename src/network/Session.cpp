@@ -82,6 +82,8 @@ void Session::close()
         dropped.swap(sendQueue_);
     }
     dropped.clear();
+    if (!NetworkManager::exists())
+        return;
     std::weak_ptr<Session> weak = weak_from_this();
     NetworkManager::instance().post([weak]() {
         // The registry keeps a running session alive, so an expired one can

@@ -15,7 +15,9 @@ namespace Vesku {
 namespace Network {
 
 struct TcpSession::Impl {
-    explicit Impl(boost::asio::io_context& io) : socket(io) { receiveArea.fill(0); }
+    explicit Impl(const std::shared_ptr<boost::asio::io_context>& io) : io(io), socket(*io) { receiveArea.fill(0); }
+    // The loop outlives the socket even when the session is released late.
+    std::shared_ptr<boost::asio::io_context> io;
     std::array<uint8_t, ReceiveAreaSize> receiveArea;
     boost::asio::ip::tcp::socket socket;
 };
@@ -36,7 +38,7 @@ std::error_condition portableCondition(const boost::system::error_code& ec)
 
 TcpSession::TcpSession(const std::shared_ptr<TcpClient>& client, AmfSessionHandler* handler)
     : Session(client->sessions().get(), handler, Session::nextTcpSessionId()),
-      impl_(new Impl(*client->ioContext())),
+      impl_(new Impl(client->ioContext())),
       amfHandler_(handler)
 {
 }
