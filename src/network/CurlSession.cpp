@@ -23,12 +23,15 @@ struct CurlSession::Easy {
     {
         if (easy)
             curl_easy_cleanup(easy);
+        if (mime)
+            curl_mime_free(mime);
         if (headers)
             curl_slist_free_all(headers);
     }
     CURL* easy = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     curl_slist* headers = nullptr;
+    curl_mime* mime = nullptr;
     Session::Bytes body;
     std::weak_ptr<Session> session;
 };
@@ -137,6 +140,27 @@ CurlSession::~CurlSession()
         if (client && easy->easy)
             client->removeHandle(easy->easy);
     });
+}
+
+void CurlSession::setMultipartForm(const std::vector<std::pair<std::string, std::string>>& fields,
+                                   const std::string& partName, const std::vector<uint8_t>& fileBytes)
+{
+    easy_->session = weak_from_this();
+    curl_mime* mime = curl_mime_init(easy_->easy);
+    for (const auto& field : fields) {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, field.first.c_str());
+        curl_mime_data(part, field.second.data(), field.second.size());
+    }
+    if (!fileBytes.empty()) {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, partName.c_str());
+        curl_mime_data(part, reinterpret_cast<const char*>(fileBytes.data()), fileBytes.size());
+    }
+    curl_easy_setopt(easy_->easy, CURLOPT_MIMEPOST, mime);
+    if (easy_->mime)
+        curl_mime_free(easy_->mime);
+    easy_->mime = mime;
 }
 
 void* CurlSession::easyHandle() const { return easy_ ? easy_->easy : nullptr; }

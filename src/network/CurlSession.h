@@ -43,6 +43,11 @@ public:
     // The easy handle, for options of one special request (network thread,
     // no transfer in flight).
     void* easyHandle() const;
+    // Makes the next request a multipart form POST: one part per field, in
+    // the given order, then the file part when its bytes are not empty.
+    // The form lives as long as the handle.
+    void setMultipartForm(const std::vector<std::pair<std::string, std::string>>& fields,
+                          const std::string& partName, const std::vector<uint8_t>& fileBytes);
 
     std::map<std::string, std::string> cookies;
     bool isBinary() const { return binary_; }
