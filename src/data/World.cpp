@@ -1,11 +1,39 @@
 #include "data/World.h"
 
 #include "core/Model.h"
+#include "data/ClientColor.h"
+#include "data/ItemTpl.h"
 #include "core/Updater.h"
 #include "network/Dispatcher.h"
+#include "player/UserVO.h"
+
+#include <utility>
 
 struct World::Data {
     double clock = 0.0;
+};
+
+struct World::LanguageData {
+    std::map<std::string, std::string> translation;
+    std::optional<std::string> languageOverride;
+    std::string localeLanguage;
+};
+
+struct World::ColorData {
+    AmfMap<ClientColor> clientColors;
+};
+
+struct World::ExpressionData {
+    std::unique_ptr<UserVO> user;
+    FormulaTable userValues;
+    FormulaTable dropValues;
+    FormulaTable userConditions;
+    AreaTable areas;
+    ItemTplTable itemTpls;
+    InjuryTable injuries;
+    exprdata::SettingsRecord settings;
+    FightConstTable fightConst;
+    exprdata::DragonformSettingsRecord dragonformSettings;
 };
 
 World& World::instance()
@@ -14,7 +42,7 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data) {}
+World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData), languageData_(new LanguageData) {}
 
 World::~World() = default;
 
@@ -27,3 +55,83 @@ void World::update(float dt)
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
 }
+
+// ---- Player model and the static tables read by conditions and formulas
+
+
+UserVO& World::getUser()
+{
+    if (!expressionData_->user)
+        expressionData_->user.reset(new UserVO);
+    return *expressionData_->user;
+}
+
+void World::deleteUser() { expressionData_->user.reset(); }
+
+const World::FormulaTable& World::getUserValues() const { return expressionData_->userValues; }
+const World::FormulaTable& World::getDropValues() const { return expressionData_->dropValues; }
+const World::FormulaTable& World::getUserConditions() const { return expressionData_->userConditions; }
+const World::AreaTable& World::getAreas() const { return expressionData_->areas; }
+const World::ItemTplTable& World::getItemTpls() const { return expressionData_->itemTpls; }
+const World::InjuryTable& World::getInjuries() const { return expressionData_->injuries; }
+const exprdata::SettingsRecord& World::getSettings() const { return expressionData_->settings; }
+const World::FightConstTable& World::getFightConst() const { return expressionData_->fightConst; }
+const exprdata::DragonformSettingsRecord& World::getDragonformSettings() const
+{
+    return expressionData_->dragonformSettings;
+}
+
+void World::setUserValues(FormulaTable table) { expressionData_->userValues = std::move(table); }
+void World::setDropValues(FormulaTable table) { expressionData_->dropValues = std::move(table); }
+void World::setUserConditions(FormulaTable table) { expressionData_->userConditions = std::move(table); }
+void World::setAreas(AreaTable table) { expressionData_->areas = std::move(table); }
+void World::setItemTpls(ItemTplTable table) { expressionData_->itemTpls = std::move(table); }
+void World::setInjuries(InjuryTable table) { expressionData_->injuries = std::move(table); }
+void World::setSettings(exprdata::SettingsRecord record) { expressionData_->settings = std::move(record); }
+void World::setFightConst(FightConstTable table) { expressionData_->fightConst = std::move(table); }
+void World::setDragonformSettings(exprdata::DragonformSettingsRecord record)
+{
+    expressionData_->dragonformSettings = std::move(record);
+}
+
+// ---- Named text colours
+
+const AmfMap<ClientColor>& World::getClientColors() const { return colorData_->clientColors; }
+
+void World::setClientColors(AmfMap<ClientColor> table) { colorData_->clientColors = std::move(table); }
+
+// ---- end of named text colours
+
+// ---- Language and translations
+
+const std::map<std::string, std::string>& World::getTranslation() const
+{
+    return languageData_->translation;
+}
+
+void World::setTranslation(std::map<std::string, std::string> table)
+{
+    languageData_->translation = std::move(table);
+}
+
+const std::optional<std::string>& World::languageOverride() const
+{
+    return languageData_->languageOverride;
+}
+
+void World::setLanguageOverride(std::optional<std::string> language)
+{
+    languageData_->languageOverride = std::move(language);
+}
+
+const std::string& World::localeLanguage() const
+{
+    return languageData_->localeLanguage;
+}
+
+void World::setLocaleLanguage(const std::string& language)
+{
+    languageData_->localeLanguage = language;
+}
+
+// ---- end of language and translations

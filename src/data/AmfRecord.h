@@ -1,0 +1,370 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <boost/optional.hpp>
+
+#include "core/Amf.h"
+#include "core/HtmlColor.h"
+#include "data/AmfLongMap.h"
+#include "data/AmfMap.h"
+
+// What a getter hands out: numbers and flags by value, everything else by
+// const reference so that reading a text or a table copies nothing.
+template <class T>
+using AmfGetResult = std::conditional_t<std::is_arithmetic<T>::value, T, const T&>;
+
+// The shared empty value a getter returns for a field without an entry. Built
+// once, never changed.
+template <class T>
+const T& amfEmptyValue()
+{
+    static const T empty{};
+    return empty;
+}
+
+// Record and property classes read themselves with a static T::fromAmf.
+template <class T, class = void>
+struct IsAmfReadable : std::false_type {};
+template <class T>
+struct IsAmfReadable<T, std::void_t<decltype(T::fromAmf(std::declval<const core::Amf&>()))>>
+    : std::is_same<decltype(T::fromAmf(std::declval<const core::Amf&>())), T> {};
+
+// What a setter takes: numbers and flags by value, everything else by const
+// reference.
+template <class T>
+using AmfSetArg = std::conditional_t<std::is_arithmetic<T>::value, T, const T&>;
+
+// Converts one AMF value into a field or element of type T. Never fails: a
+// value of the wrong kind gives 0, false, an empty text or an empty table or
+// record. Types outside this list (expression trees) convert through their
+// constructor from core::Amf.
+template <class T, class Enable = void>
+struct AmfValue {
+    static_assert(std::is_constructible<T, const core::Amf&>::value,
+                  "this type has no conversion from core::Amf");
+    static T from(const core::Amf& v) { return T(v); }
+};
+
+template <>
+struct AmfValue<int32_t> {
+    static int32_t from(const core::Amf& v) { return v.toInt(); }
+};
+template <>
+struct AmfValue<bool> {
+    static bool from(const core::Amf& v) { return v.toBool(); }
+};
+template <>
+struct AmfValue<float> {
+    static float from(const core::Amf& v) { return float(v.toDouble()); }
+};
+template <>
+struct AmfValue<double> {
+    static double from(const core::Amf& v) { return v.toDouble(); }
+};
+template <>
+struct AmfValue<std::string> {
+    static std::string from(const core::Amf& v) { return v.toString(); }
+};
+template <>
+struct AmfValue<HtmlColor> {
+    static HtmlColor from(const core::Amf& v)
+    {
+        uint32_t color = 0;
+        parseColor(color, v.toString());
+        return HtmlColor(color);
+    }
+};
+template <>
+struct AmfValue<core::Amf> {
+    static core::Amf from(const core::Amf& v) { return v; }
+};
+template <class T>
+struct AmfValue<T, std::enable_if_t<IsAmfReadable<T>::value>> {
+    static T from(const core::Amf& v) { return T::fromAmf(v); }
+};
+template <class T>
+struct AmfValue<boost::optional<T>> {
+    // Only reached for present values (the field reader skips absent and null
+    // members); inside a table a null element stays an empty optional.
+    static boost::optional<T> from(const core::Amf& v)
+    {
+        if (v.isUndefined() || v.isNull())
+            return boost::none;
+        return AmfValue<T>::from(v);
+    }
+};
+
+// Parses a table key: an optional sign and one or more decimal digits, nothing
+// else, inside the 32-bit signed range.
+bool parseAmfLongMapKey(const std::string& name, int32_t& key);
+
+// A table keyed by integer: dense elements by position when there are any
+// (named members then ignored), else the named members whose names are
+// integers; other names are skipped. Two names of one number: the later in
+// byte order wins.
+template <class T>
+AmfLongMap<T> readAmfLongMap(const core::Amf& v)
+{
+    AmfLongMap<T> out;
+    if (!v.isArray())
+        return out;
+    const core::Amf::Dense& dense = v.dense();
+    if (!dense.empty()) {
+        int32_t i = 0;
+        for (const core::Amf& e : dense)
+            out.emplace_hint(out.end(), i++, AmfValue<T>::from(e));
+        return out;
+    }
+    for (const auto& m : v.members()) {
+        int32_t key;
+        if (parseAmfLongMapKey(m.first, key))
+            out[key] = AmfValue<T>::from(m.second);
+    }
+    return out;
+}
+
+// A table keyed by text: dense elements under the decimal text of their
+// position when there are any, else every named member under its name.
+template <class T>
+AmfMap<T> readAmfMap(const core::Amf& v)
+{
+    AmfMap<T> out;
+    if (!v.isArray())
+        return out;
+    const core::Amf::Dense& dense = v.dense();
+    if (!dense.empty()) {
+        size_t i = 0;
+        for (const core::Amf& e : dense)
+            out.emplace(std::to_string(i++), AmfValue<T>::from(e));
+        return out;
+    }
+    for (const auto& m : v.members())
+        out.emplace_hint(out.end(), m.first, AmfValue<T>::from(m.second));
+    return out;
+}
+
+// A list: the dense elements in order, each converted; named members are
+// ignored and anything but an array gives an empty list.
+template <class T>
+struct AmfValue<std::vector<T>> {
+    static std::vector<T> from(const core::Amf& v)
+    {
+        std::vector<T> out;
+        out.reserve(v.dense().size());
+        for (const core::Amf& e : v.dense())
+            out.push_back(AmfValue<T>::from(e));
+        return out;
+    }
+};
+
+template <class T>
+struct AmfValue<AmfLongMap<T>> {
+    static AmfLongMap<T> from(const core::Amf& v) { return readAmfLongMap<T>(v); }
+};
+template <class T>
+struct AmfValue<AmfMap<T>> {
+    static AmfMap<T> from(const core::Amf& v) { return readAmfMap<T>(v); }
+};
+
+// One record of fields numbered 0, 1, 2, ... in the order of its reader. The
+// index is the field's only name inside the record; member names matter only
+// while reading. A field has an entry exactly when its member was present and
+// neither undefined nor null, and the entry keeps the type it was read with.
+//
+// Entries sit in a vector indexed by the field index (the indexes are small
+// and dense): a lookup is one bounds check, and an empty slot means no entry.
+class AmfRecord {
+public:
+    // Reads member `name` of `source` as T into field `index`. An existing
+    // entry is kept, so a second source only adds the fields still missing.
+    template <class T>
+    void read(const core::Amf& source, uint8_t index, const char* name)
+    {
+        if (index < entries_.size() && entries_[index].has_value())
+            return;
+        if (const core::Amf* member = presentMember(source, name))
+            slot(index) = AmfValue<T>::from(*member);
+    }
+
+    // The field as T; 0, false, 0.0 or a shared empty value when the field has
+    // no entry. An entry of another type reads as that default too: reading
+    // never throws. Record types derive their getters from their field list,
+    // so a getter of the wrong type cannot be written there.
+    template <class T>
+    AmfGetResult<T> get(uint8_t index) const
+    {
+        if (index < entries_.size()) {
+            if (const T* p = std::any_cast<T>(&entries_[index]))
+                return *p;
+        }
+        if constexpr (std::is_arithmetic<T>::value)
+            return T{};
+        else
+            return amfEmptyValue<T>();
+    }
+
+    // Stores the value under the index, replacing whatever entry was there.
+    template <class T>
+    void set(uint8_t index, T value)
+    {
+        slot(index) = std::move(value);
+    }
+
+    bool has(uint8_t index) const
+    {
+        return index < entries_.size() && entries_[index].has_value();
+    }
+    void erase(uint8_t index)
+    {
+        if (index < entries_.size())
+            entries_[index].reset();
+    }
+    // The number of fields with an entry.
+    size_t entryCount() const;
+    bool empty() const { return entryCount() == 0; }
+    void clear() { entries_.clear(); }
+
+    // Sizes the slots once for a reader that knows its field count, and gives
+    // the room back when nothing was read.
+    void reserveFields(size_t count) { entries_.reserve(count); }
+    void trimUnused();
+
+    // A member counts when the source is an object that has it with a value
+    // other than undefined or null; named members only, never dense ones.
+    static const core::Amf* presentMember(const core::Amf& source, const char* name);
+
+private:
+    std::any& slot(uint8_t index)
+    {
+        if (index >= entries_.size())
+            entries_.resize(size_t(index) + 1);
+        return entries_[index];
+    }
+
+    std::vector<std::any> entries_;
+};
+
+// ---------------------------------------------------------------------------
+// Declaring a record type. A record type lists its fields once, as a macro
+// taking F and expanding F(index, "member", Type, name) for each field in
+// reader order (see data/ClientColor.h), then writes
+//   class Gag { AMF_RECORD(Gag, GAG_FIELDS) };
+//   AMF_RECORD_READER(Gag, readGag)
+// and gets from the list: the indexes (Gag::Field::period), the reader
+// (Gag::fromAmf, readGag), a typed getter per field (gag.period()), and the
+// index-typed access gag.get<Gag::Field::reason>(), gag.set<...>(value) and
+// gag.has<...>(), whose value type comes from the list. Types with a comma go
+// through an alias first.
+// ---------------------------------------------------------------------------
+
+template <uint8_t I>
+struct AmfFieldTag {};
+
+#define AMF_RECORD_ENUM_(index, key, Type, name) name = index,
+#define AMF_RECORD_TYPE_(index, key, Type, name) static Type amfFieldType(AmfFieldTag<index>);
+#define AMF_RECORD_READ_(index, key, Type, name) rec.template read<Type>(source, index, key);
+#define AMF_RECORD_COUNT_(index, key, Type, name) +1
+#define AMF_RECORD_GET_(index, key, Type, name) \
+    AmfGetResult<Type> name() const { return amfRecord_.template get<Type>(index); }
+
+#define AMF_RECORD_BODY(TypeName, LIST)                                                  \
+public:                                                                             \
+    struct Field {                                                                  \
+        enum : uint8_t { LIST(AMF_RECORD_ENUM_) };                                  \
+    };                                                                              \
+    static constexpr size_t FieldCount = 0 LIST(AMF_RECORD_COUNT_);                 \
+    LIST(AMF_RECORD_TYPE_)                                                          \
+    template <uint8_t I>                                                            \
+    using FieldType = decltype(amfFieldType(AmfFieldTag<I>{}));                     \
+    /* Reads the fields in list order into `rec`, keeping entries it has. */        \
+    static void readFields(AmfRecord& rec, const core::Amf& source)                 \
+    {                                                                               \
+        if (!source.isArray())                                                      \
+            return;                                                                 \
+        rec.reserveFields(FieldCount);                                              \
+        LIST(AMF_RECORD_READ_)                                                      \
+        rec.trimUnused();                                                           \
+    }                                                                               \
+    template <uint8_t I>                                                            \
+    AmfGetResult<FieldType<I>> get() const                                          \
+    {                                                                               \
+        return amfRecord_.template get<FieldType<I>>(I);                            \
+    }                                                                               \
+    template <uint8_t I>                                                            \
+    void set(FieldType<I> value)                                                    \
+    {                                                                               \
+        amfRecord_.template set<FieldType<I>>(I, std::move(value));                 \
+    }                                                                               \
+    template <uint8_t I>                                                            \
+    bool has() const                                                                \
+    {                                                                               \
+        return amfRecord_.has(I);                                                   \
+    }                                                                               \
+    const AmfRecord& amfRecord() const { return amfRecord_; }                       \
+    LIST(AMF_RECORD_GET_)                                                           \
+                                                                                    \
+protected:                                                                          \
+    AmfRecord amfRecord_;                                                           \
+                                                                                    \
+public:
+
+// A record type read by its field list alone.
+#define AMF_RECORD(TypeName, LIST)                   \
+    AMF_RECORD_BODY(TypeName, LIST)                  \
+    static TypeName fromAmf(const core::Amf& source) \
+    {                                                \
+        TypeName r;                                  \
+        readFields(r.amfRecord_, source);            \
+        return r;                                    \
+    }
+
+// The free reader of a record type, named as its callers know it.
+#define AMF_RECORD_READER(TypeName, readerName) \
+    inline TypeName readerName(const core::Amf& source) { return TypeName::fromAmf(source); }
+
+// ---------------------------------------------------------------------------
+// Declaring a property class: plain data members, each with a getter and a
+// setter, listed once as P(index, "member", Type, name, Name) in property
+// order:
+//   class Slot { AMF_PROPERTY_CLASS(Slot, SLOT_PROPERTIES) };
+// gives the members, slot.getId() / slot.setId(v), readProperties (every
+// member looked up by name: a missing, null or unconvertible member leaves 0,
+// false, an empty text or an empty table) and Slot::fromAmf. A class whose
+// reader differs uses AMF_PROPERTIES and writes its own fromAmf.
+// ---------------------------------------------------------------------------
+
+#define AMF_PROPERTY_MEMBER_(index, key, Type, name, Name) Type name##_{};
+#define AMF_PROPERTY_ACCESSORS_(index, key, Type, name, Name)              \
+    AmfGetResult<Type> get##Name() const { return name##_; }                \
+    void set##Name(AmfSetArg<Type> value) { name##_ = value; }
+#define AMF_PROPERTY_READ_(index, key, Type, name, Name) \
+    set##Name(AmfValue<Type>::from(source[key]));
+
+#define AMF_PROPERTIES(TypeName, LIST)                       \
+public:                                                      \
+    /* Fills every property from the members of `source`. */ \
+    void readProperties(const core::Amf& source)             \
+    {                                                        \
+        LIST(AMF_PROPERTY_READ_)                             \
+    }                                                        \
+    LIST(AMF_PROPERTY_ACCESSORS_)                            \
+                                                             \
+private:                                                     \
+    LIST(AMF_PROPERTY_MEMBER_)                               \
+                                                             \
+public:
+
+#define AMF_PROPERTY_CLASS(TypeName, LIST)                   \
+    AMF_PROPERTIES(TypeName, LIST)                           \
+    static TypeName fromAmf(const core::Amf& source)         \
+    {                                                        \
+        TypeName r;                                          \
+        r.readProperties(source);                            \
+        return r;                                            \
+    }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/AmfRecord.h"
+
+// An equipment slot (static table "slots"); its masks tell which items,
+// dragon, mount, ship or dragon-form parts fit it.
+#define SLOT_PROPERTIES(P) \
+    P(0, "id", int32_t, id, Id) \
+    P(1, "mask", int32_t, mask, Mask) \
+    P(2, "dragonMask", int32_t, dragonMask, DragonMask) \
+    P(3, "mountMask", int32_t, mountMask, MountMask) \
+    P(4, "shipMask", int32_t, shipMask, ShipMask) \
+    P(5, "dragonFormMask", int32_t, dragonFormMask, DragonFormMask) \
+    P(6, "parts", int32_t, parts, Parts) \
+    P(7, "order", int32_t, order, Order) \
+    P(8, "title", std::string, title, Title) \
+    P(9, "emptyDescr", std::string, emptyDescr, EmptyDescr) \
+    P(10, "picture", std::string, picture, Picture)
+
+class Slot {
+    AMF_PROPERTY_CLASS(Slot, SLOT_PROPERTIES)
+};
+AMF_RECORD_READER(Slot, readSlot)

@@ -1,0 +1,27 @@
+#include "fight/FightModel.h"
+
+#include "fight/FightUserVO.h"
+
+#include <cstdlib>
+
+FightModel& FightModel::instance()
+{
+    static FightModel model;
+    return model;
+}
+
+void FightModel::reset() { *this = FightModel(); }
+
+int32_t FightModel::getVar(const std::string& name) const
+{
+    const core::Amf* var = vars.find(name);
+    if (!var)
+        return 0;
+    switch (var->type()) {
+    case core::Amf::True: return 1;
+    case core::Amf::Integer: return var->intValue();
+    case core::Amf::Double: return var->toInt();
+    case core::Amf::String: return int32_t(std::strtol(var->str().c_str(), nullptr, 10));
+    default: return 0;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Amf.h"
+
+#include <memory>
+#include <vector>
+
+class FightUserVO;
+
+// The current fight.
+class FightModel {
+public:
+    static FightModel& instance();
+
+    // Clears every field to its empty value.
+    void reset();
+
+    bool isInFight() const { return inFight; }
+    bool isFinished() const { return finished; }
+    int32_t getLevel() const { return level; }
+    bool isFreeAssault() const { return freeAssault; }
+    // The player's own fighter ("persSelf"); may be empty.
+    const std::shared_ptr<FightUserVO>& getSelfFighter() const { return selfFighter; }
+    // The member of the fight's "vars" as an integer: true 1, an integer, a
+    // double cut, a text read as a decimal number, anything else 0.
+    int32_t getVar(const std::string& name) const;
+
+    bool inFight = false;
+    bool finished = false;
+    int32_t level = 0;
+    bool freeAssault = false;
+    bool pvp = false;
+    int32_t areaId = 0;
+    int32_t assaultId = 0;
+    bool notClosable = false;
+    core::Amf vars;
+    std::shared_ptr<FightUserVO> selfFighter;
+    // Every fighter of the fight, the player's own included.
+    std::vector<std::shared_ptr<FightUserVO>> fighters;
+};

@@ -1,0 +1,928 @@
+// The scripted local game server. It serves, on 127.0.0.1 only:
+//  - the game protocol over TCP (4-byte big-endian length + AMF3 per message);
+//  - over HTTP and HTTPS: the account script ("/auth.php?action=...&output=amf"),
+//    the cross-shard list ("/shared/data/crossshard.amf") and the game protocol
+//    ("/game/<session>": commands are POSTed, a POST of one zero byte is the
+//    long poll answered with length-prefixed frames).
+// Usage: LocalGameServer [--port N] [--http-port N] [--https-port N]
+//        [--scenario FILE] [--tls-dir DIR] [--port-file FILE] [--fault MODE] [--quiet]
+// Ports default to 0 (any free port); the chosen ones are printed and written to
+// the port file as "tcp=N\nhttp=N\nhttps=N\nca=PATH\n".
+
+#include "Scenario.h"
+#include "TestCertificates.h"
+
+#include "core/Amf.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+namespace localserver {
+
+namespace {
+
+// Frames and bodies beyond this are refused: a test server must not be made
+// to buffer without end either.
+constexpr uint32_t kMaxMessage = 64u << 20;
+constexpr int kLongPollSeconds = 20;
+
+bool gQuiet = false;
+
+void logLine(const std::string& line)
+{
+    if (!gQuiet)
+        std::cout << line << std::endl;
+}
+
+double nowSeconds()
+{
+    using namespace std::chrono;
+    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()) / 1000.0;
+}
+
+std::string randomHex(size_t n)
+{
+    static std::mt19937_64 rng{std::random_device{}()};
+    static const char* digits = "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < n; ++i)
+        s += digits[rng() % 16];
+    return s;
+}
+
+std::vector<uint8_t> frame(const core::Amf& v)
+{
+    std::vector<uint8_t> body = v.encodeToBytes();
+    std::vector<uint8_t> out(4 + body.size());
+    uint32_t n = uint32_t(body.size());
+    out[0] = uint8_t(n >> 24);
+    out[1] = uint8_t(n >> 16);
+    out[2] = uint8_t(n >> 8);
+    out[3] = uint8_t(n);
+    if (!body.empty())
+        std::memcpy(out.data() + 4, body.data(), body.size());
+    return out;
+}
+
+// Secrets never reach the server's output either.
+std::string maskedDump(const core::Amf& v)
+{
+    static const std::set<std::string> secret{"password", "token", "resetCode", "key", "mobileToken",
+                                              "bugReportToken", "newPassword", "oldPassword"};
+    if (!v.isArray())
+        return v.dump();
+    core::Amf copy = v;
+    for (auto& m : copy.members())
+        if (secret.count(m.first) || m.first.rfind("setCookie[", 0) == 0)
+            m.second = "********";
+    return copy.dump();
+}
+
+std::string urlDecode(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(uint8_t(s[i + 1])) &&
+                   std::isxdigit(uint8_t(s[i + 2]))) {
+            out += char(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::map<std::string, std::string> parseForm(const std::string& body)
+{
+    std::map<std::string, std::string> out;
+    std::stringstream ss(body);
+    std::string pair;
+    while (std::getline(ss, pair, '&')) {
+        auto eq = pair.find('=');
+        if (eq == std::string::npos)
+            out[urlDecode(pair)] = "";
+        else
+            out[urlDecode(pair.substr(0, eq))] = urlDecode(pair.substr(eq + 1));
+    }
+    return out;
+}
+
+std::string toLower(std::string s)
+{
+    for (auto& c : s)
+        c = char(std::tolower(uint8_t(c)));
+    return s;
+}
+
+} // namespace
+
+struct Options {
+    int tcpPort = 0;
+    int httpPort = 0;
+    int httpsPort = 0;
+    std::string scenario;
+    std::string tlsDir;
+    std::string portFile;
+    std::string fault;
+};
+
+// One player's game connection, over TCP or over HTTP's long poll.
+struct GamePeer {
+    virtual ~GamePeer() = default;
+    virtual void deliver(const core::Amf& message) = 0;
+    virtual void closePeer() = 0;
+    bool entered = false;
+    std::string nick;
+};
+
+class Server {
+public:
+    Server(asio::io_context& io, Scenario scenario, Options options)
+        : io_(io), scenario_(std::move(scenario)), options_(std::move(options))
+    {
+        fault_ = options_.fault.empty() ? scenario_.fault() : options_.fault;
+        for (const auto& k : scenario_.doc["keys"].dense())
+            keys_[k.toString()] = "";
+    }
+
+    asio::io_context& io() { return io_; }
+    const Scenario& scenario() const { return scenario_; }
+    const std::string& fault() const { return fault_; }
+    int tcpPort = 0, httpPort = 0, httpsPort = 0;
+
+    // ---- account script --------------------------------------------------
+    core::Amf scriptReply(const std::string& action, const std::map<std::string, std::string>& form,
+                          const std::map<std::string, std::string>& cookies, bool https)
+    {
+        core::Amf r = core::Amf::makeArray();
+        auto param = [&](const char* k) {
+            auto it = form.find(k);
+            return it == form.end() ? std::string() : it->second;
+        };
+        auto cookie = [&](const std::string& name) {
+            for (const auto& c : cookies)
+                if (toLower(c.first) == toLower(name))
+                    return c.second;
+            return std::string();
+        };
+        const core::Amf* account = nullptr;
+        if (action == "login" || action == "getUsers" || action == "mergeAccount") {
+            const std::string email = param("email");
+            const std::string password = param("password");
+            if (!email.empty()) {
+                for (const auto& a : scenario_.accounts().dense())
+                    if (a["email"].toString() == email && a["password"].toString() == password)
+                        account = &a;
+            } else {
+                account = accountByToken(cookie("account"));
+            }
+            if (!account) {
+                r["status"] = false;
+                r["error"] = "Неверный e-mail или пароль";
+                return r;
+            }
+        } else if (action == "createAccount") {
+            r["status"] = false;
+            r["error"] = "Регистрация на локальном сервере недоступна";
+            return r;
+        } else if (action == "checkCrossProjectToken") {
+            account = accountByToken(param("token"));
+            if (!account) {
+                r["status"] = false;
+                r["error"] = "Неверный токен";
+                return r;
+            }
+        }
+        if (account) {
+            const std::string token = tokenFor((*account)["email"].toString());
+            r["status"] = true;
+            r["email"] = (*account)["email"];
+            r["users"] = (*account)["users"];
+            r["setCookie[account]"] = token;
+            return r;
+        }
+        if (action == "enter" || action == "createGuest" || action == "createUser" ||
+            action == "guestPostRegister" || action == "adminEnter") {
+            std::string nick;
+            if (action == "enter") {
+                const core::Amf* a = accountByToken(cookie("account"));
+                if (!a) {
+                    r["status"] = false;
+                    r["error"] = "Требуется авторизация";
+                    return r;
+                }
+                const std::string uid = param("uid");
+                for (const auto& u : (*a)["users"].dense())
+                    if (uid.empty() || u["uid"].toString() == uid)
+                        nick = u["nick"].toString();
+                if (nick.empty()) {
+                    r["status"] = false;
+                    r["error"] = "Персонаж не найден";
+                    return r;
+                }
+            } else {
+                nick = param("nick").empty() ? "Гость" + randomHex(4) : param("nick");
+            }
+            const std::string key = randomHex(32);
+            keys_[key] = nick;
+            const std::string sid = randomHex(16);
+            httpSessions_[sid];
+            r["status"] = true;
+            r["host"] = "127.0.0.1";
+            r["port"] = int32_t(tcpPort);
+            r["http"] = std::string(https ? "https" : "http") + "://127.0.0.1:" +
+                        std::to_string(https ? httpsPort : httpPort) + "/game/" + sid;
+            r["env"] = scenario_.env();
+            r["cid"] = 1;
+            r["key"] = key;
+            r["lang"] = scenario_.lang();
+            r["info_domain"] = hostFor(https);
+            r["game_domain"] = hostFor(https);
+            r["init_time"] = nowSeconds();
+            return r;
+        }
+        if (action == "changePassword" || action == "getResetPasswordCode" ||
+            action == "confirmResetPasswordCode") {
+            r["status"] = true;
+            return r;
+        }
+        r["status"] = false;
+        r["error"] = "Неизвестное действие";
+        return r;
+    }
+
+    core::Amf crossShard(bool https) const
+    {
+        core::Amf doc = core::Amf::makeArray();
+        core::Amf shard = scenario_.shard();
+        const std::string code = shard["code"].toString().empty() ? "local" : shard["code"].toString();
+        shard["code"] = code;
+        shard["game_domain"] = hostFor(https);
+        shard["info_domain"] = hostFor(https);
+        for (const char* lang : {"ru", "en", "de", "ko", "ja"})
+            doc["shards"][lang][code] = shard;
+        doc["shardForLang"]["*"] = code;
+        return doc;
+    }
+
+    // ---- game protocol ---------------------------------------------------
+    // Handles one command; returns false when the connection is to be closed.
+    bool handleCommand(GamePeer& peer, const core::Amf& cmd)
+    {
+        const std::string name = cmd["cmd"].toString();
+        logLine("<< " + name + " " + maskedDump(cmd));
+        if (fault_ == "drop" || (fault_ == "drop-after-enter" && peer.entered))
+            return false;
+        if (fault_ == "stall" || (fault_ == "stall-after-enter" && peer.entered))
+            return true;
+        core::Amf reply = core::Amf::makeArray();
+        reply["time"] = nowSeconds();
+        if (cmd.hasKey("seq"))
+            reply["seq"] = cmd["seq"];
+        if (name == "enter") {
+            auto it = keys_.find(cmd["key"].toString());
+            if (it == keys_.end()) {
+                reply["status"] = false;
+                reply["error"] = "Неверный ключ входа";
+                peer.deliver(reply);
+                return true;
+            }
+            peer.entered = true;
+            peer.nick = it->second;
+            reply["status"] = true;
+            reply["events"] = scenario_.enterEvents();
+            if (!reply["events"].isArray())
+                reply["events"] = core::Amf::makeArray();
+            peer.deliver(reply);
+            schedulePushes(peer);
+            return true;
+        }
+        if (name == "ping") {
+            core::Amf pong = core::Amf::makeArray();
+            pong["time"] = nowSeconds();
+            if (cmd.hasKey("seq"))
+                pong["seq"] = cmd["seq"];
+            peer.deliver(pong);
+            return true;
+        }
+        if (!peer.entered) {
+            reply["status"] = false;
+            reply["error"] = "Сначала нужно войти в игру";
+            peer.deliver(reply);
+            return true;
+        }
+        if (const core::Amf* canned = scenario_.replies().find(name))
+            for (const auto& m : canned->members())
+                reply[m.first] = m.second;
+        if (!reply.hasKey("status"))
+            reply["status"] = true;
+        peer.deliver(reply);
+        return true;
+    }
+
+    void schedulePushes(GamePeer& peer)
+    {
+        std::weak_ptr<GamePeer> weak = peerHandle(peer);
+        for (const auto& push : scenario_.pushes().dense()) {
+            auto timer = std::make_shared<asio::steady_timer>(io_);
+            timer->expires_after(std::chrono::milliseconds(std::max(0, push["afterMs"].toInt())));
+            core::Amf message = core::Amf::makeArray();
+            message["time"] = nowSeconds();
+            message["events"] = push["events"];
+            timer->async_wait([timer, weak, message](const boost::system::error_code& ec) mutable {
+                if (ec)
+                    return;
+                if (auto p = weak.lock()) {
+                    message["time"] = nowSeconds();
+                    p->deliver(message);
+                }
+            });
+        }
+    }
+
+    // Peers register their shared handle so timers never outlive them.
+    std::function<std::weak_ptr<GamePeer>(GamePeer&)> peerHandle;
+
+    // ---- HTTP game sessions ----------------------------------------------
+    struct HttpGameSession;
+    std::shared_ptr<HttpGameSession> httpSession(const std::string& sid);
+
+private:
+    const core::Amf* accountByToken(const std::string& token) const
+    {
+        if (token.empty())
+            return nullptr;
+        auto it = tokens_.find(token);
+        if (it == tokens_.end())
+            return nullptr;
+        for (const auto& a : scenario_.accounts().dense())
+            if (a["email"].toString() == it->second)
+                return &a;
+        return nullptr;
+    }
+
+    std::string tokenFor(const std::string& email)
+    {
+        for (const auto& t : tokens_)
+            if (t.second == email)
+                return t.first;
+        std::string token = randomHex(32);
+        tokens_[token] = email;
+        return token;
+    }
+
+    std::string hostFor(bool https) const
+    {
+        return "127.0.0.1:" + std::to_string(https ? httpsPort : httpPort);
+    }
+
+    asio::io_context& io_;
+    Scenario scenario_;
+    Options options_;
+    std::string fault_;
+    std::map<std::string, std::string> tokens_; // account token -> e-mail
+    std::map<std::string, std::string> keys_;   // enter key -> nick
+
+public:
+    std::map<std::string, std::shared_ptr<HttpGameSession>> httpSessions_;
+};
+
+// The HTTP road: messages wait in an outbox until the long poll takes them.
+struct Server::HttpGameSession : GamePeer, std::enable_shared_from_this<HttpGameSession> {
+    std::deque<core::Amf> outbox;
+    std::function<void()> waiter;
+
+    void deliver(const core::Amf& message) override
+    {
+        outbox.push_back(message);
+        if (waiter) {
+            auto w = std::move(waiter);
+            waiter = nullptr;
+            w();
+        }
+    }
+    void closePeer() override { outbox.clear(); }
+
+    std::vector<uint8_t> takeFrames()
+    {
+        std::vector<uint8_t> out;
+        while (!outbox.empty()) {
+            auto f = frame(outbox.front());
+            out.insert(out.end(), f.begin(), f.end());
+            outbox.pop_front();
+        }
+        return out;
+    }
+};
+
+std::shared_ptr<Server::HttpGameSession> Server::httpSession(const std::string& sid)
+{
+    auto it = httpSessions_.find(sid);
+    if (it == httpSessions_.end())
+        return nullptr;
+    if (!it->second)
+        it->second = std::make_shared<HttpGameSession>();
+    return it->second;
+}
+
+// ---------------------------------------------------------------------------
+// TCP game connections
+
+class TcpPeer : public GamePeer, public std::enable_shared_from_this<TcpPeer> {
+public:
+    TcpPeer(Server& server, tcp::socket socket) : server_(server), socket_(std::move(socket)) {}
+
+    void start() { readHeader(); }
+
+    void deliver(const core::Amf& message) override
+    {
+        if (server_.fault() == "malformed") {
+            // A frame whose body does not decode, then one that is cut short.
+            queueWrite({0, 0, 0, 2, 0x07, 0x00});
+            return;
+        }
+        queueWrite(frame(message));
+    }
+
+    void closePeer() override
+    {
+        boost::system::error_code ec;
+        socket_.shutdown(tcp::socket::shutdown_both, ec);
+        socket_.close(ec);
+    }
+
+private:
+    void queueWrite(std::vector<uint8_t> bytes)
+    {
+        const bool idle = writes_.empty();
+        writes_.push_back(std::move(bytes));
+        if (idle)
+            writeNext();
+    }
+
+    void writeNext()
+    {
+        auto self = shared_from_this();
+        asio::async_write(socket_, asio::buffer(writes_.front()),
+                          [self](const boost::system::error_code& ec, size_t) {
+                              if (ec)
+                                  return;
+                              self->writes_.pop_front();
+                              if (!self->writes_.empty())
+                                  self->writeNext();
+                          });
+    }
+
+    void readHeader()
+    {
+        auto self = shared_from_this();
+        asio::async_read(socket_, asio::buffer(header_), [self](const boost::system::error_code& ec, size_t) {
+            if (ec)
+                return;
+            uint32_t n = (uint32_t(self->header_[0]) << 24) | (uint32_t(self->header_[1]) << 16) |
+                         (uint32_t(self->header_[2]) << 8) | uint32_t(self->header_[3]);
+            if (n > kMaxMessage) {
+                self->closePeer();
+                return;
+            }
+            self->body_.resize(n);
+            if (n == 0) {
+                self->readHeader();
+                return;
+            }
+            self->readBody();
+        });
+    }
+
+    void readBody()
+    {
+        auto self = shared_from_this();
+        asio::async_read(socket_, asio::buffer(body_), [self](const boost::system::error_code& ec, size_t) {
+            if (ec)
+                return;
+            core::Amf cmd;
+            if (cmd.decode(self->body_.data(), int32_t(self->body_.size())) < 0) {
+                logLine("!! undecodable frame of " + std::to_string(self->body_.size()) + " bytes");
+                self->readHeader();
+                return;
+            }
+            if (!self->server_.handleCommand(*self, cmd)) {
+                self->closePeer();
+                return;
+            }
+            self->readHeader();
+        });
+    }
+
+    Server& server_;
+    tcp::socket socket_;
+    uint8_t header_[4] = {};
+    std::vector<uint8_t> body_;
+    std::deque<std::vector<uint8_t>> writes_;
+};
+
+// ---------------------------------------------------------------------------
+// HTTP(S)
+
+template <typename Stream>
+class HttpConnection : public std::enable_shared_from_this<HttpConnection<Stream>> {
+public:
+    HttpConnection(Server& server, Stream stream, bool https)
+        : server_(server), stream_(std::move(stream)), https_(https), longPollTimer_(server.io())
+    {
+    }
+
+    void start() { readRequest(); }
+
+    Stream& stream() { return stream_; }
+
+private:
+    void readRequest()
+    {
+        auto self = this->shared_from_this();
+        asio::async_read_until(stream_, buffer_, "\r\n\r\n",
+                               [self](const boost::system::error_code& ec, size_t headerBytes) {
+                                   if (ec)
+                                       return;
+                                   self->parseHead(headerBytes);
+                               });
+    }
+
+    void parseHead(size_t headerBytes)
+    {
+        std::string head(asio::buffers_begin(buffer_.data()),
+                         asio::buffers_begin(buffer_.data()) + std::ptrdiff_t(headerBytes));
+        buffer_.consume(headerBytes);
+        std::istringstream in(head);
+        std::string line;
+        std::getline(in, line);
+        std::istringstream rl(line);
+        rl >> method_ >> target_;
+        headers_.clear();
+        while (std::getline(in, line) && line != "\r") {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            auto colon = line.find(':');
+            if (colon == std::string::npos)
+                continue;
+            std::string value = line.substr(colon + 1);
+            while (!value.empty() && value.front() == ' ')
+                value.erase(0, 1);
+            headers_[toLower(line.substr(0, colon))] = value;
+        }
+        size_t length = 0;
+        auto cl = headers_.find("content-length");
+        if (cl != headers_.end())
+            length = size_t(std::strtoull(cl->second.c_str(), nullptr, 10));
+        if (length > kMaxMessage) {
+            respond(413, "text/plain", {'t', 'o', 'o', ' ', 'l', 'a', 'r', 'g', 'e'}, true);
+            return;
+        }
+        const size_t have = buffer_.size();
+        if (have >= length) {
+            finishBody(length);
+            return;
+        }
+        auto self = this->shared_from_this();
+        asio::async_read(stream_, buffer_, asio::transfer_exactly(length - have),
+                         [self, length](const boost::system::error_code& ec, size_t) {
+                             if (ec)
+                                 return;
+                             self->finishBody(length);
+                         });
+    }
+
+    void finishBody(size_t length)
+    {
+        body_.assign(asio::buffers_begin(buffer_.data()),
+                     asio::buffers_begin(buffer_.data()) + std::ptrdiff_t(length));
+        buffer_.consume(length);
+        route();
+    }
+
+    std::map<std::string, std::string> cookies() const
+    {
+        std::map<std::string, std::string> out;
+        auto it = headers_.find("cookie");
+        if (it == headers_.end())
+            return out;
+        std::stringstream ss(it->second);
+        std::string part;
+        while (std::getline(ss, part, ';')) {
+            while (!part.empty() && part.front() == ' ')
+                part.erase(0, 1);
+            auto eq = part.find('=');
+            if (eq != std::string::npos)
+                out[part.substr(0, eq)] = part.substr(eq + 1);
+        }
+        return out;
+    }
+
+    void route()
+    {
+        logLine(std::string(https_ ? "HTTPS " : "HTTP ") + method_ + " " + target_.substr(0, target_.find('?')));
+        if (server_.fault() == "http-error") {
+            respond(500, "text/plain", {'f', 'a', 'u', 'l', 't'}, false);
+            return;
+        }
+        const std::string path = target_.substr(0, target_.find('?'));
+        const std::string query = target_.find('?') == std::string::npos ? "" : target_.substr(target_.find('?') + 1);
+        if (path == "/auth.php" && method_ == "POST") {
+            auto q = parseForm(query);
+            auto form = parseForm(std::string(body_.begin(), body_.end()));
+            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_);
+            logLine(">> script " + q["action"] + " " + maskedDump(reply));
+            respond(200, "application/octet-stream", reply.encodeToBytes(), false);
+            return;
+        }
+        if (path == "/shared/data/crossshard.amf" && method_ == "GET") {
+            respond(200, "application/octet-stream", server_.crossShard(https_).encodeToBytes(), false);
+            return;
+        }
+        if (path.rfind("/game/", 0) == 0 && method_ == "POST") {
+            auto session = server_.httpSession(path.substr(6));
+            if (!session) {
+                respond(404, "text/plain", {'n', 'o', ' ', 's', 'e', 's', 's', 'i', 'o', 'n'}, false);
+                return;
+            }
+            if (body_.size() == 1 && body_[0] == 0) {
+                longPoll(session);
+                return;
+            }
+            core::Amf cmd;
+            if (cmd.decode(body_.data(), int32_t(body_.size())) < 0) {
+                respond(400, "text/plain", {'b', 'a', 'd', ' ', 'a', 'm', 'f'}, false);
+                return;
+            }
+            if (!server_.handleCommand(*session, cmd)) {
+                closeStream();
+                return;
+            }
+            respond(200, "application/octet-stream", core::Amf::makeArray().encodeToBytes(), false);
+            return;
+        }
+        respond(404, "text/plain", {'n', 'o', 't', ' ', 'f', 'o', 'u', 'n', 'd'}, false);
+    }
+
+    void longPoll(const std::shared_ptr<Server::HttpGameSession>& session)
+    {
+        if (!session->outbox.empty()) {
+            respond(200, "application/octet-stream", pollBody(*session), false);
+            return;
+        }
+        std::weak_ptr<HttpConnection> weak = this->shared_from_this();
+        std::weak_ptr<Server::HttpGameSession> weakSession = session;
+        auto answered = std::make_shared<bool>(false);
+        session->waiter = [weak, weakSession, answered]() {
+            auto self = weak.lock();
+            auto s = weakSession.lock();
+            if (!self || !s || *answered)
+                return;
+            *answered = true;
+            self->longPollTimer_.cancel();
+            self->respond(200, "application/octet-stream", self->pollBody(*s), false);
+        };
+        longPollTimer_.expires_after(std::chrono::seconds(kLongPollSeconds));
+        longPollTimer_.async_wait([weak, weakSession, answered](const boost::system::error_code& ec) {
+            auto self = weak.lock();
+            if (ec || !self || *answered)
+                return;
+            *answered = true;
+            if (auto s = weakSession.lock())
+                s->waiter = nullptr;
+            self->respond(200, "application/octet-stream", {}, false);
+        });
+    }
+
+    std::vector<uint8_t> pollBody(Server::HttpGameSession& session)
+    {
+        if (server_.fault() == "malformed") {
+            session.outbox.clear();
+            return {0, 0, 0, 2, 0x07, 0x00};
+        }
+        return session.takeFrames();
+    }
+
+    void respond(int status, const char* type, std::vector<uint8_t> body, bool close)
+    {
+        const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 400 ? "Bad Request"
+                             : status == 413 ? "Payload Too Large" : "Internal Server Error";
+        std::ostringstream head;
+        head << "HTTP/1.1 " << status << " " << reason << "\r\n"
+             << "Content-Type: " << type << "\r\n"
+             << "Content-Length: " << body.size() << "\r\n"
+             << (close ? "Connection: close\r\n" : "Connection: keep-alive\r\n") << "\r\n";
+        auto out = std::make_shared<std::vector<uint8_t>>();
+        const std::string h = head.str();
+        out->assign(h.begin(), h.end());
+        out->insert(out->end(), body.begin(), body.end());
+        auto self = this->shared_from_this();
+        asio::async_write(stream_, asio::buffer(*out), [self, out, close](const boost::system::error_code& ec, size_t) {
+            if (ec || close) {
+                self->closeStream();
+                return;
+            }
+            self->readRequest();
+        });
+    }
+
+    void closeStream()
+    {
+        boost::system::error_code ec;
+        lowest().shutdown(tcp::socket::shutdown_both, ec);
+        lowest().close(ec);
+    }
+
+    tcp::socket& lowest()
+    {
+        if constexpr (std::is_same<Stream, tcp::socket>::value)
+            return stream_;
+        else
+            return stream_.next_layer();
+    }
+
+    Server& server_;
+    Stream stream_;
+    bool https_;
+    asio::steady_timer longPollTimer_;
+    asio::streambuf buffer_;
+    std::string method_, target_;
+    std::map<std::string, std::string> headers_;
+    std::vector<uint8_t> body_;
+};
+
+// ---------------------------------------------------------------------------
+
+class Listeners {
+public:
+    Listeners(asio::io_context& io, Server& server, const Options& o, asio::ssl::context* tls)
+        : io_(io), server_(server), tls_(tls), tcp_(io), http_(io), https_(io)
+    {
+        open(tcp_, o.tcpPort);
+        open(http_, o.httpPort);
+        server.tcpPort = tcp_.local_endpoint().port();
+        server.httpPort = http_.local_endpoint().port();
+        if (tls_) {
+            open(https_, o.httpsPort);
+            server.httpsPort = https_.local_endpoint().port();
+        }
+        server.peerHandle = [this](GamePeer& p) -> std::weak_ptr<GamePeer> {
+            for (auto& w : tcpPeers_)
+                if (auto s = w.lock())
+                    if (s.get() == &p)
+                        return s;
+            for (auto& h : server_.httpSessions_)
+                if (h.second.get() == &p)
+                    return h.second;
+            return {};
+        };
+        if (server.fault() != "refuse")
+            acceptTcp();
+        else
+            tcp_.close();
+        acceptHttp();
+        if (tls_)
+            acceptHttps();
+    }
+
+private:
+    static void open(tcp::acceptor& a, int port)
+    {
+        tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), uint16_t(port));
+        a.open(ep.protocol());
+        a.set_option(tcp::acceptor::reuse_address(true));
+        a.bind(ep);
+        a.listen();
+    }
+
+    void acceptTcp()
+    {
+        tcp_.async_accept([this](const boost::system::error_code& ec, tcp::socket s) {
+            if (!ec) {
+                auto peer = std::make_shared<TcpPeer>(server_, std::move(s));
+                tcpPeers_.push_back(peer);
+                peer->start();
+            }
+            acceptTcp();
+        });
+    }
+
+    void acceptHttp()
+    {
+        http_.async_accept([this](const boost::system::error_code& ec, tcp::socket s) {
+            if (!ec)
+                std::make_shared<HttpConnection<tcp::socket>>(server_, std::move(s), false)->start();
+            acceptHttp();
+        });
+    }
+
+    void acceptHttps()
+    {
+        https_.async_accept([this](const boost::system::error_code& ec, tcp::socket s) {
+            if (!ec) {
+                using TlsStream = asio::ssl::stream<tcp::socket>;
+                auto conn = std::make_shared<HttpConnection<TlsStream>>(server_, TlsStream(std::move(s), *tls_), true);
+                conn->stream().async_handshake(asio::ssl::stream_base::server,
+                                               [conn](const boost::system::error_code& hec) {
+                                                   if (!hec)
+                                                       conn->start();
+                                               });
+            }
+            acceptHttps();
+        });
+    }
+
+    asio::io_context& io_;
+    Server& server_;
+    asio::ssl::context* tls_;
+    tcp::acceptor tcp_, http_, https_;
+    std::vector<std::weak_ptr<TcpPeer>> tcpPeers_;
+};
+
+} // namespace localserver
+
+int main(int argc, char** argv)
+{
+    using namespace localserver;
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--port") o.tcpPort = std::atoi(next().c_str());
+        else if (a == "--http-port") o.httpPort = std::atoi(next().c_str());
+        else if (a == "--https-port") o.httpsPort = std::atoi(next().c_str());
+        else if (a == "--scenario") o.scenario = next();
+        else if (a == "--tls-dir") o.tlsDir = next();
+        else if (a == "--port-file") o.portFile = next();
+        else if (a == "--fault") o.fault = next();
+        else if (a == "--quiet") gQuiet = true;
+        else {
+            std::cerr << "unknown option " << a << "\n";
+            return 2;
+        }
+    }
+    Scenario scenario = Scenario::builtIn();
+    if (!o.scenario.empty()) {
+        std::string error;
+        if (!Scenario::load(o.scenario, scenario, error)) {
+            std::cerr << "scenario: " << error << "\n";
+            return 2;
+        }
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        asio::io_context io;
+        std::unique_ptr<asio::ssl::context> tls;
+        TestCertificates certs;
+        if (!o.tlsDir.empty()) {
+            std::string error;
+            if (!TestCertificates::ensure(o.tlsDir, certs, error)) {
+                std::cerr << "tls: " << error << "\n";
+                return 2;
+            }
+            tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+            tls->use_certificate_chain_file(certs.serverCert);
+            tls->use_private_key_file(certs.serverKey, asio::ssl::context::pem);
+        }
+        Server server(io, scenario, o);
+        Listeners listeners(io, server, o, tls.get());
+        std::ostringstream ports;
+        ports << "tcp=" << server.tcpPort << "\nhttp=" << server.httpPort << "\nhttps=" << server.httpsPort
+              << "\nca=" << certs.caCert << "\n";
+        std::cout << "LocalGameServer listening on 127.0.0.1: " << ports.str() << std::flush;
+        if (!o.portFile.empty()) {
+            const std::string tmp = o.portFile + ".tmp";
+            std::ofstream(tmp) << ports.str();
+            std::rename(tmp.c_str(), o.portFile.c_str());
+        }
+        asio::signal_set signals(io, SIGINT, SIGTERM);
+        signals.async_wait([&io](const boost::system::error_code&, int) { io.stop(); });
+        io.run();
+    } catch (const std::exception& e) {
+        std::cerr << "LocalGameServer: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Amf.h"
+
+#include <string>
+
+namespace localserver {
+
+// What the local server plays: accounts with their characters, the shard it
+// presents, events sent with the enter reply, canned replies per command,
+// timed pushes and a fault mode. Given as a JSON file; a built-in default
+// serves scripts/run.
+struct Scenario {
+    core::Amf doc;
+
+    // Fault modes: "none", "drop" (close the game connection on the first
+    // command), "drop-after-enter", "stall" (never answer), "stall-after-enter",
+    // "refuse" (accept no game connection), "http-error" (every HTTP request
+    // gets 500), "malformed" (answer game commands with undecodable frames).
+    std::string fault() const;
+
+    const core::Amf& accounts() const { return doc["accounts"]; }
+    const core::Amf& shard() const { return doc["shard"]; }
+    const core::Amf& enterEvents() const { return doc["enterEvents"]; }
+    const core::Amf& replies() const { return doc["replies"]; }
+    const core::Amf& pushes() const { return doc["pushes"]; }
+    int32_t env() const { return doc["env"].toInt(); }
+    std::string lang() const { return doc["lang"].toString(); }
+
+    static Scenario builtIn();
+    // Reads a JSON scenario; members it lacks come from the built-in one.
+    static bool load(const std::string& path, Scenario& out, std::string& error);
+};
+
+} // namespace localserver
