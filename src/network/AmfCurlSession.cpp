@@ -1,11 +1,14 @@
 #include "network/AmfCurlSession.h"
 
+#include "app/Logger.h"
 #include "core/Amf.h"
 #include "network/ConnectionInfo.h"
 #include "network/CurlClient.h"
 #include "network/NetworkError.h"
 #include "network/SessionHandler.h"
 #include "network/SessionManager.h"
+
+#include <algorithm>
 
 namespace Vesku {
 namespace Network {
@@ -80,6 +83,13 @@ void AmfCurlSession::processReceiveBuffer_(std::vector<uint8_t>& received)
     auto value = std::make_shared<core::Amf>();
     int32_t used = value->decode(received.data(), int32_t(received.size()));
     if (used < 1) {
+        if (Log::Logger::instance().isEnabled()) {
+            // A bounded excerpt: the raw reply may be large or carry what the
+            // parsed form would have masked.
+            size_t shown = std::min<size_t>(received.size(), MaxLoggedReply);
+            Log::write(1, "AmfCurlSession::processReceiveBuffer_ ERROR:",
+                       std::string(received.begin(), received.begin() + std::ptrdiff_t(shown)));
+        }
         received.clear();
         if (amfHandler_)
             amfHandler_->onAmfReceived(value, shared_from_this(), makeNetworkError(UndecodableMessage));

@@ -1,11 +1,30 @@
 #include "network/ServerMessage.h"
 
 #include "core/Amf.h"
+#include "app/LogMask.h"
+#include "app/Logger.h"
 #include "core/Model.h"
+#include "core/SafeFormat.h"
 #include "network/VeskuServer.h"
 
 namespace Vesku {
 namespace Network {
+
+namespace servermessage_detail {
+
+// The body of a log record: the message with its secrets masked, the
+// account cookies included.
+std::string maskedDump(const core::Amf& message)
+{
+    core::Amf masked = Log::maskSecrets(message);
+    for (const char* name : {"setCookie[account]", "setCookie[user]"}) {
+        if (core::Amf* v = masked.isArray() ? masked.find(name) : nullptr)
+            *v = Log::maskedValue();
+    }
+    return masked.dump();
+}
+
+} // namespace servermessage_detail
 
 void processServerMessage(const std::shared_ptr<core::Amf>& message)
 {
@@ -24,10 +43,17 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
         auto it = server.waitingCommands.find(seq);
         if (it != server.waitingCommands.end()) {
             hasReply = true;
+            std::string name = it->second.command["cmd"].toString();
+            if (name != "ping" && Log::Logger::instance().isEnabled()) {
+                Log::write(7, safeFormat(">> RESPONSE to %s: %s", name, "-seq=" + std::to_string(seq)),
+                           servermessage_detail::maskedDump(msg));
+            }
             pack->push_back(message);
         }
     }
     if (const core::Amf* events = msg.find("events")) {
+        if (Log::Logger::instance().isEnabled())
+            Log::write(8, ">> ASYNC SERVER DATA", servermessage_detail::maskedDump(msg));
         for (const core::Amf& e : events->dense()) {
             if (e.isArray())
                 pack->push_back(std::make_shared<core::Amf>(e));

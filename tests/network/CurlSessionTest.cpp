@@ -1,3 +1,6 @@
+#include "app/LogRecord.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
 #include "network/AmfCurlSession.h"
 #include "network/CurlClient.h"
 #include "network/CurlSession.h"
@@ -229,6 +232,15 @@ TEST(AmfCurlSession, RepliesDecodeAndSetAccountCookies)
             x.respond(200, std::string(bytes.begin(), bytes.end()));
         }
     });
+    struct LogRecords : EventListener {
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
+                records.push_back(*r);
+        }
+        std::vector<std::shared_ptr<Vesku::Log::Record>> records;
+    } logs;
+    Model::instance()->addListener(Evt::LogRecord, &logs);
     RecordingAmfHandler handler;
     auto curl = NetworkManager::instance().curlClient();
     auto session = AmfCurlSession::create(curl, server.url("/script"), &handler, {}, true);
@@ -252,10 +264,16 @@ TEST(AmfCurlSession, RepliesDecodeAndSetAccountCookies)
     ASSERT_TRUE(handler.waitFor([&] { return handler.messages.size() == 3; }));
     EXPECT_EQ(handler.messages[2].condition, makeNetworkError(5));
     EXPECT_TRUE(handler.messages[2].value.isUndefined());
+    // The raw reply is logged as an error record.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return logs.records.size() == 1; }));
+    EXPECT_EQ(logs.records[0]->category, 1);
+    EXPECT_EQ(*logs.records[0]->title, "AmfCurlSession::processReceiveBuffer_ ERROR:");
+    EXPECT_EQ(logs.records[0]->bodyText(), "<html>not amf");
     session->close();
     evil->close();
     bad->close();
     settle();
+    Model::instance()->removeListener(Evt::LogRecord, &logs);
 }
 
 TEST(LuaSrvSession, FramesAcrossRepliesZeroFramesAndEmptyReplies)

@@ -2,6 +2,7 @@
 #include "network/VeskuServer.h"
 
 #include "NetworkTestSupport.h"
+#include "app/LogRecord.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 
@@ -117,4 +118,39 @@ TEST(VeskuServer, SequenceWaitingTableAndPing)
     EXPECT_EQ(server.sendServerCommand(amfObject({{"cmd", "x"}}), false), -1);
     EXPECT_EQ(getNextSeq(), 1);
     VeskuServer::destroyInstance();
+}
+
+namespace {
+
+struct LogRecords : EventListener {
+    LogRecords() { Model::instance()->addListener(Evt::LogRecord, this); }
+    ~LogRecords() override { Model::instance()->removeListener(Evt::LogRecord, this); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
+            records.push_back(*r);
+    }
+    std::vector<std::shared_ptr<Vesku::Log::Record>> records;
+};
+
+} // namespace
+
+TEST(ServerMessage, RepliesAndPushedDataAreLoggedWithSecretsMasked)
+{
+    Fresh fresh;
+    LogRecords logs;
+    handOff(amfObject({{"seq", 12}, {"key", "secret-key"}, {"setCookie[user]", "cookie-value"}}));
+    handOff(amfObject({{"seq", 13}}));
+    core::Amf push = core::Amf::makeArray();
+    push["events"] = core::Amf{amfObject({{"evt", "x"}})};
+    handOff(push);
+    Model::instance()->dispatchQueuedEvents();
+    ASSERT_EQ(logs.records.size(), 2u);
+    EXPECT_EQ(logs.records[0]->category, 7);
+    EXPECT_EQ(*logs.records[0]->title, ">> RESPONSE to teleport: -seq=12");
+    std::string body = logs.records[0]->bodyText();
+    EXPECT_EQ(body.find("secret-key"), std::string::npos);
+    EXPECT_EQ(body.find("cookie-value"), std::string::npos);
+    EXPECT_EQ(logs.records[1]->category, 8);
+    EXPECT_EQ(*logs.records[1]->title, ">> ASYNC SERVER DATA");
 }
