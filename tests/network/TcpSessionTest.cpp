@@ -128,7 +128,8 @@ TEST(TcpSession, OversizedLengthFailsTheSession)
     c.peer->write(lengthField(TcpSession::MaxMessageSize + 1) + "abc");
     ASSERT_TRUE(c.handler.waitFor([&] { return c.handler.errors.size() == 1; }));
     EXPECT_EQ(c.handler.errors[0], makeNetworkError(SessionFailed));
-    EXPECT_FALSE(c.session->isRunning());
+    // The handler hears first; the close follows on the same thread.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !c.session->isRunning(); }));
     EXPECT_TRUE(c.handler.messages.empty());
 }
 
@@ -138,7 +139,7 @@ TEST(TcpSession, EndOfStreamIsReportedOnceAsEndOfFile)
     c.peer->close();
     ASSERT_TRUE(c.handler.waitFor([&] { return c.handler.errors.size() == 1; }));
     EXPECT_EQ(c.handler.errors[0].message(), "End of file");
-    EXPECT_FALSE(c.session->isRunning());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !c.session->isRunning(); }));
     // The close was carried out: the registry let the session go.
     ASSERT_TRUE(testsupport::pumpUntil(
         [&] { return !NetworkManager::instance().tcpClient()->sessions()->find(c.session->id()); }));
