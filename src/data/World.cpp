@@ -4,6 +4,7 @@
 #include "data/ClientColor.h"
 #include "data/ItemTpl.h"
 #include "core/Updater.h"
+#include "network/BackgroundDownloader.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
@@ -54,6 +55,8 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
+    // Background file downloads (after the SWF players once they exist).
+    Vesku::Network::BackgroundDownloader::instance().update(dt);
 }
 
 // ---- Player model and the static tables read by conditions and formulas
