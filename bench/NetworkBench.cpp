@@ -1,10 +1,10 @@
 // Loopback TCP through the whole client path: the send path's encoder, the
 // session's framing on the network thread, the decode, the game client's
 // hand-off and the main-thread reply hand-off that queues events on Model.
+#include "app/Logger.h"
 #include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
-#include "data/World.h"
 #include "network/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "network/ServerMessage.h"
@@ -116,15 +116,20 @@ struct Setup {
                                                                  [&started] { started = true; });
         client->connect();
         while (!started)
-            World::instance().update(0.0f);
+            Vesku::Thread::Dispatcher::instance().runPending();
         VeskuServer& vs = VeskuServer::instance();
         vs.entryRecord["host"] = "127.0.0.1";
         vs.gameClient = client;
     }
+    // The two steps of World's frame that carry server messages: the
+    // dispatcher's drain and Model's pending events (the rest of the frame
+    // is not network work).
     void waitFor(size_t count)
     {
-        while (counter.count < count)
-            World::instance().update(0.0f);
+        while (counter.count < count) {
+            Vesku::Thread::Dispatcher::instance().runPending();
+            Model::instance()->dispatchQueuedEvents();
+        }
     }
 
     BenchServer server;
@@ -138,9 +143,12 @@ Setup& setup()
     return s;
 }
 
+// Argument 1: the in-game log is on (each reply and pushed message makes a
+// compressed log record, as in the shipped client); 0: it is off.
 void BM_CommandRoundTrip(benchmark::State& state)
 {
     Setup& s = setup();
+    Vesku::Log::Logger::instance().setEnabled(state.range(0) != 0);
     core::Amf command;
     command["cmd"] = "getClanList";
     command["nick"] = "somebody";
@@ -151,11 +159,12 @@ void BM_CommandRoundTrip(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CommandRoundTrip)->UseRealTime();
+BENCHMARK(BM_CommandRoundTrip)->Arg(0)->Arg(1)->UseRealTime();
 
 void BM_Pushed10KBMessages(benchmark::State& state)
 {
     Setup& s = setup();
+    Vesku::Log::Logger::instance().setEnabled(state.range(0) != 0);
     core::Amf command;
     command["cmd"] = "push";
     for (auto _ : state) {
@@ -167,6 +176,6 @@ void BM_Pushed10KBMessages(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PushBatch);
     state.SetBytesProcessed(int64_t(state.iterations()) * PushBatch * int64_t(s.server.pushFrameSize()));
 }
-BENCHMARK(BM_Pushed10KBMessages)->UseRealTime();
+BENCHMARK(BM_Pushed10KBMessages)->Arg(0)->Arg(1)->UseRealTime();
 
 } // namespace
