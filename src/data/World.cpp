@@ -4,6 +4,8 @@
 #include "data/ClientColor.h"
 #include "data/ItemTpl.h"
 #include "core/Updater.h"
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
 #include "network/BackgroundDownloader.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
@@ -12,6 +14,9 @@
 
 struct World::Data {
     double clock = 0.0;
+    std::shared_ptr<cocos2d::CCNode> rootLayer;
+    cocos2d::CCPoint lastTouch;
+    cocos2d::CCPoint lastHover;
 };
 
 struct World::LanguageData {
@@ -138,3 +143,78 @@ void World::setLocaleLanguage(const std::string& language)
 }
 
 // ---- end of language and translations
+
+// --- The engine's root layer ------------------------------------------------
+
+void World::setRootLayer(std::shared_ptr<cocos2d::CCNode> layer)
+{
+    data_->rootLayer = std::move(layer);
+}
+
+const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
+{
+    return data_->rootLayer;
+}
+
+// --- Pointer input from the root layer --------------------------------------
+
+namespace world_input_detail {
+
+cocos2d::CCPoint toScene(const cocos2d::CCTouchPtr& touch)
+{
+    return cocos2d::CCDirector::sharedDirector()->convertToGL(touch ? touch->position : cocos2d::CCPointZero);
+}
+
+void announce(Evt code, const cocos2d::CCTouchSet& touches)
+{
+    EventParams params;
+    params["touches"] = touches;
+    Model::instance()->dispatchEvent(code, params);
+}
+
+} // namespace world_input_detail
+
+void World::touchesBegan(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::TouchesBegan, touches);
+}
+
+void World::touchesMoved(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::Touches, touches);
+}
+
+void World::touchesEnded(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::TouchesEnded, touches);
+}
+
+void World::mouseMoved(const cocos2d::CCTouchPtr& touch)
+{
+    if (touch)
+        data_->lastHover = world_input_detail::toScene(touch);
+}
+
+void World::mouseWheel(const cocos2d::CCTouchPtr&)
+{
+    // The windows that take the wheel arrive with the GUI.
+}
+
+const cocos2d::CCPoint& World::lastTouchPosition() const
+{
+    return data_->lastTouch;
+}
+
+const cocos2d::CCPoint& World::lastHoverPosition() const
+{
+    return data_->lastHover;
+}
