@@ -129,6 +129,7 @@
     X(ResourceLoaded, 293) \
     X(AmfResourceLoaded, 294) \
     X(ResourceSaved, 295) \
+    X(BackgroundDownloadProgress, 296) \
     X(Reset, 298) \
     X(ChatPanelHeight, 302) \
     X(WidgetPress, 308) \

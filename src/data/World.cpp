@@ -31,6 +31,7 @@ struct World::FarmData {
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
+#include "network/BackgroundDownloader.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
@@ -91,6 +92,8 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
+    // Background file downloads (after the SWF players once they exist).
+    Vesku::Network::BackgroundDownloader::instance().update(dt);
 }
 
 // ---- Player model and the static tables read by conditions and formulas
