@@ -240,6 +240,45 @@ std::string getClientId()
     return id;
 }
 
+namespace textsettings_detail {
+
+std::string readText(const char* key, const std::string& fallback)
+{
+    core::Amf document;
+    if (!::localsettings_detail::readDocument(LocalSettings::filePath(), document))
+        return fallback;
+    const core::Amf* value = ::localsettings_detail::findSetting(document, key);
+    return value && value->isString() ? value->toString() : fallback;
+}
+
+const char* const kLocalGameServerHost = "127.0.0.1:47102";
+
+} // namespace textsettings_detail
+
+std::string getCaBundlePath() { return textsettings_detail::readText("caBundle", std::string()); }
+
+void setCaBundlePath(const std::string& path) { ::localsettings_detail::storeSetting("caBundle", core::Amf(path)); }
+
+std::string getCrossShardHost()
+{
+    return textsettings_detail::readText("crossShardHost", textsettings_detail::kLocalGameServerHost);
+}
+
+void setCrossShardHost(const std::string& host)
+{
+    ::localsettings_detail::storeSetting("crossShardHost", core::Amf(host));
+}
+
+std::string getCrossShardTestHost()
+{
+    return textsettings_detail::readText("crossShardTestHost", textsettings_detail::kLocalGameServerHost);
+}
+
+void setCrossShardTestHost(const std::string& host)
+{
+    ::localsettings_detail::storeSetting("crossShardTestHost", core::Amf(host));
+}
+
 } // namespace LocalSettings
 
 std::string getLoadLogPath()

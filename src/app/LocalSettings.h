@@ -49,6 +49,20 @@ void clearNeedToClearCache();
 // when missing or empty.
 std::string getClientId();
 
+// The certificate authorities (a PEM file) that the client's HTTPS transfers
+// trust; empty for the system's own. Applied at start.
+std::string getCaBundlePath();
+void setCaBundlePath(const std::string& path);
+
+// The host (with an optional ":port") of the main and of the test
+// cross-shard document. The real hosts are not known to this build: both
+// default to the local game server that scripts/run starts,
+// "127.0.0.1:47102".
+std::string getCrossShardHost();
+void setCrossShardHost(const std::string& host);
+std::string getCrossShardTestHost();
+void setCrossShardTestHost(const std::string& host);
+
 } // namespace LocalSettings
 
 // The counter of completed game loads in "settings/log.amf".

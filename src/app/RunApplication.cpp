@@ -18,6 +18,7 @@
 #include "fight/FightModel.h"
 #include "media/Audio.h"
 #include "network/CommandLineValues.h"
+#include "network/CurlClient.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -162,6 +163,10 @@ int runApplication(int argc, char** argv)
     commandLineAccount = options.account;
     commandLineUser = options.user;
     commandLineGameDomain = options.gameDomain;
+    // The local game server's test authority, or a site's own, for every
+    // HTTPS transfer of the client.
+    if (!LocalSettings::getCaBundlePath().empty())
+        Vesku::Network::CurlClient::setCaBundle(LocalSettings::getCaBundlePath());
     splashNumber = options.splash;
 
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

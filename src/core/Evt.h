@@ -21,6 +21,7 @@
     X(ReturnPressed, 11) \
     X(InsertText, 12) \
     X(CopyText, 13) \
+    X(ScriptCookiesChanged, 14) \
     X(NetworkError, 17) \
     X(CommandResult, 18) \
     X(ServerEvent, 19) \
@@ -118,6 +119,8 @@
     X(ToggleLogWindow, 273) \
     X(NewLogin, 275) \
     X(EnterReply, 276) \
+    X(LoginActionLogin, 277) \
+    X(LoginActionEnter, 278) \
     X(LoginActionNoAdditionalData, 279) \
     X(AreaBots, 281) \
     X(AreaBotsDead, 282) \
@@ -166,6 +169,7 @@
     X(OpenAchievements, 378) \
     X(BlockUI, 380) \
     X(ChatChannelsChanged, 383) \
+    X(ConnectionRestored, 387) \
     X(DiceRollInfo, 391) \
     X(WidgetHover, 392) \
     X(PlayEffect, 393)

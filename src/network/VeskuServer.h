@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Vesku {
 namespace Network {
@@ -33,12 +34,27 @@ public:
     // the seq, or -1 when nothing was sent.
     int32_t sendServerCommand(const core::Amf& command, bool quiet);
 
+    // Connects to the server of the entry record over TCP, or over HTTP(S)
+    // when the player chose it or TCP is avoided for the day, and sends
+    // "enter" (over TCP once the connection is made). Nothing without an
+    // entry record.
+    void enter();
+    void sendEnter(int32_t env, const std::string& cid, const std::string& key, const std::string& lang);
+
+    // Ends the game session: stops the client, forgets the server and the
+    // waiting commands and queues Evt::Reset. Reasons: 0 log-out, 1 reconnect
+    // with the old game data, 2 reconnect with new game data.
+    void reset(int32_t reason);
+
     int32_t nextSeq = 1;
     // The server chosen at log-in; undefined when none.
     core::Amf entryRecord;
     std::shared_ptr<Vesku::Network::GameClient> gameClient;
     std::map<int32_t, WaitingCommand> waitingCommands;
     double serverTime = 0.0;
+    // The keep-alive interval of the clients that enter() makes, in
+    // milliseconds: the static data's "pingTimeout" once loaded.
+    int pingInterval = 30001;
 
 private:
     VeskuServer() = default;

@@ -1,0 +1,49 @@
+#include "network/AlertRequest.h"
+
+namespace Vesku {
+namespace Network {
+
+namespace alertrequest_detail {
+
+AlertHandler& alertHandler()
+{
+    static AlertHandler handler;
+    return handler;
+}
+
+LoaderHandler& loaderHandler()
+{
+    static LoaderHandler handler;
+    return handler;
+}
+
+} // namespace alertrequest_detail
+
+void setAlertHandler(AlertHandler handler) { alertrequest_detail::alertHandler() = std::move(handler); }
+
+void openAlert(const AlertRequest& request)
+{
+    // A copy: the handler may replace itself while it runs.
+    AlertHandler handler = alertrequest_detail::alertHandler();
+    if (handler)
+        handler(request);
+}
+
+void setLoaderHandler(LoaderHandler handler) { alertrequest_detail::loaderHandler() = std::move(handler); }
+
+void showLoader(const std::string& text)
+{
+    LoaderHandler handler = alertrequest_detail::loaderHandler();
+    if (handler)
+        handler(true, text);
+}
+
+void hideLoader()
+{
+    LoaderHandler handler = alertrequest_detail::loaderHandler();
+    if (handler)
+        handler(false, std::string());
+}
+
+} // namespace Network
+} // namespace Vesku

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vesku {
+namespace Network {
+
+// An alert that the game server client asks the main window to open. The
+// client has no widgets of its own: the main window installs the handler
+// (setAlertHandler) and turns the request into its alert window. Texts are
+// already translated.
+struct AlertRequest {
+    struct Button {
+        std::string text;
+        std::string style; // "Green", "Red"
+        int tag = 0;
+        std::function<void()> action;
+    };
+    std::string title;
+    std::string text;
+    std::vector<Button> buttons;
+    // A kept alert makes the main window ignore later ones while it is open.
+    bool keep = false;
+    // Run when the player closes the alert with its close control.
+    std::function<void()> onClose;
+};
+
+using AlertHandler = std::function<void(const AlertRequest&)>;
+// Without a handler alerts are dropped (the main window has no alert yet).
+void setAlertHandler(AlertHandler handler);
+void openAlert(const AlertRequest& request);
+
+// The main window's loader: show with a text, or hide.
+using LoaderHandler = std::function<void(bool show, const std::string& text)>;
+void setLoaderHandler(LoaderHandler handler);
+void showLoader(const std::string& text);
+void hideLoader();
+
+} // namespace Network
+} // namespace Vesku

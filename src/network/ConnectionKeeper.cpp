@@ -1,0 +1,247 @@
+#include "network/ConnectionKeeper.h"
+
+#include "app/LocalSettings.h"
+#include "app/Locale.h"
+#include "app/Logger.h"
+#include "core/Amf.h"
+#include "core/Model.h"
+#include "network/AlertRequest.h"
+#include "network/Dispatcher.h"
+#include "network/LoginEvents.h"
+#include "network/ScriptClient.h"
+#include "network/VeskuServer.h"
+
+#include <memory>
+
+namespace connectionkeeper_detail {
+
+// The configuration version: the query part of the enter record's
+// "config" location.
+std::string configVersion(const std::string& config)
+{
+    const size_t q = config.find('?');
+    return q == std::string::npos ? std::string() : config.substr(q + 1);
+}
+
+// Whether the game server accepted "enter". Until the typed replies exist
+// the reply travels as its AMF object.
+bool enterAccepted(const core::Amf& reply)
+{
+    const core::Amf* status = reply.isArray() ? reply.find("status") : nullptr;
+    const core::Amf* guest = reply.isArray() ? reply.find("guestExceeded") : nullptr;
+    return (status && status->toBool()) || (guest && guest->toBool());
+}
+
+// What the main window does on "Применить" of the leave confirmation: the
+// world's session tear-down, installed by the world.
+std::function<void()>& resetSessionAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+} // namespace connectionkeeper_detail
+
+void ConnectionKeeper::setReturnToLogin(std::function<void()> action)
+{
+    connectionkeeper_detail::resetSessionAction() = std::move(action);
+}
+
+ConnectionKeeper::ConnectionKeeper()
+{
+    Model* model = Model::instance();
+    model->addListener(Evt::LoginActionEnter, this);
+    model->addListener(Evt::NewLogin, this);
+    model->addListener(Evt::EnterReply, this);
+    model->addListener(Evt::NetworkError, this);
+}
+
+ConnectionKeeper::~ConnectionKeeper() = default;
+
+void ConnectionKeeper::onNetworkError(const std::error_condition& condition)
+{
+    if (state != InGame && state != LoggingInAgain)
+        return;
+    if (LocalSettings::getUseHttp()) {
+        httpFallbackActive = false;
+        showNetworkError(condition);
+        return;
+    }
+    if (LocalSettings::isTcpTemporarilyDisabled() && !httpFallbackActive) {
+        httpFallbackActive = false;
+        showNetworkError(condition);
+        return;
+    }
+    if (state != LoggingInAgain) {
+        httpFallbackActive = false;
+        showNetworkError(condition);
+        return;
+    }
+    if (!httpFallbackActive) {
+        httpFallbackActive = true;
+        LocalSettings::markTcpTemporarilyDisabled(true);
+        VeskuServer::instance().reset(1);
+        relogin();
+        return;
+    }
+    httpFallbackActive = false;
+    LocalSettings::markTcpTemporarilyDisabled(false);
+    showNetworkError(condition);
+}
+
+void ConnectionKeeper::onConnected()
+{
+    httpFallbackActive = false;
+    if (state == LoggingInAgain)
+        Model::instance()->queueEvent(Evt::ConnectionRestored);
+    state = InGame;
+}
+
+void ConnectionKeeper::relogin()
+{
+    if (state == Idle)
+        return;
+    VeskuServer::instance();
+    auto& client = Vesku::Network::Logic::ScriptClient::instance();
+    client.enter(client.cookies(), client.characterUid(), client.shardCode());
+    state = LoggingInAgain;
+    Vesku::Network::showLoader(localizeText("Авторизация"));
+}
+
+void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& params)
+{
+    switch (code) {
+    case Evt::NetworkError:
+        onNetworkError(getAnyValue<std::error_condition>(params, "error_condition", std::error_condition()));
+        return;
+    case Evt::NewLogin:
+        if (state == InGame) {
+            state = LoggedInElsewhere;
+            showReconnect(makeReconnectMessage("\n" + localizeText("Описание ошибки") + ": " +
+                                               localizeText("Вход персонажем с другого компьютера")));
+        }
+        return;
+    case Evt::EnterReply: {
+        auto reply = getAnyValue<std::shared_ptr<core::Amf>>(params, "event", nullptr);
+        if (!reply)
+            return;
+        if (connectionkeeper_detail::enterAccepted(*reply))
+            onConnected();
+        else
+            showReconnect(localizeText("Не удалось авторизоваться"));
+        return;
+    }
+    case Evt::LoginActionEnter: {
+        auto event = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionEnter>>(params, "event", nullptr);
+        if (!event)
+            return;
+        const bool reconnecting = state == LoggedInElsewhere || state == LoggingInAgain;
+        if (!event->status()) {
+            if (reconnecting)
+                showReconnect(localizeText("Не удалось авторизоваться"));
+            return;
+        }
+        const std::string version = connectionkeeper_detail::configVersion(event->config());
+        if (reconnecting) {
+            if (m_oldConfigVersionOptional && *m_oldConfigVersionOptional != version) {
+                showRelogin();
+                if (Vesku::Log::Logger::instance().isEnabled()) {
+                    const std::string old =
+                        m_oldConfigVersionOptional->empty() ? "<none>" : *m_oldConfigVersionOptional;
+                    Vesku::Log::write(0, "ConnectionKeeper RELOGIN",
+                                      old + " <- m_oldConfigVersionOptional\n" + version + " <- newConfigVersion");
+                }
+                Vesku::Network::hideLoader();
+                return;
+            }
+            onConnected();
+            Vesku::Network::hideLoader();
+            VeskuServer::instance().enter();
+        }
+        m_oldConfigVersionOptional = version;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+std::string makeReconnectMessage(const std::string& detail)
+{
+    return localizeText("Потеряно соединение с сервером. Нажмите восстановить.") + detail;
+}
+
+void ConnectionKeeper::showNetworkError(const std::error_condition& condition)
+{
+    const std::string detail = "\n" + localizeText("Описание ошибки") + ": " + condition.message() + "\n" +
+                               localizeText("Код ошибки") + ": (" + condition.category().name() + ", " +
+                               std::to_string(condition.value()) + ")";
+    showReconnect(makeReconnectMessage(detail));
+}
+
+void ConnectionKeeper::showReconnect(const std::string& text)
+{
+    VeskuServer::instance().reset(1);
+    Vesku::Network::AlertRequest alert;
+    alert.title = localizeText("Информация");
+    alert.text = text;
+    alert.keep = true;
+    Vesku::Network::AlertRequest::Button restore;
+    restore.text = localizeText("Восстановить");
+    restore.style = "Green";
+    restore.tag = -66;
+    // The main window's alert action -66 leaves a fight screen first; until
+    // it exists the button asks for the log-in again directly.
+    restore.action = [this]() { relogin(); };
+    alert.buttons.push_back(restore);
+    alert.onClose = [this, text]() {
+        Vesku::Network::AlertRequest confirm;
+        confirm.title = localizeText("Внимание");
+        confirm.text = localizeText("Вы уверены, что хотите перейти к экрану входа в игру?");
+        confirm.keep = true;
+        Vesku::Network::AlertRequest::Button apply;
+        apply.text = localizeText("Применить");
+        apply.style = "Red";
+        apply.action = []() {
+            Vesku::Thread::Dispatcher::instance().enqueue([]() {
+                if (auto& action = connectionkeeper_detail::resetSessionAction())
+                    action();
+            });
+        };
+        Vesku::Network::AlertRequest::Button cancel;
+        cancel.text = localizeText("Отменить");
+        cancel.style = "Green";
+        cancel.action = [this, text]() {
+            Vesku::Thread::Dispatcher::instance().enqueue([this, text]() { showReconnect(text); });
+        };
+        confirm.buttons = {apply, cancel};
+        Vesku::Network::openAlert(confirm);
+    };
+    Vesku::Network::openAlert(alert);
+}
+
+void ConnectionKeeper::showRelogin()
+{
+    Vesku::Network::AlertRequest alert;
+    alert.title = localizeText("Информация");
+    alert.text = localizeText("Обновились данные игры. Необходимо заново войти.\n<font color=#0xB10000>При отмене "
+                              "стабильность игры не гарантируется.</font>");
+    alert.keep = true;
+    alert.onClose = []() {
+        if (auto& action = connectionkeeper_detail::resetSessionAction())
+            action();
+    };
+    Vesku::Network::AlertRequest::Button again;
+    again.text = localizeText("Заново войти в игру");
+    again.style = "Green";
+    again.action = []() {
+        VeskuServer::instance().reset(2);
+        if (auto& action = connectionkeeper_detail::resetSessionAction())
+            action();
+    };
+    Vesku::Network::AlertRequest::Button cancel;
+    cancel.text = localizeText("Отмена");
+    cancel.style = "Red";
+    alert.buttons = {again, cancel};
+    Vesku::Network::openAlert(alert);
+}

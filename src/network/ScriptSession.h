@@ -1,0 +1,59 @@
+#pragma once
+
+#include "network/AmfCurlSession.h"
+#include "network/SessionHandler.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+
+namespace core {
+class Amf;
+}
+
+namespace Vesku {
+namespace Network {
+
+namespace Http {
+struct CookieLess {
+    bool operator()(const Cookie& a, const Cookie& b) const;
+};
+// At most one cookie per name, names compared ignoring letter case.
+using CookieSet = std::set<Cookie, CookieLess>;
+} // namespace Http
+
+namespace Logic {
+namespace Detail {
+
+// An AMF session of the account script or of a one-off document fetch:
+// the request's callback travels with it, and a transfer answers once
+// however the transport reports its end.
+class ScriptSession : public AmfCurlSession {
+public:
+    using Callback =
+        std::function<void(const core::Amf& reply, const Http::CookieSet& cookies, const std::error_condition&)>;
+
+    using AmfCurlSession::AmfCurlSession;
+
+    // Builds the session on the network manager's curl client and registers
+    // it; the handler must live as long as the program.
+    static std::shared_ptr<ScriptSession> create(const std::string& url, AmfSessionHandler* handler,
+                                                 const std::vector<std::string>& cookies, bool binary,
+                                                 Callback callback);
+
+    // True for the first caller only.
+    bool takeAnswer() { return !answered_.exchange(true); }
+
+    Callback callback;
+
+private:
+    std::atomic<bool> answered_{false};
+};
+
+} // namespace Detail
+} // namespace Logic
+} // namespace Network
+} // namespace Vesku

@@ -1,0 +1,495 @@
+// The game server client end to end against the project's local game server:
+// account script, shard list, entering over TCP and HTTPS, the send path,
+// resets and the connection keeper.
+#include "network/AlertRequest.h"
+#include "network/CommandRefusals.h"
+#include "network/ConnectionKeeper.h"
+#include "network/CrossShard.h"
+#include "network/CurlClient.h"
+#include "network/CurlGameClient.h"
+#include "network/GameClient.h"
+#include "network/LoginEvents.h"
+#include "network/ScriptClient.h"
+#include "network/ServerMessage.h"
+#include "network/ShardList.h"
+#include "network/VeskuServer.h"
+
+#include "app/LocalSettings.h"
+#include "app/LogRecord.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
+#include "data/World.h"
+#include "fight/FightModel.h"
+#include "platform/WritableFolder.h"
+#include "player/UserVO.h"
+#include "support/LocalServerProcess.h"
+#include "support/LoopbackTcp.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using Vesku::Network::AlertRequest;
+using Vesku::Network::Logic::ScriptClient;
+
+namespace gameserverclient_test {
+
+// Records the events, alerts and log lines of one test.
+struct Recorder : EventListener {
+    Recorder()
+    {
+        for (Evt code : {Evt::LoginActionLogin, Evt::LoginActionEnter, Evt::LoginActionNoAdditionalData, Evt::Reset,
+                         Evt::ServerEvent, Evt::LogRecord, Evt::NetworkError, Evt::ScriptCookiesChanged,
+                         Evt::ConnectionRestored})
+            Model::instance()->addListener(code, this);
+        Vesku::Network::setAlertHandler([this](const AlertRequest& a) { alerts.push_back(a); });
+        Vesku::Network::setLoaderHandler([this](bool show, const std::string& text) {
+            loader.push_back(show ? text : std::string("<hidden>"));
+        });
+    }
+    ~Recorder() override
+    {
+        unsubscribeAll();
+        Vesku::Network::setAlertHandler(nullptr);
+        Vesku::Network::setLoaderHandler(nullptr);
+    }
+
+    void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+    {
+        codes.push_back(code);
+        if (code == Evt::LoginActionLogin)
+            logins.push_back(getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionLogin>>(p, "event", nullptr));
+        if (code == Evt::LoginActionEnter)
+            enters.push_back(getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionEnter>>(p, "event", nullptr));
+        if (code == Evt::Reset)
+            resets.push_back(getAnyValue<std::string>(p, "reason", "<none>"));
+        if (code == Evt::LogRecord) {
+            if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
+                logs.push_back(*(*r)->title + "\n" + (*r)->bodyText());
+        }
+        if (code == Evt::ServerEvent) {
+            // The world's part until the typed server events exist: the
+            // reply to "enter" (the first command of a session) becomes
+            // Evt::EnterReply and the push "newLogin" Evt::NewLogin.
+            auto object = getAnyValue<Vesku::Network::ServerObject>(p, "evt", nullptr);
+            if (!object)
+                return;
+            objects.push_back(*object);
+            if ((*object)["evt"].toString() == "newLogin") {
+                Model::instance()->queueEvent(Evt::NewLogin);
+            } else if ((*object)["seq"].toInt() == 1 && object->hasKey("status")) {
+                EventParams e;
+                e["event"] = object;
+                Model::instance()->queueEvent(Evt::EnterReply, e);
+                ++enterReplies;
+            }
+        }
+    }
+
+    bool logged(const std::string& text) const
+    {
+        for (const auto& l : logs)
+            if (l.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::vector<Evt> codes;
+    std::vector<std::shared_ptr<Vesku::Login::Event::ActionLogin>> logins;
+    std::vector<std::shared_ptr<Vesku::Login::Event::ActionEnter>> enters;
+    std::vector<std::string> resets;
+    std::vector<std::string> logs;
+    std::vector<core::Amf> objects;
+    std::vector<AlertRequest> alerts;
+    std::vector<std::string> loader;
+    int enterReplies = 0;
+};
+
+// A fresh settings folder and client state around each test, and a local
+// server whose test authority the client trusts.
+class GameServerClient : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setWritableFolderOverride(dir.path());
+        VeskuServer::destroyInstance();
+        ScriptClient::destroyInstance();
+        Vesku::Shard::Default::reset();
+        World::instance().deleteUser();
+        FightModel::instance().reset();
+    }
+    void TearDown() override
+    {
+        VeskuServer::destroyInstance();
+        ScriptClient::destroyInstance();
+        Vesku::Shard::Default::reset();
+        World::instance().deleteUser();
+        testsupport::pumpFor(0.05);
+        Vesku::Network::CurlClient::setCaBundle("");
+        platform::setWritableFolderOverride("");
+    }
+
+    std::unique_ptr<testsupport::LocalServerProcess> startServer(const std::string& scenarioJson = "",
+                                                                  const std::string& fault = "")
+    {
+        std::vector<std::string> args;
+        if (!scenarioJson.empty()) {
+            std::ofstream(dir.file("scenario.json")) << scenarioJson;
+            args = {"--scenario", dir.file("scenario.json")};
+        }
+        if (!fault.empty()) {
+            args.push_back("--fault");
+            args.push_back(fault);
+        }
+        auto server = std::make_unique<testsupport::LocalServerProcess>(args);
+        Vesku::Network::CurlClient::setCaBundle(server->caFile());
+        LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
+        return server;
+    }
+
+    // Shard list, log-in and the script's "enter" of the first character.
+    void logInAndChoose(Recorder& r)
+    {
+        bool arrived = false;
+        CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return arrived; }));
+        const auto& list = Vesku::Shard::Default::instance();
+        ASSERT_EQ(list.defaultCode, "local");
+        ASSERT_EQ(list.shards.count("local"), 1u);
+
+        ScriptClient& client = ScriptClient::instance();
+        client.login("player@tarvenor.local", "secret");
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.logins.empty(); }));
+        const auto& login = *r.logins.back();
+        ASSERT_TRUE(login.status);
+        EXPECT_EQ(login.email, "player@tarvenor.local");
+        ASSERT_TRUE(login.users.has_value());
+        ASSERT_EQ(login.users->size(), 1u);
+        EXPECT_EQ(login.users->at(0).nick(), "Странник");
+        EXPECT_EQ(login.cookies.count(Vesku::Network::Http::Cookie{"ACCOUNT", ""}), 1u);
+
+        client.enter(login.cookies, int64_t(login.users->at(0).uid()), "local");
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.enters.empty(); }));
+        ASSERT_TRUE(r.enters.back()->status());
+        ASSERT_FALSE(VeskuServer::instance().entryRecord.isUndefined());
+        EXPECT_EQ(client.cookies().count(Vesku::Network::Http::Cookie{"vesku-platform", ""}), 1u);
+    }
+
+    testsupport::TempDir dir;
+};
+
+// No secret of the session may appear in any log line.
+void expectNoSecrets(const Recorder& r, const std::vector<std::string>& secrets)
+{
+    for (const auto& line : r.logs)
+        for (const auto& secret : secrets)
+            EXPECT_EQ(line.find(secret), std::string::npos) << "secret in log: " << line;
+}
+
+} // namespace gameserverclient_test
+
+using namespace gameserverclient_test;
+
+TEST_F(GameServerClient, LogInChooseAndEnterOverTcp)
+{
+    auto server = startServer();
+    ASSERT_TRUE(server->running());
+    Recorder r;
+    logInAndChoose(r);
+    VeskuServer& vs = VeskuServer::instance();
+    const std::string key = vs.entryRecord["key"].toString();
+    ASSERT_FALSE(key.empty());
+    vs.enter();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
+    EXPECT_TRUE(r.objects.back()["status"].toBool());
+
+    core::Amf teleport = core::Amf::makeArray();
+    teleport["cmd"] = "teleport";
+    teleport["urgent"] = true;
+    teleport["async"] = true;
+    teleport["seq"] = 99;
+    EXPECT_EQ(vs.sendServerCommand(teleport, false), 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.objects.size() >= 2; }));
+    EXPECT_TRUE(r.logged("<< CMD: teleport -urgent -seq=2"));
+    EXPECT_EQ(r.objects.back()["seq"].toInt(), 2);
+    EXPECT_TRUE(vs.waitingCommands.empty());
+
+    // The script's log carries the form and the reply without their secrets.
+    EXPECT_TRUE(r.logged("NETWORK_SCRIPT_CLIENT action=login"));
+    EXPECT_TRUE(r.logged("password=********"));
+    EXPECT_TRUE(r.logged("sendEnterAmf"));
+    std::vector<std::string> secrets{"=secret", "\"secret\"", key};
+    for (const auto& c : ScriptClient::instance().cookies())
+        if (c.name == "account")
+            secrets.push_back(c.value);
+    expectNoSecrets(r, secrets);
+}
+
+TEST_F(GameServerClient, EnterOverHttpsWithTheLongPoll)
+{
+    auto server = startServer();
+    Recorder r;
+    LocalSettings::setUseHttp(true);
+    logInAndChoose(r);
+    VeskuServer& vs = VeskuServer::instance();
+    EXPECT_EQ(vs.entryRecord["http"].toString().rfind("https://", 0), 0u);
+    vs.enter();
+    // Over HTTP(S) "enter" is queued at once, before any connection exists.
+    EXPECT_EQ(vs.waitingCommands.size(), 1u);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
+    EXPECT_TRUE(r.objects.back()["status"].toBool());
+    EXPECT_TRUE(vs.waitingCommands.empty());
+    LocalSettings::setUseHttp(false);
+}
+
+TEST_F(GameServerClient, ScriptErrorsAndRefusedActions)
+{
+    auto server = startServer();
+    Recorder r;
+    bool arrived = false;
+    CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return arrived; }));
+    ScriptClient::instance().login("player@tarvenor.local", "wrong");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.logins.empty(); }));
+    EXPECT_FALSE(r.logins[0]->status);
+    EXPECT_TRUE(r.logins[0]->error.has_value());
+    // "enter" without the account cookie is refused and changes nothing.
+    ScriptClient::instance().enter({}, std::nullopt, "local");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.enters.empty(); }));
+    EXPECT_FALSE(r.enters[0]->status());
+    EXPECT_TRUE(VeskuServer::instance().entryRecord.isUndefined());
+    EXPECT_TRUE(ScriptClient::instance().cookies().empty());
+}
+
+TEST_F(GameServerClient, ScriptHttpErrorIsANetworkErrorAndNoCallback)
+{
+    auto server = startServer("", "http-error");
+    Recorder r;
+    // The shard list cannot come either: its failure offers a retry.
+    CrossShard::instance().requestShardList(CrossShard::Main, [] {});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.alerts.empty(); }));
+    EXPECT_EQ(r.alerts[0].buttons.size(), 1u);
+    EXPECT_FALSE(CrossShard::instance().isRequested(CrossShard::Main));
+    r.alerts[0].buttons[0].action();
+    EXPECT_TRUE(CrossShard::instance().isRequested(CrossShard::Main));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.alerts.size() == 2; }));
+
+    ScriptClient::instance().requestAmf("login", {{"email", "a"}, {"password", "b"}}, {},
+                                        std::string("127.0.0.1:" + std::to_string(server->httpsPort())), nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        for (Evt c : r.codes)
+            if (c == Evt::NetworkError)
+                return true;
+        return false;
+    }));
+    testsupport::pumpFor(0.1);
+    EXPECT_TRUE(r.logins.empty());
+}
+
+TEST(SendPath, RefusalSetsAlertAndKeepTheCounter)
+{
+    VeskuServer::destroyInstance();
+    World::instance().deleteUser();
+    FightModel::instance().reset();
+    gameserverclient_test::Recorder r;
+    VeskuServer& vs = VeskuServer::instance();
+    vs.entryRecord = core::Amf::makeArray();
+    vs.entryRecord["cid"] = "1";
+    struct Case {
+        const CommandSet& set;
+        std::function<void(bool)> state;
+        const char* text;
+    };
+    UserVO& user = World::instance().getUser();
+    FightModel& fight = FightModel::instance();
+    const Case cases[] = {
+        {blockedCommandsDuringAction(), [&](bool on) { user.action = on; }, "Невозможно выполнить данное действие"},
+        {blockedCommandsInPrison(), [&](bool on) { user.inPrison = on; },
+         "Невозможно выполнить данное действие, на Вас наложено наказание"},
+        {blockedCommandsPunished(), [&](bool on) { user.punishmentCount = on ? 1 : 0; },
+         "Невозможно выполнить данное действие, на Вас наложено наказание"},
+        {blockedCommandsInFight(), [&](bool on) { fight.inFight = on; }, "Невозможно выполнить данное действие, находясь в бою"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.set.empty());
+        core::Amf cmd = core::Amf::makeArray();
+        cmd["cmd"] = *c.set.begin();
+        r.alerts.clear();
+        c.state(true);
+        EXPECT_EQ(vs.sendServerCommand(cmd, false), -1);
+        ASSERT_EQ(r.alerts.size(), 1u) << *c.set.begin();
+        EXPECT_EQ(r.alerts[0].title, "Внимание");
+        EXPECT_EQ(r.alerts[0].text, c.text);
+        EXPECT_TRUE(r.alerts[0].buttons.empty());
+        EXPECT_EQ(vs.nextSeq, 1);
+        r.alerts.clear();
+        c.state(false);
+        // Without the state the command passes (no client here: -1 after
+        // the log line, still no alert).
+        EXPECT_EQ(vs.sendServerCommand(cmd, false), -1);
+        EXPECT_TRUE(r.alerts.empty()) << (r.alerts.empty() ? "" : r.alerts[0].text);
+    }
+    // A finished fight refuses nothing.
+    fight.inFight = true;
+    fight.finished = true;
+    core::Amf cmd = core::Amf::makeArray();
+    cmd["cmd"] = *blockedCommandsInFight().begin();
+    vs.sendServerCommand(cmd, false);
+    EXPECT_TRUE(r.alerts.empty());
+    FightModel::instance().reset();
+    testsupport::pumpFor(0.01);
+    EXPECT_TRUE(r.logged("<< CMD: " + *blockedCommandsInFight().begin() + " -sync -seq=1"));
+    // Without an entry record nothing is shown or logged.
+    vs.entryRecord = core::Amf();
+    user.action = true;
+    cmd["cmd"] = *blockedCommandsDuringAction().begin();
+    EXPECT_EQ(vs.sendServerCommand(cmd, false), -1);
+    EXPECT_TRUE(r.alerts.empty());
+    World::instance().deleteUser();
+    VeskuServer::destroyInstance();
+}
+
+TEST(SessionReset, ReasonsClockAndCounter)
+{
+    VeskuServer::destroyInstance();
+    gameserverclient_test::Recorder r;
+    struct Case {
+        int32_t reason;
+        const char* text;
+        bool clockKept;
+    };
+    const Case cases[] = {{0, "resetWithLogout", false},
+                          {1, "newLoginAndOldData", true},
+                          {2, "newLoginAndNewData", false},
+                          {5, "<none>", true}};
+    for (const auto& c : cases) {
+        VeskuServer& vs = VeskuServer::instance();
+        vs.entryRecord = core::Amf::makeArray();
+        vs.nextSeq = 7;
+        vs.serverTime = 12.5;
+        vs.waitingCommands[3] = {};
+        r.resets.clear();
+        vs.reset(c.reason);
+        EXPECT_TRUE(r.resets.empty()) << "Evt::Reset reaches listeners only at the next flush";
+        vs.reset(c.reason);
+        testsupport::pumpFor(0.01);
+        EXPECT_EQ(r.resets, std::vector<std::string>(2, c.text));
+        EXPECT_EQ(vs.nextSeq, 1);
+        EXPECT_EQ(getServerTime(), c.clockKept ? 12.5 : 0.0);
+        EXPECT_TRUE(vs.entryRecord.isUndefined());
+        EXPECT_TRUE(vs.waitingCommands.empty());
+        core::Amf cmd = core::Amf::makeArray();
+        cmd["cmd"] = "teleport";
+        EXPECT_EQ(vs.sendServerCommand(cmd, false), -1);
+    }
+    VeskuServer::destroyInstance();
+}
+
+TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)
+{
+    auto server = startServer("", "stall-after-enter");
+    Recorder r;
+    ConnectionKeeper keeper;
+    logInAndChoose(r);
+    VeskuServer& vs = VeskuServer::instance();
+    vs.pingInterval = 200;
+    vs.enter();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
+    testsupport::pumpFor(0.01);
+    EXPECT_EQ(keeper.state, ConnectionKeeper::InGame);
+    // The server answers nothing after "enter": the keep-alive times out.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.alerts.empty(); }));
+    const AlertRequest& dialog = r.alerts[0];
+    EXPECT_EQ(dialog.title, "Информация");
+    const std::string tail = "Код ошибки: (generic, " + std::to_string(int(std::errc::timed_out)) + ")";
+    EXPECT_EQ(dialog.text.substr(dialog.text.size() - tail.size()), tail) << dialog.text;
+    ASSERT_EQ(dialog.buttons.size(), 1u);
+    EXPECT_EQ(dialog.buttons[0].text, "Восстановить");
+    EXPECT_EQ(dialog.buttons[0].tag, -66);
+    EXPECT_TRUE(dialog.keep);
+    EXPECT_TRUE(vs.entryRecord.isUndefined()) << "the dialog resets the session";
+    // "Восстановить": log in again with the stored data and enter anew.
+    dialog.buttons[0].action();
+    EXPECT_EQ(keeper.state, ConnectionKeeper::LoggingInAgain);
+    EXPECT_EQ(r.loader.back(), "Авторизация");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 2; }));
+    testsupport::pumpFor(0.01);
+    EXPECT_EQ(keeper.state, ConnectionKeeper::InGame);
+    EXPECT_EQ(r.loader.back(), "<hidden>");
+    EXPECT_NE(std::find(r.codes.begin(), r.codes.end(), Evt::ConnectionRestored), r.codes.end());
+    EXPECT_FALSE(LocalSettings::isTcpTemporarilyDisabled());
+}
+
+TEST_F(GameServerClient, LogInElsewhereShowsTheDialogAndIgnoresLaterErrors)
+{
+    auto server = startServer(R"({"pushes": [{"afterMs": 100, "events": [{"evt": "newLogin"}]}]})");
+    Recorder r;
+    ConnectionKeeper keeper;
+    logInAndChoose(r);
+    VeskuServer::instance().enter();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.alerts.empty(); }));
+    EXPECT_EQ(keeper.state, ConnectionKeeper::LoggedInElsewhere);
+    EXPECT_NE(r.alerts[0].text.find("Описание ошибки: Вход персонажем с другого компьютера"), std::string::npos);
+    EXPECT_EQ(r.alerts[0].text.find("Потеряно соединение с сервером. Нажмите восстановить."), 0u);
+    keeper.onNetworkError(std::make_error_condition(std::errc::timed_out));
+    EXPECT_EQ(r.alerts.size(), 1u);
+    // Closing the dialog asks first; "Отменить" brings the dialog back.
+    ASSERT_TRUE(bool(r.alerts[0].onClose));
+    r.alerts[0].onClose();
+    ASSERT_EQ(r.alerts.size(), 2u);
+    EXPECT_EQ(r.alerts[1].buttons.size(), 2u);
+    r.alerts[1].buttons[1].action();
+    testsupport::pumpFor(0.01);
+    EXPECT_EQ(r.alerts.size(), 3u);
+}
+
+TEST_F(GameServerClient, FailedTcpReconnectFallsBackToHttpsForADay)
+{
+    // TCP is refused; the script and HTTP(S) work.
+    auto server = startServer("", "refuse");
+    Recorder r;
+    ConnectionKeeper keeper;
+    logInAndChoose(r);
+    keeper.onConnected();
+    // The connection breaks in game: the dialog.
+    keeper.onNetworkError(std::make_error_condition(std::errc::connection_reset));
+    ASSERT_EQ(r.alerts.size(), 1u);
+    EXPECT_FALSE(LocalSettings::isTcpTemporarilyDisabled());
+    // "Восстановить" logs in again; a failure while that runs (state 3, over
+    // TCP) shows no dialog: the mark is set, the session reset and the log-in
+    // repeated, and the next enter goes over HTTP(S).
+    // (The failure is put in the middle of the log-in again by hand: the
+    // script's own answer would move the keeper on first.)
+    keeper.state = ConnectionKeeper::LoggingInAgain;
+    keeper.onNetworkError(std::make_error_condition(std::errc::timed_out));
+    EXPECT_EQ(keeper.state, ConnectionKeeper::LoggingInAgain);
+    EXPECT_EQ(r.alerts.size(), 1u);
+    EXPECT_TRUE(keeper.httpFallbackActive);
+    EXPECT_TRUE(LocalSettings::isTcpTemporarilyDisabled());
+    const size_t enters = r.enters.size();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enters.size() > enters; }));
+    EXPECT_EQ(r.alerts.size(), 1u);
+    EXPECT_EQ(keeper.state, ConnectionKeeper::InGame);
+    EXPECT_FALSE(keeper.httpFallbackActive);
+    EXPECT_NE(dynamic_cast<Vesku::Network::CurlGameClient*>(VeskuServer::instance().gameClient.get()), nullptr);
+    VeskuServer::instance().reset(1);
+    testsupport::pumpFor(0.05);
+
+    // With the HTTP choice on, errors never set the mark.
+    LocalSettings::markTcpTemporarilyDisabled(false);
+    LocalSettings::setUseHttp(true);
+    keeper.state = ConnectionKeeper::LoggingInAgain;
+    keeper.onNetworkError(std::make_error_condition(std::errc::timed_out));
+    EXPECT_FALSE(LocalSettings::isTcpTemporarilyDisabled());
+    EXPECT_EQ(r.alerts.size(), 2u);
+    LocalSettings::setUseHttp(false);
+
+    // A failure during the fall-back removes the mark and shows the dialog.
+    keeper.state = ConnectionKeeper::LoggingInAgain;
+    keeper.httpFallbackActive = true;
+    LocalSettings::markTcpTemporarilyDisabled(true);
+    keeper.onNetworkError(std::make_error_condition(std::errc::timed_out));
+    EXPECT_FALSE(LocalSettings::isTcpTemporarilyDisabled());
+    EXPECT_EQ(r.alerts.size(), 3u);
+}
