@@ -27,6 +27,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace runapplication_detail {
@@ -164,7 +165,10 @@ int runApplication(int argc, char** argv)
     commandLineUser = options.user;
     commandLineGameDomain = options.gameDomain;
     // The local game server's test authority, or a site's own, for every
-    // HTTPS transfer of the client.
+    // HTTPS transfer of the client. scripts/run hands the local server's
+    // authority over in TARVENOR_CA_BUNDLE, which becomes the setting.
+    if (const char* bundle = std::getenv("TARVENOR_CA_BUNDLE"); bundle && *bundle)
+        LocalSettings::setCaBundlePath(bundle);
     if (!LocalSettings::getCaBundlePath().empty())
         Vesku::Network::CurlClient::setCaBundle(LocalSettings::getCaBundlePath());
     splashNumber = options.splash;
