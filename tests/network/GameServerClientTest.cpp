@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using Vesku::Network::AlertRequest;
@@ -228,7 +229,7 @@ TEST_F(GameServerClient, LogInChooseAndEnterOverTcp)
 
 TEST_F(GameServerClient, EnterOverHttpsWithTheLongPoll)
 {
-    auto server = startServer();
+    auto server = startServer(R"({"pushes": [{"afterMs": 300, "events": [{"evt": "chat", "text": "hi"}]}]})");
     Recorder r;
     LocalSettings::setUseHttp(true);
     logInAndChoose(r);
@@ -240,6 +241,14 @@ TEST_F(GameServerClient, EnterOverHttpsWithTheLongPoll)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
     EXPECT_TRUE(r.objects.back()["status"].toBool());
     EXPECT_TRUE(vs.waitingCommands.empty());
+    // A push waits on the long poll until it comes.
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        for (const auto& o : r.objects)
+            if (o["evt"].toString() == "chat")
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(std::count(r.codes.begin(), r.codes.end(), Evt::NetworkError), 0);
     LocalSettings::setUseHttp(false);
 }
 
@@ -473,6 +482,8 @@ TEST_F(GameServerClient, FailedTcpReconnectFallsBackToHttpsForADay)
     EXPECT_EQ(keeper.state, ConnectionKeeper::InGame);
     EXPECT_FALSE(keeper.httpFallbackActive);
     EXPECT_NE(dynamic_cast<Vesku::Network::CurlGameClient*>(VeskuServer::instance().gameClient.get()), nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
+    EXPECT_EQ(r.alerts.size(), 1u);
     VeskuServer::instance().reset(1);
     testsupport::pumpFor(0.05);
 

@@ -705,9 +705,13 @@ private:
             self->respond(200, "application/octet-stream", self->pollBody(*s), false);
         };
         longPollTimer_.expires_after(std::chrono::seconds(kLongPollSeconds));
-        longPollTimer_.async_wait([weak, weakSession, answered](const boost::system::error_code& ec) {
-            auto self = weak.lock();
-            if (ec || !self || *answered)
+        // The pending wait owns the connection: while a poll waits no read is
+        // under way, and without this the connection would be freed (and
+        // closed under the client) the moment this call returns.
+        auto keep = this->shared_from_this();
+        longPollTimer_.async_wait([keep, weakSession, answered](const boost::system::error_code& ec) {
+            auto self = keep;
+            if (ec || *answered)
                 return;
             *answered = true;
             if (auto s = weakSession.lock())
