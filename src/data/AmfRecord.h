@@ -343,8 +343,19 @@ public:
 #define AMF_PROPERTY_ACCESSORS_(index, key, Type, name, Name)              \
     AmfGetResult<Type> get##Name() const { return name##_; }                \
     void set##Name(AmfSetArg<Type> value) { name##_ = value; }
+// Properties without a member name ("") belong to the client and are not read;
+// their type needs no conversion from AMF.
+template <class T, bool HasMember>
+struct AmfPropertyReader {
+    static void read(const core::Amf& source, const char* key, T& out) { out = AmfValue<T>::from(source[key]); }
+};
+template <class T>
+struct AmfPropertyReader<T, false> {
+    static void read(const core::Amf&, const char*, T&) {}
+};
+
 #define AMF_PROPERTY_READ_(index, key, Type, name, Name) \
-    set##Name(AmfValue<Type>::from(source[key]));
+    AmfPropertyReader<Type, (sizeof(key) > 1)>::read(source, key, name##_);
 
 #define AMF_PROPERTIES(TypeName, LIST)                       \
 public:                                                      \

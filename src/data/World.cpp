@@ -1,8 +1,11 @@
 #include "data/World.h"
 
 #include "core/Model.h"
+#include "data/BotTpl.h"
 #include "data/ClientColor.h"
 #include "data/ItemTpl.h"
+#include "data/Look.h"
+#include "data/LookGroup.h"
 #include "core/Updater.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
@@ -11,8 +14,11 @@ struct World::Data {
     double clock = 0.0;
 };
 
-struct World::ColorData {
+struct World::RecordTables {
     AmfMap<ClientColor> clientColors;
+    AmfLongMap<BotTpl> botTpls;
+    AmfLongMap<Look> looks;
+    AmfLongMap<LookGroup> lookGroups;
 };
 
 struct World::ExpressionData {
@@ -34,7 +40,7 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data), expressionData_(new ExpressionData), colorData_(new ColorData) {}
+World::World() : data_(new Data), expressionData_(new ExpressionData), recordTables_(new RecordTables) {}
 
 World::~World() = default;
 
@@ -86,10 +92,15 @@ void World::setDragonformSettings(exprdata::DragonformSettingsRecord record)
     expressionData_->dragonformSettings = std::move(record);
 }
 
-// ---- Named text colours
+// ---- Static tables of the game data records and the named colours
 
-const AmfMap<ClientColor>& World::getClientColors() const { return colorData_->clientColors; }
+const AmfMap<ClientColor>& World::getClientColors() const { return recordTables_->clientColors; }
+void World::setClientColors(AmfMap<ClientColor> table) { recordTables_->clientColors = std::move(table); }
+const AmfLongMap<BotTpl>& World::getBotTpls() const { return recordTables_->botTpls; }
+void World::setBotTpls(AmfLongMap<BotTpl> table) { recordTables_->botTpls = std::move(table); }
+const AmfLongMap<Look>& World::getLooks() const { return recordTables_->looks; }
+void World::setLooks(AmfLongMap<Look> table) { recordTables_->looks = std::move(table); }
+const AmfLongMap<LookGroup>& World::getLookGroups() const { return recordTables_->lookGroups; }
+void World::setLookGroups(AmfLongMap<LookGroup> table) { recordTables_->lookGroups = std::move(table); }
 
-void World::setClientColors(AmfMap<ClientColor> table) { colorData_->clientColors = std::move(table); }
-
-// ---- end of named text colours
+// ---- end of game data record tables

@@ -8,7 +8,10 @@
 #include "data/AmfMap.h"
 #include "data/ExpressionTableRecords.h"
 
+class BotTpl;
 class ClientColor;
+class Look;
+class LookGroup;
 class ItemTpl;
 class UserVO;
 
@@ -54,12 +57,19 @@ public:
     void setDragonformSettings(exprdata::DragonformSettingsRecord record);
     // ---- end of player model and expression tables
 
-    // ---- Named text colours
-    // The static table "clientColors": colour name -> its record; empty until
-    // the static tables have been loaded.
+    // ---- Static tables of the game data records and the named colours
+    // Each is empty until the static tables have been loaded and is replaced
+    // whole by its setter.
+    // "clientColors": colour name -> its record.
     const AmfMap<ClientColor>& getClientColors() const;
     void setClientColors(AmfMap<ClientColor> table);
-    // ---- end of named text colours
+    const AmfLongMap<BotTpl>& getBotTpls() const;
+    void setBotTpls(AmfLongMap<BotTpl> table);
+    const AmfLongMap<Look>& getLooks() const;
+    void setLooks(AmfLongMap<Look> table);
+    const AmfLongMap<LookGroup>& getLookGroups() const;
+    void setLookGroups(AmfLongMap<LookGroup> table);
+    // ---- end of game data record tables
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -74,6 +84,6 @@ private:
     struct ExpressionData;
     std::unique_ptr<ExpressionData> expressionData_;
 
-    struct ColorData;
-    std::unique_ptr<ColorData> colorData_;
+    struct RecordTables;
+    std::unique_ptr<RecordTables> recordTables_;
 };

@@ -1,0 +1,48 @@
+#include "data/UserLooks.h"
+
+bool UserLooks::drawnBefore(const Look& a, const Look& b, const AmfLongMap<LookGroup>& lookGroups)
+{
+    if (a.skin() != b.skin())
+        return a.skin();
+    if (a.skin())
+        return false;
+    auto ga = lookGroups.find(a.lookGroupId());
+    auto gb = lookGroups.find(b.lookGroupId());
+    if (ga == lookGroups.end() || gb == lookGroups.end())
+        return false;
+    return ga->second.layer() < gb->second.layer();
+}
+
+void UserLooks::update(const core::Amf& appearance, const AmfLongMap<Look>& looks,
+                       const AmfLongMap<LookGroup>& lookGroups)
+{
+    setSource(appearance);
+    setHairColor(appearance["hairColor"].toInt());
+    setSkinTint(appearance["skinTint"].toInt());
+    looks_.clear();
+    for (const auto& look : readAmfLongMap<int32_t>(appearance["looks"]))
+        looks_.push_back(look.second);
+    lookTpls_.clear();
+    for (int32_t id : looks_) {
+        auto row = looks.find(id);
+        if (row == looks.end())
+            continue;
+        lookTpls_.push_back(row->second);
+        if (row->second.rebornRingIndex() != 0)
+            rebornRingIndex_ = row->second.rebornRingIndex();
+    }
+    // The drawing order is not a strict weak ordering (a look of an unknown
+    // group ties with everything), so std::sort would be undefined here. A
+    // stable insertion sort applies the pairwise rule directly: each look
+    // moves back only past the looks it must be drawn before.
+    for (size_t i = 1; i < lookTpls_.size(); ++i) {
+        size_t j = i;
+        while (j > 0 && drawnBefore(lookTpls_[i], lookTpls_[j - 1], lookGroups))
+            --j;
+        if (j != i) {
+            Look moving = std::move(lookTpls_[i]);
+            lookTpls_.erase(lookTpls_.begin() + std::ptrdiff_t(i));
+            lookTpls_.insert(lookTpls_.begin() + std::ptrdiff_t(j), std::move(moving));
+        }
+    }
+}
