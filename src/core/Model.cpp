@@ -25,10 +25,11 @@ void Model::queueEvent(Evt code, const EventParams& params) { queued_.emplace_ba
 void Model::dispatchQueuedEvents()
 {
     while (!queued_.empty()) {
-        // The entry stays in place while it is delivered: a deque keeps
-        // references to its front valid when listeners append at the back.
-        auto& front = queued_.front();
-        dispatchEvent(front.first, front.second);
+        // Taken out before delivery: a listener that drains the queue itself
+        // (a modal loop, a nested frame) must neither see this event again nor
+        // free it under our feet.
+        std::pair<Evt, EventParams> event = std::move(queued_.front());
         queued_.pop_front();
+        dispatchEvent(event.first, event.second);
     }
 }

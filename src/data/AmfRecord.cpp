@@ -1,6 +1,8 @@
 #include "data/AmfRecord.h"
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 bool parseAmfLongMapKey(const std::string& name, int32_t& key)
 {
@@ -32,23 +34,43 @@ bool parseAmfLongMapKey(const std::string& name, int32_t& key)
     return true;
 }
 
-size_t AmfRecord::entryCount() const
+void AmfRecord::erase(uint8_t index)
 {
-    size_t n = 0;
-    for (const std::any& a : entries_)
-        n += a.has_value() ? 1 : 0;
-    return n;
+    if (!has(index))
+        return;
+    const uint16_t pos = positions_[index];
+    values_.erase(values_.begin() + (pos - 1));
+    positions_[index] = 0;
+    for (uint16_t& p : positions_) {
+        if (p > pos)
+            --p;
+    }
 }
 
-void AmfRecord::trimUnused()
+void AmfRecord::clear()
 {
-    while (!entries_.empty() && !entries_.back().has_value())
-        entries_.pop_back();
-    if (entries_.empty())
-        std::vector<std::any>().swap(entries_);
+    positions_.clear();
+    values_.clear();
 }
 
-const core::Amf* AmfRecord::presentMember(const core::Amf& source, const char* name)
+void AmfRecord::reserveFields(size_t indexCount, size_t valueCount)
+{
+    positions_.reserve(indexCount);
+    values_.reserve(values_.size() + valueCount);
+}
+
+std::any& AmfRecord::slot(uint8_t index)
+{
+    if (index >= positions_.size())
+        positions_.resize(size_t(index) + 1, 0);
+    if (positions_[index] == 0) {
+        values_.emplace_back();
+        positions_[index] = uint16_t(values_.size());
+    }
+    return values_[positions_[index] - 1u];
+}
+
+const core::Amf* AmfRecord::presentMember(const core::Amf& source, const std::string& name)
 {
     if (!source.isArray())
         return nullptr;
@@ -56,4 +78,52 @@ const core::Amf* AmfRecord::presentMember(const core::Amf& source, const char* n
     if (!member || member->isUndefined() || member->isNull())
         return nullptr;
     return member;
+}
+
+struct AmfFieldTable::Index {
+    // Several fields may read one member.
+    std::unordered_map<std::string, std::vector<Field>> byName;
+    size_t fieldCount = 0;
+};
+
+AmfFieldTable::AmfFieldTable(std::initializer_list<Field> fields) : index_(new Index)
+{
+    index_->fieldCount = fields.size();
+    index_->byName.reserve(fields.size());
+    for (const Field& f : fields)
+        index_->byName[f.key].push_back(f);
+}
+
+AmfFieldTable::~AmfFieldTable() { delete index_; }
+
+void AmfFieldTable::readInto(AmfRecord& rec, const core::Amf& source) const
+{
+    if (!source.isArray())
+        return;
+    const core::Amf::Members& members = source.members();
+    // Found (field, member) pairs, gathered first so that the record's
+    // storage is sized once.
+    struct Hit {
+        const Field* field;
+        const core::Amf* member;
+    };
+    std::vector<Hit> hits;
+    hits.reserve(std::min(members.size(), index_->fieldCount));
+    uint8_t highest = 0;
+    for (const auto& m : members) {
+        if (m.second.isUndefined() || m.second.isNull())
+            continue;
+        auto it = index_->byName.find(m.first);
+        if (it == index_->byName.end())
+            continue;
+        for (const Field& f : it->second) {
+            hits.push_back({&f, &m.second});
+            highest = std::max(highest, f.index);
+        }
+    }
+    if (hits.empty())
+        return;
+    rec.reserveFields(size_t(highest) + 1, hits.size());
+    for (const Hit& h : hits)
+        h.field->read(rec, h.field->index, *h.member);
 }

@@ -177,19 +177,31 @@ struct AmfValue<AmfMap<T>> {
 // while reading. A field has an entry exactly when its member was present and
 // neither undefined nor null, and the entry keeps the type it was read with.
 //
-// Entries sit in a vector indexed by the field index (the indexes are small
-// and dense): a lookup is one bounds check, and an empty slot means no entry.
+// The indexes are small and dense, so instead of a hash map a record keeps a
+// table from index to position (two bytes per index up to the highest one
+// present) and the values of the present fields only: a lookup is two array
+// reads, and an absent field costs two bytes.
 class AmfRecord {
 public:
     // Reads member `name` of `source` as T into field `index`. An existing
     // entry is kept, so a second source only adds the fields still missing.
     template <class T>
-    void read(const core::Amf& source, uint8_t index, const char* name)
+    void read(const core::Amf& source, uint8_t index, const std::string& name)
     {
-        if (index < entries_.size() && entries_[index].has_value())
+        if (has(index))
             return;
         if (const core::Amf* member = presentMember(source, name))
             slot(index) = AmfValue<T>::from(*member);
+    }
+
+    // Stores an already found member as field `index` unless the field has an
+    // entry or the member is undefined or null.
+    template <class T>
+    void readValue(uint8_t index, const core::Amf& member)
+    {
+        if (has(index) || member.isUndefined() || member.isNull())
+            return;
+        slot(index) = AmfValue<T>::from(member);
     }
 
     // The field as T; 0, false, 0.0 or a shared empty value when the field has
@@ -199,8 +211,8 @@ public:
     template <class T>
     AmfGetResult<T> get(uint8_t index) const
     {
-        if (index < entries_.size()) {
-            if (const T* p = std::any_cast<T>(&entries_[index]))
+        if (const std::any* a = find(index)) {
+            if (const T* p = std::any_cast<T>(a))
                 return *p;
         }
         if constexpr (std::is_arithmetic<T>::value)
@@ -216,38 +228,57 @@ public:
         slot(index) = std::move(value);
     }
 
-    bool has(uint8_t index) const
-    {
-        return index < entries_.size() && entries_[index].has_value();
-    }
-    void erase(uint8_t index)
-    {
-        if (index < entries_.size())
-            entries_[index].reset();
-    }
+    bool has(uint8_t index) const { return index < positions_.size() && positions_[index] != 0; }
+    void erase(uint8_t index);
     // The number of fields with an entry.
-    size_t entryCount() const;
-    bool empty() const { return entryCount() == 0; }
-    void clear() { entries_.clear(); }
+    size_t entryCount() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
+    void clear();
 
-    // Sizes the slots once for a reader that knows its field count, and gives
-    // the room back when nothing was read.
-    void reserveFields(size_t count) { entries_.reserve(count); }
-    void trimUnused();
+    // Makes room once for a reader that knows how many fields it will store
+    // and the highest index among them.
+    void reserveFields(size_t indexCount, size_t valueCount);
 
     // A member counts when the source is an object that has it with a value
     // other than undefined or null; named members only, never dense ones.
-    static const core::Amf* presentMember(const core::Amf& source, const char* name);
+    static const core::Amf* presentMember(const core::Amf& source, const std::string& name);
 
 private:
-    std::any& slot(uint8_t index)
+    const std::any* find(uint8_t index) const
     {
-        if (index >= entries_.size())
-            entries_.resize(size_t(index) + 1);
-        return entries_[index];
+        return has(index) ? &values_[positions_[index] - 1u] : nullptr;
     }
+    std::any& slot(uint8_t index);
 
-    std::vector<std::any> entries_;
+    // Field index -> 1 + position in values_; 0 means no entry.
+    std::vector<uint16_t> positions_;
+    std::vector<std::any> values_;
+};
+
+// The reading side of one record type's field list: member name -> field
+// index and value type. Reading walks the source's members (usually far
+// fewer than the fields) and looks each name up once, which stores exactly
+// what looking every field up by name would.
+class AmfFieldTable {
+public:
+    struct Field {
+        const char* key;
+        uint8_t index;
+        void (*read)(AmfRecord& rec, uint8_t index, const core::Amf& member);
+    };
+
+    AmfFieldTable(std::initializer_list<Field> fields);
+    ~AmfFieldTable();
+    AmfFieldTable(const AmfFieldTable&) = delete;
+    AmfFieldTable& operator=(const AmfFieldTable&) = delete;
+
+    // Reads the fields present in `source` into `rec`, keeping entries it
+    // has. A source that is not an object reads nothing.
+    void readInto(AmfRecord& rec, const core::Amf& source) const;
+
+private:
+    struct Index;
+    Index* index_;
 };
 
 // ---------------------------------------------------------------------------
@@ -268,7 +299,10 @@ struct AmfFieldTag {};
 
 #define AMF_RECORD_ENUM_(index, key, Type, name) name = index,
 #define AMF_RECORD_TYPE_(index, key, Type, name) static Type amfFieldType(AmfFieldTag<index>);
-#define AMF_RECORD_READ_(index, key, Type, name) rec.template read<Type>(source, index, key);
+#define AMF_RECORD_TABLE_(index, key, Type, name)                                       \
+    AmfFieldTable::Field{key, index, [](AmfRecord& r, uint8_t i, const core::Amf& m) { \
+                             r.template readValue<Type>(i, m);                           \
+                         }},
 #define AMF_RECORD_COUNT_(index, key, Type, name) +1
 #define AMF_RECORD_GET_(index, key, Type, name) \
     AmfGetResult<Type> name() const { return amfRecord_.template get<Type>(index); }
@@ -282,14 +316,11 @@ public:                                                                         
     LIST(AMF_RECORD_TYPE_)                                                          \
     template <uint8_t I>                                                            \
     using FieldType = decltype(amfFieldType(AmfFieldTag<I>{}));                     \
-    /* Reads the fields in list order into `rec`, keeping entries it has. */        \
+    /* Reads the fields of `source` into `rec`, keeping entries it has. */       \
     static void readFields(AmfRecord& rec, const core::Amf& source)                 \
     {                                                                               \
-        if (!source.isArray())                                                      \
-            return;                                                                 \
-        rec.reserveFields(FieldCount);                                              \
-        LIST(AMF_RECORD_READ_)                                                      \
-        rec.trimUnused();                                                           \
+        static const AmfFieldTable table{LIST(AMF_RECORD_TABLE_)};                  \
+        table.readInto(rec, source);                                                \
     }                                                                               \
     template <uint8_t I>                                                            \
     AmfGetResult<FieldType<I>> get() const                                          \

@@ -96,3 +96,22 @@ int32_t ItemData::getMaxDurability() const
 {
     return getMaxDurability(World::instance().getSettings().brokenItemMult);
 }
+
+std::vector<const UserHouse*> findHousesWithItem(
+    const ItemData& item, const AmfLongMap<UserHouse>& userHouses,
+    const std::function<const std::string*(int32_t houseId)>& chestOf)
+{
+    std::vector<const UserHouse*> found;
+    if (!chestOf)
+        return found;
+    const ItemPlaceType& place = item.getPlace();
+    for (const auto& house : userHouses) {
+        const std::string* chest = chestOf(house.first);
+        if (!chest)
+            continue;
+        auto it = place.find(*chest);
+        if (it != place.end() && it->second > 0)
+            found.push_back(&house.second);
+    }
+    return found;
+}

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "data/EnchantsInfo.h"
 #include "data/ItemPlaceType.h"
 #include "data/ItemTarget.h"
+#include "data/UserHouse.h"
 
 class ItemInfo;
 class ItemTpl;
@@ -59,3 +62,11 @@ public:
     std::string getPlaceName() const { return place_.getPlaceName(); }
 };
 AMF_RECORD_READER(ItemData, readItemData)
+
+// The player's storage rooms, in ascending house id, whose chest holds the
+// item (its place has the chest's name with a count above 0). `chestOf` gives
+// the chest name of a house of the static table "houses", or null for a house
+// the table lacks: such a house is never a match.
+std::vector<const UserHouse*> findHousesWithItem(
+    const ItemData& item, const AmfLongMap<UserHouse>& userHouses,
+    const std::function<const std::string*(int32_t houseId)>& chestOf);

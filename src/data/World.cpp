@@ -10,8 +10,16 @@
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
+#include <utility>
+
 struct World::Data {
     double clock = 0.0;
+};
+
+struct World::LanguageData {
+    std::map<std::string, std::string> translation;
+    std::optional<std::string> languageOverride;
+    std::string localeLanguage;
 };
 
 struct World::RecordTables {
@@ -40,7 +48,11 @@ World& World::instance()
     return world;
 }
 
-World::World() : data_(new Data), expressionData_(new ExpressionData), recordTables_(new RecordTables) {}
+World::World()
+    : data_(new Data), expressionData_(new ExpressionData), recordTables_(new RecordTables),
+      languageData_(new LanguageData)
+{
+}
 
 World::~World() = default;
 
@@ -104,3 +116,37 @@ const AmfLongMap<LookGroup>& World::getLookGroups() const { return recordTables_
 void World::setLookGroups(AmfLongMap<LookGroup> table) { recordTables_->lookGroups = std::move(table); }
 
 // ---- end of game data record tables
+
+// ---- Language and translations
+
+const std::map<std::string, std::string>& World::getTranslation() const
+{
+    return languageData_->translation;
+}
+
+void World::setTranslation(std::map<std::string, std::string> table)
+{
+    languageData_->translation = std::move(table);
+}
+
+const std::optional<std::string>& World::languageOverride() const
+{
+    return languageData_->languageOverride;
+}
+
+void World::setLanguageOverride(std::optional<std::string> language)
+{
+    languageData_->languageOverride = std::move(language);
+}
+
+const std::string& World::localeLanguage() const
+{
+    return languageData_->localeLanguage;
+}
+
+void World::setLocaleLanguage(const std::string& language)
+{
+    languageData_->localeLanguage = language;
+}
+
+// ---- end of language and translations

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/AmfLongMap.h"
@@ -71,6 +72,20 @@ public:
     void setLookGroups(AmfLongMap<LookGroup> table);
     // ---- end of game data record tables
 
+    // ---- Language and translations
+    // The translation table: MD5 digest (32 lowercase hex digits) of a
+    // Russian source text to its translation.
+    const std::map<std::string, std::string>& getTranslation() const;
+    void setTranslation(std::map<std::string, std::string> table);
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language and translations
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -86,4 +101,7 @@ private:
 
     struct RecordTables;
     std::unique_ptr<RecordTables> recordTables_;
+
+    struct LanguageData;
+    std::unique_ptr<LanguageData> languageData_;
 };

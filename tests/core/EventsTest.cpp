@@ -2,6 +2,7 @@
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "core/Updater.h"
+#include "data/World.h"
 
 #include <gtest/gtest.h>
 
@@ -95,11 +96,115 @@ TEST(Events, QueuedEventsDrainInOrderIncludingNewOnes)
     EventParams p;
     p["k"] = 1;
     m->queueEvent(Evt(900), p);
-    p["k"] = 2;
     m->queueEvent(Evt(901));
+    p["k"] = 2; // the queue holds its own copy
+    int seen = 0;
+    struct Reader : EventListener {
+        int* seen;
+        explicit Reader(int* s) : seen(s) {}
+        void onEvent(Evt, EventDispatcher*, const EventParams& params) override { *seen = getAnyValue<int>(params, "k", -1); }
+    } reader(&seen);
+    m->addListener(Evt(900), &reader);
     m->dispatchQueuedEvents();
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Y", "Z"}));
+    EXPECT_EQ(seen, 1);
     EXPECT_EQ(m->queuedCount(), 0u);
+    m->removeListener(Evt(900), &x);
+    m->removeListener(Evt(900), &reader);
+    m->removeListener(Evt(901), &y);
+    m->removeListener(Evt(902), &z);
+}
+
+TEST(Events, DuplicateSubscriptionAndSelfDestruction)
+{
+    std::vector<std::string> log;
+    EventDispatcher d;
+    auto a = std::make_unique<Recorder>("A", &log);
+    Recorder b("B", &log);
+    d.addListener(Evt(5), a.get());
+    d.addListener(Evt(5), a.get());
+    d.addListener(Evt(5), &b);
+    EXPECT_EQ(d.listenerCount(), 2u);
+    EXPECT_EQ(a->subscriptions().size(), 1u);
+    // A listener may destroy itself from its own onEvent; the rest still run.
+    a->action = [&] { a.reset(); };
+    d.dispatchEvent(Evt(5), {});
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(d.listenerCount(), 1u);
+    // One removal undoes the doubled subscription completely.
+    d.addListener(Evt(5), &b);
+    d.removeListener(Evt(5), &b);
+    d.removeListener(Evt(5), &b); // not subscribed: nothing happens
+    b.unsubscribeAll();
+    EXPECT_EQ(d.listenerCount(), 0u);
+    EXPECT_TRUE(b.subscriptions().empty());
+    log.clear();
+    d.dispatchEvent(Evt(5), {});
+    EXPECT_TRUE(log.empty());
+    // It may subscribe again after unsubscribeAll.
+    d.addListener(Evt(7), &b);
+    d.dispatchEvent(Evt(7), {});
+    EXPECT_EQ(log, (std::vector<std::string>{"B"}));
+}
+
+TEST(Events, NestedDrainDeliversEachQueuedEventOnce)
+{
+    std::vector<std::string> log;
+    Model* m = Model::instance();
+    Recorder insert("12", &log), copy("13", &log);
+    m->addListener(Evt::InsertText, &insert);
+    m->addListener(Evt::CopyText, &copy);
+    // A listener running a nested drain (a modal loop) takes the rest of the
+    // queue; the outer drain must not deliver anything twice.
+    insert.action = [&] { m->dispatchQueuedEvents(); };
+    m->queueEvent(Evt::InsertText);
+    m->queueEvent(Evt::CopyText);
+    m->dispatchQueuedEvents();
+    EXPECT_EQ(log, (std::vector<std::string>{"12", "13"}));
+    EXPECT_EQ(m->queuedCount(), 0u);
+    m->removeListener(Evt::InsertText, &insert);
+    m->removeListener(Evt::CopyText, &copy);
+}
+
+TEST(Events, WorldFrameDrainsModelThenTicksUpdater)
+{
+    std::vector<std::string> log;
+    struct Tick : EventListener {
+        std::vector<std::string>* log;
+        float time = -1;
+        double asDouble = 0;
+        explicit Tick(std::vector<std::string>* l) : log(l) {}
+        void onEvent(Evt code, EventDispatcher* sender, const EventParams& p) override
+        {
+            log->push_back(sender == Updater::instance() ? "tick" : "model-tick");
+            EXPECT_EQ(code, Evt::Update);
+            time = getAnyValue<float>(p, "time", -1.0f);
+            asDouble = getAnyValue<double>(p, "time", -2.0);
+        }
+    } tick(&log);
+    Recorder queued("queued", &log), late("late", &log);
+    Updater::instance()->addListener(Evt::Update, &tick);
+    Model::instance()->addListener(Evt::Update, &tick); // never receives the tick
+    Model::instance()->addListener(Evt(903), &queued);
+    Model::instance()->addListener(Evt(904), &late);
+    // Queued by the tick: delivered at the next frame.
+    Updater::instance()->addListener(Evt::Update, &late);
+    late.action = [&] {
+        if (log.back() == "late" && log.size() == 3)
+            Model::instance()->queueEvent(Evt(904));
+    };
+    Model::instance()->queueEvent(Evt(903));
+    World::instance().update(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"queued", "tick", "late"}));
+    EXPECT_EQ(tick.time, 0.25f);
+    EXPECT_EQ(tick.asDouble, -2.0);
+    log.clear();
+    late.action = nullptr;
+    World::instance().update(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"late", "tick", "late"}));
+    tick.unsubscribeAll();
+    queued.unsubscribeAll();
+    late.unsubscribeAll();
 }
 
 TEST(Events, GetAnyValueMatchesTypeExactly)

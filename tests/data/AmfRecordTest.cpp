@@ -156,6 +156,20 @@ TEST(AmfRecord, ReadingKeepsExistingEntriesAndSetReplaces)
     EXPECT_EQ(rec.get<double>(200), 0.0);
     EXPECT_EQ(rec.entryCount(), 2u);
 
+    // A second source read into a filled record only adds missing fields.
+    AmfRecord twice;
+    Probe::readFields(twice, object({{"i", int32_t(1)}, {"s", "first"}}));
+    Probe::readFields(twice, object({{"i", int32_t(2)}, {"b", true}, {"c", "#0000FF"}, {"s", nullValue()}}));
+    EXPECT_EQ(twice.get<int32_t>(Probe::Field::i), 1);
+    EXPECT_EQ(twice.get<std::string>(Probe::Field::s), "first");
+    EXPECT_TRUE(twice.get<bool>(Probe::Field::b));
+    EXPECT_EQ(twice.get<HtmlColor>(Probe::Field::c).value, 0xFFu);
+    twice.erase(Probe::Field::i);
+    EXPECT_FALSE(twice.has(Probe::Field::i));
+    EXPECT_EQ(twice.get<std::string>(Probe::Field::s), "first");
+    EXPECT_EQ(twice.get<HtmlColor>(Probe::Field::c).value, 0xFFu);
+    EXPECT_EQ(twice.entryCount(), 3u);
+
     Probe p;
     p.set<Probe::Field::oi>(boost::optional<int32_t>(4));
     EXPECT_EQ(*p.oi(), 4);

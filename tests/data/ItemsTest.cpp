@@ -18,8 +18,6 @@ using datatest::i;
 using datatest::null;
 using datatest::object;
 
-namespace {
-
 // Installs templates in World for one test and empties the table after it.
 class ItemsTest : public ::testing::Test {
 protected:
@@ -32,8 +30,6 @@ protected:
     }
     void TearDown() override { World::instance().setItemTpls({}); }
 };
-
-} // namespace
 
 TEST(ItemPlaceType, CountsOrOneBarePlace)
 {
@@ -266,4 +262,36 @@ TEST(ClassificationTables, ReadByNameWithTheirConversions)
     Part p = readPart(object({{"pair", "1"}, {"above", "true"}}));
     EXPECT_TRUE(p.getPair());
     EXPECT_FALSE(p.getAbove());
+}
+
+TEST(ItemData, HousesWhoseChestHoldsTheItem)
+{
+    AmfLongMap<UserHouse> houses;
+    for (int32_t id : {1, 2, 3, 4})
+        houses[id] = UserHouse();
+    const std::map<int32_t, std::string> chests = {{1, "chest1"}, {2, "chest2"}, {3, ""}};
+    auto chestOf = [&](int32_t id) -> const std::string* {
+        auto it = chests.find(id);
+        return it == chests.end() ? nullptr : &it->second;
+    };
+    struct Case {
+        core::Amf place;
+        std::vector<int32_t> houses;
+    };
+    const Case cases[] = {
+        {object({{"chest2", i(1)}, {"chest1", i(2)}}), {1, 2}},
+        {object({{"chest1", i(0)}, {"bag", i(1)}}), {}},
+        {core::Amf(), {3}}, // no place: the empty name, which only house 3's chest has
+    };
+    for (const auto& c : cases) {
+        ItemData item = readItemData(object({{"place", c.place}}));
+        std::vector<int32_t> ids;
+        for (const UserHouse* h : findHousesWithItem(item, houses, chestOf)) {
+            for (const auto& e : houses) {
+                if (&e.second == h)
+                    ids.push_back(e.first);
+            }
+        }
+        EXPECT_EQ(ids, c.houses) << c.place.dump();
+    }
 }

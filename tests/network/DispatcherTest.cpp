@@ -2,6 +2,9 @@
 
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "data/World.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +64,55 @@ TEST(Dispatcher, PostEventReachesModelAtNextFlush)
     EXPECT_EQ(l.got, -1);
     Model::instance()->dispatchQueuedEvents();
     EXPECT_EQ(l.got, 7);
+}
+
+TEST(Dispatcher, EachFunctionIsDestroyedRightAfterItRuns)
+{
+    Dispatcher& d = Dispatcher::instance();
+    auto token = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = token;
+    bool releasedBeforeSecond = false;
+    std::thread t([&, token] {
+        d.post([token] {});
+        d.post([&] { releasedBeforeSecond = watch.expired(); });
+    });
+    t.join();
+    token.reset();
+    d.runPending();
+    EXPECT_TRUE(releasedBeforeSecond);
+}
+
+TEST(Dispatcher, FramePostsAndEnqueuesLandInTheRightFrame)
+{
+    struct L : EventListener {
+        std::vector<int>* order;
+        explicit L(std::vector<int>* o) : order(o) {}
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override { order->push_back(getAnyValue<int>(p, "v", 0)); }
+    };
+    std::vector<int> order;
+    L l(&order);
+    Model::instance()->addListener(Evt(951), &l);
+    Dispatcher& d = Dispatcher::instance();
+    // From the network thread: handed to Model by the drain and delivered in
+    // the same frame. From the main thread: queued on Model at once, so ahead
+    // of what the drain hands over.
+    std::thread t([&] {
+        EventParams p;
+        p["v"] = 1;
+        d.postEvent(Evt(951), p);
+    });
+    t.join();
+    d.enqueue([&] {
+        order.push_back(2);
+        d.enqueue([&] { order.push_back(3); }); // during the drain: next frame
+    });
+    EventParams p;
+    p["v"] = 4;
+    d.postEvent(Evt(951), p); // main thread: queued on Model, not delivered inside the call
+    EXPECT_TRUE(order.empty());
+    World::instance().update(0.f);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 1}));
+    World::instance().update(0.f);
+    EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 3}));
+    l.unsubscribeAll();
 }

@@ -1,0 +1,3 @@
+#include "app/UserScale.h"
+
+float userScale = 0.75f;
