@@ -1,5 +1,27 @@
 #include "data/World.h"
 
+#include <algorithm>
+
+#include "data/Farm.h"
+#include "data/FarmBot.h"
+#include "data/FarmPoint.h"
+#include "data/FarmResource.h"
+#include "data/FarmTool.h"
+#include "data/PartyRole.h"
+#include "data/SeaportSettings.h"
+
+// Farms, party roles and named constants (see the block at the end).
+struct World::FarmData {
+    AmfLongMap<Farm> farms;
+    AmfLongMap<FarmResource> farmResources;
+    AmfLongMap<FarmTool> farmTools;
+    AmfLongMap<FarmBot> farmBots;
+    AreaBotsIndex areaBotsIndex;
+    AmfMap<AmfMap<int32_t>> enumTable;
+    AmfLongMap<PartyRole> partyRoles;
+    SeaportSettings seaportSettings;
+};
+
 #include "core/Model.h"
 #include "data/BotTpl.h"
 #include "data/ClientColor.h"
@@ -150,3 +172,61 @@ void World::setLocaleLanguage(const std::string& language)
 }
 
 // ---- end of language and translations
+
+// ---- Farms, party roles and named constants
+
+World::FarmData& World::farmData() const
+{
+    if (!farmData_)
+        farmData_.reset(new FarmData);
+    return *farmData_;
+}
+
+const AmfLongMap<Farm>& World::getFarms() const { return farmData().farms; }
+const AmfLongMap<FarmResource>& World::getFarmResources() const { return farmData().farmResources; }
+const AmfLongMap<FarmTool>& World::getFarmTools() const { return farmData().farmTools; }
+const AmfLongMap<FarmBot>& World::getFarmBots() const { return farmData().farmBots; }
+const World::AreaBotsIndex& World::getAreaBotsIndex() const { return farmData().areaBotsIndex; }
+const AmfMap<AmfMap<int32_t>>& World::getEnum() const { return farmData().enumTable; }
+const AmfLongMap<PartyRole>& World::getPartyRoles() const { return farmData().partyRoles; }
+const SeaportSettings& World::getSeaportSettings() const { return farmData().seaportSettings; }
+
+void World::setFarms(AmfLongMap<Farm> table) { farmData().farms = std::move(table); }
+void World::setFarmResources(AmfLongMap<FarmResource> table) { farmData().farmResources = std::move(table); }
+void World::setFarmTools(AmfLongMap<FarmTool> table) { farmData().farmTools = std::move(table); }
+void World::setFarmBots(AmfLongMap<FarmBot> table) { farmData().farmBots = std::move(table); }
+void World::setAreaBotsIndex(AreaBotsIndex index) { farmData().areaBotsIndex = std::move(index); }
+void World::setEnum(AmfMap<AmfMap<int32_t>> table) { farmData().enumTable = std::move(table); }
+void World::setPartyRoles(AmfLongMap<PartyRole> table) { farmData().partyRoles = std::move(table); }
+void World::setSeaportSettings(SeaportSettings record) { farmData().seaportSettings = std::move(record); }
+
+int32_t World::getEnumValue(const std::string& group, const std::string& name) const
+{
+    const AmfMap<AmfMap<int32_t>>& table = farmData().enumTable;
+    auto g = table.find(group);
+    if (g == table.end())
+        return 0;
+    auto v = g->second.find(name);
+    return v == g->second.end() ? 0 : v->second;
+}
+
+void World::getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const
+{
+    const FarmData& d = farmData();
+    auto area = d.areaBotsIndex.find(point.areaId());
+    if (area != d.areaBotsIndex.end()) {
+        for (const auto& entry : d.farmBots) {
+            const FarmBot& bot = entry.second;
+            if (!bot.noHunter() && area->second.count(bot.botTplId()) && bot.farmId() == point.farmId() &&
+                bot.farmPointTypeId() == point.farmPointTypeId())
+                bots.push_back(bot);
+        }
+    }
+    std::stable_sort(bots.begin(), bots.end(), [](const FarmBot& a, const FarmBot& b) {
+        if (a.quality() != b.quality())
+            return a.quality() < b.quality();
+        return a.id() < b.id();
+    });
+}
+
+// ---- end of farms, party roles and named constants

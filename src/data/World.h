@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,13 @@
 #include "data/ExpressionTableRecords.h"
 
 class BotTpl;
+class Farm;
+class FarmBot;
+class FarmPoint;
+class FarmResource;
+class FarmTool;
+class PartyRole;
+class SeaportSettings;
 class ClientColor;
 class Look;
 class LookGroup;
@@ -86,6 +95,37 @@ public:
     void setLocaleLanguage(const std::string& language);
     // ---- end of language and translations
 
+    // ---- Farms, party roles and named constants
+    const AmfLongMap<Farm>& getFarms() const;
+    const AmfLongMap<FarmResource>& getFarmResources() const;
+    const AmfLongMap<FarmTool>& getFarmTools() const;
+    const AmfLongMap<FarmBot>& getFarmBots() const;
+    // Area id -> the bot templates of the static table "areaBots" there.
+    using AreaBotsIndex = std::map<int32_t, std::set<int32_t>>;
+    const AreaBotsIndex& getAreaBotsIndex() const;
+    // The static table "enum": group -> constant name -> value.
+    const AmfMap<AmfMap<int32_t>>& getEnum() const;
+    const AmfLongMap<PartyRole>& getPartyRoles() const;
+    // An empty record until the static tables have been loaded.
+    const SeaportSettings& getSeaportSettings() const;
+
+    void setFarms(AmfLongMap<Farm> table);
+    void setFarmResources(AmfLongMap<FarmResource> table);
+    void setFarmTools(AmfLongMap<FarmTool> table);
+    void setFarmBots(AmfLongMap<FarmBot> table);
+    void setAreaBotsIndex(AreaBotsIndex index);
+    void setEnum(AmfMap<AmfMap<int32_t>> table);
+    void setPartyRoles(AmfLongMap<PartyRole> table);
+    void setSeaportSettings(SeaportSettings record);
+
+    // A named constant of "enum"; 0 when the group or the name is missing.
+    int32_t getEnumValue(const std::string& group, const std::string& name) const;
+    // Appends copies of the bots that can appear at the point (not hunter-only,
+    // living in the point's area, of the point's farm and point type), then
+    // orders the whole list by quality, then id.
+    void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
+    // ---- end of farms, party roles and named constants
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -104,4 +144,9 @@ private:
 
     struct LanguageData;
     std::unique_ptr<LanguageData> languageData_;
+
+    // Made on first use so that the block stays apart from the constructor.
+    struct FarmData;
+    mutable std::unique_ptr<FarmData> farmData_;
+    FarmData& farmData() const;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "data/BaseUser.h"
+#include "data/PartyItem.h"
+
+class PartyRole;
+
+// The player's party inside the player model. An empty id means the player
+// is in no party.
+#define PARTY_VO_PROPERTIES(P)                         \
+    P(0, "id", std::string, id, Id)                     \
+    P(1, "tplId", int32_t, tplId, TplId)                \
+    P(2, "level", int32_t, level, Level)                \
+    P(3, "dropMode", int32_t, dropMode, DropMode)       \
+    P(4, "instance", bool, instance, Instance)          \
+    P(5, "", std::vector<BaseUser>, members, Members)   \
+    P(6, "", AmfMap<PartyItem>, items, Items)
+
+class PartyVO {
+public:
+    PARTY_VO_PROPERTIES(AMF_PROPERTY_ACCESSORS_)
+
+    void clear();
+
+    // The role (static table "partyRoles") of the first member with that nick;
+    // null for no such member, a member without a role or a role the table
+    // lacks.
+    const PartyRole* findMemberRole(const std::string& nick) const;
+
+    // The crew roles that may be given to the member (null: the player, whose
+    // nick is ownNick): the roles of the ship crew's party template, except the
+    // member's current role, roles of code 1 and roles three members hold.
+    // The party's own template is the caller's to test.
+    std::vector<const PartyRole*> getAssignableRoles(const BaseUser* member, const std::string& ownNick) const;
+
+    // The other crew members with whom the member may exchange roles. A
+    // member holding a role of code 1 counts only when
+    // isClanShipwright(member's nick) says that the player is in a clan whose
+    // member of that nick has the permission "shipwright".
+    std::vector<const BaseUser*> getSwapRoleCandidates(
+        const BaseUser& member, const std::function<bool(const std::string& nick)>& isClanShipwright) const;
+
+private:
+    PARTY_VO_PROPERTIES(AMF_PROPERTY_MEMBER_)
+};
