@@ -1,25 +1,73 @@
 #include "core/Amf.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <cstdlib>
 #include <cstring>
-#include <iomanip>
+#include <deque>
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 namespace core {
 
-namespace {
-const Amf kUndefined;
-const std::string kEmptyString;
-const Amf::Bytes kEmptyBytes;
-const Amf::Members kEmptyMembers;
-const Amf::Dense kEmptyDense;
-} // namespace
+namespace amfvalue {
+
+// What read-only access gives for a missing part. Built on first use, so
+// that values read during other files' static initialisation find them.
+const Amf& undefinedValue()
+{
+    static const Amf value;
+    return value;
+}
+
+const std::string& emptyString()
+{
+    static const std::string value;
+    return value;
+}
+
+const Amf::Bytes& emptyBytes()
+{
+    static const Amf::Bytes value;
+    return value;
+}
+
+const Amf::Members& emptyMembers()
+{
+    static const Amf::Members value;
+    return value;
+}
+
+const Amf::Dense& emptyDense()
+{
+    static const Amf::Dense value;
+    return value;
+}
+
+// Numbers in the text form never follow the stream's locale: no digit
+// grouping, always a point.
+std::string_view fixedText(char* buf, size_t size, double d, int decimals)
+{
+    auto r = std::to_chars(buf, buf + size, d, std::chars_format::fixed, decimals);
+    return std::string_view(buf, size_t(r.ptr - buf));
+}
+
+template <typename Int>
+std::string_view intText(char* buf, size_t size, Int i)
+{
+    auto r = std::to_chars(buf, buf + size, i);
+    return std::string_view(buf, size_t(r.ptr - buf));
+}
+
+// Room for any double in fixed notation (309 digits, sign, point, decimals).
+constexpr size_t kNumberRoom = 340;
+
+} // namespace amfvalue
 
 Amf::Amf(const std::string& s) : type_(String) { payload_.s = new std::string(s); }
 Amf::Amf(std::string&& s) : type_(String) { payload_.s = new std::string(std::move(s)); }
@@ -31,10 +79,14 @@ Amf::Amf(std::initializer_list<Amf> list) : type_(Array)
     payload_.a->dense.assign(list.begin(), list.end());
 }
 
-Amf::Amf(const Amf& other) : type_(Undefined)
+Amf::Amf(const Amf& other) : type_(other.type_)
 {
-    payload_.word = 0;
-    *this = other;
+    switch (type_) {
+    case String: payload_.s = new std::string(*other.payload_.s); break;
+    case Array: payload_.a = new ArrayRecord(*other.payload_.a); break;
+    case ByteArray: payload_.b = new Bytes(*other.payload_.b); break;
+    default: payload_ = other.payload_; break;
+    }
 }
 
 Amf::Amf(Amf&& other) noexcept : type_(other.type_), payload_(other.payload_)
@@ -61,17 +113,21 @@ Amf& Amf::operator=(const Amf& other)
 {
     if (this == &other)
         return *this;
-    setType(other.type_);
+    if (type_ != other.type_) {
+        // The source may live inside this value's tree, which changing the
+        // kind releases: copy it out first.
+        Amf copy(other);
+        return *this = std::move(copy);
+    }
     switch (type_) {
     case String: *payload_.s = *other.payload_.s; break;
     case Array: {
-        // The source may live inside this value's own tree; copy it out first.
         ArrayRecord copy(*other.payload_.a);
         *payload_.a = std::move(copy);
         break;
     }
     case ByteArray: *payload_.b = *other.payload_.b; break;
-    default: payload_.word = other.payload_.word; break;
+    default: payload_ = other.payload_; break;
     }
     return *this;
 }
@@ -80,31 +136,44 @@ Amf& Amf::operator=(Amf&& other) noexcept
 {
     if (this == &other)
         return *this;
-    Payload p = other.payload_;
-    uint32_t t = other.type_;
-    other.type_ = Undefined;
-    other.payload_.word = 0;
-    // Released after taking the source over: the source may be a member of
-    // this value's own tree.
+    // The old payload is released only after taking the source over: the
+    // source may be a member of this value's own tree.
     Amf old;
     old.type_ = type_;
     old.payload_ = payload_;
-    type_ = t;
-    payload_ = p;
+    type_ = other.type_;
+    payload_ = other.payload_;
+    other.type_ = Undefined;
+    other.payload_.word = 0;
     return *this;
 }
 
 Amf& Amf::operator=(const std::string& s)
 {
-    setType(String);
-    *payload_.s = s;
+    if (type_ == String) {
+        *payload_.s = s;
+    } else {
+        // The text may belong to this value's tree: copy before releasing.
+        std::string* text = new std::string(s);
+        release();
+        type_ = String;
+        payload_.s = text;
+    }
     return *this;
 }
 
 Amf& Amf::operator=(const char* s)
 {
-    setType(String);
-    payload_.s->assign(s ? s : "");
+    if (!s)
+        s = "";
+    if (type_ == String) {
+        payload_.s->assign(s);
+    } else {
+        std::string* text = new std::string(s);
+        release();
+        type_ = String;
+        payload_.s = text;
+    }
     return *this;
 }
 
@@ -136,34 +205,45 @@ void Amf::setType(uint32_t code)
 {
     if (code == type_)
         return;
-    release();
-    type_ = code;
-    payload_.word = 0;
+    Payload fresh;
+    fresh.word = 0;
     switch (code) {
-    case String: payload_.s = new std::string; break;
-    case Array: payload_.a = new ArrayRecord; break;
-    case ByteArray: payload_.b = new Bytes; break;
+    case String: fresh.s = new std::string; break;
+    case Array: fresh.a = new ArrayRecord; break;
+    case ByteArray: fresh.b = new Bytes; break;
     default: break;
     }
+    release();
+    type_ = code;
+    payload_ = fresh;
 }
 
-Amf& Amf::operator[](const char* name) { return (*this)[std::string(name ? name : "")]; }
+Amf& Amf::operator[](const char* name)
+{
+    return (*this)[std::string(name ? name : "")];
+}
 
 Amf& Amf::operator[](const std::string& name)
 {
     setType(Array);
-    return payload_.a->members[name];
+    Members& members = payload_.a->members;
+    auto it = members.lower_bound(name);
+    if (it != members.end() && it->first == name)
+        return it->second;
+    return members.emplace_hint(it, name, Amf())->second;
 }
 
 const Amf& Amf::operator[](const char* name) const
 {
-    if (type_ != Array || !name)
-        return kUndefined;
-    auto it = payload_.a->members.find(name);
-    return it == payload_.a->members.end() ? kUndefined : it->second;
+    const Amf* v = find(name ? std::string_view(name) : std::string_view());
+    return v ? *v : amfvalue::undefinedValue();
 }
 
-const Amf& Amf::operator[](const std::string& name) const { return (*this)[name.c_str()]; }
+const Amf& Amf::operator[](const std::string& name) const
+{
+    const Amf* v = find(name);
+    return v ? *v : amfvalue::undefinedValue();
+}
 
 Amf& Amf::at(size_t index)
 {
@@ -176,16 +256,13 @@ Amf& Amf::at(size_t index)
 const Amf& Amf::at(size_t index) const
 {
     if (type_ != Array || index >= payload_.a->dense.size())
-        return kUndefined;
+        return amfvalue::undefinedValue();
     return payload_.a->dense[index];
 }
 
-bool Amf::hasKey(const std::string& name) const
-{
-    return type_ == Array && payload_.a->members.count(name) != 0;
-}
+bool Amf::hasKey(std::string_view name) const { return find(name) != nullptr; }
 
-const Amf* Amf::find(const std::string& name) const
+const Amf* Amf::find(std::string_view name) const
 {
     if (type_ != Array)
         return nullptr;
@@ -193,7 +270,7 @@ const Amf* Amf::find(const std::string& name) const
     return it == payload_.a->members.end() ? nullptr : &it->second;
 }
 
-Amf* Amf::find(const std::string& name)
+Amf* Amf::find(std::string_view name)
 {
     if (type_ != Array)
         return nullptr;
@@ -204,7 +281,9 @@ Amf* Amf::find(const std::string& name)
 void Amf::erase(const std::string& name)
 {
     setType(Array);
-    payload_.a->members.erase(name);
+    auto it = payload_.a->members.find(name);
+    if (it != payload_.a->members.end())
+        payload_.a->members.erase(it);
 }
 
 Amf::Members& Amf::members()
@@ -215,7 +294,7 @@ Amf::Members& Amf::members()
 
 const Amf::Members& Amf::members() const
 {
-    return type_ == Array ? payload_.a->members : kEmptyMembers;
+    return type_ == Array ? payload_.a->members : amfvalue::emptyMembers();
 }
 
 Amf::Dense& Amf::dense()
@@ -226,13 +305,19 @@ Amf::Dense& Amf::dense()
 
 const Amf::Dense& Amf::dense() const
 {
-    return type_ == Array ? payload_.a->dense : kEmptyDense;
+    return type_ == Array ? payload_.a->dense : amfvalue::emptyDense();
 }
 
-void Amf::push_back(const Amf& v) { dense().push_back(v); }
+void Amf::push_back(const Amf& v)
+{
+    // Copied first: the element may be this value or lie inside it.
+    Amf copy(v);
+    dense().push_back(std::move(copy));
+}
+
 void Amf::push_back(Amf&& v) { dense().push_back(std::move(v)); }
 
-const std::string& Amf::str() const { return type_ == String ? *payload_.s : kEmptyString; }
+const std::string& Amf::str() const { return type_ == String ? *payload_.s : amfvalue::emptyString(); }
 
 std::string& Amf::str()
 {
@@ -240,7 +325,7 @@ std::string& Amf::str()
     return *payload_.s;
 }
 
-const Amf::Bytes& Amf::bytes() const { return type_ == ByteArray ? *payload_.b : kEmptyBytes; }
+const Amf::Bytes& Amf::bytes() const { return type_ == ByteArray ? *payload_.b : amfvalue::emptyBytes(); }
 
 Amf::Bytes& Amf::bytes()
 {
@@ -288,6 +373,8 @@ int32_t Amf::toInt() const
     case True: return 1;
     case Integer: return payload_.i;
     case Double: {
+        // Truncation toward zero; out-of-range and NaN would be undefined
+        // behaviour, so they clamp (NaN reads 0).
         double d = payload_.d;
         if (std::isnan(d))
             return 0;
@@ -298,7 +385,7 @@ int32_t Amf::toInt() const
         return int32_t(d);
     }
     case String:
-        // strtol's result cut to its low 32 bits, as the server's texts expect.
+        // strtol's result cut to its low 32 bits: "4294967297" reads 1.
         return int32_t(uint32_t(uint64_t(std::strtol(payload_.s->c_str(), nullptr, 10))));
     default: return 0;
     }
@@ -317,16 +404,12 @@ double Amf::toDouble() const
 
 std::string Amf::toString() const
 {
+    char buf[amfvalue::kNumberRoom];
     switch (type_) {
     case True: return "1";
     case False: return "0";
-    case Integer: return std::to_string(payload_.i);
-    case Double: {
-        std::ostringstream ss;
-        ss.imbue(std::locale::classic());
-        ss << std::fixed << std::setprecision(4) << payload_.d;
-        return ss.str();
-    }
+    case Integer: return std::string(amfvalue::intText(buf, sizeof buf, payload_.i));
+    case Double: return std::string(amfvalue::fixedText(buf, sizeof buf, payload_.d, 4));
     case String: return *payload_.s;
     default: return std::string();
     }
@@ -334,15 +417,18 @@ std::string Amf::toString() const
 
 void Amf::print(std::ostream& out, int depth) const
 {
+    char buf[amfvalue::kNumberRoom];
+    if (depth < 1)
+        depth = 1;
     switch (type_) {
     case Null: out << "null"; break;
     case False: out << "false"; break;
     case True: out << "true"; break;
-    case Integer: out << payload_.i; break;
-    case Double: out << std::fixed << std::setprecision(4) << payload_.d; break;
+    case Integer: out << amfvalue::intText(buf, sizeof buf, payload_.i); break;
+    case Double: out << amfvalue::fixedText(buf, sizeof buf, payload_.d, 4); break;
     case String: out << '"' << *payload_.s << '"'; break;
-    case Date: out << "Date(" << std::fixed << std::setprecision(3) << payload_.d / 1000.0 << ")"; break;
-    case ByteArray: out << "ByteArray(" << payload_.b->size() << ")"; break;
+    case Date: out << "Date(" << amfvalue::fixedText(buf, sizeof buf, payload_.d / 1000.0, 3) << ")"; break;
+    case ByteArray: out << "ByteArray(" << amfvalue::intText(buf, sizeof buf, payload_.b->size()) << ")"; break;
     case Array: {
         const std::string indent(size_t(4) * size_t(depth), ' ');
         out << "{\n";
@@ -354,11 +440,11 @@ void Amf::print(std::ostream& out, int depth) const
         if (!payload_.a->members.empty() && !payload_.a->dense.empty())
             out << indent << "- - -\n";
         for (size_t i = 0; i < payload_.a->dense.size(); ++i) {
-            out << indent << i << ": ";
+            out << indent << amfvalue::intText(buf, sizeof buf, i) << ": ";
             payload_.a->dense[i].print(out, depth + 1);
             out << ",\n";
         }
-        out << std::string(size_t(4) * size_t(depth > 0 ? depth - 1 : 0), ' ') << "}";
+        out << std::string_view(indent.data(), indent.size() - 4) << "}";
         break;
     }
     default: out << "undefined"; break;
@@ -368,7 +454,6 @@ void Amf::print(std::ostream& out, int depth) const
 std::string Amf::dump() const
 {
     std::ostringstream ss;
-    ss.imbue(std::locale::classic());
     print(ss, 1);
     return ss.str();
 }
@@ -416,15 +501,19 @@ AmfWriteBuffer::~AmfWriteBuffer()
     }
 }
 
+void AmfWriteBuffer::addChunk()
+{
+    last_->next = new Chunk;
+    last_ = last_->next;
+}
+
 void AmfWriteBuffer::append(const void* bytes, uint32_t count)
 {
     const uint8_t* p = static_cast<const uint8_t*>(bytes);
     total_ += count;
     while (count > 0) {
-        if (last_->used == ChunkSize) {
-            last_->next = new Chunk;
-            last_ = last_->next;
-        }
+        if (last_->used == ChunkSize)
+            addChunk();
         uint32_t n = std::min(count, ChunkSize - last_->used);
         std::memcpy(last_->data + last_->used, p, n);
         last_->used += n;
@@ -433,20 +522,11 @@ void AmfWriteBuffer::append(const void* bytes, uint32_t count)
     }
 }
 
-void AmfWriteBuffer::appendByte(uint8_t b)
-{
-    if (last_->used == ChunkSize) {
-        last_->next = new Chunk;
-        last_ = last_->next;
-    }
-    last_->data[last_->used++] = b;
-    ++total_;
-}
-
 void AmfWriteBuffer::joinInto(uint8_t* out) const
 {
     for (const Chunk* c = first_; c; c = c->next) {
-        std::memcpy(out, c->data, c->used);
+        if (c->used)
+            std::memcpy(out, c->data, c->used);
         out += c->used;
     }
 }
@@ -466,42 +546,47 @@ std::vector<uint8_t> AmfWriteBuffer::join() const
 
 namespace core {
 
-namespace {
+namespace amfcodec {
 
-// Nesting beyond this fails the decode instead of exhausting the stack.
-constexpr int kMaxDepth = 256;
+// The widest integers AMF3 can carry inline (29-bit two's complement).
+constexpr int32_t kMinU29Int = -268435456;
+constexpr int32_t kMaxU29Int = 268435455;
 
-void writeU29(AmfWriteBuffer& out, uint32_t v)
+inline void writeU29(AmfWriteBuffer& out, uint32_t v)
 {
     v &= 0x1FFFFFFF;
-    uint8_t b[4];
     if (v < 0x80) {
         out.appendByte(uint8_t(v));
-    } else if (v < 0x4000) {
+        return;
+    }
+    uint8_t b[4];
+    uint32_t n;
+    if (v < 0x4000) {
         b[0] = uint8_t(0x80 | (v >> 7));
         b[1] = uint8_t(v & 0x7F);
-        out.append(b, 2);
+        n = 2;
     } else if (v < 0x200000) {
         b[0] = uint8_t(0x80 | (v >> 14));
         b[1] = uint8_t(0x80 | ((v >> 7) & 0x7F));
         b[2] = uint8_t(v & 0x7F);
-        out.append(b, 3);
+        n = 3;
     } else {
         b[0] = uint8_t(0x80 | (v >> 22));
         b[1] = uint8_t(0x80 | ((v >> 15) & 0x7F));
         b[2] = uint8_t(0x80 | ((v >> 8) & 0x7F));
         b[3] = uint8_t(v & 0xFF);
-        out.append(b, 4);
+        n = 4;
     }
+    out.append(b, n);
 }
 
-uint32_t u29Size(uint32_t v)
+inline uint32_t u29Size(uint32_t v)
 {
     v &= 0x1FFFFFFF;
     return v < 0x80 ? 1 : v < 0x4000 ? 2 : v < 0x200000 ? 3 : 4;
 }
 
-void writeDouble(AmfWriteBuffer& out, double d)
+inline void writeDouble(AmfWriteBuffer& out, double d)
 {
     uint64_t bits;
     std::memcpy(&bits, &d, 8);
@@ -511,33 +596,47 @@ void writeDouble(AmfWriteBuffer& out, double d)
     out.append(b, 8);
 }
 
-} // namespace
+} // namespace amfcodec
 
-struct AmfDecodeTables {
-    // Strings are kept as (offset, length) into the input being decoded.
-    std::vector<std::pair<uint32_t, uint32_t>> strings;
-    // Complex values in reading order. An entry points into the tree being
-    // built, or into `detached` once the tree's copy was about to be replaced.
-    std::vector<Amf*> objects;
-    std::deque<Amf> detached;
-    // Work left before the decode is refused: every value made, every byte
-    // copied and every element copied through a reference spends from it, so
-    // a message cannot grow itself without bound through references.
-    int64_t budget = 0;
-};
-
+// The encoder, and one decode call's state: the input, the reference tables
+// and the work budget.
 struct AmfCodec {
     static uint32_t encode(const Amf& v, AmfWriteBuffer& out, AmfStringTable& strings);
-    static int32_t decodeValue(Amf& target, const uint8_t* data, int32_t pos, int32_t length,
-                               AmfDecodeTables& t, int depth);
-    static int32_t decodeString(std::string& s, const uint8_t* data, int32_t pos, int32_t length,
-                                AmfDecodeTables& t);
-    static int32_t readU29(const uint8_t* data, int32_t pos, int32_t length, uint32_t& out);
-    static int32_t readDouble(const uint8_t* data, int32_t pos, int32_t length, double& out);
-    static int32_t readMembers(Amf& target, const uint8_t* data, int32_t pos, int32_t length,
-                               AmfDecodeTables& t, int depth);
-    static bool copyReference(Amf& target, const Amf& source, bool membersOnly, AmfDecodeTables& t);
-    static void detachEntries(Amf& subtree, AmfDecodeTables& t);
+
+    AmfCodec(const uint8_t* d, int32_t n)
+        : data(d), length(n), budget(int64_t(n) * Amf::DecodeBudgetPerByte + Amf::DecodeBudgetBase)
+    {
+    }
+
+    int32_t decodeValue(Amf& target, int32_t pos, int depth);
+    int32_t decodeString(int32_t pos, const char*& text, uint32_t& size);
+
+private:
+    bool spend(int64_t units)
+    {
+        budget -= units;
+        return budget >= 0;
+    }
+    int32_t readU29(int32_t pos, uint32_t& out) const;
+    int32_t readDouble(int32_t pos, double& out) const;
+    int32_t readMembers(Amf& target, int32_t pos, int depth);
+    bool copyReference(Amf& target, const Amf& source, bool membersOnly, int depth);
+    bool detachEntries(const Amf& subtree);
+    void collect(const Amf& root, std::vector<const Amf*>& nodes);
+
+    const uint8_t* data;
+    int32_t length;
+    int64_t budget;
+    // Strings as (offset, size) into the input: nothing is copied for the table.
+    std::vector<std::pair<uint32_t, uint32_t>> strings;
+    // Arrays, objects, dates and byte arrays in reading order. An entry points
+    // into the tree being built, or into `detached` once the value it named
+    // was about to be read again under a repeated member name.
+    std::vector<Amf*> objects;
+    std::deque<Amf> detached;
+    std::vector<const Amf*> walk;
+    std::vector<const Amf*> walkCopy;
+    std::vector<std::pair<const Amf*, int>> copyStack;
 };
 
 uint32_t Amf::encodeString(const std::string& s, AmfWriteBuffer& out, AmfStringTable& strings)
@@ -546,18 +645,19 @@ uint32_t Amf::encodeString(const std::string& s, AmfWriteBuffer& out, AmfStringT
         out.appendByte(0x01);
         return 1;
     }
-    auto it = strings.find(s);
-    if (it != strings.end()) {
-        uint32_t h = it->second << 1;
-        writeU29(out, h);
-        return u29Size(h);
+    // Looked up before inserting: most strings of a message repeat, and an
+    // insertion attempt would build a node for nothing.
+    auto found = strings.find(s);
+    if (found != strings.end()) {
+        uint32_t h = found->second << 1;
+        amfcodec::writeU29(out, h);
+        return amfcodec::u29Size(h);
     }
-    uint32_t index = uint32_t(strings.size());
-    strings.emplace(s, index);
+    strings.emplace(s, uint32_t(strings.size()));
     uint32_t h = (uint32_t(s.size()) << 1) | 1;
-    writeU29(out, h);
+    amfcodec::writeU29(out, h);
     out.append(s.data(), uint32_t(s.size()));
-    return u29Size(h) + uint32_t(s.size());
+    return amfcodec::u29Size(h) + uint32_t(s.size());
 }
 
 uint32_t Amf::encode(AmfWriteBuffer& buffer, AmfStringTable& strings) const
@@ -575,17 +675,17 @@ uint32_t AmfCodec::encode(const Amf& v, AmfWriteBuffer& out, AmfStringTable& str
         out.appendByte(uint8_t(v.type_));
         break;
     case Amf::Integer:
-        if (v.payload_.i >= -268435456 && v.payload_.i <= 268435455) {
+        if (v.payload_.i >= amfcodec::kMinU29Int && v.payload_.i <= amfcodec::kMaxU29Int) {
             out.appendByte(0x04);
-            writeU29(out, uint32_t(v.payload_.i));
+            amfcodec::writeU29(out, uint32_t(v.payload_.i));
         } else {
             out.appendByte(0x05);
-            writeDouble(out, double(v.payload_.i));
+            amfcodec::writeDouble(out, double(v.payload_.i));
         }
         break;
     case Amf::Double:
         out.appendByte(0x05);
-        writeDouble(out, v.payload_.d);
+        amfcodec::writeDouble(out, v.payload_.d);
         break;
     case Amf::String:
         out.appendByte(0x06);
@@ -594,12 +694,12 @@ uint32_t AmfCodec::encode(const Amf& v, AmfWriteBuffer& out, AmfStringTable& str
     case Amf::Date:
         out.appendByte(0x08);
         out.appendByte(0x01);
-        writeDouble(out, v.payload_.d);
+        amfcodec::writeDouble(out, v.payload_.d);
         break;
     case Amf::Array: {
         const Amf::ArrayRecord& a = *v.payload_.a;
         out.appendByte(0x09);
-        writeU29(out, (uint32_t(a.dense.size()) << 1) | 1);
+        amfcodec::writeU29(out, (uint32_t(a.dense.size()) << 1) | 1);
         for (const auto& m : a.members) {
             if (m.first.empty())
                 continue; // the empty name is the end mark
@@ -614,7 +714,7 @@ uint32_t AmfCodec::encode(const Amf& v, AmfWriteBuffer& out, AmfStringTable& str
     case Amf::ByteArray: {
         const Amf::Bytes& b = *v.payload_.b;
         out.appendByte(0x0C);
-        writeU29(out, (uint32_t(b.size()) << 1) | 1);
+        amfcodec::writeU29(out, (uint32_t(b.size()) << 1) | 1);
         if (!b.empty())
             out.append(b.data(), uint32_t(b.size()));
         break;
@@ -626,13 +726,13 @@ uint32_t AmfCodec::encode(const Amf& v, AmfWriteBuffer& out, AmfStringTable& str
     return out.size() - start;
 }
 
-int32_t AmfCodec::readU29(const uint8_t* data, int32_t pos, int32_t length, uint32_t& out)
+int32_t AmfCodec::readU29(int32_t pos, uint32_t& out) const
 {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (pos + i >= length)
+    for (int32_t i = 0; i < 4; ++i) {
+        if (length - pos <= i)
             return -1;
-        uint8_t b = data[pos + i];
+        const uint8_t b = data[pos + i];
         if (i == 3) {
             out = (v << 8) | b;
             return 4;
@@ -646,7 +746,7 @@ int32_t AmfCodec::readU29(const uint8_t* data, int32_t pos, int32_t length, uint
     return -1;
 }
 
-int32_t AmfCodec::readDouble(const uint8_t* data, int32_t pos, int32_t length, double& out)
+int32_t AmfCodec::readDouble(int32_t pos, double& out) const
 {
     if (length - pos < 8)
         return -1;
@@ -657,30 +757,31 @@ int32_t AmfCodec::readDouble(const uint8_t* data, int32_t pos, int32_t length, d
     return 8;
 }
 
-int32_t AmfCodec::decodeString(std::string& s, const uint8_t* data, int32_t pos, int32_t length,
-                               AmfDecodeTables& t)
+int32_t AmfCodec::decodeString(int32_t pos, const char*& text, uint32_t& size)
 {
     uint32_t h;
-    int32_t n = readU29(data, pos, length, h);
+    const int32_t n = readU29(pos, h);
     if (n < 0)
         return -1;
     if (h & 1) {
-        uint32_t len = h >> 1;
-        if (uint32_t(length - pos - n) < len)
+        const uint32_t len = h >> 1;
+        if (uint32_t(length - pos - n) < len || !spend(len))
             return -1;
-        s.assign(reinterpret_cast<const char*>(data + pos + n), len);
+        text = reinterpret_cast<const char*>(data + pos + n);
+        size = len;
         if (len > 0)
-            t.strings.emplace_back(uint32_t(pos + n), len);
-        t.budget -= len;
-        return t.budget < 0 ? -1 : n + int32_t(len);
+            strings.emplace_back(uint32_t(pos + n), len);
+        return n + int32_t(len);
     }
-    uint32_t index = h >> 1;
-    if (index >= t.strings.size())
+    const uint32_t index = h >> 1;
+    if (index >= strings.size())
         return -1;
-    const auto& e = t.strings[index];
-    s.assign(reinterpret_cast<const char*>(data + e.first), e.second);
-    t.budget -= e.second;
-    return t.budget < 0 ? -1 : n;
+    const auto& e = strings[index];
+    if (!spend(e.second))
+        return -1;
+    text = reinterpret_cast<const char*>(data + e.first);
+    size = e.second;
+    return n;
 }
 
 int32_t Amf::decode(const uint8_t* data, int32_t length)
@@ -688,119 +789,151 @@ int32_t Amf::decode(const uint8_t* data, int32_t length)
     setType(Undefined);
     if (!data || length <= 0)
         return -1;
-    AmfDecodeTables t;
-    t.budget = int64_t(length) * 64 + 4096;
-    return AmfCodec::decodeValue(*this, data, 0, length, t, 0);
+    AmfCodec codec(data, length);
+    return codec.decodeValue(*this, 0, 0);
 }
 
-// Repeated member names decode again into the member they name, which may
-// release or resize values the object table points at. Those entries keep a
-// copy of themselves first, so no reference reaches released memory.
-void AmfCodec::detachEntries(Amf& subtree, AmfDecodeTables& t)
+// Every node of a tree, in an order that depends only on its shape, so that
+// the walks of a tree and of its copy pair up node by node.
+void AmfCodec::collect(const Amf& root, std::vector<const Amf*>& nodes)
 {
-    if (t.objects.empty())
-        return;
-    std::vector<const Amf*> nodes;
-    std::vector<const Amf*> stack{&subtree};
-    while (!stack.empty()) {
-        const Amf* v = stack.back();
-        stack.pop_back();
-        nodes.push_back(v);
-        if (v->type_ == Amf::Array) {
-            for (const auto& m : v->payload_.a->members)
-                stack.push_back(&m.second);
-            for (const auto& e : v->payload_.a->dense)
-                stack.push_back(&e);
-        }
-    }
-    t.budget -= int64_t(nodes.size()) + int64_t(t.objects.size());
-    if (t.budget < 0)
-        return;
-    std::sort(nodes.begin(), nodes.end());
-    for (auto& entry : t.objects) {
-        if (std::binary_search(nodes.begin(), nodes.end(), entry)) {
-            t.detached.push_back(*entry);
-            entry = &t.detached.back();
-        }
+    nodes.clear();
+    nodes.push_back(&root);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Amf* v = nodes[i];
+        if (v->type_ != Amf::Array)
+            continue;
+        for (const auto& m : v->payload_.a->members)
+            nodes.push_back(&m.second);
+        for (const auto& e : v->payload_.a->dense)
+            nodes.push_back(&e);
     }
 }
 
-bool AmfCodec::copyReference(Amf& target, const Amf& source, bool membersOnly, AmfDecodeTables& t)
+// A repeated member name decodes again into the member it names, which
+// releases, resizes or rewrites values the object table points at. Before
+// that, the table's entries inside the member are moved onto one copy of the
+// member as it stands, so every index keeps naming the value it named and no
+// reference reaches released or moved memory.
+bool AmfCodec::detachEntries(const Amf& subtree)
 {
-    // Charge the copy before making it.
-    std::vector<const Amf*> stack{&source};
-    bool top = true;
-    while (!stack.empty()) {
-        const Amf* v = stack.back();
-        stack.pop_back();
-        t.budget -= 1;
+    if (objects.empty())
+        return true;
+    collect(subtree, walk);
+    if (!spend(int64_t(walk.size()) + int64_t(objects.size())))
+        return false;
+    std::vector<std::pair<const Amf*, uint32_t>> order;
+    order.reserve(walk.size());
+    for (uint32_t i = 0; i < walk.size(); ++i)
+        order.emplace_back(walk[i], i);
+    std::sort(order.begin(), order.end());
+    auto lookup = [&order](const Amf* p) -> int64_t {
+        auto it = std::lower_bound(order.begin(), order.end(), std::make_pair(p, uint32_t(0)));
+        return (it != order.end() && it->first == p) ? int64_t(it->second) : -1;
+    };
+    bool any = false;
+    for (const Amf* entry : objects)
+        if (lookup(entry) >= 0) {
+            any = true;
+            break;
+        }
+    if (!any)
+        return true;
+    int64_t weight = 0;
+    for (const Amf* v : walk) {
+        weight += 1;
         if (v->type_ == Amf::String)
-            t.budget -= int64_t(v->payload_.s->size());
+            weight += int64_t(v->payload_.s->size());
         else if (v->type_ == Amf::ByteArray)
-            t.budget -= int64_t(v->payload_.b->size());
-        else if (v->type_ == Amf::Array) {
+            weight += int64_t(v->payload_.b->size());
+        else if (v->type_ == Amf::Array)
+            for (const auto& m : v->payload_.a->members)
+                weight += int64_t(m.first.size());
+    }
+    if (!spend(weight))
+        return false;
+    detached.emplace_back(subtree);
+    collect(detached.back(), walkCopy);
+    for (Amf*& entry : objects) {
+        const int64_t i = lookup(entry);
+        if (i >= 0)
+            entry = const_cast<Amf*>(walkCopy[size_t(i)]);
+    }
+    return true;
+}
+
+// A reference yields a copy of its entry as it stands. The copy is charged
+// before it is made, and may not nest the value deeper than the bound.
+bool AmfCodec::copyReference(Amf& target, const Amf& source, bool membersOnly, int depth)
+{
+    std::vector<std::pair<const Amf*, int>>& stack = copyStack;
+    stack.clear();
+    stack.emplace_back(&source, depth);
+    while (!stack.empty()) {
+        const Amf* v = stack.back().first;
+        const int level = stack.back().second;
+        stack.pop_back();
+        if (level > Amf::MaxDecodeDepth)
+            return false;
+        int64_t units = 1;
+        if (v->type_ == Amf::String) {
+            units += int64_t(v->payload_.s->size());
+        } else if (v->type_ == Amf::ByteArray) {
+            units += int64_t(v->payload_.b->size());
+        } else if (v->type_ == Amf::Array) {
             for (const auto& m : v->payload_.a->members) {
-                t.budget -= int64_t(m.first.size());
-                stack.push_back(&m.second);
+                units += int64_t(m.first.size());
+                stack.emplace_back(&m.second, level + 1);
             }
-            if (!(top && membersOnly))
+            if (!(membersOnly && v == &source))
                 for (const auto& e : v->payload_.a->dense)
-                    stack.push_back(&e);
+                    stack.emplace_back(&e, level + 1);
         }
-        top = false;
-        if (t.budget < 0)
+        if (!spend(units))
             return false;
     }
     if (membersOnly) {
-        Amf::Members copy = source.members();
-        target.members() = std::move(copy);
+        Amf::Members copy(source.payload_.a->members);
+        target.payload_.a->members = std::move(copy);
     } else {
-        Amf copy = source;
+        Amf copy(source);
         target = std::move(copy);
     }
     return true;
 }
 
-int32_t AmfCodec::readMembers(Amf& target, const uint8_t* data, int32_t pos, int32_t length,
-                              AmfDecodeTables& t, int depth)
+int32_t AmfCodec::readMembers(Amf& target, int32_t pos, int depth)
 {
     const int32_t start = pos;
-    std::string name;
+    Amf::Members& members = target.payload_.a->members;
     for (;;) {
-        int32_t n = decodeString(name, data, pos, length, t);
+        const char* text;
+        uint32_t size;
+        int32_t n = decodeString(pos, text, size);
         if (n < 0)
             return -1;
         pos += n;
-        if (name.empty())
+        if (size == 0)
             return pos - start;
-        Amf::Members& members = target.payload_.a->members;
-        auto it = members.end();
-        if (!members.empty() && members.rbegin()->first < name) {
-            it = members.emplace_hint(members.end(), name, Amf());
-        } else {
-            auto found = members.find(name);
-            if (found != members.end()) {
-                detachEntries(found->second, t);
-                if (t.budget < 0)
-                    return -1;
-                it = found;
-            } else {
-                it = members.emplace(name, Amf()).first;
-            }
-        }
-        n = decodeValue(it->second, data, pos, length, t, depth + 1);
+        // Writers send members in name order, so the end is the hint; a name
+        // out of order costs a search. A name already present is read again
+        // into its member.
+        const size_t before = members.size();
+        auto it = members.emplace_hint(members.end(), std::piecewise_construct, std::forward_as_tuple(text, size),
+                                       std::forward_as_tuple());
+        if (members.size() == before && !detachEntries(it->second))
+            return -1;
+        Amf* slot = &it->second;
+        n = decodeValue(*slot, pos, depth + 1);
         if (n < 0)
             return -1;
         pos += n;
     }
 }
 
-int32_t AmfCodec::decodeValue(Amf& target, const uint8_t* data, int32_t pos, int32_t length,
-                              AmfDecodeTables& t, int depth)
+int32_t AmfCodec::decodeValue(Amf& target, int32_t pos, int depth)
 {
-    if (pos < 0 || pos >= length || depth > kMaxDepth)
-        return -1;
-    if (--t.budget < 0)
+    if (pos < 0 || pos >= length || depth > Amf::MaxDecodeDepth || !spend(1))
         return -1;
     const int32_t start = pos;
     const uint8_t marker = data[pos++];
@@ -813,7 +946,7 @@ int32_t AmfCodec::decodeValue(Amf& target, const uint8_t* data, int32_t pos, int
         return 1;
     case 0x04: {
         uint32_t u;
-        int32_t n = readU29(data, pos, length, u);
+        const int32_t n = readU29(pos, u);
         if (n < 0)
             return -1;
         target.payload_.word = 0;
@@ -822,70 +955,67 @@ int32_t AmfCodec::decodeValue(Amf& target, const uint8_t* data, int32_t pos, int
     }
     case 0x05: {
         double d;
-        if (readDouble(data, pos, length, d) < 0)
+        if (readDouble(pos, d) < 0)
             return -1;
         target.payload_.d = d;
         return 9;
     }
     case 0x06: {
-        int32_t n = decodeString(*target.payload_.s, data, pos, length, t);
-        return n < 0 ? -1 : 1 + n;
+        const char* text;
+        uint32_t size;
+        const int32_t n = decodeString(pos, text, size);
+        if (n < 0)
+            return -1;
+        target.payload_.s->assign(text, size);
+        return 1 + n;
     }
     case 0x08: {
         uint32_t h;
-        int32_t n = readU29(data, pos, length, h);
+        const int32_t n = readU29(pos, h);
         if (n < 0)
             return -1;
         pos += n;
         if (!(h & 1)) {
-            uint32_t index = h >> 1;
-            if (index >= t.objects.size() || t.objects[index]->type_ != Amf::Date)
+            const uint32_t index = h >> 1;
+            if (index >= objects.size() || objects[index]->type_ != Amf::Date)
                 return -1;
-            target.payload_.d = t.objects[index]->payload_.d;
+            target.payload_.d = objects[index]->payload_.d;
             return pos - start;
         }
         double d;
-        if (readDouble(data, pos, length, d) < 0)
+        if (readDouble(pos, d) < 0)
             return -1;
         target.payload_.d = d;
-        t.objects.push_back(&target);
+        objects.push_back(&target);
         return pos + 8 - start;
     }
     case 0x09: {
         uint32_t h;
-        int32_t n = readU29(data, pos, length, h);
+        int32_t n = readU29(pos, h);
         if (n < 0)
             return -1;
         pos += n;
         if (!(h & 1)) {
-            uint32_t index = h >> 1;
-            if (index >= t.objects.size() || t.objects[index]->type_ != Amf::Array)
+            const uint32_t index = h >> 1;
+            if (index >= objects.size() || objects[index]->type_ != Amf::Array)
                 return -1;
-            if (!copyReference(target, *t.objects[index], false, t))
-                return -1;
-            return pos - start;
+            return copyReference(target, *objects[index], false, depth) ? pos - start : -1;
         }
-        uint32_t count = h >> 1;
-        // Each element needs at least one byte; refuse before allocating.
-        if (uint32_t(length - pos) < count)
+        const uint32_t count = h >> 1;
+        // Each element takes at least one byte: refuse before allocating.
+        if (uint32_t(length - pos) < count || !spend(count))
             return -1;
-        t.budget -= count;
-        if (t.budget < 0)
-            return -1;
-        t.objects.push_back(&target);
-        n = readMembers(target, data, pos, length, t, depth);
+        objects.push_back(&target);
+        n = readMembers(target, pos, depth);
         if (n < 0)
             return -1;
         pos += n;
+        // Sized once; under a repeated name the earlier elements stay and
+        // are read into again (their table entries were detached).
         Amf::Dense& dense = target.payload_.a->dense;
-        // An array read again under a repeated name had its old elements
-        // detached from the object table before it was re-read.
-        if (dense.size() != count) {
-            dense.clear();
-            dense.resize(count);
-        }
+        dense.resize(count);
         for (uint32_t i = 0; i < count; ++i) {
-            n = decodeValue(dense[i], data, pos, length, t, depth + 1);
+            n = decodeValue(dense[i], pos, depth + 1);
             if (n < 0)
                 return -1;
             pos += n;
@@ -894,58 +1024,57 @@ int32_t AmfCodec::decodeValue(Amf& target, const uint8_t* data, int32_t pos, int
     }
     case 0x0A: {
         uint32_t h;
-        int32_t n = readU29(data, pos, length, h);
+        int32_t n = readU29(pos, h);
         if (n < 0)
             return -1;
         pos += n;
         if (!(h & 1)) {
-            uint32_t index = h >> 1;
-            if (index >= t.objects.size() || t.objects[index]->type_ != Amf::Array)
+            const uint32_t index = h >> 1;
+            if (index >= objects.size() || objects[index]->type_ != Amf::Array)
                 return -1;
-            if (!copyReference(target, *t.objects[index], true, t))
-                return -1;
-            return pos - start;
+            return copyReference(target, *objects[index], true, depth) ? pos - start : -1;
         }
         if (h == 0x0B) {
-            std::string className;
-            n = decodeString(className, data, pos, length, t);
-            if (n < 0 || !className.empty())
+            // Inline traits of an anonymous dynamic object: the class name
+            // must be empty.
+            const char* text;
+            uint32_t size;
+            n = decodeString(pos, text, size);
+            if (n < 0 || size != 0)
                 return -1;
             pos += n;
         } else if (h != 0x01) {
+            // Sealed members, externalizable or named classes, and traits
+            // references other than the anonymous traits 0.
             return -1;
         }
-        t.objects.push_back(&target);
-        n = readMembers(target, data, pos, length, t, depth);
+        objects.push_back(&target);
+        n = readMembers(target, pos, depth);
         if (n < 0)
             return -1;
         return pos + n - start;
     }
     case 0x0C: {
         uint32_t h;
-        int32_t n = readU29(data, pos, length, h);
+        const int32_t n = readU29(pos, h);
         if (n < 0)
             return -1;
         pos += n;
         if (!(h & 1)) {
-            uint32_t index = h >> 1;
-            if (index >= t.objects.size() || t.objects[index]->type_ != Amf::ByteArray)
+            const uint32_t index = h >> 1;
+            if (index >= objects.size() || objects[index]->type_ != Amf::ByteArray)
                 return -1;
-            const Amf::Bytes& src = *t.objects[index]->payload_.b;
-            t.budget -= int64_t(src.size());
-            if (t.budget < 0)
+            const Amf::Bytes& src = *objects[index]->payload_.b;
+            if (!spend(int64_t(src.size())))
                 return -1;
             *target.payload_.b = src;
             return pos - start;
         }
-        uint32_t len = h >> 1;
-        if (uint32_t(length - pos) < len)
-            return -1;
-        t.budget -= len;
-        if (t.budget < 0)
+        const uint32_t len = h >> 1;
+        if (uint32_t(length - pos) < len || !spend(len))
             return -1;
         target.payload_.b->assign(data + pos, data + pos + len);
-        t.objects.push_back(&target);
+        objects.push_back(&target);
         return pos + int32_t(len) - start;
     }
     default:

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,9 +17,6 @@ class AmfWriteBuffer;
 // The encoder's string table: each non-empty string written in one message
 // gets the next index; later occurrences are written as references.
 using AmfStringTable = std::unordered_map<std::string, uint32_t>;
-
-// The decoder's reference tables, fresh for every decode call.
-struct AmfDecodeTables;
 
 // The one dynamic value of the client: every server message, static data
 // table and settings file is a tree of these. The type code is the AMF3
@@ -42,7 +40,9 @@ public:
     };
 
     // Members in plain bytewise name order, which is also the wire order.
-    using Members = std::map<std::string, Amf>;
+    // The comparator is transparent so that names can be looked up without
+    // building a string.
+    using Members = std::map<std::string, Amf, std::less<>>;
     using Dense = std::vector<Amf>;
     using Bytes = std::vector<uint8_t>;
 
@@ -50,6 +50,17 @@ public:
         Members members;
         Dense dense;
     };
+
+    // A decode fails on values nested deeper than this (the outermost value
+    // is at depth 0), so hostile input cannot exhaust the stack of the decoder
+    // or of whoever later walks the value.
+    static constexpr int MaxDecodeDepth = 256;
+    // References copy what they name, so a small message could otherwise
+    // double its size at every level. Every decode may spend this much work:
+    // one unit per value made and per byte of text or bytes stored, copies
+    // made through references included.
+    static constexpr int64_t DecodeBudgetPerByte = 64;
+    static constexpr int64_t DecodeBudgetBase = int64_t(1) << 18;
 
     Amf() noexcept : type_(Undefined) { payload_.word = 0; }
     Amf(bool b) noexcept : type_(b ? True : False) { payload_.word = 0; }
@@ -93,8 +104,9 @@ public:
 
     // Member access. The mutable form turns any non-array into an empty
     // array and inserts a missing member as undefined. The const form never
-    // changes the value: a missing member (or a non-array) reads as a shared
-    // undefined value.
+    // changes the value (reading must not mutate a value other readers
+    // share): a missing member, or any member of a non-array, reads as a
+    // shared undefined value.
     Amf& operator[](const char* name);
     Amf& operator[](const std::string& name);
     const Amf& operator[](const char* name) const;
@@ -105,10 +117,10 @@ public:
     Amf& at(size_t index);
     const Amf& at(size_t index) const;
 
-    bool hasKey(const std::string& name) const;
+    bool hasKey(std::string_view name) const;
     // Looks a member up without inserting; null when absent.
-    const Amf* find(const std::string& name) const;
-    Amf* find(const std::string& name);
+    const Amf* find(std::string_view name) const;
+    Amf* find(std::string_view name);
     void erase(const std::string& name);
 
     // The array record's parts. The mutable accessors make the value an array
@@ -198,7 +210,13 @@ public:
     AmfWriteBuffer& operator=(const AmfWriteBuffer&) = delete;
 
     void append(const void* bytes, uint32_t count);
-    void appendByte(uint8_t b);
+    void appendByte(uint8_t b)
+    {
+        if (last_->used == ChunkSize)
+            addChunk();
+        last_->data[last_->used++] = b;
+        ++total_;
+    }
 
     uint32_t size() const { return total_; }
     const Chunk* firstChunk() const { return first_; }
@@ -207,6 +225,8 @@ public:
     void joinInto(uint8_t* out) const;
 
 private:
+    void addChunk();
+
     Chunk* first_;
     Chunk* last_;
     uint32_t total_;
