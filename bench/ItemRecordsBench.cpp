@@ -72,16 +72,17 @@ size_t heapInUse() { return mallinfo2().uordblks; }
 template <class Read>
 void runReadBench(benchmark::State& state, const core::Amf& table, Read read)
 {
+    // Memory is measured once, outside the timed loop: the heap statistics
+    // walk the allocator's bins.
     size_t bytesPerRecord = 0;
-    for (auto _ : state) {
+    {
         const size_t before = heapInUse();
         auto records = read(table);
-        const size_t after = heapInUse();
-        bytesPerRecord = (after - before) / records.size();
+        bytesPerRecord = (heapInUse() - before) / records.size();
+    }
+    for (auto _ : state) {
+        auto records = read(table);
         benchmark::DoNotOptimize(records);
-        state.PauseTiming();
-        { auto drop = std::move(records); }
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * RecordCount);
     state.counters["bytes_per_record"] = double(bytesPerRecord);

@@ -1,7 +1,12 @@
-#include <cstdio>
+#include "app/AppDelegate.h"
+#include "app/RunApplication.h"
 
-int main(int, char**)
+namespace {
+// Constructed before main: it is the shared application.
+AppDelegate application;
+} // namespace
+
+int main(int argc, char** argv)
 {
-    std::puts("Tarvenor " TARVENOR_VERSION ": the window arrives with the application shell.");
-    return 0;
+    return runApplication(argc, argv);
 }

@@ -129,6 +129,7 @@
     X(ResourceLoaded, 293) \
     X(AmfResourceLoaded, 294) \
     X(ResourceSaved, 295) \
+    X(BackgroundDownloadProgress, 296) \
     X(Reset, 298) \
     X(ChatPanelHeight, 302) \
     X(WidgetPress, 308) \
@@ -154,7 +155,9 @@
     X(WidgetToFront, 343) \
     X(ScreenState, 344) \
     X(PersWindowOpen, 345) \
+    X(TouchesBegan, 349) \
     X(Touches, 350) \
+    X(TouchesEnded, 351) \
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \

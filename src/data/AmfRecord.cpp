@@ -102,13 +102,15 @@ void AmfFieldTable::readInto(AmfRecord& rec, const core::Amf& source) const
         return;
     const core::Amf::Members& members = source.members();
     // Found (field, member) pairs, gathered first so that the record's
-    // storage is sized once.
+    // storage is sized once. Most records fit the buffer on the stack.
     struct Hit {
         const Field* field;
         const core::Amf* member;
     };
-    std::vector<Hit> hits;
-    hits.reserve(std::min(members.size(), index_->fieldCount));
+    constexpr size_t LocalHits = 64;
+    Hit local[LocalHits];
+    std::vector<Hit> spill;
+    size_t count = 0;
     uint8_t highest = 0;
     for (const auto& m : members) {
         if (m.second.isUndefined() || m.second.isNull())
@@ -117,13 +119,21 @@ void AmfFieldTable::readInto(AmfRecord& rec, const core::Amf& source) const
         if (it == index_->byName.end())
             continue;
         for (const Field& f : it->second) {
-            hits.push_back({&f, &m.second});
+            if (count < LocalHits) {
+                local[count] = {&f, &m.second};
+            } else {
+                if (spill.empty())
+                    spill.assign(local, local + LocalHits);
+                spill.push_back({&f, &m.second});
+            }
+            ++count;
             highest = std::max(highest, f.index);
         }
     }
-    if (hits.empty())
+    if (count == 0)
         return;
-    rec.reserveFields(size_t(highest) + 1, hits.size());
-    for (const Hit& h : hits)
-        h.field->read(rec, h.field->index, *h.member);
+    const Hit* hits = spill.empty() ? local : spill.data();
+    rec.reserveFields(size_t(highest) + 1, count);
+    for (size_t n = 0; n < count; ++n)
+        hits[n].field->read(rec, hits[n].field->index, *hits[n].member);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/SafeFormat.h"
 #include "data/BotTpl.h"
 #include "data/Farm.h"
 #include "data/FarmBot.h"
@@ -97,6 +98,6 @@ void collectFarmPointBots(const FarmPoint& point, FarmPointLabels& labels)
         auto it = tpls.find(bot.botTplId());
         if (it == tpls.end())
             continue;
-        labels.emplace(bot.quality(), it->second.title() + " [" + std::to_string(it->second.level()) + "]");
+        labels.emplace(bot.quality(), safeFormat("%s [%ld]", it->second.title(), long(it->second.level())));
     }
 }

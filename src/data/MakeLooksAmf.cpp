@@ -1,5 +1,6 @@
 #include "data/MakeLooksAmf.h"
 
+#include "core/SafeFormat.h"
 #include "data/BotTpl.h"
 
 void makeLooksAmf(core::Amf& out, const BotTpl& tpl)
@@ -9,7 +10,7 @@ void makeLooksAmf(core::Amf& out, const BotTpl& tpl)
     // empty table leaves the member undefined rather than an empty object.
     core::Amf looks;
     for (const auto& look : tpl.looks())
-        looks[std::to_string(look.first)] = core::Amf(look.second);
+        looks[safeFormat("%i", look.first)] = core::Amf(look.second);
     out["looks"] = looks;
     out["hairColor"] = core::Amf(tpl.hairColor());
     out["skinTint"] = core::Amf(tpl.skinTint());

@@ -29,6 +29,9 @@ struct World::FarmData {
 #include "data/Look.h"
 #include "data/LookGroup.h"
 #include "core/Updater.h"
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
+#include "network/BackgroundDownloader.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
@@ -36,6 +39,9 @@ struct World::FarmData {
 
 struct World::Data {
     double clock = 0.0;
+    std::shared_ptr<cocos2d::CCNode> rootLayer;
+    cocos2d::CCPoint lastTouch;
+    cocos2d::CCPoint lastHover;
 };
 
 struct World::LanguageData {
@@ -86,6 +92,8 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
+    // Background file downloads (after the SWF players once they exist).
+    Vesku::Network::BackgroundDownloader::instance().update(dt);
 }
 
 // ---- Player model and the static tables read by conditions and formulas
@@ -173,6 +181,80 @@ void World::setLocaleLanguage(const std::string& language)
 
 // ---- end of language and translations
 
+// --- The engine's root layer ------------------------------------------------
+
+void World::setRootLayer(std::shared_ptr<cocos2d::CCNode> layer)
+{
+    data_->rootLayer = std::move(layer);
+}
+
+const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
+{
+    return data_->rootLayer;
+}
+
+// --- Pointer input from the root layer --------------------------------------
+
+namespace world_input_detail {
+
+cocos2d::CCPoint toScene(const cocos2d::CCTouchPtr& touch)
+{
+    return cocos2d::CCDirector::sharedDirector()->convertToGL(touch ? touch->position : cocos2d::CCPointZero);
+}
+
+void announce(Evt code, const cocos2d::CCTouchSet& touches)
+{
+    EventParams params;
+    params["touches"] = touches;
+    Model::instance()->dispatchEvent(code, params);
+}
+
+} // namespace world_input_detail
+
+void World::touchesBegan(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::TouchesBegan, touches);
+}
+
+void World::touchesMoved(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::Touches, touches);
+}
+
+void World::touchesEnded(const cocos2d::CCTouchSet& touches)
+{
+    if (touches.empty())
+        return;
+    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    world_input_detail::announce(Evt::TouchesEnded, touches);
+}
+
+void World::mouseMoved(const cocos2d::CCTouchPtr& touch)
+{
+    if (touch)
+        data_->lastHover = world_input_detail::toScene(touch);
+}
+
+void World::mouseWheel(const cocos2d::CCTouchPtr&)
+{
+    // The windows that take the wheel arrive with the GUI.
+}
+
+const cocos2d::CCPoint& World::lastTouchPosition() const
+{
+    return data_->lastTouch;
+}
+
+const cocos2d::CCPoint& World::lastHoverPosition() const
+{
+    return data_->lastHover;
+}
 // ---- Farms, party roles and named constants
 
 World::FarmData& World::farmData() const

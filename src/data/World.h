@@ -10,6 +10,11 @@
 #include "data/AmfLongMap.h"
 #include "data/AmfMap.h"
 #include "data/ExpressionTableRecords.h"
+#include "engine/CCTouch.h"
+
+namespace cocos2d {
+class CCNode;
+}
 
 class BotTpl;
 class Farm;
@@ -33,6 +38,23 @@ public:
 
     // The per-frame step, with the frame's time in seconds.
     void update(float dt);
+
+    // --- The engine's root layer (stored by the application's launch) ---
+    void setRootLayer(std::shared_ptr<cocos2d::CCNode> layer);
+    const std::shared_ptr<cocos2d::CCNode>& rootLayer() const;
+
+    // --- Pointer input from the root layer ---------------------------------
+    // Each stores the first touch's position in scene coordinates and
+    // announces the set on Model (349, 350, 351) at once.
+    void touchesBegan(const cocos2d::CCTouchSet& touches);
+    void touchesMoved(const cocos2d::CCTouchSet& touches);
+    void touchesEnded(const cocos2d::CCTouchSet& touches);
+    void mouseMoved(const cocos2d::CCTouchPtr& touch);
+    void mouseWheel(const cocos2d::CCTouchPtr& touch);
+    // The last pointer and hover positions, in scene coordinates.
+    const cocos2d::CCPoint& lastTouchPosition() const;
+    const cocos2d::CCPoint& lastHoverPosition() const;
+    // -----------------------------------------------------------------------
 
     // ---- Player model and the static tables read by conditions and formulas
     using FormulaTable = std::map<int32_t, exprdata::FormulaRecord>;

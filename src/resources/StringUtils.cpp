@@ -87,6 +87,17 @@ std::wstring& trimW(std::wstring& text)
     return text;
 }
 
+std::string popToken(std::string& text, char separator)
+{
+    const size_t at = text.find(separator);
+    std::string head = text.substr(0, at);
+    if (at == std::string::npos)
+        text.clear();
+    else
+        text.erase(0, at + 1);
+    return head;
+}
+
 std::string extractTagValue(const std::string& text, const std::string& key,
                             const std::string& terminators)
 {

@@ -12,6 +12,11 @@ std::string& trim(std::string& text);
 // The same for wide texts, testing each whole character.
 std::wstring& trimW(std::wstring& text);
 
+// The part of the text before the first separator; the text keeps what
+// follows that separator. Without the separator the whole text is returned
+// and the text becomes empty.
+std::string popToken(std::string& text, char separator);
+
 // The value that follows the first occurrence of the key, up to the first of
 // the terminator characters or the end. A value holding "[(" ... ")]" gives
 // what lies between them; see the .cpp for the bracket rule when a terminator

@@ -228,6 +228,21 @@ TEST(ItemTpl, FieldsAndExpressions)
     EXPECT_FALSE(t.has<ItemTpl::Field::condAuction>());
     EXPECT_EQ(t.dragonformActionPoints(), 9);
     EXPECT_EQ(ItemTpl::FieldCount, 74u);
+
+    // Every member present: more fields than a record usually carries.
+#define ITEM_TPL_TEST_KEY(index, key, Type, name) key,
+    const char* const keys[] = {ITEM_TPL_FIELDS(ITEM_TPL_TEST_KEY)};
+#undef ITEM_TPL_TEST_KEY
+    core::Amf all = core::Amf::makeArray();
+    for (const char* key : keys)
+        all[key] = i(1);
+    ItemTpl full = readItemTpl(all);
+    EXPECT_EQ(full.amfRecord().entryCount(), 74u);
+    EXPECT_EQ(full.id(), 1);
+    EXPECT_EQ(full.dragonformActionPoints(), 1);
+    EXPECT_EQ(full.title(), "1");
+    EXPECT_TRUE(full.tradable());
+    EXPECT_DOUBLE_EQ(full.validity(), 1.0);
 }
 
 TEST(ClassificationTables, ReadByNameWithTheirConversions)

@@ -1,0 +1,6 @@
+uniform vec4 Color;
+
+void main()
+{
+    gl_FragColor = Color;
+}

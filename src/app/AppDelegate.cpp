@@ -1,0 +1,81 @@
+#include "app/AppDelegate.h"
+
+#include "app/LocalSettings.h"
+#include "app/Locale.h"
+#include "app/MainLayer.h"
+#include "app/UserScale.h"
+#include "data/World.h"
+#include "engine/CCDirector.h"
+#include "engine/CCShader.h"
+#include "engine/GLState.h"
+#include "engine/GLView.h"
+#include "network/Dispatcher.h"
+#include "platform/MagicParticles.h"
+
+#include <algorithm>
+
+int clampScreenScale(int percent)
+{
+    percent = std::min(percent, 100);
+    if (percent < 51)
+        percent = 50;
+    return percent;
+}
+
+bool AppDelegate::prepare()
+{
+    Vesku::Thread::Dispatcher::instance();
+    return true;
+}
+
+bool AppDelegate::launch()
+{
+    const int scale = clampScreenScale(LocalSettings::getScreenScale());
+    userScale = float(scale) / 100.0f;
+    LocalSettings::setScreenScale(scale);
+
+    cocos2d::resetGLState();
+    for (const char* name : {"texture", "texturecolor", "fill", "fillcolor", "outline_mask", "areamorok",
+                             "areaflashlight"})
+        cocos2d::CCShader::create(name);
+
+    auto director = cocos2d::CCDirector::sharedDirector();
+    director->attachView(&cocos2d::GLView::sharedView());
+    director->setAnimationInterval(double(1.0f / 30.0f));
+
+    auto layer = MainLayer::create();
+    layer->init();
+    director->runScene(layer);
+
+    World::instance().setRootLayer(layer);
+
+    static bool particlesConfigured = false;
+    if (!particlesConfigured) {
+        particlesConfigured = true;
+        bool filter[17] = {};
+        filter[0] = filter[2] = filter[3] = filter[4] = true;
+        Magic_SetRenderStateFilter(filter, true);
+        Magic_SetAxis(4);
+        Magic_SetStartingScaleForAtlas(1.0f);
+    }
+
+    // The language of this run; its atlases load with the first load steps.
+    World::instance().setLocaleLanguage(getLocaleLanguage());
+
+    director->startAnimation();
+    return true;
+}
+
+void AppDelegate::enterBackground()
+{
+    auto director = cocos2d::CCDirector::sharedDirector();
+    director->pause();
+    director->stopAnimation();
+}
+
+void AppDelegate::enterForeground()
+{
+    auto director = cocos2d::CCDirector::sharedDirector();
+    director->startAnimation();
+    director->resume();
+}

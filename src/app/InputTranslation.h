@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+union SDL_Event;
+
+// Turns one SDL event into touches for the touch dispatcher, text for the
+// current text receiver, window changes for the director and the GL view, and
+// events on Model.
+void handleSdlEvent(const SDL_Event& event);
+
+// Brings the window and render sizes, the input scale, the GL view and the
+// projection in step with the window; logs the sizes when asked.
+void onWindowSizeChanged(bool log);
+
+// The clipboard's text, empty when it holds none.
+std::string getClipboardText();
+void setClipboardText(const std::string& text);
+
+// Ends the process at once with code 0: static destructors run (SDL is
+// closed), the orderly shutdown does not.
+[[noreturn]] void exitProgram();

@@ -1,0 +1,236 @@
+#include "app/RunApplication.h"
+
+#include "app/FrameTiming.h"
+#include "app/InputTranslation.h"
+#include "app/LocalSettings.h"
+#include "app/Locale.h"
+#include "app/LogMask.h"
+#include "app/Logger.h"
+#include "app/ShellState.h"
+#include "app/StartupOptions.h"
+#include "engine/CCApplication.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCImage.h"
+#include "engine/CCTouchDispatcher.h"
+#include "engine/GLState.h"
+#include "data/World.h"
+#include "fight/FightModel.h"
+#include "media/Audio.h"
+#include "network/CommandLineValues.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <boost/filesystem.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+namespace runapplication_detail {
+
+void sleepTenMilliseconds()
+{
+    timespec wanted{0, 10000000};
+    timespec left{};
+    while (nanosleep(&wanted, &left) != 0 && errno == EINTR)
+        wanted = left;
+}
+
+// The folder part of a relative program path is made absolute, so that the
+// root stays valid and cannot be mistaken for part of a resource name.
+std::string absoluteRoot(const std::string& root)
+{
+    if (root.empty())
+        return root;
+    boost::system::error_code ec;
+    const auto abs = boost::filesystem::absolute(root);
+    const auto canonical = boost::filesystem::weakly_canonical(abs, ec);
+    return ec ? abs.string() : canonical.string();
+}
+
+void showCursor(int32_t kind)
+{
+    SDL_Cursor* c = ShellState::cursors[(kind >= 0 && kind <= 2) ? kind : 0];
+    if (c)
+        SDL_SetCursor(c);
+}
+
+SDL_Window* createWindow(const std::string& title, int w, int h, uint32_t flags)
+{
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (window)
+        return window;
+    // A display without multisampled visuals (a virtual one) still gets a window.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+}
+
+} // namespace runapplication_detail
+
+void runFrame(FrameTiming& timing)
+{
+    namespace d = runapplication_detail;
+    ShellState::currentCursor = ShellState::wantedCursor;
+    ShellState::wantedCursor = -1;
+
+    SDL_Event event;
+    const size_t count = ShellState::pendingEventCount();
+    for (size_t i = 0; i < count && ShellState::popPendingEvent(event); ++i)
+        handleSdlEvent(event);
+
+    const auto& mouse = ShellState::lastMousePosition;
+    if (mouse.x >= 0 && mouse.y >= 0) {
+        cocos2d::CCTouchSet hover{cocos2d::CCTouch::create(cocos2d::CCPoint(float(mouse.x), float(mouse.y)))};
+        cocos2d::CCTouchDispatcher::sharedDispatcher()->hoverMoved(hover);
+    }
+
+    cocos2d::CCDirector::sharedDirector()->mainLoop(timing.takeStep());
+
+    if (ShellState::wantedCursor < 0) {
+        ShellState::wantedCursor = ShellState::currentCursor;
+    } else if (ShellState::wantedCursor != ShellState::currentCursor) {
+        d::showCursor(ShellState::wantedCursor);
+        ShellState::currentCursor = ShellState::wantedCursor;
+    }
+    SDL_RenderPresent(ShellState::renderer);
+}
+
+namespace runapplication_detail {
+
+// The orderly end, in the order the game's objects depend on each other.
+// Services that do not exist in this build yet (file cache, fight command
+// queue, tutorial, login callbacks, script client, resource worker,
+// connection keeper, game server object, skeleton caches, sea fight, SWF
+// environment) join here as they arrive.
+void shutdown()
+{
+    cocos2d::resetGLState();
+    FightModel::instance().reset();
+    World::instance().deleteUser();
+}
+
+} // namespace runapplication_detail
+
+SDL_Cursor* loadCursor(const std::string& resourcePath)
+{
+    const cocos2d::CCFileData file = cocos2d::readFileData(cocos2d::fullPathForFilename(resourcePath));
+    if (!file.getBytes() || file.getSize() == 0 || file.getSize() > 0x7fffffff)
+        return nullptr;
+    cocos2d::CCImage image;
+    if (!image.initWithPngData(file.getBytes(), int32_t(file.getSize())) || !image.hasAlpha())
+        return nullptr;
+    const int w = image.getWidth();
+    const int h = image.getHeight();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(image.getData(), w, h, 32, 4 * w, 0x000000FF, 0x0000FF00,
+                                                    0x00FF0000, 0xFF000000);
+    if (!surface)
+        return nullptr;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 2, 2);
+    SDL_FreeSurface(surface);
+    return cursor;
+}
+
+int runApplication(int argc, char** argv)
+{
+    namespace d = runapplication_detail;
+    for (int i = 0; i < argc; ++i)
+        ShellState::arguments.push_back(argv[i] ? argv[i] : "");
+
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
+        std::fprintf(stderr, "Tarvenor: SDL cannot start: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_DisplayMode mode{};
+    int dispW = 1024, dispH = 768;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        dispW = mode.w;
+        dispH = mode.h;
+    }
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // The engine draws with OpenGL 2.1 into the renderer's context.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+
+    const StartupOptions options = parseStartupOptions(ShellState::arguments);
+    const bool fullscreen = options.fullscreen || LocalSettings::getFullscreen();
+    int32_t width = options.width, height = options.height;
+    chooseWindowSize(dispW, dispH, fullscreen, ShellState::minWindowSize.x, width, height);
+    commandLineAccount = options.account;
+    commandLineUser = options.user;
+    commandLineGameDomain = options.gameDomain;
+    splashNumber = options.splash;
+
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const std::string title = windowTitle();
+    ShellState::window = d::createWindow(title, width, height, flags);
+    if (!ShellState::window) {
+        std::fprintf(stderr, "Tarvenor: the window cannot be created: %s\n", SDL_GetError());
+        return 1;
+    }
+    ShellState::renderer = SDL_CreateRenderer(ShellState::window, -1, SDL_RENDERER_ACCELERATED);
+    if (!ShellState::renderer) {
+        std::fprintf(stderr, "Tarvenor: the window's renderer cannot be created: %s\n", SDL_GetError());
+        return 1;
+    }
+    ShellState::renderSize = {width, height};
+    ShellState::windowSize = {width, height};
+
+    if (!ShellState::arguments.empty())
+        cocos2d::setResourceRoot(d::absoluteRoot(resourceRootFromProgramPath(ShellState::arguments[0])));
+    ShellState::loginToken = options.token;
+    ShellState::languageArgument = options.language;
+    setLanguageArgument(options.language);
+
+    onWindowSizeChanged(false);
+    if (cocos2d::CCApplication* app = cocos2d::CCApplication::sharedApplication()) {
+        if (app->prepare()) {
+            app->launch();
+            app->enterForeground();
+        }
+    }
+    onWindowSizeChanged(false);
+
+    ShellState::running = true;
+    if (TTF_Init() != 0)
+        ShellState::running = false;
+    openAudio();
+
+    ShellState::cursors[0] = loadCursor("static/data/cursor/cursorArrow_medium.png");
+    ShellState::cursors[1] = loadCursor("static/data/cursor/cursorHand_medium.png");
+    ShellState::cursors[2] = loadCursor("static/data/cursor/cursorHand_medium.png");
+    d::showCursor(ShellState::wantedCursor < 0 ? ShellState::currentCursor : ShellState::wantedCursor);
+    ShellState::currentCursor = ShellState::wantedCursor < 0 ? ShellState::currentCursor : ShellState::wantedCursor;
+
+    // The login token is a secret: the command line is logged masked.
+    const std::string joined = joinedArguments(ShellState::arguments);
+    if (!joined.empty())
+        Vesku::Log::write(3, title + " run with params:", Vesku::Log::maskCommandLine(joined));
+    else
+        Vesku::Log::write(3, title + " run with NO params", "");
+    Vesku::Log::write(3, "Window size: " + std::to_string(ShellState::windowSize.x) + " x " +
+                             std::to_string(ShellState::windowSize.y), "");
+    Vesku::Log::write(3, "Render size: " + std::to_string(ShellState::renderSize.x) + " x " +
+                             std::to_string(ShellState::renderSize.y), "");
+    SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
+
+    FrameTiming timing;
+    while (ShellState::running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            ShellState::pushPendingEvent(event);
+        if (!timing.collect(SDL_GetTicks())) {
+            d::sleepTenMilliseconds();
+            continue;
+        }
+        runFrame(timing);
+    }
+
+    d::shutdown();
+    return 0;
+}

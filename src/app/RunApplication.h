@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Cursor;
+class FrameTiming;
+
+// The whole life of the process on the main thread: start-up (window, GL,
+// the application's launch), the frame loop until quit, the orderly
+// shutdown. 0 after the loop ended; 1 when SDL, the window or its renderer
+// cannot be made.
+int runApplication(int argc, char** argv);
+
+// A colour cursor from a PNG of the bundle, hot spot (2, 2); null when the
+// picture cannot be read or SDL refuses it.
+SDL_Cursor* loadCursor(const std::string& resourcePath);
+
+// One frame of the loop: the collected events are translated, the hover
+// touch sent, the director steps with the collected time, the cursor is
+// updated and the frame presented.
+void runFrame(FrameTiming& timing);

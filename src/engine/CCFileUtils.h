@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/CCFileData.h"
+
+#include <cstdint>
+#include <string>
+
+namespace cocos2d {
+
+// The resource root: the absolute folder of the application's resources,
+// without a trailing "/"; set once at start-up, empty before.
+void setResourceRoot(const std::string& root);
+const std::string& getResourceRoot();
+
+// The path of a bundle resource: root + "/" + name, unless the root is empty
+// or the name already contains it.
+std::string fullPathForFilename(const char* name);
+std::string fullPathForFilename(const std::string& name);
+
+// The whole file in a buffer made with new[] (the caller owns it), or null
+// when the file cannot be opened; an empty file gives a buffer of size 0.
+uint8_t* getFileData(const char* path, const char* mode, uint64_t* outSize);
+// The same, held.
+CCFileData readFileData(const std::string& path);
+
+// The per-user writable folder with a trailing "/".
+std::string getWritablePath();
+// Sets the writable root and creates its "cache" and "settings" folders.
+void initWritablePaths();
+// The writable root, set up on first use.
+const std::string& getWritableRoot();
+
+} // namespace cocos2d

@@ -1,0 +1,75 @@
+#include "network/ServerMessage.h"
+
+#include "core/Amf.h"
+#include "app/LogMask.h"
+#include "app/Logger.h"
+#include "core/Model.h"
+#include "core/SafeFormat.h"
+#include "network/VeskuServer.h"
+
+namespace Vesku {
+namespace Network {
+
+namespace servermessage_detail {
+
+// The body of a log record: the message with its secrets masked, the
+// account cookies included.
+std::string maskedDump(const core::Amf& message)
+{
+    core::Amf masked = Log::maskSecrets(message);
+    for (const char* name : {"setCookie[account]", "setCookie[user]"}) {
+        if (core::Amf* v = masked.isArray() ? masked.find(name) : nullptr)
+            *v = Log::maskedValue();
+    }
+    return masked.dump();
+}
+
+} // namespace servermessage_detail
+
+void processServerMessage(const std::shared_ptr<core::Amf>& message)
+{
+    if (!message)
+        return;
+    VeskuServer& server = VeskuServer::instance();
+    const core::Amf& msg = *message;
+    if (const core::Amf* time = msg.find("time"))
+        server.serverTime = time->toDouble();
+
+    ServerPack pack = std::make_shared<std::vector<ServerObject>>();
+    const core::Amf* seqMember = msg.find("seq");
+    int32_t seq = seqMember ? seqMember->toInt() : 0;
+    bool hasReply = false;
+    if (seqMember) {
+        auto it = server.waitingCommands.find(seq);
+        if (it != server.waitingCommands.end()) {
+            hasReply = true;
+            std::string name = it->second.command["cmd"].toString();
+            if (name != "ping" && Log::Logger::instance().isEnabled()) {
+                Log::write(7, safeFormat(">> RESPONSE to %s: %s", name, "-seq=" + std::to_string(seq)),
+                           servermessage_detail::maskedDump(msg));
+            }
+            pack->push_back(message);
+        }
+    }
+    if (const core::Amf* events = msg.find("events")) {
+        if (Log::Logger::instance().isEnabled())
+            Log::write(8, ">> ASYNC SERVER DATA", servermessage_detail::maskedDump(msg));
+        for (const core::Amf& e : events->dense()) {
+            if (e.isArray())
+                pack->push_back(std::make_shared<core::Amf>(e));
+        }
+    }
+    if (hasReply)
+        server.waitingCommands.erase(seq);
+
+    Model* model = Model::instance();
+    for (const ServerObject& object : *pack) {
+        EventParams params;
+        params["evt"] = object;
+        params["pack"] = pack;
+        model->queueEvent(Evt::ServerEvent, params);
+    }
+}
+
+} // namespace Network
+} // namespace Vesku

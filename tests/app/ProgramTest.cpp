@@ -1,0 +1,259 @@
+// The built program, started as a user starts it: under the test's X server
+// (Xvfb), with a fresh writable folder, closed with a close request.
+#include "core/Amf.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+// After gtest: Xlib's macros (None, Bool, Status) would clash with its names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// One run of the program and what the X server shows of it.
+class ProgramRun {
+public:
+    explicit ProgramRun(const std::vector<std::string>& options, bool withDisplay = true)
+    {
+        display_ = XOpenDisplay(nullptr);
+        const std::string program = testsupport::binaryDir() + "/Tarvenor";
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("HOME", home_.path().c_str(), 1);
+            setenv("XDG_CACHE_HOME", (home_.path() + "/cache").c_str(), 1);
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // A video system that does not exist: no window can be made.
+            if (!withDisplay)
+                setenv("SDL_VIDEODRIVER", "no_such_video_driver", 1);
+            if (FILE* err = std::freopen(stderrPath().c_str(), "w", stderr))
+                (void)err;
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const auto& o : options)
+                argv.push_back(const_cast<char*>(o.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+    ~ProgramRun()
+    {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    bool hasDisplay() const { return display_ != nullptr; }
+    int screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+    int screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+
+    // Waits, frame by frame, for the program's window to show the colour at
+    // its centre (or for the program to end); false when it never does.
+    bool waitForCentre(const Rgb& wanted, int tolerance)
+    {
+        for (int poll = 0; poll < 600; ++poll) {
+            if (!running())
+                return false;
+            if (window_ == 0)
+                window_ = findWindow(DefaultRootWindow(display_));
+            if (window_ != 0) {
+                const Rgb c = centre();
+                if (std::abs(c.r - wanted.r) <= tolerance && std::abs(c.g - wanted.g) <= tolerance &&
+                    std::abs(c.b - wanted.b) <= tolerance)
+                    return true;
+                last_ = c;
+            }
+            usleep(50000);
+        }
+        return false;
+    }
+
+    std::string title() const
+    {
+        char* name = nullptr;
+        std::string t;
+        if (XFetchName(display_, window_, &name) && name)
+            t = name;
+        XFree(name);
+        return t;
+    }
+    void size(int& w, int& h) const
+    {
+        XWindowAttributes a{};
+        XGetWindowAttributes(display_, window_, &a);
+        w = a.width;
+        h = a.height;
+    }
+    Rgb lastCentre() const { return last_; }
+
+    // The close request a window manager or the session sends; the exit code.
+    int close()
+    {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // Waits for the end; the exit code.
+    int wait()
+    {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    std::string stderrPath() const { return home_.path() + "/stderr.txt"; }
+    std::string settingsPath() const { return home_.path() + "/cache/tarvenor/settings/settings.amf"; }
+
+private:
+    bool running()
+    {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            exited_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    // The window of our child among those of other tests sharing the server.
+    Window findWindow(Window w)
+    {
+        const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
+        if (pidAtom != None) {
+            Atom type;
+            int format;
+            unsigned long items = 0, after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(display_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                   &data) == Success &&
+                data && items == 1) {
+                const long pid = *reinterpret_cast<long*>(data);
+                XFree(data);
+                XWindowAttributes a{};
+                if (pid == pid_ && XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable)
+                    return w;
+            } else if (data) {
+                XFree(data);
+            }
+        }
+        Window root, parent, *children = nullptr;
+        unsigned int n = 0;
+        Window found = 0;
+        if (XQueryTree(display_, w, &root, &parent, &children, &n)) {
+            for (unsigned int i = 0; i < n && !found; ++i)
+                found = findWindow(children[i]);
+            XFree(children);
+        }
+        return found;
+    }
+
+    Rgb centre()
+    {
+        int w = 0, h = 0;
+        size(w, h);
+        XImage* img = XGetImage(display_, window_, w / 2, h / 2, 1, 1, AllPlanes, ZPixmap);
+        if (!img)
+            return {-1, -1, -1};
+        const unsigned long p = XGetPixel(img, 0, 0);
+        Rgb c{int((p & img->red_mask) >> 16), int((p & img->green_mask) >> 8), int(p & img->blue_mask)};
+        XDestroyImage(img);
+        return c;
+    }
+
+    testsupport::TempDir home_;
+    Display* display_ = nullptr;
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    Window window_ = 0;
+    Rgb last_{-1, -1, -1};
+};
+
+// The stand-in splash pictures are solid colours, one per number.
+const Rgb kSplash[3] = {{40, 70, 110}, {90, 60, 30}, {30, 90, 60}};
+
+TEST(Program, WindowTitleAndSizeRules)
+{
+    struct Case {
+        std::vector<std::string> options;
+        int width, height; // 0: from the screen as the rules say
+    };
+    const Case cases[] = {
+        {{"--splash=1"}, 0, 0},
+        {{"--splash=1", "-width", "640", "-height", "480"}, 640, 480},
+        {{"--splash=1,--w=700,--h=500"}, 700, 500},
+        {{"--splash=1", "-width", "99999", "-height", "50"}, -1, 100},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run(c.options);
+        ASSERT_TRUE(run.hasDisplay()) << "needs an X server (the tests run under xvfb-run)";
+        const int sw = run.screenWidth(), sh = run.screenHeight();
+        const int expectW = c.width == 0 ? int(float(sw) * 0.7f) : c.width < 0 ? sw : c.width;
+        const int expectH = c.height == 0 ? int(float(sh) * 0.8f) : c.height;
+        ASSERT_TRUE(run.waitForCentre(kSplash[0], 12))
+            << c.options[0] << " centre " << run.lastCentre().r << "," << run.lastCentre().g << ","
+            << run.lastCentre().b;
+        EXPECT_EQ(run.title(), "Tarvenor (3.8.9 64b)");
+        int w = 0, h = 0;
+        run.size(w, h);
+        EXPECT_EQ(w, expectW) << c.options.back();
+        EXPECT_EQ(h, expectH) << c.options.back();
+        EXPECT_EQ(run.close(), 0);
+    }
+}
+
+TEST(Program, SplashNumberSettingsAndOrderlyExit)
+{
+    for (int n : {2, 3}) {
+        ProgramRun run({"--splash=" + std::to_string(n)});
+        ASSERT_TRUE(run.hasDisplay());
+        EXPECT_TRUE(run.waitForCentre(kSplash[n - 1], 12))
+            << n << ": centre " << run.lastCentre().r << "," << run.lastCentre().g << "," << run.lastCentre().b;
+
+        // The first start writes the settings file with the clamped scale.
+        const std::string bytes = testsupport::readFile(run.settingsPath());
+        core::Amf doc;
+        ASSERT_EQ(doc.decode(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size())),
+                  int32_t(bytes.size()));
+        const core::Amf* version = doc.find("version");
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(version->type(), uint32_t(core::Amf::Integer));
+        EXPECT_EQ(version->toInt(), 0);
+        const core::Amf* data = doc.find("data");
+        ASSERT_NE(data, nullptr);
+        const core::Amf* scale = data->find("screenScale");
+        ASSERT_NE(scale, nullptr);
+        EXPECT_EQ(scale->toInt(), 75);
+
+        EXPECT_EQ(run.close(), 0);
+    }
+}
+
+TEST(Program, NoWindowIsAClearErrorAndExitCodeOne)
+{
+    ProgramRun run({}, false);
+    EXPECT_EQ(run.wait(), 1);
+    const std::string err = testsupport::readFile(run.stderrPath());
+    EXPECT_NE(err.find("Tarvenor: "), std::string::npos) << err;
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "network/ServerMessage.h"
+#include "network/VeskuServer.h"
+
+#include "NetworkTestSupport.h"
+#include "app/LogRecord.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vesku::Network;
+
+namespace {
+
+struct Collected : EventListener {
+    Collected() { Model::instance()->addListener(Evt::ServerEvent, this); }
+    ~Collected() override { Model::instance()->removeListener(Evt::ServerEvent, this); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        auto evt = findAnyValue<ServerObject>(p, "evt");
+        auto pack = findAnyValue<ServerPack>(p, "pack");
+        objects.push_back(evt ? **evt : core::Amf());
+        packs.push_back(pack ? *pack : nullptr);
+    }
+    std::vector<core::Amf> objects;
+    std::vector<ServerPack> packs;
+};
+
+void handOff(const core::Amf& message)
+{
+    processServerMessage(std::make_shared<core::Amf>(message));
+    Model::instance()->dispatchQueuedEvents();
+}
+
+struct Fresh {
+    Fresh()
+    {
+        VeskuServer::destroyInstance();
+        VeskuServer::instance().waitingCommands[12] = {amfObject({{"cmd", "teleport"}, {"seq", 12}}), false};
+        VeskuServer::instance().waitingCommands[13] = {amfObject({{"cmd", "ping"}, {"seq", 13}}), false};
+    }
+    ~Fresh() { VeskuServer::destroyInstance(); }
+};
+
+} // namespace
+
+TEST(ServerMessage, TimeOnlyMovesTheClockAndQueuesNothing)
+{
+    Fresh fresh;
+    Collected c;
+    handOff(amfObject({{"time", 99.25}}));
+    EXPECT_EQ(getServerTime(), 99.25);
+    handOff(amfObject({{"time", "100.5"}}));
+    EXPECT_EQ(getServerTime(), 100.5);
+    handOff(amfObject({{"other", 1}}));
+    EXPECT_EQ(getServerTime(), 100.5);
+    EXPECT_TRUE(c.objects.empty());
+}
+
+TEST(ServerMessage, ReplyMatchesItsWaitingCommandOnce)
+{
+    Fresh fresh;
+    Collected c;
+    core::Amf reply = amfObject({{"seq", 12}, {"status", true}});
+    handOff(reply);
+    ASSERT_EQ(c.objects.size(), 1u);
+    EXPECT_EQ(c.objects[0], reply);
+    EXPECT_EQ(c.packs[0]->size(), 1u);
+    EXPECT_EQ(VeskuServer::instance().waitingCommands.count(12), 0u);
+    EXPECT_EQ(VeskuServer::instance().waitingCommands.count(13), 1u);
+    // The same seq again finds nothing.
+    handOff(reply);
+    EXPECT_EQ(c.objects.size(), 1u);
+    // A ping's reply still removes its entry.
+    handOff(amfObject({{"seq", "13"}}));
+    EXPECT_EQ(c.objects.size(), 2u);
+    EXPECT_TRUE(VeskuServer::instance().waitingCommands.empty());
+}
+
+TEST(ServerMessage, EventsFollowTheReplyInOnePack)
+{
+    Fresh fresh;
+    Collected c;
+    core::Amf msg = amfObject({{"seq", 12}});
+    msg["events"] = core::Amf{amfObject({{"evt", "one"}}), 5, amfObject({{"evt", "two"}})};
+    handOff(msg);
+    ASSERT_EQ(c.objects.size(), 3u);
+    EXPECT_EQ(c.objects[1]["evt"].toString(), "one");
+    EXPECT_EQ(c.objects[2]["evt"].toString(), "two");
+    EXPECT_EQ(c.packs[0], c.packs[1]);
+    EXPECT_EQ(c.packs[1], c.packs[2]);
+
+    // Pushed events without a seq: only the events.
+    core::Amf push = core::Amf::makeArray();
+    push["events"] = core::Amf{amfObject({{"evt", "three"}})};
+    handOff(push);
+    ASSERT_EQ(c.objects.size(), 4u);
+    EXPECT_EQ(c.packs[3]->size(), 1u);
+
+    // An empty list and a message that is not an object queue nothing.
+    core::Amf empty = amfObject({{"seq", 99}});
+    empty["events"] = core::Amf::makeArray();
+    handOff(empty);
+    handOff(core::Amf("text"));
+    handOff(core::Amf());
+    EXPECT_EQ(c.objects.size(), 4u);
+}
+
+TEST(VeskuServer, SequenceWaitingTableAndPing)
+{
+    VeskuServer::destroyInstance();
+    EXPECT_EQ(getNextSeq(), 1);
+    VeskuServer& server = VeskuServer::instance();
+    // No server chosen yet: nothing is sent.
+    EXPECT_EQ(server.sendServerCommand(amfObject({{"cmd", "x"}}), false), -1);
+    server.entryRecord = amfObject({{"host", "h"}});
+    // No game client: -1 and the counter stays.
+    EXPECT_EQ(server.sendServerCommand(amfObject({{"cmd", "x"}}), false), -1);
+    EXPECT_EQ(getNextSeq(), 1);
+    VeskuServer::destroyInstance();
+}
+
+namespace {
+
+struct LogRecords : EventListener {
+    LogRecords() { Model::instance()->addListener(Evt::LogRecord, this); }
+    ~LogRecords() override { Model::instance()->removeListener(Evt::LogRecord, this); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
+            records.push_back(*r);
+    }
+    std::vector<std::shared_ptr<Vesku::Log::Record>> records;
+};
+
+} // namespace
+
+TEST(ServerMessage, RepliesAndPushedDataAreLoggedWithSecretsMasked)
+{
+    Fresh fresh;
+    LogRecords logs;
+    handOff(amfObject({{"seq", 12}, {"key", "secret-key"}, {"setCookie[user]", "cookie-value"}}));
+    handOff(amfObject({{"seq", 13}}));
+    core::Amf push = core::Amf::makeArray();
+    push["events"] = core::Amf{amfObject({{"evt", "x"}})};
+    handOff(push);
+    Model::instance()->dispatchQueuedEvents();
+    ASSERT_EQ(logs.records.size(), 2u);
+    EXPECT_EQ(logs.records[0]->category, 7);
+    EXPECT_EQ(*logs.records[0]->title, ">> RESPONSE to teleport: -seq=12");
+    std::string body = logs.records[0]->bodyText();
+    EXPECT_EQ(body.find("secret-key"), std::string::npos);
+    EXPECT_EQ(body.find("cookie-value"), std::string::npos);
+    EXPECT_EQ(logs.records[1]->category, 8);
+    EXPECT_EQ(*logs.records[1]->title, ">> ASYNC SERVER DATA");
+}
