@@ -10,6 +10,7 @@
 #include "engine/GLState.h"
 #include "engine/GLView.h"
 #include "network/Dispatcher.h"
+#include "network/NetworkManager.h"
 #include "platform/MagicParticles.h"
 
 #include <algorithm>
@@ -33,6 +34,9 @@ bool AppDelegate::launch()
     const int scale = clampScreenScale(LocalSettings::getScreenScale());
     userScale = float(scale) / 100.0f;
     LocalSettings::setScreenScale(scale);
+
+    // The network thread: every socket and transfer runs on it from now on.
+    Vesku::Network::NetworkManager::instance();
 
     cocos2d::resetGLState();
     for (const char* name : {"texture", "texturecolor", "fill", "fillcolor", "outline_mask", "areamorok",

@@ -15,6 +15,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/GLState.h"
 #include "data/World.h"
+#include "network/NetworkManager.h"
 #include "fight/FightModel.h"
 #include "media/Audio.h"
 #include "network/CommandLineValues.h"
@@ -110,6 +111,8 @@ void shutdown()
     cocos2d::resetGLState();
     FightModel::instance().reset();
     World::instance().deleteUser();
+    if (Vesku::Network::NetworkManager::exists())
+        Vesku::Network::NetworkManager::instance().stop();
 }
 
 } // namespace runapplication_detail

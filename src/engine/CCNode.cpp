@@ -244,10 +244,8 @@ void CCNode::updateTree(float dt)
     // Changes requested while applying these wait for the next pass.
 }
 
-void CCNode::visit()
+void CCNode::pushNodeMatrix()
 {
-    if (!visible_)
-        return;
     pushMatrix();
     if (matrixDirty_) {
         const CCTransform& t = nodeToParentTransform();
@@ -261,6 +259,13 @@ void CCNode::visit()
         matrixDirty_ = false;
     }
     multMatrix(matrix_);
+}
+
+void CCNode::visit()
+{
+    if (!visible_)
+        return;
+    pushNodeMatrix();
 
     if (reorderNeeded_ && !locked_) {
         sortChildrenByZ();

@@ -85,6 +85,9 @@ public:
     bool isLocked() const { return locked_; }
 
 protected:
+    // Pushes the model-view matrix and applies this node's transform to it,
+    // rebuilding the cached matrix when the transform changed.
+    void pushNodeMatrix();
     void insertChildSorted(const CCNodePtr& child, float z);
     void sortChildrenByZ();
     void markDirty() { transformDirty_ = true; matrixDirty_ = true; }

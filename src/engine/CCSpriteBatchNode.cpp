@@ -200,19 +200,7 @@ void CCSpriteBatchNode::visit()
 {
     if (!visible_)
         return;
-    pushMatrix();
-    if (matrixDirty_) {
-        const CCTransform& t = nodeToParentTransform();
-        matrix_ = Mat4::identity();
-        matrix_.m[0] = t.a;
-        matrix_.m[1] = t.b;
-        matrix_.m[4] = t.c;
-        matrix_.m[5] = t.d;
-        matrix_.m[12] = t.tx;
-        matrix_.m[13] = t.ty;
-        matrixDirty_ = false;
-    }
-    multMatrix(matrix_);
+    pushNodeMatrix();
     draw();
     popMatrix();
 }

@@ -40,6 +40,9 @@ public:
     const std::shared_ptr<CurlClient>& curlClient() const { return curlClient_; }
     const std::shared_ptr<TcpClient>& tcpClient() const { return tcpClient_; }
     bool isRunning() const { return running_.load(); }
+    // Stops the I/O loop and joins the network thread; the program's orderly
+    // end calls it so no thread runs into static destruction.
+    void stop() { shutdown(); }
     bool isNetworkThread() const { return std::this_thread::get_id() == thread_.get_id(); }
 
     NetworkManager(const NetworkManager&) = delete;
