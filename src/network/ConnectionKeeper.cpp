@@ -10,6 +10,7 @@
 #include "network/LoginEvents.h"
 #include "network/ScriptClient.h"
 #include "network/VeskuServer.h"
+#include "protocol/SmallReplies.h"
 
 #include <memory>
 
@@ -21,15 +22,6 @@ std::string configVersion(const std::string& config)
 {
     const size_t q = config.find('?');
     return q == std::string::npos ? std::string() : config.substr(q + 1);
-}
-
-// Whether the game server accepted "enter". Until the typed replies exist
-// the reply travels as its AMF object.
-bool enterAccepted(const core::Amf& reply)
-{
-    const core::Amf* status = reply.isArray() ? reply.find("status") : nullptr;
-    const core::Amf* guest = reply.isArray() ? reply.find("guestExceeded") : nullptr;
-    return (status && status->toBool()) || (guest && guest->toBool());
 }
 
 // What the main window does on "Применить" of the leave confirmation: the
@@ -122,10 +114,10 @@ void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& pa
         }
         return;
     case Evt::EnterReply: {
-        auto reply = getAnyValue<std::shared_ptr<core::Amf>>(params, "event", nullptr);
+        auto reply = getAnyValue<std::shared_ptr<EnterReply>>(params, "event", nullptr);
         if (!reply)
             return;
-        if (connectionkeeper_detail::enterAccepted(*reply))
+        if (reply->replyStatus() || reply->guestExceeded())
             onConnected();
         else
             showReconnect(localizeText("Не удалось авторизоваться"));

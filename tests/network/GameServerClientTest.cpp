@@ -22,6 +22,8 @@
 #include "fight/FightModel.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"
+#include "protocol/CommandReplyFactory.h"
+#include "protocol/SmallReplies.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
@@ -70,8 +72,8 @@ struct Recorder : EventListener {
                 logs.push_back(*(*r)->title + "\n" + (*r)->bodyText());
         }
         if (code == Evt::ServerEvent) {
-            // The world's part until the typed server events exist: the
-            // reply to "enter" (the first command of a session) becomes
+            // The world's part, which does not exist yet: the reply to
+            // "enter" (the first command of a session) becomes
             // Evt::EnterReply and the push "newLogin" Evt::NewLogin.
             auto object = getAnyValue<Vesku::Network::ServerObject>(p, "evt", nullptr);
             if (!object)
@@ -81,7 +83,7 @@ struct Recorder : EventListener {
                 Model::instance()->queueEvent(Evt::NewLogin);
             } else if ((*object)["seq"].toInt() == 1 && object->hasKey("status")) {
                 EventParams e;
-                e["event"] = object;
+                e["event"] = std::static_pointer_cast<EnterReply>(createCommandReply("enter", *object));
                 Model::instance()->queueEvent(Evt::EnterReply, e);
                 ++enterReplies;
             }
