@@ -6,6 +6,9 @@
 #include "core/Model.h"
 #include "core/SafeFormat.h"
 #include "network/VeskuServer.h"
+#include "protocol/BaseEvent.h"
+#include "protocol/CommandReplyFactory.h"
+#include "protocol/EventListReader.h"
 
 namespace Vesku {
 namespace Network {
@@ -38,28 +41,38 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     ServerPack pack = std::make_shared<std::vector<ServerObject>>();
     const core::Amf* seqMember = msg.find("seq");
     int32_t seq = seqMember ? seqMember->toInt() : 0;
-    bool hasReply = false;
+    bool hasEntry = false;
+    std::shared_ptr<BaseEvent> reply;
     if (seqMember) {
         auto it = server.waitingCommands.find(seq);
         if (it != server.waitingCommands.end()) {
-            hasReply = true;
+            hasEntry = true;
             std::string name = it->second.command["cmd"].toString();
             if (name != "ping" && Log::Logger::instance().isEnabled()) {
                 Log::write(7, safeFormat(">> RESPONSE to %s: %s", name, "-seq=" + std::to_string(seq)),
                            servermessage_detail::maskedDump(msg));
             }
-            pack->push_back(message);
+            reply = createCommandReply(name, msg);
+            if (reply) {
+                reply->time = server.serverTime;
+                pack->push_back(reply);
+            }
         }
     }
     if (const core::Amf* events = msg.find("events")) {
         if (Log::Logger::instance().isEnabled())
             Log::write(8, ">> ASYNC SERVER DATA", servermessage_detail::maskedDump(msg));
-        for (const core::Amf& e : events->dense()) {
-            if (e.isArray())
-                pack->push_back(std::make_shared<core::Amf>(e));
+        std::shared_ptr<BaseEvent::List> list = readEventList(*events, server.serverTime);
+        if (list && !list->empty()) {
+            if (reply) {
+                for (const auto& e : *list)
+                    e->commandName = reply->name;
+                reply->events = list;
+            }
+            pack->insert(pack->end(), list->begin(), list->end());
         }
     }
-    if (hasReply)
+    if (hasEntry)
         server.waitingCommands.erase(seq);
 
     Model* model = Model::instance();

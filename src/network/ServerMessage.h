@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+class BaseEvent;
+
 namespace core {
 class Amf;
 }
@@ -10,10 +12,9 @@ class Amf;
 namespace Vesku {
 namespace Network {
 
-// Until the typed protocol events exist, the objects of a message travel as
-// their AMF values: the reply as the message itself, each pushed event as
-// its element of "events". The pack holds them all, the reply first.
-using ServerObject = std::shared_ptr<core::Amf>;
+// The objects of one message: the reply to a waiting command first, then its
+// events in list order. Every object is published with the same pack.
+using ServerObject = std::shared_ptr<BaseEvent>;
 using ServerPack = std::shared_ptr<std::vector<ServerObject>>;
 
 // Main thread: advances the server clock, matches the reply to its waiting

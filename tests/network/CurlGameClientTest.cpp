@@ -11,6 +11,8 @@
 #include "support/LoopbackHttp.h"
 #include "support/LoopbackTcp.h"
 
+#include "protocol/BaseEvent.h"
+
 #include <gtest/gtest.h>
 
 using namespace Vesku::Network;
@@ -34,7 +36,7 @@ struct Replies : EventListener {
     void onEvent(Evt, EventDispatcher*, const EventParams& p) override
     {
         if (auto evt = findAnyValue<ServerObject>(p, "evt"))
-            objects.push_back(**evt);
+            objects.push_back((*evt)->data);
     }
     std::vector<core::Amf> objects;
 };

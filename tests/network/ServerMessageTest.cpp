@@ -6,6 +6,8 @@
 #include "core/EventListener.h"
 #include "core/Model.h"
 
+#include "protocol/BaseEvent.h"
+
 #include <gtest/gtest.h>
 
 using namespace Vesku::Network;
@@ -19,7 +21,7 @@ struct Collected : EventListener {
     {
         auto evt = findAnyValue<ServerObject>(p, "evt");
         auto pack = findAnyValue<ServerPack>(p, "pack");
-        objects.push_back(evt ? **evt : core::Amf());
+        objects.push_back(evt && *evt ? (*evt)->data : core::Amf());
         packs.push_back(pack ? *pack : nullptr);
     }
     std::vector<core::Amf> objects;
@@ -82,17 +84,17 @@ TEST(ServerMessage, EventsFollowTheReplyInOnePack)
     Fresh fresh;
     Collected c;
     core::Amf msg = amfObject({{"seq", 12}});
-    msg["events"] = core::Amf{amfObject({{"evt", "one"}}), 5, amfObject({{"evt", "two"}})};
+    msg["events"] = core::Amf{amfObject({{"evt", "chatMessage"}}), 5, amfObject({{"evt", "reset"}})};
     handOff(msg);
     ASSERT_EQ(c.objects.size(), 3u);
-    EXPECT_EQ(c.objects[1]["evt"].toString(), "one");
-    EXPECT_EQ(c.objects[2]["evt"].toString(), "two");
+    EXPECT_EQ(c.objects[1]["evt"].toString(), "chatMessage");
+    EXPECT_EQ(c.objects[2]["evt"].toString(), "reset");
     EXPECT_EQ(c.packs[0], c.packs[1]);
     EXPECT_EQ(c.packs[1], c.packs[2]);
 
     // Pushed events without a seq: only the events.
     core::Amf push = core::Amf::makeArray();
-    push["events"] = core::Amf{amfObject({{"evt", "three"}})};
+    push["events"] = core::Amf{amfObject({{"evt", "guestExceeded"}})};
     handOff(push);
     ASSERT_EQ(c.objects.size(), 4u);
     EXPECT_EQ(c.packs[3]->size(), 1u);
@@ -153,4 +155,41 @@ TEST(ServerMessage, RepliesAndPushedDataAreLoggedWithSecretsMasked)
     EXPECT_EQ(body.find("cookie-value"), std::string::npos);
     EXPECT_EQ(logs.records[1]->category, 8);
     EXPECT_EQ(*logs.records[1]->title, ">> ASYNC SERVER DATA");
+}
+
+TEST(ServerMessage, ObjectsAreTypedAndCarryCommandNameTimeAndPositions)
+{
+    Fresh fresh;
+    std::vector<std::shared_ptr<BaseEvent>> seen;
+    struct Typed : EventListener {
+        std::vector<std::shared_ptr<BaseEvent>>* out;
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            if (auto evt = findAnyValue<ServerObject>(p, "evt"))
+                out->push_back(*evt);
+        }
+    } typed;
+    typed.out = &seen;
+    Model::instance()->addListener(Evt::ServerEvent, &typed);
+    core::Amf msg = amfObject({{"seq", 12}, {"time", 500.5}});
+    core::Amf events = core::Amf::makeArray();
+    events["1"] = amfObject({{"evt", "reset"}});
+    events["0"] = amfObject({{"evt", "chatMessage"}});
+    events["2"] = amfObject({{"evt", "noSuchEvent"}});
+    msg["events"] = events;
+    handOff(msg);
+    Model::instance()->removeListener(Evt::ServerEvent, &typed);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0]->name, "teleport");
+    EXPECT_EQ(seen[0]->time, 500.5);
+    ASSERT_TRUE(seen[0]->events);
+    EXPECT_EQ(seen[0]->events->size(), 2u);
+    EXPECT_EQ(seen[1]->name, "chatMessage");
+    EXPECT_EQ(seen[1]->position, 0);
+    EXPECT_EQ(seen[2]->name, "reset");
+    EXPECT_EQ(seen[2]->position, 1);
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i]->commandName, "teleport");
+        EXPECT_EQ(seen[i]->time, 500.5);
+    }
 }

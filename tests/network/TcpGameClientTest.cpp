@@ -12,6 +12,8 @@
 #include "core/Model.h"
 #include "support/LoopbackTcp.h"
 
+#include "protocol/BaseEvent.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -26,7 +28,7 @@ struct ServerEvents : EventListener {
     void onEvent(Evt, EventDispatcher*, const EventParams& p) override
     {
         if (auto evt = findAnyValue<ServerObject>(p, "evt"))
-            objects.push_back(**evt);
+            objects.push_back((*evt)->data);
         if (auto pack = findAnyValue<ServerPack>(p, "pack"))
             packs.push_back(*pack);
     }
@@ -212,12 +214,12 @@ TEST(GameClient, CommandAndReplyThroughTheFullPath)
     ASSERT_EQ(server.waitingCommands.count(1), 1u);
 
     core::Amf reply = amfObject({{"seq", 1}, {"time", 1234.5}, {"status", true}});
-    reply["events"] = core::Amf{amfObject({{"evt", "a"}}), amfObject({{"evt", "b"}})};
+    reply["events"] = core::Amf{amfObject({{"evt", "chatMessage"}}), amfObject({{"evt", "reset"}})};
     game.peer->write(frameBytes(amfBytes(reply)));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return events.objects.size() == 3; }));
     EXPECT_EQ(events.objects[0], reply);
-    EXPECT_EQ(events.objects[1]["evt"].toString(), "a");
-    EXPECT_EQ(events.objects[2]["evt"].toString(), "b");
+    EXPECT_EQ(events.objects[1]["evt"].toString(), "chatMessage");
+    EXPECT_EQ(events.objects[2]["evt"].toString(), "reset");
     EXPECT_EQ(events.packs[0], events.packs[2]);
     EXPECT_EQ(events.packs[0]->size(), 3u);
     EXPECT_EQ(getServerTime(), 1234.5);
