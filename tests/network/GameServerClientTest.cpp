@@ -22,7 +22,7 @@
 #include "fight/FightModel.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"
-#include "protocol/CommandReplyFactory.h"
+#include "protocol/BaseEvent.h"
 #include "protocol/SmallReplies.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
@@ -73,17 +73,17 @@ struct Recorder : EventListener {
         }
         if (code == Evt::ServerEvent) {
             // The world's part, which does not exist yet: the reply to
-            // "enter" (the first command of a session) becomes
-            // Evt::EnterReply and the push "newLogin" Evt::NewLogin.
+            // "enter" becomes Evt::EnterReply and the push "newLogin"
+            // Evt::NewLogin.
             auto object = getAnyValue<Vesku::Network::ServerObject>(p, "evt", nullptr);
             if (!object)
                 return;
-            objects.push_back(*object);
-            if ((*object)["evt"].toString() == "newLogin") {
+            objects.push_back(object->data);
+            if (object->name == "newLogin") {
                 Model::instance()->queueEvent(Evt::NewLogin);
-            } else if ((*object)["seq"].toInt() == 1 && object->hasKey("status")) {
+            } else if (auto reply = std::dynamic_pointer_cast<EnterReply>(object)) {
                 EventParams e;
-                e["event"] = std::static_pointer_cast<EnterReply>(createCommandReply("enter", *object));
+                e["event"] = reply;
                 Model::instance()->queueEvent(Evt::EnterReply, e);
                 ++enterReplies;
             }
@@ -231,7 +231,7 @@ TEST_F(GameServerClient, LogInChooseAndEnterOverTcp)
 
 TEST_F(GameServerClient, EnterOverHttpsWithTheLongPoll)
 {
-    auto server = startServer(R"({"pushes": [{"afterMs": 300, "events": [{"evt": "chat", "text": "hi"}]}]})");
+    auto server = startServer(R"({"pushes": [{"afterMs": 300, "events": [{"evt": "newLogin"}]}]})");
     Recorder r;
     LocalSettings::setUseHttp(true);
     logInAndChoose(r);
@@ -246,7 +246,7 @@ TEST_F(GameServerClient, EnterOverHttpsWithTheLongPoll)
     // A push waits on the long poll until it comes.
     ASSERT_TRUE(testsupport::pumpUntil([&] {
         for (const auto& o : r.objects)
-            if (o["evt"].toString() == "chat")
+            if (o["evt"].toString() == "newLogin")
                 return true;
         return false;
     }));
