@@ -19,17 +19,36 @@ std::string zlibFailure(const char* prefix, int code, const z_stream& stream)
 
 } // namespace textcompression_detail
 
+namespace textcompression_detail {
+
+// One deflate state per thread, reset for every text: a fresh level-9 state
+// costs a quarter megabyte of zeroed memory, which dominated the price of a
+// log record. A reset state writes exactly the bytes a fresh one would.
+struct Deflater {
+    z_stream stream{};
+    bool ready = false;
+    Deflater() { ready = deflateInit2(&stream, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) == Z_OK; }
+    ~Deflater()
+    {
+        if (ready)
+            deflateEnd(&stream);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+};
+
+} // namespace textcompression_detail
+
 std::string compressString(const std::string& text)
 {
-    z_stream stream{};
+    thread_local textcompression_detail::Deflater deflater;
     // The message texts, misspellings included, are what the log viewer and
     // its users have always seen.
-    if (deflateInit2(&stream, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (!deflater.ready || deflateReset(&deflater.stream) != Z_OK)
         throw std::runtime_error("Unable to init defalte during compression");
-    if (text.size() > UINT_MAX) {
-        deflateEnd(&stream);
+    if (text.size() > UINT_MAX)
         throw std::runtime_error("Error during zlib compression: (-2) input too large");
-    }
+    z_stream& stream = deflater.stream;
 
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
     stream.avail_in = static_cast<uInt>(text.size());
@@ -43,12 +62,9 @@ std::string compressString(const std::string& text)
         code = deflate(&stream, Z_FINISH);
         result.append(buffer, stream.total_out - result.size());
     } while (code == Z_OK);
-    std::string failure;
     if (code != Z_STREAM_END)
-        failure = textcompression_detail::zlibFailure("Error during zlib compression: (", code, stream);
-    deflateEnd(&stream);
-    if (!failure.empty())
-        throw std::runtime_error(failure);
+        throw std::runtime_error(
+            textcompression_detail::zlibFailure("Error during zlib compression: (", code, stream));
     return result;
 }
 

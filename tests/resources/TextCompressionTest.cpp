@@ -1,6 +1,7 @@
 #include "resources/TextCompression.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <stdexcept>
 #include <string>
@@ -47,5 +48,22 @@ TEST(TextCompression, BadInputThrows)
         decompressString("");
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()).rfind("Exceptoin during zlib decompression: (-5) ", 0), 0u);
+    }
+}
+
+// The deflate state is reused between texts; every text must still come out
+// exactly as a fresh level-9 zlib stream, whatever was compressed before it.
+TEST(TextCompression, ReusedStateWritesWhatAFreshStreamWrites)
+{
+    const std::string texts[] = {std::string(5000, 'a') + "tail", "short", "", "short",
+                                 "<< CMD: teleport {\n    \"cmd\":\"teleport\",\n}"};
+    for (const std::string& text : texts) {
+        uLongf size = compressBound(uLong(text.size()));
+        std::string fresh(size, '\0');
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(&fresh[0]), &size,
+                            reinterpret_cast<const Bytef*>(text.data()), uLong(text.size()), 9),
+                  Z_OK);
+        fresh.resize(size);
+        EXPECT_EQ(compressString(text), fresh) << text.size();
     }
 }
