@@ -11,6 +11,7 @@
 #include "resources/FileCache.h"
 #include "resources/ResourceWorker.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 
@@ -82,11 +83,18 @@ bool isResumableStatus(int32_t status) { return status == 200 || status == 206; 
 
 } // namespace resourcemanager_detail
 
+namespace resourcemanager_detail {
+std::atomic<bool> made{false};
+}
+
 ResourceManager& ResourceManager::instance()
 {
     static ResourceManager manager;
+    resourcemanager_detail::made.store(true);
     return manager;
 }
+
+bool ResourceManager::exists() { return resourcemanager_detail::made.load(); }
 
 const ResourcesNeedData::Need& ResourceManager::needBytes()
 {

@@ -42,6 +42,8 @@ public:
     static constexpr int MaxResumes = 5;
 
     static ResourceManager& instance();
+    // Whether instance() has made it (shutdown and reset leave it unmade).
+    static bool exists();
     ResourceManager();
     ~ResourceManager() override;
     ResourceManager(const ResourceManager&) = delete;
