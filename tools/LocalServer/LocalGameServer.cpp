@@ -9,8 +9,9 @@
 //    Content-Range) and per-path faults (the scenario's "fileFaults": {path:
 //    {"cutAfter": K, "times": n, "ignoreRange": true, "status": 500,
 //    "stall": true}}: a fault applies to the first n answers of the path, all
-//    of them without "times"); each such request is appended to the
-//    scenario's "requestLog" file as "METHOD PATH RANGE STATUS".
+//    of them without "times"; "ignoreRange" holds for every answer); each
+//    such request is appended to the scenario's "requestLog" file as
+//    "METHOD PATH RANGE STATUS".
 // Usage: LocalGameServer [--port N] [--http-port N] [--https-port N]
 //        [--scenario FILE] [--tls-dir DIR] [--port-file FILE] [--fault MODE] [--quiet]
 // Ports default to 0 (any free port); the chosen ones are printed and written to
@@ -411,11 +412,11 @@ public:
         if (!faults.isArray() || !faults.hasKey(path))
             return f;
         const core::Amf& spec = faults[path];
+        f.ignoreRange = spec.hasKey("ignoreRange") && spec["ignoreRange"].toInt() != 0;
         if (spec.hasKey("times") && answer >= spec["times"].toInt())
             return f;
         if (spec.hasKey("cutAfter"))
             f.cutAfter = int64_t(spec["cutAfter"].toDouble());
-        f.ignoreRange = spec.hasKey("ignoreRange") && spec["ignoreRange"].toInt() != 0;
         if (spec.hasKey("status"))
             f.status = spec["status"].toInt();
         f.stall = spec.hasKey("stall") && spec["stall"].toInt() != 0;

@@ -1,0 +1,472 @@
+#include "core/Amf.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
+#include "engine/CCData.h"
+#include "engine/CCFileUtils.h"
+#include "network/AlertRequest.h"
+#include "network/CrossShard.h"
+#include "network/CurlClient.h"
+#include "network/Dispatcher.h"
+#include "network/NetworkError.h"
+#include "network/VeskuServer.h"
+#include "platform/WritableFolder.h"
+#include "resources/FileCache.h"
+#include "resources/ResourceManager.h"
+#include "resources/ResourceWorker.h"
+
+#include "support/LocalServerProcess.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+
+#include <chrono>
+#include <dirent.h>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = boost::filesystem;
+
+struct Result {
+    Evt code;
+    EventParams params;
+    std::string url() const { return getAnyValue<std::string>(params, "url", ""); }
+    bool success() const { return getAnyValue<bool>(params, "success", false); }
+    std::string bytes() const
+    {
+        auto data = getAnyValue<cocos2d::CCDataPtr>(params, "data", nullptr);
+        return data ? std::string(reinterpret_cast<const char*>(data->bytes), size_t(data->size)) : "<none>";
+    }
+    std::error_condition error() const
+    {
+        return getAnyValue<std::error_condition>(params, "error_condition", std::error_condition());
+    }
+};
+
+struct Listener : EventListener {
+    Listener()
+    {
+        for (Evt c : {Evt::ResourceLoaded, Evt::AmfResourceLoaded, Evt::ResourceSaved})
+            Model::instance()->addListener(c, this);
+    }
+    void onEvent(Evt code, EventDispatcher*, const EventParams& params) override { results.push_back({code, params}); }
+    std::vector<Result> results;
+};
+
+std::string content(size_t n, char seed)
+{
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        s[i] = char(seed + int(i % 23));
+    return s;
+}
+
+std::string amfFile(int32_t value)
+{
+    core::Amf doc = core::Amf::makeArray();
+    doc["value"] = value;
+    const auto bytes = doc.encodeToBytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+ResourcesNeedData::Need amfNeed()
+{
+    ResourcesNeedData::Amf need;
+    need.converter = [](core::Amf&& v) -> boost::any {
+        if (!v.isArray() || !v.hasKey("value"))
+            return boost::any();
+        return v["value"].toInt();
+    };
+    return need;
+}
+
+// A local server serving files/ under "/data/" and "/shared/images/", with
+// per-path faults, and a resource manager on a writable folder of its own.
+class ReadPath : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        platform::setWritableFolderOverride(writable.path());
+        root_ = cocos2d::getResourceRoot();
+        cocos2d::setResourceRoot(bundle.path());
+        fs::create_directories(bundle.file("static/data"));
+        fs::create_directories(files.file("data"));
+        fs::create_directories(files.file("images"));
+        VeskuServer::destroyInstance();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        server.reset();
+        // Late completions of this test's downloads go nowhere.
+        pumpFor(std::chrono::milliseconds(20));
+        VeskuServer::destroyInstance();
+        Vesku::Network::CurlClient::setCaBundle("");
+        cocos2d::setResourceRoot(root_);
+        platform::setWritableFolderOverride("");
+    }
+
+    bool https() const { return GetParam(); }
+
+    void start(const std::string& faults = "{}")
+    {
+        std::ostringstream scenario;
+        scenario << "{\"files\": {\"/data/\": \"" << files.file("data") << "\", \"/shared/images/\": \""
+                 << files.file("images") << "\"}, \"fileFaults\": " << faults << ", \"requestLog\": \""
+                 << files.file("requests.log") << "\"}";
+        std::ofstream(files.file("scenario.json")) << scenario.str();
+        server = std::make_unique<testsupport::LocalServerProcess>(
+            std::vector<std::string>{"--scenario", files.file("scenario.json")});
+        ASSERT_TRUE(server->running());
+        Vesku::Network::CurlClient::setCaBundle(server->caFile());
+        enterAs(https());
+        manager = std::make_unique<ResourceManager>();
+    }
+
+    std::string host(bool secure) const
+    {
+        return secure ? "https://127.0.0.1:" + std::to_string(server->httpsPort())
+                      : "http://127.0.0.1:" + std::to_string(server->httpPort());
+    }
+
+    void enterAs(bool secure)
+    {
+        core::Amf record = core::Amf::makeArray();
+        record["info_domain"] = host(secure);
+        record["game_domain"] = host(secure);
+        VeskuServer::instance().entryRecord = record;
+    }
+
+    // The frame step's order: main-thread posts, finished file operations,
+    // then the model's queue.
+    void frame()
+    {
+        Vesku::Thread::Dispatcher::instance().runPending();
+        if (manager)
+            manager->notifyFinishedOperations();
+        Model::instance()->dispatchQueuedEvents();
+    }
+    bool pumpUntil(const std::function<bool()>& done)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void pumpFor(std::chrono::milliseconds d)
+    {
+        auto end = std::chrono::steady_clock::now() + d;
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Lets the cache write of a finished download run and be recorded.
+    void settle()
+    {
+        pumpUntil([&] { return manager->worker().queuedCount() == 0; });
+        pumpFor(std::chrono::milliseconds(30));
+    }
+
+    std::vector<std::string> requests() const
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(files.file("requests.log"));
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line);
+        return lines;
+    }
+    std::vector<std::string> cacheFiles() const
+    {
+        std::vector<std::string> out;
+        if (!fs::exists(writable.file("cache")))
+            return out;
+        for (auto it = fs::recursive_directory_iterator(writable.file("cache")); it != fs::recursive_directory_iterator();
+             ++it)
+            if (fs::is_regular_file(it->path()) && it->path().filename() != "file_cache.amf")
+                out.push_back(it->path().lexically_relative(writable.path()).generic_string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string cacheName(const std::string& path, const std::string& query) const
+    {
+        return "cache/127.0.0.1:" + std::to_string(https() ? server->httpsPort() : server->httpPort()) + path + "&" +
+               query;
+    }
+
+    testsupport::TempDir writable;
+    testsupport::TempDir bundle;
+    testsupport::TempDir files;
+    std::unique_ptr<testsupport::LocalServerProcess> server;
+    std::unique_ptr<ResourceManager> manager;
+    std::string root_;
+};
+
+} // namespace
+
+TEST_P(ReadPath, DownloadsOnceServesFromDiskAndReplacesOldVersions)
+{
+    const std::string image = content(5000, 'a');
+    testsupport::writeFile(files.file("images/a.png"), image);
+    testsupport::writeFile(files.file("data/t.amf"), amfFile(42));
+    testsupport::writeFile(files.file("data/v.mp4"), "video");
+    start();
+    Listener l;
+
+    // Two requests before the answer: one GET, one event.
+    manager->readFile("/shared/images/a.png?ux=1", ResourceManager::needBytes());
+    manager->readFile("/shared/images/a.png?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return !l.results.empty(); }));
+    settle();
+    ASSERT_EQ(l.results.size(), 1u);
+    EXPECT_EQ(l.results[0].code, Evt::ResourceLoaded);
+    EXPECT_EQ(l.results[0].url(), "/shared/images/a.png?ux=1");
+    EXPECT_EQ(l.results[0].bytes(), image);
+    EXPECT_EQ(requests().size(), 1u);
+    EXPECT_EQ(cacheFiles(), std::vector<std::string>{cacheName("/shared/images/a.png", "ux=1")});
+
+    // A hit reads the copy: no GET.
+    manager->readFile("/shared/images/a.png?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    EXPECT_EQ(l.results[1].bytes(), image);
+    EXPECT_EQ(requests().size(), 1u);
+
+    // A new version is fetched and replaces the old copy once written.
+    const std::string image2 = content(4000, 'A');
+    testsupport::writeFile(files.file("images/a.png"), image2);
+    manager->readFile("/shared/images/a.png?ux=2", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 3; }));
+    settle();
+    EXPECT_EQ(l.results[2].bytes(), image2);
+    EXPECT_EQ(cacheFiles(), std::vector<std::string>{cacheName("/shared/images/a.png", "ux=2")});
+    EXPECT_EQ(manager->fileCache().size(), 1u);
+
+    // A table as AMF, and a file on disk whose event follows the write.
+    manager->readFile("/data/t.amf?ux=5", amfNeed());
+    manager->readFile("/data/v.mp4?ux=7", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 5; }));
+    const Result* amf = nullptr;
+    const Result* saved = nullptr;
+    for (auto& r : l.results) {
+        if (r.code == Evt::AmfResourceLoaded)
+            amf = &r;
+        if (r.code == Evt::ResourceSaved)
+            saved = &r;
+    }
+    ASSERT_TRUE(amf && saved);
+    EXPECT_TRUE(amf->success());
+    EXPECT_EQ(getAnyValue<int32_t>(amf->params, "amfData", 0), 42);
+    EXPECT_EQ(saved->url(), "/data/v.mp4?ux=7");
+    const std::string fullPath = getAnyValue<std::string>(saved->params, "fullPath", "");
+    EXPECT_EQ(fullPath, writable.path() + "/" + cacheName("/data/v.mp4", "ux=7") + ".mp4");
+    EXPECT_EQ(testsupport::readFile(fullPath), "video");
+    EXPECT_EQ(requests().size(), 4u);
+
+    // The other road's host finds the same version cached and shares it.
+    enterAs(!https());
+    manager->readFile("/data/t.amf?ux=5", amfNeed());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 6; }));
+    EXPECT_EQ(getAnyValue<int32_t>(l.results[5].params, "amfData", 0), 42);
+    EXPECT_EQ(requests().size(), 4u);
+    EXPECT_TRUE(manager->fileCache().findByHostAndPath(host(!https()), "/data/t.amf"));
+
+    // Refresh fetches even a current copy.
+    manager->networkOrCacheReadOperation(URI("/data/t.amf", "ux=5", host(https())), amfNeed(), true);
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 7; }));
+    EXPECT_EQ(requests().size(), 5u);
+
+    // The index survives a save and a new manager.
+    settle();
+    manager->fileCache().save();
+    manager = std::make_unique<ResourceManager>();
+    manager->readFile("/data/t.amf?ux=5", amfNeed());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 8; }));
+    EXPECT_TRUE(l.results[7].success());
+    EXPECT_EQ(requests().size(), 5u);
+}
+
+TEST_P(ReadPath, BrokenTransfersResumeWithRangesOrStartAgain)
+{
+    const std::string file = content(300, 'k');
+    testsupport::writeFile(files.file("data/cut.bin"), file);
+    testsupport::writeFile(files.file("data/norange.bin"), file);
+    testsupport::writeFile(files.file("data/never.bin"), file);
+    start(R"({"/data/cut.bin": {"cutAfter": 100, "times": 2},
+              "/data/norange.bin": {"cutAfter": 120, "times": 1, "ignoreRange": true},
+              "/data/never.bin": {"cutAfter": 10, "times": 6}})");
+    Listener l;
+    manager->readFile("/data/cut.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/norange.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/never.bin?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 3; }));
+    settle();
+    std::map<std::string, const Result*> byUrl;
+    for (auto& r : l.results)
+        byUrl[r.url()] = &r;
+    EXPECT_EQ(byUrl["/data/cut.bin?ux=1"]->bytes(), file);
+    EXPECT_EQ(byUrl["/data/norange.bin?ux=1"]->bytes(), file);
+    EXPECT_FALSE(byUrl["/data/never.bin?ux=1"]->success());
+
+    std::vector<std::string> cut, norange, never;
+    for (const auto& line : requests()) {
+        const std::string range = line.substr(line.find(' ', 4) + 1);
+        if (line.find("/data/cut.bin") != std::string::npos)
+            cut.push_back(range);
+        if (line.find("/data/norange.bin") != std::string::npos)
+            norange.push_back(range);
+        if (line.find("/data/never.bin") != std::string::npos)
+            never.push_back(range);
+    }
+    EXPECT_EQ(cut, (std::vector<std::string>{"- 200", "bytes=100- 206", "bytes=200- 206"}));
+    EXPECT_EQ(norange, (std::vector<std::string>{"- 200", "bytes=120- 200"}));
+    // The first answer and five resumes, then failure.
+    EXPECT_EQ(never.size(), 6u);
+    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{cacheName("/data/cut.bin", "ux=1"),
+                                                      cacheName("/data/norange.bin", "ux=1")}));
+    EXPECT_FALSE(manager->fileCache().findByHostAndPath(host(https()), "/data/never.bin"));
+    EXPECT_TRUE(manager->isInRetrySet("/data/never.bin?ux=1"));
+    EXPECT_EQ(manager->partialCount(), 0u);
+    EXPECT_EQ(manager->downloadCount(), 0u);
+}
+
+TEST_P(ReadPath, FailuresGoToTheRetrySetAndComeBackWithTheirNeed)
+{
+    start(R"({"/data/err.amf": {"status": 500, "times": 1}})");
+    testsupport::writeFile(files.file("data/err.amf"), amfFile(9));
+    Listener l;
+    manager->readFile("/data/missing.amf?ux=1", amfNeed());
+    manager->readFile("/data/err.amf?ux=1", amfNeed());
+    manager->readFile("/data/missing.png?ux=1", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 3; }));
+    for (const auto& r : l.results) {
+        EXPECT_FALSE(r.success()) << r.url();
+        EXPECT_EQ(r.error().category(), Vesku::Network::httpCategory()) << r.url();
+    }
+    EXPECT_TRUE(manager->isInRetrySet("/data/missing.amf?ux=1"));
+    EXPECT_TRUE(manager->isInRetrySet("/data/err.amf?ux=1"));
+    // Files on disk are not retried.
+    EXPECT_FALSE(manager->isInRetrySet("/data/missing.png?ux=1"));
+    EXPECT_TRUE(cacheFiles().empty());
+
+    testsupport::writeFile(files.file("data/missing.amf"), amfFile(7));
+    Model::instance()->queueEvent(Evt::ConnectionRestored);
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 5; }));
+    for (size_t i = 3; i < 5; ++i) {
+        EXPECT_EQ(l.results[i].code, Evt::AmfResourceLoaded);
+        EXPECT_TRUE(l.results[i].success()) << l.results[i].url();
+    }
+    EXPECT_EQ(manager->retryCount(), 0u);
+
+    // A joined request of another kind gets its own event.
+    testsupport::writeFile(files.file("data/j.bin"), "joined");
+    manager->readFile("/data/j.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/j.bin?ux=1", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 7; }));
+    EXPECT_EQ(l.results[5].code, Evt::ResourceLoaded);
+    EXPECT_EQ(l.results[6].code, Evt::ResourceSaved);
+    EXPECT_TRUE(l.results[6].success());
+
+    // restartWorker forgets the retry and download sets.
+    manager->readFile("/data/gone.bin?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 8; }));
+    EXPECT_EQ(manager->retryCount(), 1u);
+    manager->restartWorker();
+    manager->restartWorker();
+    EXPECT_EQ(manager->retryCount(), 0u);
+}
+
+TEST_P(ReadPath, CrossShardListThroughTheResourceManager)
+{
+    start(R"({"/shared/data/crossshard.amf": {"status": 302, "times": 1}})");
+    Listener l;
+    const std::string address = host(https()) + "/shared/data/crossshard.amf";
+    // An empty redirect is no document.
+    manager->readCrossShard(address);
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 1; }));
+    EXPECT_FALSE(l.results[0].success());
+    EXPECT_EQ(l.results[0].url(), address);
+    EXPECT_FALSE(manager->isInRetrySet(address));
+    manager->readCrossShard(address);
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    ASSERT_TRUE(l.results[1].success());
+    auto doc = getAnyValue<std::shared_ptr<core::Amf>>(l.results[1].params, "amfData", nullptr);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE((*doc)["shards"].isArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ReadPath, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Https" : "Http"; });
+
+TEST(ResourceManager, BundleReadsAndRestarts)
+{
+    testsupport::TempDir writable;
+    testsupport::TempDir bundle;
+    platform::setWritableFolderOverride(writable.path());
+    const std::string root = cocos2d::getResourceRoot();
+    cocos2d::setResourceRoot(bundle.path());
+    fs::create_directories(bundle.file("static/data"));
+    testsupport::writeFile(bundle.file("static/data/x.png?ux=2"), "literal name");
+    testsupport::writeFile(bundle.file("static/data/t.amf"), amfFile(3));
+    testsupport::writeFile(bundle.file("static/data/bad.amf"), amfFile(3) + "x");
+    {
+        ResourceManager manager;
+        Listener l;
+        manager.readFile("", ResourceManager::needBytes());
+        manager.readFile("static/data/x.png?ux=2", ResourceManager::needBytes());
+        manager.readFile("static/data/t.amf", amfNeed());
+        manager.readFile("static/data/bad.amf", amfNeed());
+        manager.readFile("static/data/none.png", ResourcesNeedData::No());
+        manager.readFile("static/../outside.png", ResourceManager::needBytes());
+        manager.readFile("static/data/t.amf", ResourcesNeedData::No());
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (l.results.size() < 6 && std::chrono::steady_clock::now() < end) {
+            manager.notifyFinishedOperations();
+            Model::instance()->dispatchQueuedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(l.results.size(), 6u);
+        EXPECT_EQ(l.results[0].url(), "static/data/x.png?ux=2");
+        EXPECT_EQ(l.results[0].bytes(), "literal name");
+        EXPECT_EQ(getAnyValue<int32_t>(l.results[1].params, "amfData", 0), 3);
+        const auto readError = std::error_condition(1, Vesku::Network::resourceCategory());
+        for (size_t i : {2u, 3u, 4u}) {
+            EXPECT_FALSE(l.results[i].success()) << l.results[i].url();
+            EXPECT_EQ(l.results[i].error(), readError) << l.results[i].url();
+        }
+        EXPECT_EQ(getAnyValue<std::string>(l.results[5].params, "fullPath", ""), bundle.file("static/data/t.amf"));
+
+        // Two restarts in a row leave one worker thread.
+        auto threads = [] {
+            int n = 0;
+            if (DIR* d = opendir("/proc/self/task")) {
+                while (dirent* e = readdir(d))
+                    n += e->d_name[0] != '.';
+                closedir(d);
+            }
+            return n;
+        };
+        const int before = threads();
+        manager.readFile("static/data/t.amf", amfNeed());
+        manager.restartWorker();
+        manager.restartWorker();
+        EXPECT_EQ(threads(), before);
+        // Work queued before the restarts never reports.
+        for (int i = 0; i < 20; ++i) {
+            manager.notifyFinishedOperations();
+            Model::instance()->dispatchQueuedEvents();
+        }
+        EXPECT_EQ(l.results.size(), 6u);
+    }
+    cocos2d::setResourceRoot(root);
+    platform::setWritableFolderOverride("");
+}
