@@ -1,3 +1,4 @@
+#include "app/LocalSettings.h"
 #include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
@@ -402,6 +403,24 @@ TEST_P(ReadPath, CrossShardListThroughTheResourceManager)
     auto doc = getAnyValue<std::shared_ptr<core::Amf>>(l.results[1].params, "amfData", nullptr);
     ASSERT_TRUE(doc);
     EXPECT_TRUE((*doc)["shards"].isArray());
+}
+
+TEST_P(ReadPath, EmptyCrossShardReplyShowsTheRetryAlert)
+{
+    start(R"({"/shared/data/crossshard.amf": {"status": 302, "times": 1}})");
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
+    std::vector<Vesku::Network::AlertRequest> alerts;
+    Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) { alerts.push_back(a); });
+    bool arrived = false;
+    CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
+    ASSERT_TRUE(pumpUntil([&] { return !alerts.empty(); }));
+    EXPECT_FALSE(CrossShard::instance().isRequested(CrossShard::Main));
+    ASSERT_EQ(alerts[0].buttons.size(), 1u);
+    EXPECT_EQ(alerts[0].buttons[0].text, "Повторить");
+    alerts[0].buttons[0].action();
+    ASSERT_TRUE(pumpUntil([&] { return arrived; }));
+    EXPECT_TRUE(CrossShard::instance().document(CrossShard::Main));
+    Vesku::Network::setAlertHandler(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReadPath, ::testing::Values(false, true),
