@@ -72,9 +72,8 @@ bool isCurrentVersion(const core::Amf& v)
 
 std::string memberText(const core::Amf& object, const char* name)
 {
-    if (!object.isArray() || !object.hasKey(name))
-        return std::string();
-    return object[name].toString();
+    const core::Amf* member = object.find(name);
+    return member ? member->toString() : std::string();
 }
 
 // Copies src to dst through a temporary file, keeping src's permission bits.
@@ -158,9 +157,14 @@ void FileCache::load()
         importPrecacheLocked();
         return;
     }
-    if (doc.hasKey("data") && doc["data"].isArray()) {
+    if (const core::Amf* data = doc.find("data")) {
         const core::Amf empty;
-        for (const core::Amf& element : doc["data"].dense()) {
+        const size_t count = data->dense().size();
+        index_->set.get<0>().reserve(count);
+        index_->set.get<1>().reserve(count);
+        index_->set.get<2>().reserve(count);
+        index_->set.get<3>().reserve(count);
+        for (const core::Amf& element : data->dense()) {
             const core::Amf& e = element.isArray() ? element : empty;
             Entry entry{filecache_detail::memberText(e, "s"), filecache_detail::memberText(e, "n"),
                         filecache_detail::memberText(e, "v"), filecache_detail::memberText(e, "l")};
@@ -168,7 +172,7 @@ void FileCache::load()
             // reads and deletions there.
             if (!isCacheLocalPath(entry.localPath))
                 continue;
-            index_->set.insert(entry);
+            index_->set.insert(std::move(entry));
         }
     }
     auto& byVersion = index_->set.get<filecache_detail::ByVersion>();
