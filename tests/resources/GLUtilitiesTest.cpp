@@ -195,8 +195,9 @@ TEST_F(GLUtilitiesTest, TextureKeyRules)
         const auto texture = Image::createTexture(c.key, fixture(c.fixture), false);
         EXPECT_EQ(bool(texture), c.made) << c.key;
         EXPECT_EQ(bool(findCachedTexture(c.key)), c.made) << c.key;
-        if (texture)
+        if (texture) {
             EXPECT_NE(texture->getName(), 0u) << c.key;
+        }
     }
     // No bytes: nothing made, nothing cached.
     EXPECT_FALSE(Image::createTexture("p.png", nullptr, false));
