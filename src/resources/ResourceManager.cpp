@@ -55,28 +55,32 @@ boost::any downloadConverter(const std::vector<uint8_t>& bytes, const Need& need
     return convertAmf(bytes, need, false);
 }
 
-// The first byte of "bytes N-M/T", or -1.
-int64_t rangeStart(const std::string& contentRange)
-{
-    const size_t at = contentRange.find("bytes ");
-    if (at == std::string::npos)
-        return -1;
-    const char* p = contentRange.c_str() + at + 6;
-    char* end = nullptr;
-    const long long v = std::strtoll(p, &end, 10);
-    return end != p && *end == '-' ? int64_t(v) : -1;
-}
+// "bytes N-M/T": the first byte N and the total T; -1 for what is missing
+// or unknown ("*").
+struct ContentRange {
+    int64_t start = -1;
+    int64_t total = -1;
+};
 
-// The total of "bytes N-M/T", or -1 when unknown ("*").
-int64_t rangeTotal(const std::string& contentRange)
+ContentRange parseContentRange(const std::string& text)
 {
-    const size_t slash = contentRange.rfind('/');
-    if (slash == std::string::npos)
-        return -1;
-    const char* p = contentRange.c_str() + slash + 1;
+    ContentRange r;
+    const size_t at = text.find("bytes ");
+    if (at == std::string::npos)
+        return r;
+    const char* p = text.c_str() + at + 6;
     char* end = nullptr;
-    const long long v = std::strtoll(p, &end, 10);
-    return end != p ? int64_t(v) : -1;
+    const long long start = std::strtoll(p, &end, 10);
+    if (end != p && *end == '-')
+        r.start = int64_t(start);
+    const size_t slash = text.rfind('/');
+    if (slash != std::string::npos) {
+        p = text.c_str() + slash + 1;
+        const long long total = std::strtoll(p, &end, 10);
+        if (end != p)
+            r.total = int64_t(total);
+    }
+    return r;
 }
 
 bool isResumableStatus(int32_t status) { return status == 200 || status == 206; }
@@ -251,7 +255,7 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
     bool restart = false;
     if (offset == 0) {
         assembled = data;
-    } else if (handle->status == 206 && d::rangeStart(handle->contentRange) == int64_t(offset)) {
+    } else if (handle->status == 206 && d::parseContentRange(handle->contentRange).start == int64_t(offset)) {
         assembled = partialIt->second.bytes;
         assembled->insert(assembled->end(), data->begin(), data->end());
     } else if (handle->status == 200) {
@@ -291,7 +295,7 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
     } else {
         int64_t total = -1;
         if (handle->status == 206)
-            total = d::rangeTotal(handle->contentRange);
+            total = d::parseContentRange(handle->contentRange).total;
         else if (handle->status == 200)
             total = handle->contentLength;
         if (total >= 0 && int64_t(assembled->size()) != total)

@@ -8,6 +8,7 @@
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
 #include "network/Dispatcher.h"
+#include "network/Downloader.h"
 #include "network/NetworkError.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
@@ -381,6 +382,8 @@ TEST_P(ReadPath, FailuresGoToTheRetrySetAndComeBackWithTheirNeed)
     manager->readFile("/data/gone.bin?ux=1", ResourceManager::needBytes());
     ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 8; }));
     EXPECT_EQ(manager->retryCount(), 1u);
+    manager->cancelDownloads();
+    EXPECT_EQ(manager->retryCount(), 1u);
     manager->restartWorker();
     manager->restartWorker();
     EXPECT_EQ(manager->retryCount(), 0u);
@@ -403,6 +406,22 @@ TEST_P(ReadPath, CrossShardListThroughTheResourceManager)
     auto doc = getAnyValue<std::shared_ptr<core::Amf>>(l.results[1].params, "amfData", nullptr);
     ASSERT_TRUE(doc);
     EXPECT_TRUE((*doc)["shards"].isArray());
+}
+
+TEST_P(ReadPath, ASilentServerEndsInANetworkError)
+{
+    start(R"({"/data/stall.bin": {"stall": true}})");
+    testsupport::writeFile(files.file("data/stall.bin"), content(1000, 's'));
+    Vesku::Network::Downloader::instance()->setInactivityTimeout(300);
+    Listener l;
+    manager->readFile("/data/stall.bin?ux=1", ResourceManager::needBytes());
+    const bool answered = pumpUntil([&] { return !l.results.empty(); });
+    Vesku::Network::Downloader::instance()->setInactivityTimeout(Vesku::Network::Downloader::InactivitySeconds * 1000);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(l.results[0].success());
+    EXPECT_EQ(l.results[0].error(), std::make_error_condition(std::errc::timed_out));
+    EXPECT_EQ(manager->downloadCount(), 0u);
+    EXPECT_TRUE(cacheFiles().empty());
 }
 
 TEST_P(ReadPath, EmptyCrossShardReplyShowsTheRetryAlert)
