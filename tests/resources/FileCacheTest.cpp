@@ -12,12 +12,8 @@
 
 using Engine::Resources::FileCache;
 
-namespace {
-
-namespace fs = boost::filesystem;
-
 // A writable folder and a bundle of their own for each test.
-class FileCacheTest : public ::testing::Test {
+class FileCacheIndex : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -32,7 +28,7 @@ protected:
     }
 
     std::string w(const std::string& name) const { return writable.file(name); }
-    bool exists(const std::string& name) const { return fs::exists(w(name)); }
+    bool exists(const std::string& name) const { return boost::filesystem::exists(w(name)); }
 
     void writeIndex(const core::Amf& version, const std::vector<FileCache::Entry>& entries)
     {
@@ -59,9 +55,8 @@ protected:
     std::string root_;
 };
 
-} // namespace
 
-TEST_F(FileCacheTest, VersionFormsDecideBetweenLoadingAndStartingAfresh)
+TEST_F(FileCacheIndex, VersionFormsDecideBetweenLoadingAndStartingAfresh)
 {
     struct Case {
         core::Amf version;
@@ -72,11 +67,11 @@ TEST_F(FileCacheTest, VersionFormsDecideBetweenLoadingAndStartingAfresh)
         {core::Amf(std::string(" 8x")), true}, {core::Amf(7), false},       {core::Amf(), false},
         {core::Amf(std::string("x8")), false},
     };
-    fs::create_directories(bundle.file("precache/shared"));
+    boost::filesystem::create_directories(bundle.file("precache/shared"));
     testsupport::writeFile(bundle.file("precache/shared/p&ux=1"), "p");
     for (const auto& c : cases) {
-        fs::remove_all(w("cache"));
-        fs::create_directories(w("cache/h"));
+        boost::filesystem::remove_all(w("cache"));
+        boost::filesystem::create_directories(w("cache/h"));
         testsupport::writeFile(w("cache/h/a&ux=1"), "a");
         writeIndex(c.version, {{"h", "a", "ux=1", "cache/h/a&ux=1"}});
         FileCache cache;
@@ -89,10 +84,10 @@ TEST_F(FileCacheTest, VersionFormsDecideBetweenLoadingAndStartingAfresh)
     }
 }
 
-TEST_F(FileCacheTest, LoadPurgesDuplicatesAndHostilePaths)
+TEST_F(FileCacheIndex, LoadPurgesDuplicatesAndHostilePaths)
 {
-    fs::create_directories(w("cache/h"));
-    fs::create_directories(w("settings"));
+    boost::filesystem::create_directories(w("cache/h"));
+    boost::filesystem::create_directories(w("settings"));
     for (const char* f : {"cache/h/keep&ux=1", "cache/h/old&", "settings/victim", "victim2"})
         testsupport::writeFile(w(f), "x");
     writeIndex(core::Amf(8), {
@@ -119,13 +114,13 @@ TEST_F(FileCacheTest, LoadPurgesDuplicatesAndHostilePaths)
     EXPECT_TRUE(exists("settings/victim"));
 }
 
-TEST_F(FileCacheTest, PrecacheImportNaming)
+TEST_F(FileCacheIndex, PrecacheImportNaming)
 {
-    fs::create_directories(bundle.file("precache/shared/data"));
+    boost::filesystem::create_directories(bundle.file("precache/shared/data"));
     testsupport::writeFile(bundle.file("precache/shared/data/intro&ux=12.mp4"), "video");
     testsupport::writeFile(bundle.file("precache/shared/data/plain.txt"), "plain");
     testsupport::writeFile(bundle.file("precache/shared/data/kept&ux=3"), "bundle copy");
-    fs::create_directories(w("cache/anydomain/shared/data"));
+    boost::filesystem::create_directories(w("cache/anydomain/shared/data"));
     testsupport::writeFile(w("cache/anydomain/shared/data/kept&ux=3"), "older copy");
 
     FileCache cache;
@@ -153,7 +148,7 @@ TEST_F(FileCacheTest, PrecacheImportNaming)
     EXPECT_FALSE(again.findByHostAndPath("anydomain", "shared/data/plain.txt"));
 }
 
-TEST_F(FileCacheTest, SaveRoundTripDirtyFlagAndLookups)
+TEST_F(FileCacheIndex, SaveRoundTripDirtyFlagAndLookups)
 {
     FileCache cache;
     cache.load();
@@ -171,7 +166,7 @@ TEST_F(FileCacheTest, SaveRoundTripDirtyFlagAndLookups)
         EXPECT_TRUE(doc["data"].isUndefined());
     }
 
-    fs::create_directories(w("cache/h1"));
+    boost::filesystem::create_directories(w("cache/h1"));
     testsupport::writeFile(w("cache/h1/a&ux=1"), "1");
     testsupport::writeFile(w("cache/h1/a&ux=2"), "2");
     cache.insert({"h1", "a", "ux=1", "cache/h1/a&ux=1"});
@@ -183,7 +178,7 @@ TEST_F(FileCacheTest, SaveRoundTripDirtyFlagAndLookups)
     cache.setDirty();
     cache.save();
     EXPECT_FALSE(cache.isDirty());
-    for (auto& e : fs::directory_iterator(w("cache")))
+    for (auto& e : boost::filesystem::directory_iterator(w("cache")))
         EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << "temporary file left";
 
     FileCache loaded;

@@ -12,7 +12,7 @@
 
 #include <boost/filesystem.hpp>
 
-namespace {
+namespace resourceaddresstest {
 
 void setEntryRecord(const char* info, const char* game)
 {
@@ -22,7 +22,7 @@ void setEntryRecord(const char* info, const char* game)
     VeskuServer::instance().entryRecord = record;
 }
 
-} // namespace
+} // namespace resourceaddresstest
 
 TEST(ResourceAddress, SplitsAddressTextsByKindAndEntryRecord)
 {
@@ -61,7 +61,7 @@ TEST(ResourceAddress, SplitsAddressTextsByKindAndEntryRecord)
     for (const auto& c : cases) {
         VeskuServer::destroyInstance();
         if (c.entered)
-            setEntryRecord(c.info, "http://g");
+            resourceaddresstest::setEntryRecord(c.info, "http://g");
         const URI u(c.address);
         EXPECT_EQ(u.path, c.path) << c.address;
         EXPECT_EQ(u.query, c.query) << c.address;

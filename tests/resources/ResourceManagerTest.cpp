@@ -30,9 +30,7 @@
 #include <sstream>
 #include <thread>
 
-namespace {
-
-namespace fs = boost::filesystem;
+namespace resourcemanagertest {
 
 struct Result {
     Evt code;
@@ -87,18 +85,25 @@ ResourcesNeedData::Need amfNeed()
     return need;
 }
 
+} // namespace resourcemanagertest
+
 // A local server serving files/ under "/data/" and "/shared/images/", with
 // per-path faults, and a resource manager on a writable folder of its own.
 class ReadPath : public ::testing::TestWithParam<bool> {
 protected:
+    using Listener = resourcemanagertest::Listener;
+    using Result = resourcemanagertest::Result;
+    static std::string content(size_t n, char seed) { return resourcemanagertest::content(n, seed); }
+    static std::string amfFile(int32_t v) { return resourcemanagertest::amfFile(v); }
+    static ResourcesNeedData::Need amfNeed() { return resourcemanagertest::amfNeed(); }
     void SetUp() override
     {
         platform::setWritableFolderOverride(writable.path());
         root_ = cocos2d::getResourceRoot();
         cocos2d::setResourceRoot(bundle.path());
-        fs::create_directories(bundle.file("static/data"));
-        fs::create_directories(files.file("data"));
-        fs::create_directories(files.file("images"));
+        boost::filesystem::create_directories(bundle.file("static/data"));
+        boost::filesystem::create_directories(files.file("data"));
+        boost::filesystem::create_directories(files.file("images"));
         VeskuServer::destroyInstance();
     }
     void TearDown() override
@@ -191,11 +196,11 @@ protected:
     std::vector<std::string> cacheFiles() const
     {
         std::vector<std::string> out;
-        if (!fs::exists(writable.file("cache")))
+        if (!boost::filesystem::exists(writable.file("cache")))
             return out;
-        for (auto it = fs::recursive_directory_iterator(writable.file("cache")); it != fs::recursive_directory_iterator();
+        for (auto it = boost::filesystem::recursive_directory_iterator(writable.file("cache")); it != boost::filesystem::recursive_directory_iterator();
              ++it)
-            if (fs::is_regular_file(it->path()) && it->path().filename() != "file_cache.amf")
+            if (boost::filesystem::is_regular_file(it->path()) && it->path().filename() != "file_cache.amf")
                 out.push_back(it->path().lexically_relative(writable.path()).generic_string());
         std::sort(out.begin(), out.end());
         return out;
@@ -213,8 +218,6 @@ protected:
     std::unique_ptr<ResourceManager> manager;
     std::string root_;
 };
-
-} // namespace
 
 TEST_P(ReadPath, DownloadsOnceServesFromDiskAndReplacesOldVersions)
 {
@@ -369,6 +372,14 @@ TEST_P(ReadPath, FailuresGoToTheRetrySetAndComeBackWithTheirNeed)
     }
     EXPECT_EQ(manager->retryCount(), 0u);
 
+    // A table that does not decode is no success.
+    testsupport::writeFile(files.file("data/bad.amf"), "\x20\x01"); // no such marker
+    manager->readFile("/data/bad.amf?ux=1", amfNeed());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 6; }));
+    EXPECT_FALSE(l.results[5].success());
+    EXPECT_EQ(l.results[5].error(), std::error_condition(1, Vesku::Network::resourceCategory()));
+    l.results.pop_back();
+
     // A joined request of another kind gets its own event.
     testsupport::writeFile(files.file("data/j.bin"), "joined");
     manager->readFile("/data/j.bin?ux=1", ResourceManager::needBytes());
@@ -452,17 +463,17 @@ TEST(ResourceManager, BundleReadsAndRestarts)
     platform::setWritableFolderOverride(writable.path());
     const std::string root = cocos2d::getResourceRoot();
     cocos2d::setResourceRoot(bundle.path());
-    fs::create_directories(bundle.file("static/data"));
+    boost::filesystem::create_directories(bundle.file("static/data"));
     testsupport::writeFile(bundle.file("static/data/x.png?ux=2"), "literal name");
-    testsupport::writeFile(bundle.file("static/data/t.amf"), amfFile(3));
-    testsupport::writeFile(bundle.file("static/data/bad.amf"), amfFile(3) + "x");
+    testsupport::writeFile(bundle.file("static/data/t.amf"), resourcemanagertest::amfFile(3));
+    testsupport::writeFile(bundle.file("static/data/bad.amf"), resourcemanagertest::amfFile(3) + "x");
     {
         ResourceManager manager;
-        Listener l;
+        resourcemanagertest::Listener l;
         manager.readFile("", ResourceManager::needBytes());
         manager.readFile("static/data/x.png?ux=2", ResourceManager::needBytes());
-        manager.readFile("static/data/t.amf", amfNeed());
-        manager.readFile("static/data/bad.amf", amfNeed());
+        manager.readFile("static/data/t.amf", resourcemanagertest::amfNeed());
+        manager.readFile("static/data/bad.amf", resourcemanagertest::amfNeed());
         manager.readFile("static/data/none.png", ResourcesNeedData::No());
         manager.readFile("static/../outside.png", ResourceManager::needBytes());
         manager.readFile("static/data/t.amf", ResourcesNeedData::No());
@@ -494,7 +505,7 @@ TEST(ResourceManager, BundleReadsAndRestarts)
             return n;
         };
         const int before = threads();
-        manager.readFile("static/data/t.amf", amfNeed());
+        manager.readFile("static/data/t.amf", resourcemanagertest::amfNeed());
         manager.restartWorker();
         manager.restartWorker();
         EXPECT_EQ(threads(), before);

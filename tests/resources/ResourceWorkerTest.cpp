@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace resourceworkertest {
 
 struct Log {
     std::mutex mutex;
@@ -69,16 +69,16 @@ void waitFor(const std::function<bool()>& done)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-} // namespace
+} // namespace resourceworkertest
 
 TEST(ResourceWorker, RunsInQueueOrderAndHandsBackAHundredPerTake)
 {
-    Log log;
+    resourceworkertest::Log log;
     ResourceWorker worker;
     // Queued right after construction: the thread already waits.
     for (int i = 0; i < 250; ++i)
-        worker.enqueue(std::make_shared<NumberedOperation>(log, i));
-    waitFor([&] { return log.count.load() == 250; });
+        worker.enqueue(std::make_shared<resourceworkertest::NumberedOperation>(log, i));
+    resourceworkertest::waitFor([&] { return log.count.load() == 250; });
     std::vector<size_t> perFrame;
     for (int frame = 0; frame < 4; ++frame) {
         auto taken = worker.takeFinished();
@@ -96,14 +96,14 @@ TEST(ResourceWorker, RunsInQueueOrderAndHandsBackAHundredPerTake)
 
 TEST(ResourceWorker, StoppingDropsQueuedWorkAfterTheRunningOperation)
 {
-    Log log;
-    auto gate = std::make_shared<Gate>();
-    std::weak_ptr<Gate> weakGate = gate;
+    resourceworkertest::Log log;
+    auto gate = std::make_shared<resourceworkertest::Gate>();
+    std::weak_ptr<resourceworkertest::Gate> weakGate = gate;
     auto worker = std::make_unique<ResourceWorker>();
     worker->enqueue(gate);
     gate->waitEntered();
     for (int i = 0; i < 5; ++i)
-        worker->enqueue(std::make_shared<NumberedOperation>(log, i));
+        worker->enqueue(std::make_shared<resourceworkertest::NumberedOperation>(log, i));
     std::thread releaser([gate] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         gate->release();
