@@ -53,8 +53,9 @@ TEST(WriteOperation, WritesWholeFilesOrLeavesTheOldOne)
         op.execute();
         EXPECT_EQ(op.success, c.success) << c.target;
         op.notifyDelegate();
-        if (c.success)
+        if (c.success) {
             EXPECT_EQ(testsupport::readFile(dir.file(c.target)), c.bytes);
+        }
     }
     EXPECT_EQ(recorder.finished, (std::vector<bool>{true, true, true, false}));
     // No temporary file stays behind, also after the failure.
