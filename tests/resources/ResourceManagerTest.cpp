@@ -9,6 +9,9 @@
 #include "network/CurlClient.h"
 #include "network/Dispatcher.h"
 #include "network/Downloader.h"
+#include "network/LoginEvents.h"
+#include "network/ScriptClient.h"
+#include "network/ShardList.h"
 #include "network/NetworkError.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
@@ -451,6 +454,72 @@ TEST_P(ReadPath, EmptyCrossShardReplyShowsTheRetryAlert)
     ASSERT_TRUE(pumpUntil([&] { return arrived; }));
     EXPECT_TRUE(CrossShard::instance().document(CrossShard::Main));
     Vesku::Network::setAlertHandler(nullptr);
+}
+
+// Log-in and the script's enter give the entry record whose domains (with
+// their scheme) the file addresses then travel to.
+TEST_P(ReadPath, FilesOfTheEnteredServerReachTheCacheAndServeTheNextRun)
+{
+    testsupport::writeFile(files.file("data/items.amf"), amfFile(77));
+    testsupport::writeFile(files.file("images/1.png"), content(2000, 'p'));
+    start();
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
+    LocalSettings::setUseHttp(false);
+    VeskuServer::destroyInstance();
+    Vesku::Network::Logic::ScriptClient::destroyInstance();
+    Vesku::Shard::Default::reset();
+    bool listed = false;
+    CrossShard::instance().requestShardList(CrossShard::Main, [&] { listed = true; });
+    ASSERT_TRUE(pumpUntil([&] { return listed; }));
+    struct Logins : EventListener {
+        Logins()
+        {
+            Model::instance()->addListener(Evt::LoginActionLogin, this);
+            Model::instance()->addListener(Evt::LoginActionEnter, this);
+        }
+        void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+        {
+            if (code == Evt::LoginActionLogin)
+                login = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionLogin>>(p, "event", nullptr);
+            else
+                enter = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionEnter>>(p, "event", nullptr);
+        }
+        std::shared_ptr<Vesku::Login::Event::ActionLogin> login;
+        std::shared_ptr<Vesku::Login::Event::ActionEnter> enter;
+    } logins;
+    Vesku::Network::Logic::ScriptClient::instance().login("player@tarvenor.local", "secret");
+    ASSERT_TRUE(pumpUntil([&] { return logins.login != nullptr; }));
+    ASSERT_TRUE(logins.login->status && logins.login->users && !logins.login->users->empty());
+    Vesku::Network::Logic::ScriptClient::instance().enter(logins.login->cookies, int64_t(logins.login->users->begin()->second.uid()),
+                                                   "local");
+    ASSERT_TRUE(pumpUntil([&] { return logins.enter != nullptr; }));
+    ASSERT_TRUE(logins.enter->status()) << logins.enter->record.dump();
+    const std::string domain = VeskuServer::instance().entryRecord["game_domain"].toString();
+    ASSERT_EQ(domain.compare(0, 8, "https://"), 0) << domain;
+
+    Listener l;
+    manager->readFile("/data/items.amf?ux=3", amfNeed());
+    manager->readFile("/shared/images/1.png?ux=3", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    for (const auto& r : l.results)
+        EXPECT_TRUE(r.success()) << r.url();
+    settle();
+    // The cross-shard list, the table and the image.
+    const size_t gets = requests().size();
+    EXPECT_EQ(gets, 3u);
+    EXPECT_EQ(cacheFiles().size(), 3u);
+
+    // The program ends (index saved) and runs again: served from disk.
+    manager->fileCache().save();
+    manager = std::make_unique<ResourceManager>();
+    manager->readFile("/data/items.amf?ux=3", amfNeed());
+    manager->readFile("/shared/images/1.png?ux=3", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 4; }));
+    EXPECT_EQ(getAnyValue<int32_t>(l.results[2].params, "amfData", 0), 77);
+    EXPECT_EQ(l.results[3].bytes(), content(2000, 'p'));
+    EXPECT_EQ(requests().size(), gets);
+    Vesku::Network::Logic::ScriptClient::destroyInstance();
+    Vesku::Shard::Default::reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReadPath, ::testing::Values(false, true),
