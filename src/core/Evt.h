@@ -153,6 +153,7 @@
     X(WidgetSelected, 325) \
     X(TabChanged, 327) \
     X(ListScrollState, 331) \
+    X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
     X(WidgetMoveLimit, 342) \
     X(WidgetToFront, 343) \
