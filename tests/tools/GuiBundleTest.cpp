@@ -112,7 +112,7 @@ TEST(GuiBundle, EveryNameTheCodeUsesIsInTheBundle)
     for (const auto& m : missing)
         list += "\n  " + m;
     EXPECT_TRUE(missing.empty()) << "names missing from the bundle:" << list;
-    (void)checked;
+    EXPECT_GT(checked, 0);
 }
 
 // Sizes that layouts depend on, read from the generated atlas.
