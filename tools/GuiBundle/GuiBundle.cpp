@@ -638,6 +638,9 @@ void writeAtlas(std::vector<Frame>& frames, const std::string& bundleDir, const 
     }
     std::vector<const Frame*> byName(order.begin(), order.end());
     std::sort(byName.begin(), byName.end(), [](const Frame* a, const Frame* b) { return a->name < b->name; });
+    for (size_t i = 1; i < byName.size(); ++i)
+        if (byName[i]->name == byName[i - 1]->name)
+            fail(base + ": two pictures named " + byName[i]->name + " (a picture and a tileset piece?)");
     std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
