@@ -220,7 +220,13 @@ void GUIRichTextView::setText(const std::string& text, int32_t lineSpacing, bool
     content->setChildAlignment(align);
     currentLine_.reset();
     links_.clear();
+    deferLineLayout_ = true;
+    deferredLines_.clear();
     tokenizeMarkup(*this, content, working);
+    deferLineLayout_ = false;
+    for (auto& line : deferredLines_)
+        line.first->setLayout(FrameLayout::Flow, line.second);
+    deferredLines_.clear();
     content->setLayout(FrameLayout::Vertical, lineSpacing);
     for (auto& link : links_)
         link.updateRect();
@@ -254,7 +260,10 @@ void GUIRichTextView::appendWidget(const GUIFramePtr& container, const GUIWidget
         const int32_t space = blank->getWidth();
         currentLine_ = GUIFrame::create();
         currentLine_->init_construct();
-        currentLine_->setLayout(FrameLayout::Flow, space);
+        if (deferLineLayout_)
+            deferredLines_.emplace_back(currentLine_, space);
+        else
+            currentLine_->setLayout(FrameLayout::Flow, space);
         currentLine_->setChildAlignment(styleAlignmentFlags(style));
         currentLine_->setAutoHeight(true);
         currentLine_->setAutoWidth(container->isAutoWidth());

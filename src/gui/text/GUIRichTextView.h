@@ -81,6 +81,10 @@ protected:
     GUIFramePtr currentLine_;
     GUIFramePtr content_;
     std::deque<TextStyle> styles_;
+    // While setText lays a text out, lines take their flow layout once at
+    // the end instead of once per word; (line, spacing) in creation order.
+    bool deferLineLayout_ = false;
+    std::vector<std::pair<GUIFramePtr, int32_t>> deferredLines_;
 };
 
 // Phase 1 of the tokenizer: plain runs and bracketed tokens ("(...)",
