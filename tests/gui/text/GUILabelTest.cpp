@@ -2,6 +2,7 @@
 #include "engine/CCLabelBMFontMultiline.h"
 #include "engine/CCLabelTTF.h"
 #include "gui/text/GUILabel.h"
+#include "gui/text/GUILabelWithCurssor.h"
 #include "gui/text/TextStyle.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiTestScreen.h"
@@ -142,6 +143,50 @@ TEST_F(GUILabelTest, ColourAndOpacityReachTheInnerLabel)
     EXPECT_EQ(label->bitmapLabel()->getColor().g, 200);
     EXPECT_EQ(label->bitmapLabel()->getOpacity(), 77);
     EXPECT_EQ(label->getColor().r, 10);
+}
+
+TEST_F(GUILabelTest, CursorBlinksAndSelectionHighlights)
+{
+    auto label = GUILabelWithCurssor::create("abc def", "static/data/font/normal.fnt", 0);
+    label->setPosition(10, 20, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(label);
+    EXPECT_EQ(label->getCursorIndex(), -1);
+    label->clientUpdate(0.3f);
+    EXPECT_EQ(label->getBlinkTimer(), 0.0f); // no cursor: no blinking
+    auto columnLit = [&](int x) {
+        for (int y = 20; y < 20 + label->getHeight(); ++y)
+            if (readPixel(x, y).r > 128)
+                return true;
+        return false;
+    };
+    label->setColor(cocos2d::ccColor3B{255, 0, 0});
+    label->setCursorIndex(0);
+    EXPECT_EQ(label->getCursorPoint().x, 0.0f);
+    label->setCursorIndex(7);
+    const int cx = 10 + int(label->getCursorPoint().x);
+    EXPECT_GT(cx, 20);
+    draw();
+    EXPECT_TRUE(columnLit(cx));
+    label->clientUpdate(0.6f); // second half of the second: hidden
+    draw();
+    EXPECT_FALSE(columnLit(cx));
+    label->clientUpdate(0.5f); // past one second: back to 0
+    EXPECT_EQ(label->getBlinkTimer(), 0.0f);
+
+    // A selection over "abc" is blue; an anchor at the cursor draws nothing.
+    label->setCursorIndex(3);
+    label->setSelectionAnchor(0);
+    label->clientUpdate(0.6f);
+    draw();
+    const auto sel = readPixel(12, 20 + label->getHeight() / 2);
+    EXPECT_GT(sel.b, 100);
+    label->setSelectionAnchor(3);
+    draw();
+    EXPECT_LT(readPixel(12, 20 + label->getHeight() / 2).b, 100);
+    // A new text clears the selection.
+    label->setSelectionAnchor(1);
+    label->setText("other");
+    EXPECT_EQ(label->getSelectionAnchor(), -1);
 }
 
 } // namespace
