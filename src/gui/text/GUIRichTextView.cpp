@@ -83,15 +83,27 @@ bool hasAddressOnDomain(const std::string& text, const std::string& infoDomain)
     const std::string domainHost = richtext_detail::hostOf(domain);
     if (domainHost.empty())
         return false;
-    for (const char* scheme : {"http://", "https://"}) {
-        for (size_t at = text.find(scheme); at != std::string::npos; at = text.find(scheme, at + 1)) {
-            const std::string host = richtext_detail::hostOf(text.substr(at));
+    // The address of each word starts at its first scheme; later schemes of
+    // the same word (in a query, say) do not count.
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t start = text.find_first_not_of(" \t\r\n", i);
+        if (start == std::string::npos)
+            break;
+        size_t end = text.find_first_of(" \t\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const size_t a = std::min(word.find("http://"), word.find("https://"));
+        if (a != std::string::npos) {
+            const std::string host = richtext_detail::hostOf(word.substr(a));
             if (host == domainHost ||
                 (host.size() > domainHost.size() &&
                  host.compare(host.size() - domainHost.size(), domainHost.size(), domainHost) == 0 &&
                  host[host.size() - domainHost.size() - 1] == '.'))
                 return true;
         }
+        i = end;
     }
     return false;
 }

@@ -63,6 +63,7 @@ TEST(MarkupTokens, AddressesLinkOnlyOnTheInformationHost)
         {"https://wiki.info.example/x", "https://info.example", true}, // subdomain
         {"https://INFO.example:8080/x", "https://info.example", true},
         {"https://evil.example/?q=info.example", "https://info.example/", false},
+        {"https://evil.example/?q=https://info.example/", "https://info.example/", false},
         {"https://info.example.evil.example/", "https://info.example/", false},
         {"https://notinfo.example/", "https://info.example/", false},
         {"https://info.example@evil.example/", "https://info.example/", false},
