@@ -1,6 +1,9 @@
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "engine/CCData.h"
 #include "engine/CCImage.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "resources/PlistReader.h"
 #include "engine/CCRenderTexture.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
@@ -230,6 +233,33 @@ TEST_F(GUISpriteTest, BatchSpriteMirrorsAndThreePieces)
     for (int y : {5, 20, 35})
         for (int x : {3, 12, 30})
             EXPECT_EQ(readPixel(x, y), readPixel(79 - x, y)) << x << "," << y;
+}
+
+TEST_F(GUISpriteTest, BatchSpriteFromThreePieces)
+{
+    // Three frames on one small texture: "_top" 20 x 10, "_left" and
+    // "_right" 4 x 10.
+    auto texture = solidTexture("fixtures/three.png", 32, 16, 0, 0, 255);
+    auto frame = [](const std::string& name, int x, int w) {
+        return "<key>fixtures/three" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) +
+               ",0},{" + std::to_string(w) + ",10}}</string><key>offset</key><string>{0,0}</string>"
+               "<key>sourceSize</key><string>{" + std::to_string(w) + ",10}</string><key>rotated</key><false/></dict>";
+    };
+    const std::string plist = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>" +
+                              frame("_top.png", 0, 20) + frame("_left.png", 22, 4) + frame("_right.png", 27, 4) +
+                              "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict>"
+                              "</plist>";
+    auto dict = readPlistDictionary(cocos2d::CCData::copyOf(plist.data(), plist.size()));
+    ASSERT_TRUE(dict);
+    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithDictionary(dict, texture);
+    auto b = GUIBatchSprite::create("fixtures/three.png", GUIBatchSprite::kThreePieces);
+    ASSERT_TRUE(b->getBatchNode());
+    EXPECT_EQ(b->getBatchNode()->getTextureAtlas()->getTotalQuads(), 3u);
+    EXPECT_EQ(b->getWidth(), 20);
+    EXPECT_EQ(b->getHeight(), 10);
+    b->setColor(cocos2d::ccColor3B{0, 0, 0});
+    b->setScale(2.0f);
+    EXPECT_EQ(b->getWidth(), 40);
 }
 
 TEST_F(GUISpriteTest, SurfaceSpriteShowsAWidgetAndKeepsItsTexture)
