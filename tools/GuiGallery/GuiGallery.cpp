@@ -137,30 +137,48 @@ struct Gallery {
 
     void pictures()
     {
-        // One row of pictures per family (folder), as many as fit.
+        // A few pictures of every family (folder) of the GUI atlas, then the
+        // localized pictures of each language and loose pictures of static
+        // data.
         std::map<std::string, std::vector<std::string>> families;
         for (const auto& name : frameNames(bundle + "/static/data/atlas_gui.plist")) {
             if (name.find("/tilesets/") != std::string::npos)
                 continue;
             families[name.substr(0, name.rfind('/'))].push_back(name);
         }
+        std::vector<std::string> shown;
+        for (const auto& family : families)
+            for (size_t i = 0; i < family.second.size() && i < 3; ++i)
+                shown.push_back(family.second[i]);
+        for (const char* code : {"en", "de", "ru", "ja", "ko"}) {
+            const std::string base = std::string("static/data/atlas_locale_") + code;
+            if (loadAtlas(bundle, base))
+                shown.push_back(std::string("static/data/locale_") + code + "/gui/levelUp.png");
+        }
+        for (const char* kind : {"smiles/smile1", "items/item1", "badges/badge1", "ranks/rank1",
+                                 "reputations/reputation1", "queues/queue1", "emblems/emblem1",
+                                 "achievements/achievement1", "chat/picture1", "help/picture1"}) {
+            const std::string path = std::string("static/data/gui/") + kind + ".png";
+            if (cocos2d::CCTextureCache::sharedTextureCache()->addImage(path))
+                shown.push_back(path);
+        }
         int x = 6, y = 6, rowH = 0;
-        for (const auto& family : families) {
-            for (const auto& name : family.second) {
-                auto sprite = GUISprite::create(name);
-                if (sprite->getWidth() > 96)
-                    sprite->setScale(2.0f * getGuiScale() * 96.0f / float(sprite->getWidth()));
-                if (x + sprite->getWidth() > width - 6) {
-                    x = 6;
-                    y += rowH + 4;
-                    rowH = 0;
-                }
-                if (y + sprite->getHeight() > height - 6)
-                    return;
-                place(sprite, x, y);
-                x += sprite->getWidth() + 4;
-                rowH = std::max(rowH, sprite->getHeight());
+        for (const auto& name : shown) {
+            auto sprite = GUISprite::create(name);
+            const int limit = name.find("/locale_") != std::string::npos ? 128 : 56;
+            if (sprite->getWidth() > limit || sprite->getHeight() > limit)
+                sprite->setScale(2.0f * getGuiScale() * float(limit) /
+                                 float(std::max(sprite->getWidth(), sprite->getHeight())));
+            if (x + sprite->getWidth() > width - 6) {
+                x = 6;
+                y += rowH + 4;
+                rowH = 0;
             }
+            if (y + sprite->getHeight() > height - 6)
+                return;
+            place(sprite, x, y);
+            x += sprite->getWidth() + 4;
+            rowH = std::max(rowH, sprite->getHeight());
         }
     }
 
