@@ -8,6 +8,7 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
+#include "media/Audio.h"
 #include "network/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
@@ -208,7 +209,16 @@ TEST_F(ButtonTest, SpriteButtonSoundEffectAndLooks)
     frameWithQueue();
     EXPECT_EQ(effects.names, (std::vector<std::string>{"tap_uni"}));
     EXPECT_EQ(button->getInnerSprite()->getDisplayedColor().r, 170);
+    openAudio();
+    setSoundVolume(1.0f);
+    const size_t playing = playingSoundCount();
     release(30, 30);
+    frameWithQueue();
+    // The click plays the bundle's "button" sound (when the machine has an
+    // audio device, the dummy one included).
+    if (!audioUnavailable()) {
+        EXPECT_EQ(playingSoundCount(), playing + 1);
+    }
     for (int i = 0; i < 4; ++i)
         frameWithQueue();
     EXPECT_EQ(runs, 1);
