@@ -22,6 +22,7 @@
     X(InsertText, 12) \
     X(CopyText, 13) \
     X(ScriptCookiesChanged, 14) \
+    X(ResetToLogin, 15) \
     X(NetworkError, 17) \
     X(CommandResult, 18) \
     X(ServerEvent, 19) \
@@ -151,8 +152,10 @@
     X(AlertButton, 323) \
     X(WidgetResized, 324) \
     X(WidgetSelected, 325) \
+    X(SpriteImageSet, 326) \
     X(TabChanged, 327) \
     X(ListScrollState, 331) \
+    X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
     X(WidgetMoveLimit, 342) \
     X(WidgetToFront, 343) \

@@ -1,5 +1,8 @@
 #include "data/World.h"
 
+#include "engine/CCIMEDispatcher.h"
+#include "screens/main/MainGUI.h"
+
 #include <algorithm>
 
 #include "data/Farm.h"
@@ -42,6 +45,7 @@ struct World::Data {
     std::shared_ptr<cocos2d::CCNode> rootLayer;
     cocos2d::CCPoint lastTouch;
     cocos2d::CCPoint lastHover;
+    std::shared_ptr<MainGUI> mainGui;
 };
 
 struct World::LanguageData {
@@ -216,6 +220,8 @@ void World::touchesBegan(const cocos2d::CCTouchSet& touches)
     if (touches.empty())
         return;
     data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    if (auto gui = data_->mainGui)
+        gui->onTouchBegan(touches);
     world_input_detail::announce(Evt::TouchesBegan, touches);
 }
 
@@ -224,6 +230,8 @@ void World::touchesMoved(const cocos2d::CCTouchSet& touches)
     if (touches.empty())
         return;
     data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    if (auto gui = data_->mainGui)
+        gui->onTouchMoved(touches);
     world_input_detail::announce(Evt::Touches, touches);
 }
 
@@ -232,18 +240,24 @@ void World::touchesEnded(const cocos2d::CCTouchSet& touches)
     if (touches.empty())
         return;
     data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    if (auto gui = data_->mainGui)
+        gui->onTouchEnded(touches);
     world_input_detail::announce(Evt::TouchesEnded, touches);
 }
 
 void World::mouseMoved(const cocos2d::CCTouchPtr& touch)
 {
-    if (touch)
-        data_->lastHover = world_input_detail::toScene(touch);
+    if (!touch)
+        return;
+    data_->lastHover = world_input_detail::toScene(touch);
+    if (auto gui = data_->mainGui)
+        gui->onMouseMoved(touch);
 }
 
-void World::mouseWheel(const cocos2d::CCTouchPtr&)
+void World::mouseWheel(const cocos2d::CCTouchPtr& touch)
 {
-    // The windows that take the wheel arrive with the GUI.
+    if (auto gui = data_->mainGui; gui && touch)
+        gui->onMouseWheel(touch);
 }
 
 const cocos2d::CCPoint& World::lastTouchPosition() const
@@ -312,3 +326,18 @@ void World::getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>&
 }
 
 // ---- end of farms, party roles and named constants
+
+const std::shared_ptr<MainGUI>& World::getMainGui() const
+{
+    return data_->mainGui;
+}
+
+void World::setMainGui(std::shared_ptr<MainGUI> gui)
+{
+    data_->mainGui = std::move(gui);
+}
+
+void hideKeyboard()
+{
+    cocos2d::CCIMEDispatcher::sharedDispatcher()->detachCurrentDelegate();
+}

@@ -29,6 +29,7 @@ class Look;
 class LookGroup;
 class ItemTpl;
 class UserVO;
+class MainGUI;
 
 // The root object of the game: owns the static data store and the session's
 // models, and runs the per-frame step. Reached only through instance().
@@ -148,6 +149,10 @@ public:
     void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
     // ---- end of farms, party roles and named constants
 
+    // ---- The game screen: the one main window, absent before it is made
+    const std::shared_ptr<MainGUI>& getMainGui() const;
+    void setMainGui(std::shared_ptr<MainGUI> gui);
+
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -172,3 +177,6 @@ private:
     mutable std::unique_ptr<FarmData> farmData_;
     FarmData& farmData() const;
 };
+
+// Closes the text input of the focused field when the field lets go of it.
+void hideKeyboard();

@@ -109,6 +109,12 @@ void CCLabelBMFontMultiline::setAnchorPoint(const CCPoint& point)
     layoutGlyphs();
 }
 
+void CCLabelBMFontMultiline::setLineSpacing(int32_t spacing)
+{
+    lineSpacing_ = spacing;
+    layoutGlyphs();
+}
+
 int32_t CCLabelBMFontMultiline::lineWidth(const std::wstring& text) const { return lineWidthAt(text, 0); }
 
 int32_t CCLabelBMFontMultiline::lineWidthAt(const std::wstring& text, size_t start) const

@@ -58,6 +58,8 @@ public:
     float getWidth() const { return width_; }
     uint8_t getAlignment() const { return alignment_; }
     int32_t getLineSpacing() const { return lineSpacing_; }
+    // Extra pixels between lines; lays the glyphs out again.
+    void setLineSpacing(int32_t spacing);
     uint8_t isSingleLine() const { return singleLine_; }
     const CCBMFontConfigurationPtr& getConfiguration() const { return configuration_; }
 

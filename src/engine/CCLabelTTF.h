@@ -56,6 +56,7 @@ public:
     const std::string& getFontName() const { return fontName_; }
     void setFontName(const std::string& name) { fontName_ = name; }
     float getLineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float spacing) { lineSpacing_ = spacing; }
     float getFontSize() const { return fontSize_; }
     void setFontSize(float size) { fontSize_ = size; }
     uint8_t getStyleFlag() const { return styleFlag_; }

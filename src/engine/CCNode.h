@@ -83,6 +83,9 @@ public:
     float getCombinedTimeScale() const { return combinedTimeScale_; }
     const std::vector<CCNodePtr>& getChildren() const { return children_; }
     bool isLocked() const { return locked_; }
+    // A free integer for lookups by the code that builds the tree.
+    int32_t getTag() const { return tag_; }
+    void setTag(int32_t tag) { tag_ = tag; }
 
 protected:
     // Pushes the model-view matrix and applies this node's transform to it,
@@ -122,6 +125,7 @@ protected:
     CCPoint anchorPointInPoints_;
     CCSize contentSize_;
     bool ignoreAnchorPointForPosition_ = true;
+    int32_t tag_ = 0;
 
 private:
     void clearChildren();

@@ -1,12 +1,128 @@
 #include "media/Audio.h"
 
+#include "engine/CCFileUtils.h"
+
+#include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace {
+
+constexpr int kMixChannels = 8;
+
+struct PlayingSound {
+    Mix_Chunk* chunk = nullptr;
+    int channel = -1;
+};
+
+struct AudioState {
+    bool opened = false;
+    bool unavailable = false;
+    float soundVolume = 1.0f;
+    uint32_t nextSoundId = 1;
+    // Touched by the mixer's channel-finished callback too, under its lock.
+    std::map<uint32_t, PlayingSound> playing;
+};
+
+AudioState& audio()
+{
+    static AudioState state;
+    return state;
+}
+
+// The mixer calls this with its audio lock held when an effect ends or is
+// halted; the chunk it played is freed here.
+void onChannelFinished(int channel)
+{
+    auto& playing = audio().playing;
+    for (auto it = playing.begin(); it != playing.end(); ++it) {
+        if (it->second.channel == channel) {
+            Mix_FreeChunk(it->second.chunk);
+            playing.erase(it);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 void openAudio()
 {
-    static bool opened = false;
-    if (opened)
+    AudioState& a = audio();
+    if (a.opened)
         return;
-    opened = true;
-    Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048);
+    a.opened = true;
+    a.unavailable = false;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        a.unavailable = true;
+        return;
+    }
+    Mix_AllocateChannels(kMixChannels);
+    Mix_ChannelFinished(onChannelFinished);
+}
+
+bool audioUnavailable()
+{
+    return audio().unavailable;
+}
+
+float soundVolume()
+{
+    return audio().soundVolume;
+}
+
+void setSoundVolume(float level)
+{
+    audio().soundVolume = level;
+    openAudio();
+    if (audio().unavailable)
+        return;
+    int v = int(audio().soundVolume * 128.0f);
+    v = std::clamp(v, 0, 128);
+    Mix_Volume(-1, v);
+}
+
+uint32_t playSound(const std::string& name)
+{
+    if (audio().soundVolume <= 0.0f || name.empty())
+        return 0;
+    std::string file = "sounds/" + name;
+    if (name.find(".ogg") == std::string::npos)
+        file += ".ogg";
+    const std::string path = cocos2d::fullPathForFilename(file);
+    openAudio();
+    return playSoundFile(path);
+}
+
+uint32_t playSoundFile(const std::string& path)
+{
+    AudioState& a = audio();
+    if (!a.opened || a.unavailable || path.empty())
+        return 0;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk)
+        return 0;
+    SDL_LockAudio();
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        SDL_UnlockAudio();
+        Mix_FreeChunk(chunk);
+        return 0;
+    }
+    const uint32_t id = a.nextSoundId++;
+    a.playing[id] = PlayingSound{chunk, channel};
+    SDL_UnlockAudio();
+    return id;
+}
+
+size_t playingSoundCount()
+{
+    SDL_LockAudio();
+    const size_t n = audio().playing.size();
+    SDL_UnlockAudio();
+    return n;
 }

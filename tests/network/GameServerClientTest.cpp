@@ -24,6 +24,7 @@
 #include "player/UserVO.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/SmallReplies.h"
+#include "support/GameSession.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
@@ -122,16 +123,7 @@ protected:
         World::instance().deleteUser();
         FightModel::instance().reset();
     }
-    void TearDown() override
-    {
-        VeskuServer::destroyInstance();
-        ScriptClient::destroyInstance();
-        Vesku::Shard::Default::reset();
-        World::instance().deleteUser();
-        testsupport::pumpFor(0.05);
-        Vesku::Network::CurlClient::setCaBundle("");
-        platform::setWritableFolderOverride("");
-    }
+    void TearDown() override { testsupport::resetGameSession(); }
 
     std::unique_ptr<testsupport::LocalServerProcess> startServer(const std::string& scenarioJson = "",
                                                                   const std::string& fault = "")

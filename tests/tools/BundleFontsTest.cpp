@@ -26,15 +26,19 @@ TEST(BundleFonts, EveryFamilyAndStyleIsCompleteAndFitsItsAtlas)
         required.push_back(c);
     required.push_back(0x2026);
 
-    for (const char* family : {"small", "normal", "large", "huge"}) {
-        for (const char* style : {"", "_bold", "_outlined"}) {
-            const std::string path = std::string("static/data/font/") + family + style + ".fnt";
+    const char* faces[] = {"small",          "small_bold",      "small_outlined",  "small_gradient", "normal",
+                           "normal_bold",    "normal_outlined", "normal_gradient", "large",          "large_bold",
+                           "large_outlined", "huge",            "huge_bold",       "huge_outlined",  "area",
+                           "invert",         "login_large",     "login_normal",    "login_small"};
+    for (const char* face : faces) {
+        {
+            const std::string path = std::string("static/data/font/") + face + ".fnt";
             SCOPED_TRACE(path);
             cocos2d::CCBMFontConfiguration font;
             ASSERT_TRUE(font.parseFile(path));
             EXPECT_GT(font.commonHeight(), 0u);
             EXPECT_GT(font.kerningCount(), 0u);
-            EXPECT_EQ(font.atlasFile(), std::string("static/data/font/") + family + style + ".png");
+            EXPECT_EQ(font.atlasFile(), std::string("static/data/font/") + face + ".png");
             for (uint32_t c : required)
                 EXPECT_TRUE(font.glyphs().count(int32_t(c))) << "missing " << c;
             EXPECT_EQ(font.fallbackGlyph().code, uint32_t('?'));

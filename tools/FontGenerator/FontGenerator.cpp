@@ -1,7 +1,10 @@
 // Writes the bundle's bitmap fonts: for every family (small, normal, large,
-// huge) a regular, a bold and an outlined face, each a text BMFont
-// description "<family>[_bold|_outlined].fnt" with one atlas PNG beside it.
-// Glyphs are rendered with FreeType from the DejaVu fonts of Debian.
+// huge) a regular, a bold and an outlined face, and the faces outside the
+// families (area, invert, the two gold gradients, the three login faces), each
+// a text BMFont description "<name>.fnt" with one atlas PNG beside it. Glyphs
+// are rendered with FreeType from the DejaVu fonts of Debian. Labels draw
+// bitmap text at 1.1 x the GUI scale, so the faces are rendered at about
+// their TrueType size divided by 1.1, one size per family.
 // Usage: FontGenerator <output folder> <regular .ttf> <bold .ttf>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -22,15 +25,48 @@
 
 namespace {
 
-struct Family {
+enum class Style { Regular, Bold, Outlined };
+enum class Fill { White, Colour, Gradient };
+
+struct Face {
     const char* name;
     int pixelSize;
+    Style style;
+    Fill fill = Fill::White;
+    uint8_t colour[3] = {255, 255, 255};
 };
 
-// Pixel heights of the four families of the GUI.
-const Family kFamilies[] = {{"small", 11}, {"normal", 13}, {"large", 16}, {"huge", 22}};
+const Face kFaces[] = {
+    {"small", 24, Style::Regular},
+    {"small_bold", 24, Style::Bold},
+    {"small_outlined", 24, Style::Outlined},
+    {"small_gradient", 24, Style::Bold, Fill::Gradient},
+    {"normal", 25, Style::Regular},
+    {"normal_bold", 25, Style::Bold},
+    {"normal_outlined", 25, Style::Outlined},
+    {"normal_gradient", 25, Style::Bold, Fill::Gradient},
+    {"large", 29, Style::Regular},
+    {"large_bold", 29, Style::Bold},
+    {"large_outlined", 29, Style::Outlined},
+    {"huge", 42, Style::Regular},
+    {"huge_bold", 42, Style::Bold},
+    {"huge_outlined", 42, Style::Outlined},
+    {"area", 24, Style::Outlined},
+    {"invert", 29, Style::Bold, Fill::Colour, {92, 64, 51}},
+    {"login_large", 73, Style::Bold, Fill::Colour, {244, 188, 87}},
+    {"login_normal", 45, Style::Regular},
+    {"login_small", 33, Style::Regular},
+};
 
-enum class Style { Regular, Bold, Outlined };
+// The gold ramp of the gradient faces, light at the top of the line and deep
+// at its bottom (t from 0 to 1).
+void goldRamp(float t, uint8_t* rgb)
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    rgb[0] = uint8_t(255.0f - 10.0f * t);
+    rgb[1] = uint8_t(246.0f - 110.0f * t);
+    rgb[2] = uint8_t(150.0f - 140.0f * t);
+}
 
 std::vector<uint32_t> characterSet()
 {
@@ -205,16 +241,16 @@ int pack(std::vector<Glyph>& glyphs, int atlasWidth)
     return height;
 }
 
-void writeFont(FT_Library library, const std::string& outDir, const std::string& ttf, const Family& family,
-               Style style)
+void writeFont(FT_Library library, const std::string& outDir, const std::string& ttf, const Face& family)
 {
+    const Style style = family.style;
     FT_Face face = nullptr;
     if (FT_New_Face(library, ttf.c_str(), 0, &face) != 0)
         fail("cannot open " + ttf);
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(family.pixelSize)) != 0)
         fail("cannot size " + ttf);
 
-    const int outline = style == Style::Outlined ? (family.pixelSize >= 16 ? 2 : 1) : 0;
+    const int outline = style == Style::Outlined ? 2 : 0;
     FT_Stroker stroker = nullptr;
     if (outline) {
         FT_Stroker_New(library, &stroker);
@@ -232,7 +268,22 @@ void writeFont(FT_Library library, const std::string& outDir, const std::string&
     const int ascender = int((face->size->metrics.ascender + 63) >> 6) + outline;
     const int lineHeight = int((face->size->metrics.height + 63) >> 6) + 2 * outline;
 
-    const int atlasWidth = family.pixelSize >= 16 ? 512 : 256;
+    // Fill colours other than white are baked into the glyphs.
+    for (Glyph& g : glyphs) {
+        if (family.fill == Fill::White)
+            continue;
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                uint8_t* p = &g.rgba[(size_t(y) * size_t(g.width) + size_t(x)) * 4];
+                uint8_t rgb[3] = {family.colour[0], family.colour[1], family.colour[2]};
+                if (family.fill == Fill::Gradient)
+                    goldRamp(float(ascender - g.top + y) / float(std::max(1, lineHeight)), rgb);
+                for (int k = 0; k < 3; ++k)
+                    p[k] = uint8_t(p[k] * rgb[k] / 255);
+            }
+    }
+
+    const int atlasWidth = family.pixelSize >= 40 ? 1024 : 512;
     const int atlasHeight = pack(glyphs, atlasWidth);
     std::vector<uint8_t> atlas(size_t(atlasWidth) * atlasHeight * 4, 0);
     for (const Glyph& g : glyphs)
@@ -240,11 +291,7 @@ void writeFont(FT_Library library, const std::string& outDir, const std::string&
             std::copy_n(g.rgba.data() + size_t(y) * g.width * 4, size_t(g.width) * 4,
                         atlas.data() + (size_t(g.y + y) * atlasWidth + g.x) * 4);
 
-    std::string base = family.name;
-    if (style == Style::Bold)
-        base += "_bold";
-    else if (style == Style::Outlined)
-        base += "_outlined";
+    const std::string base = family.name;
     writePng(outDir + "/" + base + ".png", atlasWidth, atlasHeight, atlas);
 
     // The pairs of the face's "kern" table, unhinted and
@@ -301,11 +348,8 @@ int main(int argc, char** argv)
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         fail("cannot start FreeType");
-    for (const Family& family : kFamilies) {
-        writeFont(library, outDir, argv[2], family, Style::Regular);
-        writeFont(library, outDir, argv[3], family, Style::Bold);
-        writeFont(library, outDir, argv[2], family, Style::Outlined);
-    }
+    for (const Face& face : kFaces)
+        writeFont(library, outDir, face.style == Style::Bold ? argv[3] : argv[2], face);
     FT_Done_FreeType(library);
     return 0;
 }

@@ -453,6 +453,84 @@ void writePlistFixtures(const std::string& dir)
              tail(3));
 }
 
+// The GUI tileset fixture: a 256 x 128 atlas with three nine-piece sets whose
+// edges run 4, 20 and 30 pixels ("e4_", "e20_", "e30_"; 10 x 10 corners,
+// centres 4 x 4, 16 x 16, 16 x 16), one flat colour per piece index, and a
+// second 16 x 16 texture with one frame. Frames are untrimmed, unrotated and
+// two pixels apart.
+const uint8_t kTilesetPieceColors[9][3] = {
+    {255, 0, 0},   {0, 255, 0},   {0, 0, 255},   {255, 255, 0}, {255, 0, 255},
+    {0, 255, 255}, {255, 128, 0}, {128, 0, 255}, {255, 255, 255},
+};
+
+void writeTilesetFixture(const std::string& dir)
+{
+    const int W = 256, H = 128;
+    Bytes pixels(size_t(W * H * 4), 0);
+    std::string frames;
+    auto put = [&](const std::string& name, int x, int y, int w, int h, int piece) {
+        for (int yy = y; yy < y + h; ++yy)
+            for (int xx = x; xx < x + w; ++xx) {
+                uint8_t* p = &pixels[size_t((yy * W + xx) * 4)];
+                p[0] = kTilesetPieceColors[piece - 1][0];
+                p[1] = kTilesetPieceColors[piece - 1][1];
+                p[2] = kTilesetPieceColors[piece - 1][2];
+                p[3] = 255;
+            }
+        const std::string size = "{" + std::to_string(w) + "," + std::to_string(h) + "}";
+        frames += "<key>static/data/gui/tilesets/test/" + name + "</key>\n<dict>\n<key>frame</key><string>{{" +
+                  std::to_string(x) + "," + std::to_string(y) + "}," + size + "}</string>\n" +
+                  "<key>offset</key><string>{0,0}</string>\n<key>sourceSize</key><string>" + size +
+                  "</string>\n<key>rotated</key><false/>\n</dict>\n";
+    };
+    const int runs[3] = {4, 20, 30};
+    const int centres[3] = {4, 16, 16};
+    for (int k = 0; k < 3; ++k) {
+        const int x0 = k * 84;
+        const int L = runs[k], c = centres[k];
+        const std::string pre = "e" + std::to_string(L) + "_";
+        put(pre + "BL.png", x0, 0, 10, 10, 1);
+        put(pre + "BR.png", x0 + 12, 0, 10, 10, 3);
+        put(pre + "TL.png", x0 + 24, 0, 10, 10, 7);
+        put(pre + "TR.png", x0 + 36, 0, 10, 10, 9);
+        put(pre + "B.png", x0, 12, L, 10, 2);
+        put(pre + "T.png", x0 + L + 2, 12, L, 10, 8);
+        put(pre + "L.png", x0, 24, 10, L, 4);
+        put(pre + "R.png", x0 + 12, 24, 10, L, 6);
+        put(pre + "C.png", x0 + 24, 24, c, c, 5);
+    }
+    PngSpec s;
+    s.width = W;
+    s.height = H;
+    s.colorType = PNG_COLOR_TYPE_RGBA;
+    std::vector<Bytes> rows;
+    for (int y = 0; y < H; ++y)
+        rows.emplace_back(pixels.begin() + y * W * 4, pixels.begin() + (y + 1) * W * 4);
+    writeFile(dir + "/tileset_atlas.png", encodePng(s, rows));
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                             "<key>frames</key>\n<dict>\n";
+    auto tail = [](const std::string& texture) {
+        return "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key>\n<integer>2</integer>\n"
+               "<key>textureFileName</key>\n<string>" + texture + "</string>\n</dict>\n</dict>\n</plist>\n";
+    };
+    const std::string atlas = head + frames + tail("tileset_atlas.png");
+    writeFile(dir + "/tileset_atlas.plist", Bytes(atlas.begin(), atlas.end()));
+
+    PngSpec f;
+    f.width = 16;
+    f.height = 16;
+    f.colorType = PNG_COLOR_TYPE_RGBA;
+    std::vector<Bytes> grey(16, Bytes(16 * 4, 128));
+    writeFile(dir + "/tileset_foreign.png", encodePng(f, grey));
+    const std::string foreign = head +
+                                "<key>static/data/gui/tilesets/test/foreign.png</key>\n<dict>\n<key>frame</key>"
+                                "<string>{{0,0},{16,16}}</string>\n<key>offset</key><string>{0,0}</string>\n"
+                                "<key>sourceSize</key><string>{16,16}</string>\n<key>rotated</key><false/>\n"
+                                "</dict>\n" +
+                                tail("tileset_foreign.png");
+    writeFile(dir + "/tileset_foreign.plist", Bytes(foreign.begin(), foreign.end()));
+}
+
 void writeHostile(const std::string& dir)
 {
     writeFile(dir + "/wide.png", hostilePng(40000, 1));
@@ -531,6 +609,7 @@ int main(int argc, char** argv)
     writePvrFixtures(dir);
     writePlistFixtures(dir);
     writeHostile(dir);
+    writeTilesetFixture(dir);
     writeBundle(argv[2]);
     return 0;
 }

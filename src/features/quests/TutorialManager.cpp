@@ -1,0 +1,41 @@
+#include "features/quests/TutorialManager.h"
+
+namespace {
+
+std::unique_ptr<TutorialManager>& tutorialManagerSlot()
+{
+    static std::unique_ptr<TutorialManager> manager;
+    return manager;
+}
+
+} // namespace
+
+TutorialManager& TutorialManager::instance()
+{
+    auto& slot = tutorialManagerSlot();
+    if (!slot)
+        slot = std::make_unique<TutorialManager>();
+    return *slot;
+}
+
+void TutorialManager::setInstance(std::unique_ptr<TutorialManager> manager)
+{
+    tutorialManagerSlot() = std::move(manager);
+}
+
+void TutorialManager::showTutorial(const std::string&, bool) {}
+
+bool TutorialManager::checkStepConditions(const std::string&)
+{
+    return false;
+}
+
+bool TutorialManager::isStepShown(const std::string&)
+{
+    return false;
+}
+
+bool isTutorialShown(const std::string& key)
+{
+    return TutorialManager::instance().isStepShown(key);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+// Shows the tutorial steps of the game. Widgets ask it whether a pending
+// step's window conditions hold and hand it the step keys they carry.
+class TutorialManager {
+public:
+    // The process-wide manager, created on first use.
+    static TutorialManager& instance();
+    // Replaces the process-wide manager (null restores a plain one).
+    static void setInstance(std::unique_ptr<TutorialManager> manager);
+
+    virtual ~TutorialManager() = default;
+
+    // Shows the steps of the key: a window's name from its help button
+    // (fromHelp), or a widget's step key.
+    virtual void showTutorial(const std::string& key, bool fromHelp);
+    // Whether the pending step's conditions on windows hold.
+    virtual bool checkStepConditions(const std::string& key);
+    // Whether the player has seen the step.
+    virtual bool isStepShown(const std::string& key);
+};
+
+// True when the player's tutorial record marks the step key as shown.
+bool isTutorialShown(const std::string& key);

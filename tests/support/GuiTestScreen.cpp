@@ -1,0 +1,136 @@
+#include "support/GuiTestScreen.h"
+
+#include "app/GuiScale.h"
+#include "app/ShellState.h"
+#include "core/Model.h"
+#include "data/World.h"
+#include "engine/CCData.h"
+#include "engine/CCDirector.h"
+#include "engine/CCImage.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCTextureCache.h"
+#include "engine/GLState.h"
+#include "engine/Mat4.h"
+#include "features/quests/TutorialManager.h"
+#include "gui/core/Tileset.h"
+#include "resources/PlistReader.h"
+#include "screens/main/MainGUI.h"
+#include "support/TestSupport.h"
+
+namespace testsupport {
+
+namespace {
+
+cocos2d::CCPoint toWindow(float x, float y)
+{
+    // Orientation 0: GL y = window height - y.
+    return cocos2d::CCPoint(x, float(GLContextFixture::kHeight) - y);
+}
+
+void loadAtlas(const std::string& image, const std::string& plist, const std::string& key)
+{
+    const std::string dir = binaryDir() + "/fixtures/images/";
+    const std::string png = readFile(dir + image);
+    auto img = std::make_shared<cocos2d::CCImage>();
+    ASSERT_TRUE(img->initWithPngData(reinterpret_cast<const uint8_t*>(png.data()), int32_t(png.size())));
+    auto texture = cocos2d::CCTextureCache::sharedTextureCache()->addImageForKey(img, key);
+    ASSERT_NE(texture, nullptr);
+    const std::string text = readFile(dir + plist);
+    auto dict = readPlistDictionary(cocos2d::CCData::copyOf(text.data(), text.size()));
+    ASSERT_NE(dict, nullptr);
+    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithDictionary(dict, texture);
+}
+
+} // namespace
+
+void GuiTestScreen::SetUp()
+{
+    GLContextFixture::SetUp();
+    auto director = cocos2d::CCDirector::sharedDirector();
+    director->setWindowSize(cocos2d::CCSize(float(kWidth), float(kHeight)));
+    director->setOrientation(0);
+    cocos2d::matrixMode(cocos2d::kGLProjection);
+    cocos2d::loadIdentity();
+    cocos2d::multMatrix(cocos2d::Mat4::orthographic(0.0f, float(kWidth), 0.0f, float(kHeight), -1.0f, 1.0f));
+    cocos2d::matrixMode(cocos2d::kGLModelView);
+    guiScale = 0.5f;
+    guiScaleComputed = true;
+    ShellState::wantedCursor = 0;
+    TutorialManager::setInstance(nullptr);
+    Model::instance()->dispatchQueuedEvents();
+    root = cocos2d::CCNode::create();
+    gui = MainGUI::create();
+    gui->setSize(kWidth, kHeight);
+    root->addChild(gui, 0.0f);
+    World::instance().setMainGui(gui);
+}
+
+void GuiTestScreen::TearDown()
+{
+    World::instance().setMainGui(nullptr);
+    gui.reset();
+    root.reset();
+    Model::instance()->dispatchQueuedEvents();
+    TutorialManager::setInstance(nullptr);
+    GLContextFixture::TearDown();
+}
+
+void GuiTestScreen::frame(float dt)
+{
+    root->updateTree(dt);
+    Model::instance()->dispatchQueuedEvents();
+}
+
+void GuiTestScreen::frames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i)
+        frame(dt);
+}
+
+void GuiTestScreen::draw()
+{
+    clear();
+    root->visit();
+}
+
+void GuiTestScreen::press(float x, float y, bool doubleClick)
+{
+    World::instance().touchesBegan({cocos2d::CCTouch::create(toWindow(x, y), 0.0f, doubleClick)});
+}
+
+void GuiTestScreen::move(float x, float y)
+{
+    World::instance().touchesMoved({cocos2d::CCTouch::create(toWindow(x, y))});
+}
+
+void GuiTestScreen::moveTwo(float x1, float y1, float x2, float y2)
+{
+    World::instance().touchesMoved(
+        {cocos2d::CCTouch::create(toWindow(x1, y1)), cocos2d::CCTouch::create(toWindow(x2, y2))});
+}
+
+void GuiTestScreen::release(float x, float y)
+{
+    World::instance().touchesEnded({cocos2d::CCTouch::create(toWindow(x, y))});
+}
+
+void GuiTestScreen::hover(float x, float y)
+{
+    World::instance().mouseMoved(cocos2d::CCTouch::create(toWindow(x, y)));
+}
+
+void GuiTestScreen::wheel(float x, float y, float delta)
+{
+    // The wheel's position is delivered as it is, without conversion.
+    World::instance().mouseWheel(cocos2d::CCTouch::create(cocos2d::CCPoint(x, y), delta));
+}
+
+void GuiTestScreen::loadTilesetAtlas()
+{
+    if (cocos2d::CCTextureCache::sharedTextureCache()->textureForKey(Tileset::guiAtlasKey()))
+        return;
+    loadAtlas("tileset_atlas.png", "tileset_atlas.plist", Tileset::guiAtlasKey());
+    loadAtlas("tileset_foreign.png", "tileset_foreign.plist", "fixtures/tileset_foreign.png");
+}
+
+} // namespace testsupport

@@ -1,0 +1,395 @@
+// Shows GUI widgets on the real director with the generated bundle and writes
+// a screenshot, so their looks can be checked by eye and by tests.
+//
+// Usage: GuiGallery <scene> <output .png> [--width=N] [--height=N] [--bundle=DIR]
+//        GuiGallery --list
+// Exit codes: 0 written, 1 bad use or setup failure, 3 GL reported an error.
+#include "app/GuiScale.h"
+#include "engine/CCData.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCImage.h"
+#include "engine/CCScene.h"
+#include "engine/CCSpriteFrameCache.h"
+#include "engine/CCTextureCache.h"
+#include "engine/GLState.h"
+#include "engine/GLView.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/GUIPushButton.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "gui/core/GUIFrame.h"
+#include "gui/core/Tileset.h"
+#include "gui/text/GUILabel.h"
+#include "gui/text/GUIRichTextView.h"
+#include "gui/widgets/GUIBatchSprite.h"
+#include "gui/widgets/GUISprite.h"
+#include "resources/PlistReader.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <GL/gl.h>
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Registers an atlas of the bundle (texture and frames) under its texture key,
+// as the start-up preload does.
+bool loadAtlas(const std::string& bundle, const std::string& base)
+{
+    const std::string png = readAll(bundle + "/" + base + ".png");
+    auto image = std::make_shared<cocos2d::CCImage>();
+    if (png.empty() || !image->initWithPngData(reinterpret_cast<const uint8_t*>(png.data()), int32_t(png.size())))
+        return false;
+    auto texture = cocos2d::CCTextureCache::sharedTextureCache()->addImageForKey(image, base + ".png");
+    const std::string plist = readAll(bundle + "/" + base + ".plist");
+    auto dict = readPlistDictionary(cocos2d::CCData::copyOf(plist.data(), plist.size()));
+    if (!texture || !dict)
+        return false;
+    cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithDictionary(dict, texture);
+    return true;
+}
+
+// The frame names of an atlas description.
+std::vector<std::string> frameNames(const std::string& plistPath)
+{
+    std::vector<std::string> names;
+    const std::string text = readAll(plistPath);
+    static const std::regex key("<key>(static/data/[^<]+)</key>");
+    for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+std::string shortName(const std::string& path)
+{
+    std::string s = path.substr(path.rfind('/') + 1);
+    return s.substr(0, s.rfind('.'));
+}
+
+struct Gallery {
+    std::string bundle;
+    int width = 1280;
+    int height = 800;
+    GUIFramePtr screen;
+
+    void place(const GUIWidgetPtr& w, int x, int yTop)
+    {
+        w->setPosition(x, height - yTop, WidgetAlign::Left | WidgetAlign::Top);
+        screen->addWidget(w);
+    }
+
+    GUILabelPtr caption(const std::string& text, const char* font = "static/data/font/small.fnt")
+    {
+        return GUILabel::create(text, font);
+    }
+
+    // A blue-grey ground on which white, outlined and gold texts all show.
+    void backdrop()
+    {
+        auto ground = createNineSliceTileset(1, "static/data/gui/tilesets/general/edit_fields/edit_big_normal_", 16);
+        if (ground) {
+            ground->setColor(cocos2d::ccColor3B{96, 108, 128});
+            screen->attachNode(ground);
+        }
+    }
+
+    void fonts()
+    {
+        backdrop();
+        const char* faces[] = {"small",          "small_bold",      "small_outlined",  "small_gradient", "normal",
+                               "normal_bold",    "normal_outlined", "normal_gradient", "large",          "large_bold",
+                               "large_outlined", "huge",            "huge_bold",       "huge_outlined",  "area",
+                               "invert",         "login_large",     "login_normal",    "login_small"};
+        int y = 10, x = 10;
+        for (const char* face : faces) {
+            auto label = GUILabel::create(std::string(face) + ": Tarvenor Ag Жж 123 …",
+                                          std::string("static/data/font/") + face + ".fnt");
+            if (y + label->getHeight() > height - 10) {
+                y = 10;
+                x = width / 2;
+            }
+            if (std::string(face) == "invert") {
+                // The invert face is dark: it stands on parchment.
+                auto back = GUIFrame::createWithSize(label->getWidth() + 40, 48);
+                back->attachNode(createNineSliceTileset(0, "static/data/gui/tilesets/windows/big_general_", 16));
+                place(back, x - 20, y);
+                y += 24 - label->getHeight() / 2;
+            }
+            place(label, x, y);
+            y += label->getHeight() + (std::string(face) == "invert" ? 24 - label->getHeight() / 2 : 0) + 6;
+        }
+    }
+
+    void pictures()
+    {
+        // A few pictures of every family (folder) of the GUI atlas, then the
+        // localized pictures of each language and loose pictures of static
+        // data.
+        std::map<std::string, std::vector<std::string>> families;
+        for (const auto& name : frameNames(bundle + "/static/data/atlas_gui.plist")) {
+            if (name.find("/tilesets/") != std::string::npos)
+                continue;
+            families[name.substr(0, name.rfind('/'))].push_back(name);
+        }
+        std::vector<std::string> shown;
+        for (const auto& family : families)
+            for (size_t i = 0; i < family.second.size() && i < 3; ++i)
+                shown.push_back(family.second[i]);
+        for (const char* code : {"en", "de", "ru", "ja", "ko"}) {
+            const std::string base = std::string("static/data/atlas_locale_") + code;
+            if (loadAtlas(bundle, base))
+                shown.push_back(std::string("static/data/locale_") + code + "/gui/levelUp.png");
+        }
+        for (const char* kind : {"smiles/smile1", "items/item1", "badges/badge1", "ranks/rank1",
+                                 "reputations/reputation1", "queues/queue1", "emblems/emblem1",
+                                 "achievements/achievement1", "chat/picture1", "help/picture1"}) {
+            const std::string path = std::string("static/data/gui/") + kind + ".png";
+            if (cocos2d::CCTextureCache::sharedTextureCache()->addImage(path))
+                shown.push_back(path);
+        }
+        int x = 6, y = 6, rowH = 0;
+        for (const auto& name : shown) {
+            auto sprite = GUISprite::create(name);
+            const int limit = name.find("/locale_") != std::string::npos ? 128 : 56;
+            if (sprite->getWidth() > limit || sprite->getHeight() > limit)
+                sprite->setScale(2.0f * getGuiScale() * float(limit) /
+                                 float(std::max(sprite->getWidth(), sprite->getHeight())));
+            if (x + sprite->getWidth() > width - 6) {
+                x = 6;
+                y += rowH + 4;
+                rowH = 0;
+            }
+            if (y + sprite->getHeight() > height - 6)
+                return;
+            place(sprite, x, y);
+            x += sprite->getWidth() + 4;
+            rowH = std::max(rowH, sprite->getHeight());
+        }
+    }
+
+    void tilesets()
+    {
+        std::set<std::string> prefixes;
+        for (const auto& name : frameNames(bundle + "/static/data/atlas_gui.plist"))
+            if (name.size() > 6 && name.compare(name.size() - 6, 6, "TL.png") == 0)
+                prefixes.insert(name.substr(0, name.size() - 6));
+        const int cellW = 156, cellH = 44;
+        int x = 6, y = 6;
+        for (const auto& prefix : prefixes) {
+            auto frame = GUIFrame::createWithSize(cellW - 6, cellH - 6);
+            frame->attachNode(createNineSliceTileset(0, prefix, 64));
+            auto label = caption(shortName(prefix + "x.png"));
+            label->setPosition(6, (cellH - 6) / 2, WidgetAlign::Left | WidgetAlign::CenterY);
+            frame->addWidget(label);
+            place(frame, x, y);
+            x += cellW;
+            if (x + cellW > width) {
+                x = 6;
+                y += cellH;
+            }
+            if (y + cellH > height)
+                return;
+        }
+    }
+
+    void richtext()
+    {
+        backdrop();
+        auto view = GUIRichTextView::create(560, 0);
+        view->setText("<b>Rich text</b> with <font color=#ff4040>red</font>, <font color=#40ff40>green</font> and "
+                      "<font color=#6080ff>blue</font> words that wrap at the view's width; a well-known hyphenated "
+                      "word may break after its hyphen.\nA second line,\n\nan empty one above, and the colour "
+                      "prefix:<br>*#ffd040gold from here on.",
+                      4);
+        place(view, 20, 20);
+        auto small = GUIRichTextView::create(300, 0);
+        TextStyle style(true, "static/data/font/large.fnt", cocos2d::ccColor3B{250, 230, 160});
+        style.horizontalAlignment = 2;
+        small->pushStyle(style);
+        small->setText("Centred large bold<br>lines <b>of</b> text, unmatched < and { shown as they are");
+        place(small, 640, 20);
+    }
+
+    void buttons()
+    {
+        backdrop();
+        int y = 20;
+        for (const char* style : {"Yellow", "Red", "Blue", "Green", "DarkGreen", "Split"}) {
+            int x = 20;
+            for (int state = 0; state < 4; ++state) {
+                auto b = createTextButton(std::string(style) + (state == 1 ? " pressed" : state == 2 ? " off" : state == 3 ? " pulse" : ""), style);
+                if (state == 1)
+                    b->setPressed(true);
+                if (state == 2) {
+                    b->greyWhenDisabled = true;
+                    b->setTouchEnabled(false);
+                }
+                if (state == 3) {
+                    applyOpacityToBatch(*b, true);
+                    b->clientUpdate(0.6f);
+                }
+                place(b, x, y);
+                x += b->getWidth() + 16;
+            }
+            y += 56;
+        }
+        int x = 20;
+        for (const char* path : {"static/data/gui/windows/close_button.png", "static/data/gui/windows/help_button.png",
+                                 "static/data/gui/auction/numpad_btn_large.png", "static/data/gui/icons/info.png"}) {
+            auto plain = GUISpriteButton::create(path);
+            plain->init_construct();
+            place(plain, x, y);
+            auto off = GUISpriteButton::create(path);
+            off->init_construct();
+            off->setTouchEnabled(false);
+            place(off, x, y + 70);
+            x += 90;
+        }
+        auto push = GUIPushButton::create("static/data/gui/bottom/button_I_unselected.png",
+                                          "static/data/gui/bottom/button_I_selected.png", true);
+        push->setSelected(true);
+        place(push, x, y);
+        auto mirrored = GUIBatchSprite::create("static/data/gui/windows/close_button.png", 3);
+        place(mirrored, x + 120, y);
+    }
+};
+
+const std::map<std::string, std::function<void(Gallery&)>>& scenes()
+{
+    static const std::map<std::string, std::function<void(Gallery&)>> all = {
+        {"fonts", [](Gallery& g) { g.fonts(); }},
+        {"pictures", [](Gallery& g) { g.pictures(); }},
+        {"tilesets", [](Gallery& g) { g.tilesets(); }},
+        {"richtext", [](Gallery& g) { g.richtext(); }},
+        {"buttons", [](Gallery& g) { g.buttons(); }},
+    };
+    return all;
+}
+
+bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& bottomUp)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = h - 1; y >= 0; --y)
+        png_write_row(png, const_cast<png_bytep>(bottomUp.data() + size_t(y) * size_t(w) * 4));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && std::string(argv[1]) == "--list") {
+        for (const auto& s : scenes())
+            std::printf("%s\n", s.first.c_str());
+        return 0;
+    }
+    if (argc < 3 || !scenes().count(argv[1])) {
+        std::fprintf(stderr, "usage: GuiGallery <scene> <output .png> [--width=N] [--height=N] [--bundle=DIR]\n"
+                             "       GuiGallery --list\n");
+        return 1;
+    }
+    Gallery g;
+    g.bundle = TARVENOR_GALLERY_BUNDLE;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--width=", 0) == 0)
+            g.width = std::clamp(std::atoi(a.c_str() + 8), 64, 4096);
+        else if (a.rfind("--height=", 0) == 0)
+            g.height = std::clamp(std::atoi(a.c_str() + 9), 64, 4096);
+        else if (a.rfind("--bundle=", 0) == 0)
+            g.bundle = a.substr(9);
+    }
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+        std::fprintf(stderr, "GuiGallery: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_Window* window = SDL_CreateWindow("GuiGallery", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, g.width,
+                                          g.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        std::fprintf(stderr, "GuiGallery: no GL context: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    cocos2d::setResourceRoot(g.bundle);
+    cocos2d::resetGLState();
+
+    auto& view = cocos2d::GLView::sharedView();
+    view.setFrameSize(float(g.width), float(g.height));
+    auto director = cocos2d::CCDirector::sharedDirector();
+    director->setOrientation(0);
+    director->attachView(&view);
+    computeGuiScale();
+    if (!loadAtlas(g.bundle, "static/data/atlas_gui")) {
+        std::fprintf(stderr, "GuiGallery: cannot load the GUI atlas from %s\n", g.bundle.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    {
+        auto scene = cocos2d::CCScene::create();
+        g.screen = GUIFrame::createWithSize(g.width, g.height);
+        scene->addChild(g.screen, 0.0f);
+        scenes().at(argv[1])(g);
+        director->runScene(scene);
+        while (glGetError() != GL_NO_ERROR)
+            status = 3;
+        for (int i = 0; i < 5; ++i)
+            director->mainLoop(1.0f / 30.0f);
+        glFinish();
+        std::vector<uint8_t> pixels(size_t(g.width) * size_t(g.height) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, g.width, g.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (size_t i = 3; i < pixels.size(); i += 4)
+            pixels[i] = 255;
+        for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+            std::fprintf(stderr, "GuiGallery: GL error 0x%x\n", e);
+            status = 3;
+        }
+        if (!writePng(argv[2], g.width, g.height, pixels)) {
+            std::fprintf(stderr, "GuiGallery: cannot write %s\n", argv[2]);
+            status = 1;
+        }
+        director->runScene(nullptr);
+        g.screen.reset();
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
