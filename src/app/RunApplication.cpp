@@ -119,6 +119,14 @@ void shutdown()
 
 } // namespace runapplication_detail
 
+void applyCaBundle(const char* environmentValue)
+{
+    if (environmentValue && *environmentValue)
+        Vesku::Network::CurlClient::setCaBundle(environmentValue);
+    else if (const std::string saved = LocalSettings::getCaBundlePath(); !saved.empty())
+        Vesku::Network::CurlClient::setCaBundle(saved);
+}
+
 SDL_Cursor* loadCursor(const std::string& resourcePath)
 {
     const cocos2d::CCFileData file = cocos2d::readFileData(cocos2d::fullPathForFilename(resourcePath));
@@ -167,13 +175,7 @@ int runApplication(int argc, char** argv)
     commandLineAccount = options.account;
     commandLineUser = options.user;
     commandLineGameDomain = options.gameDomain;
-    // The local game server's test authority, or a site's own, for every
-    // HTTPS transfer of the client. scripts/run hands the local server's
-    // authority over in TARVENOR_CA_BUNDLE, which becomes the setting.
-    if (const char* bundle = std::getenv("TARVENOR_CA_BUNDLE"); bundle && *bundle)
-        LocalSettings::setCaBundlePath(bundle);
-    if (!LocalSettings::getCaBundlePath().empty())
-        Vesku::Network::CurlClient::setCaBundle(LocalSettings::getCaBundlePath());
+    applyCaBundle(std::getenv("TARVENOR_CA_BUNDLE"));
     splashNumber = options.splash;
 
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

@@ -11,6 +11,13 @@ class FrameTiming;
 // cannot be made.
 int runApplication(int argc, char** argv);
 
+// The extra certificate authority of every HTTPS transfer: the environment's
+// TARVENOR_CA_BUNDLE (scripts/run hands over the local game server's test
+// authority this way) for this run only, else the "caBundle" setting. The
+// setting changes only through the settings, so a test authority never stays
+// trusted in later runs.
+void applyCaBundle(const char* environmentValue);
+
 // A colour cursor from a PNG of the bundle, hot spot (2, 2); null when the
 // picture cannot be read or SDL refuses it.
 SDL_Cursor* loadCursor(const std::string& resourcePath);

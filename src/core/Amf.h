@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,13 @@ public:
     Amf& operator=(Amf&& other) noexcept;
     Amf& operator=(const std::string& s);
     Amf& operator=(const char* s);
+    // Numbers and booleans keep their kind: without this, `v = 0` would pick
+    // the text assignment (the literal 0 is a null pointer) and store "".
+    template <typename T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
+    Amf& operator=(T value)
+    {
+        return *this = Amf(value);
+    }
 
     // Makes a date of the given milliseconds since 1970-01-01 UTC.
     static Amf makeDate(double millis);
