@@ -166,6 +166,19 @@ public:
     void print(std::ostream& out, int depth) const;
     std::string dump() const;
 
+    // The text form for log records. It has the layout of dump() with two
+    // bounds, so that a small hostile message (deep nesting, references
+    // copied at every level) cannot become a huge text or take long to make:
+    // indentation stops growing below LogTextIndentDepth levels, and the text
+    // stops at maxBytes, ending in LogTextCutMarker (never more than maxBytes
+    // in all, never cut inside a UTF-8 sequence). Work stops with the text.
+    static constexpr size_t LogTextCap = 64 * 1024;
+    static constexpr int LogTextIndentDepth = 8;
+    static constexpr std::string_view LogTextCutMarker = "\n... [cut]";
+    std::string logText(size_t maxBytes = LogTextCap) const;
+    // Cuts a longer text to maxBytes the same way (every log text is capped).
+    static void capLogText(std::string& text, size_t maxBytes = LogTextCap);
+
     // AMF3: see Amf.cpp.
     uint32_t encode(AmfWriteBuffer& buffer, AmfStringTable& strings) const;
     static uint32_t encodeString(const std::string& s, AmfWriteBuffer& buffer, AmfStringTable& strings);
