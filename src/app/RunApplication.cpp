@@ -13,6 +13,7 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/EngineShutdown.h"
 #include "engine/GLState.h"
 #include "data/World.h"
 #include "network/NetworkManager.h"
@@ -20,6 +21,9 @@
 #include "media/Audio.h"
 #include "network/CommandLineValues.h"
 #include "network/CurlClient.h"
+#include "network/ScriptClient.h"
+#include "network/VeskuServer.h"
+#include "platform/DisplayLoss.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -103,21 +107,30 @@ void runFrame(FrameTiming& timing)
 
 namespace runapplication_detail {
 
-// The orderly end, in the order the game's objects depend on each other.
-// Services that do not exist in this build yet (file cache, fight command
-// queue, tutorial, login callbacks, script client, resource worker,
-// connection keeper, game server object, skeleton caches, sea fight, SWF
-// environment) join here as they arrive.
+// The orderly end of the game's objects, in the order they depend on each
+// other: the GL programs, the fight model, the account script client, the
+// connection keeper, the game server object (its game client stopped first),
+// the player model; then the network thread is stopped.
 void shutdown()
 {
     cocos2d::resetGLState();
     FightModel::instance().reset();
+    Vesku::Network::Logic::ScriptClient::destroyInstance();
+    World::instance().deleteConnectionKeeper();
+    VeskuServer::destroyInstance();
     World::instance().deleteUser();
     if (Vesku::Network::NetworkManager::exists())
         Vesku::Network::NetworkManager::instance().stop();
 }
 
 } // namespace runapplication_detail
+
+void releaseShell()
+{
+    World::instance().setRootLayer(nullptr);
+    cocos2d::purgeEngine();
+    ShellState::release();
+}
 
 void applyCaBundle(const char* environmentValue)
 {
@@ -156,6 +169,7 @@ int runApplication(int argc, char** argv)
         std::fprintf(stderr, "Tarvenor: SDL cannot start: %s\n", SDL_GetError());
         return 1;
     }
+    platform::endProcessOnDisplayLoss();
     SDL_DisplayMode mode{};
     int dispW = 1024, dispH = 768;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
@@ -246,5 +260,6 @@ int runApplication(int argc, char** argv)
     }
 
     d::shutdown();
+    releaseShell();
     return 0;
 }

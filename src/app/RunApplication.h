@@ -18,6 +18,12 @@ int runApplication(int argc, char** argv);
 // trusted in later runs.
 void applyCaBundle(const char* environmentValue);
 
+// The end of the shell after the game's shutdown, and before exitProgram:
+// the root layer and everything the engine holds are released while the GL
+// context exists, then SDL (ShellState::release). Static destructors find
+// nothing left that reaches SDL or GL.
+void releaseShell();
+
 // A colour cursor from a PNG of the bundle, hot spot (2, 2); null when the
 // picture cannot be read or SDL refuses it.
 SDL_Cursor* loadCursor(const std::string& resourcePath);
