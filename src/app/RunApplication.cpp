@@ -105,13 +105,7 @@ void runFrame(FrameTiming& timing)
     SDL_RenderPresent(ShellState::renderer);
 }
 
-namespace runapplication_detail {
-
-// The orderly end of the game's objects, in the order they depend on each
-// other: the GL programs, the fight model, the account script client, the
-// connection keeper, the game server object (its game client stopped first),
-// the player model; then the network thread is stopped.
-void shutdown()
+void shutdownGame()
 {
     cocos2d::resetGLState();
     FightModel::instance().reset();
@@ -122,8 +116,6 @@ void shutdown()
     if (Vesku::Network::NetworkManager::exists())
         Vesku::Network::NetworkManager::instance().stop();
 }
-
-} // namespace runapplication_detail
 
 void releaseShell()
 {
@@ -259,7 +251,7 @@ int runApplication(int argc, char** argv)
         runFrame(timing);
     }
 
-    d::shutdown();
+    shutdownGame();
     releaseShell();
     return 0;
 }

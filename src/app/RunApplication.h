@@ -18,6 +18,12 @@ int runApplication(int argc, char** argv);
 // trusted in later runs.
 void applyCaBundle(const char* environmentValue);
 
+// The orderly end of the game's objects after the frame loop, in the order
+// they depend on each other: the GL programs, the fight model, the account
+// script client, the connection keeper, the game server object (its game
+// client stopped first), the player model; then the network thread stops.
+void shutdownGame();
+
 // The end of the shell after the game's shutdown, and before exitProgram:
 // the root layer and everything the engine holds are released while the GL
 // context exists, then SDL (ShellState::release). Static destructors find

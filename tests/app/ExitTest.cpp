@@ -3,6 +3,7 @@
 #include "app/InputTranslation.h"
 #include "app/RunApplication.h"
 #include "app/ShellState.h"
+#include "core/Amf.h"
 #include "data/World.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
@@ -11,6 +12,9 @@
 #include "engine/CCTextureCache.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
+#include "network/ConnectionKeeper.h"
+#include "network/ScriptClient.h"
+#include "network/VeskuServer.h"
 #include "support/TestSupport.h"
 
 #include <SDL.h>
@@ -19,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -110,4 +115,20 @@ TEST(ProgramExit, ReleaseShellLeavesNothingForStaticTeardown)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ProgramExit, GameShutdownReleasesTheConnectionObjects)
+{
+    World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
+    VeskuServer::instance().waitingCommands[3] = {core::Amf(), false};
+    Vesku::Network::Logic::ScriptClient::instance();
+    ASSERT_NE(World::instance().connectionKeeper(), nullptr);
+    ASSERT_TRUE(VeskuServer::exists());
+
+    shutdownGame();
+    EXPECT_EQ(World::instance().connectionKeeper(), nullptr);
+    EXPECT_FALSE(VeskuServer::exists());
+    // A later use starts afresh.
+    EXPECT_TRUE(VeskuServer::instance().waitingCommands.empty());
+    VeskuServer::destroyInstance();
 }
