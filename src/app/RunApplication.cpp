@@ -120,7 +120,10 @@ void shutdownGame()
 void releaseShell()
 {
     World::instance().setRootLayer(nullptr);
-    cocos2d::purgeEngine();
+    // Without a renderer there is no GL context, and nothing the engine holds
+    // has GL names.
+    if (ShellState::renderer)
+        cocos2d::purgeEngine();
     ShellState::release();
 }
 
