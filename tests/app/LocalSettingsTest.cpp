@@ -285,8 +285,6 @@ TEST_F(LocalSettingsTest, GameLoadCountMigration)
     EXPECT_EQ(getGameLoadCount(), 3);
 }
 
-} // namespace
-
 TEST_F(LocalSettingsTest, CaBundleFromTheEnvironmentHoldsForThisRunOnly)
 {
     struct Case {
@@ -313,3 +311,6 @@ TEST_F(LocalSettingsTest, CaBundleFromTheEnvironmentHoldsForThisRunOnly)
     }
     Vesku::Network::CurlClient::setCaBundle("");
 }
+
+} // namespace
+
