@@ -1,6 +1,7 @@
 // AMF3 decode and encode throughput on a large static-data table and on a
-// typical server reply.
+// typical server reply; the cost of a reply's log text.
 
+#include "app/LogMask.h"
 #include "core/Amf.h"
 
 #include <benchmark/benchmark.h>
@@ -162,8 +163,65 @@ void BM_AmfCopyTableBytes(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
+// The log text of the reply as the reply hand-off writes it: the decoded
+// message, secrets masked first (the copy that masking makes included).
+void logTextBench(benchmark::State& state, const Amf& value, bool mask, bool bounded)
+{
+    size_t size = 0;
+    for (auto _ : state) {
+        std::string text;
+        if (mask)
+            text = bounded ? Vesku::Log::maskSecrets(value).logText() : Vesku::Log::maskSecrets(value).dump();
+        else
+            text = bounded ? value.logText() : value.dump();
+        size = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["text_bytes"] = double(size);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
+}
+
+const Amf& decodedReply()
+{
+    static const Amf reply = [] {
+        Amf v;
+        v.decode(replyBytes().data(), int32_t(replyBytes().size()));
+        return v;
+    }();
+    return reply;
+}
+
+// 14 levels, each holding the level below twice: 16,384 leaves under
+// 14-deep indentation.
+const Amf& hostileValue()
+{
+    static const Amf value = [] {
+        Amf v;
+        v["leaf"] = "x";
+        for (int i = 0; i < 14; ++i) {
+            Amf outer;
+            outer["a"] = v;
+            outer["b"] = v;
+            v = std::move(outer);
+        }
+        return v;
+    }();
+    return value;
+}
+
+void BM_AmfLogTextReply(benchmark::State& state) { logTextBench(state, decodedReply(), false, true); }
+void BM_AmfLogTextMaskedReply(benchmark::State& state) { logTextBench(state, decodedReply(), true, true); }
+void BM_AmfDumpReply(benchmark::State& state) { logTextBench(state, decodedReply(), false, false); }
+void BM_AmfLogTextHostile(benchmark::State& state) { logTextBench(state, hostileValue(), false, true); }
+void BM_AmfDumpHostile(benchmark::State& state) { logTextBench(state, hostileValue(), false, false); }
+
 } // namespace
 
+BENCHMARK(BM_AmfLogTextReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfLogTextMaskedReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfDumpReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfLogTextHostile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfDumpHostile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmfDecodeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmfDecodeAndReleaseTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmfEncodeTable)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "app/LogMask.h"
 #include "app/Logger.h"
 #include "app/PlatformServices.h"
+#include "app/RunApplication.h"
 #include "app/ShellState.h"
 #include "core/Model.h"
 #include "engine/CCDirector.h"
@@ -260,5 +261,6 @@ void setClipboardText(const std::string& text)
 
 void exitProgram()
 {
+    releaseShell();
     std::exit(0);
 }

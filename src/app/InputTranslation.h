@@ -17,6 +17,7 @@ void onWindowSizeChanged(bool log);
 std::string getClipboardText();
 void setClipboardText(const std::string& text);
 
-// Ends the process at once with code 0: static destructors run (SDL is
-// closed), the orderly shutdown does not.
+// Ends the process at once with code 0 without the game's orderly shutdown:
+// the shell is released (releaseShell: engine, then SDL), then the static
+// destructors run.
 [[noreturn]] void exitProgram();

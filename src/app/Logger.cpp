@@ -1,6 +1,7 @@
 #include "app/Logger.h"
 
 #include "app/LogRecord.h"
+#include "core/Amf.h"
 #include "core/EventParams.h"
 #include "core/Evt.h"
 #include "network/Dispatcher.h"
@@ -44,8 +45,18 @@ std::shared_ptr<Record> write(int32_t category, const std::string& title, const 
         return nullptr;
     auto record = Record::create(logger.secondsSinceStart());
     record->category = category;
-    record->title = std::make_shared<std::string>(title);
-    record->setText(body);
+    // Every log text is capped: the records are compressed and kept on the
+    // main thread.
+    auto cappedTitle = std::make_shared<std::string>(title);
+    core::Amf::capLogText(*cappedTitle);
+    record->title = std::move(cappedTitle);
+    if (body.size() > core::Amf::LogTextCap) {
+        std::string capped = body.substr(0, core::Amf::LogTextCap + 1);
+        core::Amf::capLogText(capped);
+        record->setText(capped);
+    } else {
+        record->setText(body);
+    }
     EventParams params;
     params["record"] = record;
     Vesku::Thread::Dispatcher::instance().postEvent(Evt::LogRecord, params);

@@ -13,6 +13,7 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCImage.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/EngineShutdown.h"
 #include "engine/GLState.h"
 #include "data/World.h"
 #include "network/NetworkManager.h"
@@ -22,6 +23,9 @@
 #include "network/CurlClient.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"
+#include "network/ScriptClient.h"
+#include "network/VeskuServer.h"
+#include "platform/DisplayLoss.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -103,14 +107,7 @@ void runFrame(FrameTiming& timing)
     SDL_RenderPresent(ShellState::renderer);
 }
 
-namespace runapplication_detail {
-
-// The orderly end, in the order the game's objects depend on each other.
-// Services that do not exist in this build yet (file cache, fight command
-// queue, tutorial, login callbacks, script client, resource worker,
-// connection keeper, game server object, skeleton caches, sea fight, SWF
-// environment) join here as they arrive.
-void shutdown()
+void shutdownGame()
 {
     cocos2d::resetGLState();
     if (ResourceManager::exists()) {
@@ -118,12 +115,31 @@ void shutdown()
         ResourceManager::instance().restartWorker();
     }
     FightModel::instance().reset();
+    Vesku::Network::Logic::ScriptClient::destroyInstance();
+    World::instance().deleteConnectionKeeper();
+    VeskuServer::destroyInstance();
     World::instance().deleteUser();
     if (Vesku::Network::NetworkManager::exists())
         Vesku::Network::NetworkManager::instance().stop();
 }
 
-} // namespace runapplication_detail
+void releaseShell()
+{
+    World::instance().setRootLayer(nullptr);
+    // Without a renderer there is no GL context, and nothing the engine holds
+    // has GL names.
+    if (ShellState::renderer)
+        cocos2d::purgeEngine();
+    ShellState::release();
+}
+
+void applyCaBundle(const char* environmentValue)
+{
+    if (environmentValue && *environmentValue)
+        Vesku::Network::CurlClient::setCaBundle(environmentValue);
+    else if (const std::string saved = LocalSettings::getCaBundlePath(); !saved.empty())
+        Vesku::Network::CurlClient::setCaBundle(saved);
+}
 
 SDL_Cursor* loadCursor(const std::string& resourcePath)
 {
@@ -154,6 +170,7 @@ int runApplication(int argc, char** argv)
         std::fprintf(stderr, "Tarvenor: SDL cannot start: %s\n", SDL_GetError());
         return 1;
     }
+    platform::endProcessOnDisplayLoss();
     SDL_DisplayMode mode{};
     int dispW = 1024, dispH = 768;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
@@ -173,13 +190,7 @@ int runApplication(int argc, char** argv)
     commandLineAccount = options.account;
     commandLineUser = options.user;
     commandLineGameDomain = options.gameDomain;
-    // The local game server's test authority, or a site's own, for every
-    // HTTPS transfer of the client. scripts/run hands the local server's
-    // authority over in TARVENOR_CA_BUNDLE, which becomes the setting.
-    if (const char* bundle = std::getenv("TARVENOR_CA_BUNDLE"); bundle && *bundle)
-        LocalSettings::setCaBundlePath(bundle);
-    if (!LocalSettings::getCaBundlePath().empty())
-        Vesku::Network::CurlClient::setCaBundle(LocalSettings::getCaBundlePath());
+    applyCaBundle(std::getenv("TARVENOR_CA_BUNDLE"));
     splashNumber = options.splash;
 
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -249,6 +260,7 @@ int runApplication(int argc, char** argv)
         runFrame(timing);
     }
 
-    d::shutdown();
+    shutdownGame();
+    releaseShell();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/ShellState.h"
 
+#include "engine/GLState.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -12,12 +14,6 @@ std::deque<SDL_Event>& pending()
     static std::deque<SDL_Event> events;
     return events;
 }
-
-// Constructed before main, so destroyed after every object made on first use.
-struct Keeper {
-    ~Keeper() { ShellState::release(); }
-};
-Keeper keeper;
 
 } // namespace shellstate_detail
 
@@ -59,6 +55,7 @@ void ShellState::release()
         if (renderer)
             SDL_DestroyRenderer(renderer);
         renderer = nullptr;
+        cocos2d::setGLContextDestroyed();
         SDL_DestroyWindow(window);
         window = nullptr;
         SDL_Quit();

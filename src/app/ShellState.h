@@ -12,7 +12,7 @@ union SDL_Event;
 // The process-wide record of the application shell: the window and its
 // renderer, the command line, the events waiting for the next frame, the
 // cursors, the last mouse position and the sizes. Main thread only. SDL is
-// released when the process exits.
+// released by the program's end (releaseShell, RunApplication.h).
 struct ShellState {
     struct Pair {
         int32_t x;
@@ -43,7 +43,10 @@ struct ShellState {
     static bool popPendingEvent(SDL_Event& event);
     static size_t pendingEventCount();
 
-    // What the end of the process does: cursors, audio, renderer, window and
-    // SDL go (when a window exists), then the texts, events and arguments.
+    // The shell's part of the end: cursors, audio, renderer, window and SDL
+    // go (when a window exists), then the texts, events and arguments. Run
+    // by the program before it returns or exits, never by a static
+    // destructor: at static teardown the event queue may already be gone,
+    // and a lost display would make SDL spin in Xlib.
     static void release();
 };

@@ -458,6 +458,157 @@ std::string Amf::dump() const
     return ss.str();
 }
 
+namespace amfvalue {
+
+// Appends until the room is used up; everything after that is dropped.
+class BoundedText {
+public:
+    BoundedText(std::string& out, size_t room) : out_(out), room_(room) {}
+
+    bool full() const { return full_; }
+
+    void append(std::string_view text)
+    {
+        if (full_)
+            return;
+        const size_t left = room_ - out_.size();
+        if (text.size() <= left) {
+            out_.append(text);
+            return;
+        }
+        out_.append(text.substr(0, left));
+        full_ = true;
+    }
+
+    void indent(int depth)
+    {
+        static const std::string spaces(size_t(4) * Amf::LogTextIndentDepth, ' ');
+        const int levels = std::min(std::max(depth, 0), Amf::LogTextIndentDepth);
+        append(std::string_view(spaces.data(), size_t(4) * size_t(levels)));
+    }
+
+    // The text of a value that is not an array.
+    void scalar(const Amf& v)
+    {
+        char buf[kNumberRoom];
+        switch (v.type()) {
+        case Amf::Null: append("null"); break;
+        case Amf::False: append("false"); break;
+        case Amf::True: append("true"); break;
+        case Amf::Integer: append(intText(buf, sizeof buf, v.intValue())); break;
+        case Amf::Double: append(fixedText(buf, sizeof buf, v.doubleValue(), 4)); break;
+        case Amf::String:
+            append("\"");
+            append(v.str());
+            append("\"");
+            break;
+        case Amf::Date:
+            append("Date(");
+            append(fixedText(buf, sizeof buf, v.dateMillis() / 1000.0, 3));
+            append(")");
+            break;
+        case Amf::ByteArray:
+            append("ByteArray(");
+            append(intText(buf, sizeof buf, int64_t(v.bytes().size())));
+            append(")");
+            break;
+        default: append("undefined"); break;
+        }
+    }
+
+private:
+    std::string& out_;
+    size_t room_;
+    bool full_ = false;
+};
+
+} // namespace amfvalue
+
+std::string Amf::logText(size_t maxBytes) const
+{
+    std::string out;
+    out.reserve(std::min(maxBytes, size_t(4096)));
+    amfvalue::BoundedText text(out, maxBytes);
+
+    // An explicit stack instead of recursion: values built in code are not
+    // bound by the decoder's depth limit.
+    struct Level {
+        const ArrayRecord* record;
+        Members::const_iterator member;
+        size_t index;
+        int depth;
+    };
+    std::vector<Level> stack;
+    auto open = [&](const Amf& v, int depth) {
+        if (v.type_ != Array) {
+            text.scalar(v);
+            return false;
+        }
+        text.append("{\n");
+        stack.push_back({v.payload_.a, v.payload_.a->members.begin(), 0, depth});
+        return true;
+    };
+    char buf[amfvalue::kNumberRoom];
+    open(*this, 1);
+    while (!stack.empty() && !text.full()) {
+        Level& level = stack.back();
+        const ArrayRecord& r = *level.record;
+        const Amf* child = nullptr;
+        if (level.member != r.members.end()) {
+            text.indent(level.depth);
+            text.append("\"");
+            text.append(level.member->first);
+            text.append("\":");
+            child = &level.member->second;
+            ++level.member;
+        } else if (level.index < r.dense.size()) {
+            if (level.index == 0 && !r.members.empty()) {
+                text.indent(level.depth);
+                text.append("- - -\n");
+            }
+            text.indent(level.depth);
+            text.append(amfvalue::intText(buf, sizeof buf, int64_t(level.index)));
+            text.append(": ");
+            child = &r.dense[level.index];
+            ++level.index;
+        }
+        if (child) {
+            // `level` may move when a child level is pushed.
+            if (!open(*child, level.depth + 1))
+                text.append(",\n");
+            continue;
+        }
+        text.indent(level.depth - 1);
+        text.append("}");
+        stack.pop_back();
+        if (!stack.empty())
+            text.append(",\n");
+    }
+    if (text.full()) {
+        out.push_back('\0');  // one byte past the cap marks the text as longer
+        capLogText(out, maxBytes);
+    }
+    return out;
+}
+
+void Amf::capLogText(std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return;
+    const std::string_view marker = LogTextCutMarker;
+    if (maxBytes <= marker.size()) {
+        text.assign(marker.substr(0, maxBytes));
+        return;
+    }
+    // Room for the marker, backing off to the start of a UTF-8 sequence so
+    // that the text stays valid where it was valid.
+    size_t keep = maxBytes - marker.size();
+    while (keep > 0 && (uint8_t(text[keep]) & 0xC0) == 0x80)
+        --keep;
+    text.resize(keep);
+    text.append(marker);
+}
+
 std::ostream& operator<<(std::ostream& out, const Amf& v)
 {
     v.print(out, 1);

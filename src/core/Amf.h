@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,13 @@ public:
     Amf& operator=(Amf&& other) noexcept;
     Amf& operator=(const std::string& s);
     Amf& operator=(const char* s);
+    // Numbers and booleans keep their kind: without this, `v = 0` would pick
+    // the text assignment (the literal 0 is a null pointer) and store "".
+    template <typename T, std::enable_if_t<std::is_arithmetic_v<T>, int> = 0>
+    Amf& operator=(T value)
+    {
+        return *this = Amf(value);
+    }
 
     // Makes a date of the given milliseconds since 1970-01-01 UTC.
     static Amf makeDate(double millis);
@@ -157,6 +165,19 @@ public:
 
     void print(std::ostream& out, int depth) const;
     std::string dump() const;
+
+    // The text form for log records. It has the layout of dump() with two
+    // bounds, so that a small hostile message (deep nesting, references
+    // copied at every level) cannot become a huge text or take long to make:
+    // indentation stops growing below LogTextIndentDepth levels, and the text
+    // stops at maxBytes, ending in LogTextCutMarker (never more than maxBytes
+    // in all, never cut inside a UTF-8 sequence). Work stops with the text.
+    static constexpr size_t LogTextCap = 64 * 1024;
+    static constexpr int LogTextIndentDepth = 8;
+    static constexpr std::string_view LogTextCutMarker = "\n... [cut]";
+    std::string logText(size_t maxBytes = LogTextCap) const;
+    // Cuts a longer text to maxBytes the same way (every log text is capped).
+    static void capLogText(std::string& text, size_t maxBytes = LogTextCap);
 
     // AMF3: see Amf.cpp.
     uint32_t encode(AmfWriteBuffer& buffer, AmfStringTable& strings) const;

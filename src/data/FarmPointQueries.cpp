@@ -30,8 +30,7 @@ bool hasFarmCode(const FarmPoint& point, const char* name)
     return farm && farm->code() == World::instance().getEnumValue("farm", name);
 }
 
-// A farm's "resourceFarmId" or "toolFarmId" of 0, or a missing farm, means the
-// point's own farm.
+// A farm's "resourceFarmId" or "toolFarmId" of 0 means the point's own farm.
 int32_t orPointFarm(int32_t farmId, const FarmPoint& point) { return farmId != 0 ? farmId : point.farmId(); }
 
 const ItemTpl* findItemTpl(int32_t id)
@@ -55,8 +54,11 @@ bool hasToolForFarmPoint(const FarmPoint& point, const ItemData* toolItem)
     if (!tpl)
         return false;
     const int32_t tplId = tpl->id();
+    // A point whose farm the tables lack takes no tool.
     const Farm* farm = farmpointqueries::findFarm(point);
-    const int32_t toolFarm = farmpointqueries::orPointFarm(farm ? farm->toolFarmId() : 0, point);
+    if (!farm)
+        return false;
+    const int32_t toolFarm = farmpointqueries::orPointFarm(farm->toolFarmId(), point);
     bool result = false;
     for (const auto& entry : World::instance().getFarmTools()) {
         if (entry.second.itemTplId() == tplId)
@@ -69,8 +71,11 @@ void collectFarmPointResources(const FarmPoint& point, FarmPointLabels& labels)
 {
     const AmfLongMap<FarmResource>& resources = World::instance().getFarmResources();
     if (isClanWarFarmPoint(point) || point.resourceId() == 0) {
+        // A point whose farm the tables lack yields nothing from it.
         const Farm* farm = farmpointqueries::findFarm(point);
-        const int32_t resourceFarm = farmpointqueries::orPointFarm(farm ? farm->resourceFarmId() : 0, point);
+        if (!farm)
+            return;
+        const int32_t resourceFarm = farmpointqueries::orPointFarm(farm->resourceFarmId(), point);
         for (const auto& entry : resources) {
             const FarmResource& r = entry.second;
             if (r.farmId() != resourceFarm)

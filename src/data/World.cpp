@@ -35,6 +35,7 @@ struct World::FarmData {
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "network/BackgroundDownloader.h"
+#include "network/ConnectionKeeper.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
 
@@ -43,6 +44,7 @@ struct World::FarmData {
 struct World::Data {
     double clock = 0.0;
     std::shared_ptr<cocos2d::CCNode> rootLayer;
+    std::unique_ptr<ConnectionKeeper> connectionKeeper;
     cocos2d::CCPoint lastTouch;
     cocos2d::CCPoint lastHover;
     std::shared_ptr<MainGUI> mainGui;
@@ -196,6 +198,15 @@ const std::shared_ptr<cocos2d::CCNode>& World::rootLayer() const
 {
     return data_->rootLayer;
 }
+
+void World::setConnectionKeeper(std::unique_ptr<ConnectionKeeper> keeper)
+{
+    data_->connectionKeeper = std::move(keeper);
+}
+
+ConnectionKeeper* World::connectionKeeper() const { return data_->connectionKeeper.get(); }
+
+void World::deleteConnectionKeeper() { data_->connectionKeeper.reset(); }
 
 // --- Pointer input from the root layer --------------------------------------
 

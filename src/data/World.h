@@ -30,6 +30,7 @@ class LookGroup;
 class ItemTpl;
 class UserVO;
 class MainGUI;
+class ConnectionKeeper;
 
 // The root object of the game: owns the static data store and the session's
 // models, and runs the per-frame step. Reached only through instance().
@@ -43,6 +44,12 @@ public:
     // --- The engine's root layer (stored by the application's launch) ---
     void setRootLayer(std::shared_ptr<cocos2d::CCNode> layer);
     const std::shared_ptr<cocos2d::CCNode>& rootLayer() const;
+
+    // --- The keeper of the game connection (one per world session) --------
+    void setConnectionKeeper(std::unique_ptr<ConnectionKeeper> keeper);
+    ConnectionKeeper* connectionKeeper() const;
+    // Deletes the keeper and leaves the slot empty.
+    void deleteConnectionKeeper();
 
     // --- Pointer input from the root layer ---------------------------------
     // Each stores the first touch's position in scene coordinates and

@@ -128,9 +128,21 @@ int32_t CCBMFontConfiguration::kerningAmount(int32_t first, int32_t second) cons
     return it != kerning_.end() ? it->second : 0;
 }
 
+namespace bmfont_cache_detail {
+
+std::map<std::string, CCBMFontConfigurationPtr>& cache()
+{
+    static std::map<std::string, CCBMFontConfigurationPtr> entries;
+    return entries;
+}
+
+} // namespace bmfont_cache_detail
+
+void purgeFontConfigurationCache() { bmfont_cache_detail::cache().clear(); }
+
 CCBMFontConfigurationPtr fontConfigurationForFile(const std::string& path)
 {
-    static std::map<std::string, CCBMFontConfigurationPtr> cache;
+    auto& cache = bmfont_cache_detail::cache();
     auto it = cache.find(path);
     if (it != cache.end())
         return it->second;

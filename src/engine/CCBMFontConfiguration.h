@@ -78,5 +78,8 @@ private:
 // A file that cannot be read gives null and is not cached, so a later call
 // tries it again.
 CCBMFontConfigurationPtr fontConfigurationForFile(const std::string& path);
+// Empties the cache (the director's pause); labels keep the configurations
+// they hold, later requests parse the files again.
+void purgeFontConfigurationCache();
 
 } // namespace cocos2d

@@ -1,5 +1,6 @@
 #include "engine/CCDirector.h"
 
+#include "engine/CCBMFontConfiguration.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/GLState.h"
@@ -104,7 +105,7 @@ void CCDirector::pause()
     savedAnimationInterval_ = animationInterval_;
     setAnimationInterval(0.25);
     paused_ = true;
-    // The bitmap-font configuration cache is emptied here once bitmap fonts exist.
+    purgeFontConfigurationCache();
 }
 
 void CCDirector::resume()

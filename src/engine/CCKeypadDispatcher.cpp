@@ -19,4 +19,11 @@ void CCKeypadDispatcher::addKeypadDelegate(const std::shared_ptr<CCKeypadDelegat
         handlers_.push_back(handler);
 }
 
+void CCKeypadDispatcher::removeAllDelegates()
+{
+    handlers_.clear();
+    delegatesToAdd_.clear();
+    delegatesToRemove_.clear();
+}
+
 } // namespace cocos2d

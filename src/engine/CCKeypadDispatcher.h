@@ -15,6 +15,8 @@ public:
     static std::shared_ptr<CCKeypadDispatcher> sharedDispatcher();
 
     void addKeypadDelegate(const std::shared_ptr<CCKeypadDelegate>& delegate);
+    // Drops every registration, pending ones included (the program's end).
+    void removeAllDelegates();
 
     const std::vector<std::shared_ptr<CCKeypadHandler>>& getHandlers() const { return handlers_; }
     const std::vector<std::shared_ptr<CCKeypadDelegate>>& getDelegatesToAdd() const { return delegatesToAdd_; }

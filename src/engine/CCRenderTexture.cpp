@@ -39,6 +39,8 @@ CCRenderTexturePtr CCRenderTexture::create() { return std::make_shared<CCRenderT
 CCRenderTexture::~CCRenderTexture()
 {
     removeAllChildren();
+    if (!hasGLContext())
+        return;
     if (framebuffer_ != 0) {
         const GLuint name = framebuffer_;
         glDeleteFramebuffers(1, &name);

@@ -23,7 +23,7 @@ const char* const kPrologue =
 
 CCShader::~CCShader()
 {
-    if (program_)
+    if (program_ && hasGLContext())
         glDeleteProgram(program_);
 }
 

@@ -52,7 +52,7 @@ CCSprite::~CCSprite() { deleteVertexBuffer(); }
 
 void CCSprite::deleteVertexBuffer()
 {
-    if (vertexBuffer_ != 0) {
+    if (vertexBuffer_ != 0 && hasGLContext()) {
         const GLuint name = vertexBuffer_;
         glDeleteBuffers(1, &name);
     }

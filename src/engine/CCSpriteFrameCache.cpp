@@ -104,6 +104,12 @@ CCSpriteFramePtr CCSpriteFrameCache::spriteFrameByName(const std::string& name) 
     return it == frames_.end() ? nullptr : it->second;
 }
 
+void CCSpriteFrameCache::removeSpriteFrames()
+{
+    frames_.clear();
+    aliases_.clear();
+}
+
 void CCSpriteFrameCache::removeSpriteFramesFromTexture(const CCTexture2DPtr& texture)
 {
     for (auto it = frames_.begin(); it != frames_.end();) {

@@ -23,6 +23,8 @@ public:
     void addSpriteFramesWithDictionary(const PlistDictionaryPtr& dictionary, const CCTexture2DPtr& texture);
     CCSpriteFramePtr spriteFrameByName(const std::string& name) const;
     void removeSpriteFramesFromTexture(const CCTexture2DPtr& texture);
+    // Every frame and alternative name (the program's end).
+    void removeSpriteFrames();
 
     size_t frameCount() const { return frames_.size(); }
 

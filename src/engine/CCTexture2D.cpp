@@ -83,7 +83,7 @@ void overrideTextureLimits(const TextureLimits* limits)
 
 CCTexture2D::~CCTexture2D()
 {
-    if (name_ != 0) {
+    if (name_ != 0 && hasGLContext()) {
         const GLuint name = name_;
         glDeleteTextures(1, &name);
         bindTexture2D(0);

@@ -29,7 +29,7 @@ void CCTextureAtlas::releaseArrays()
 
 void CCTextureAtlas::deleteBuffers()
 {
-    if (buffers_[0] || buffers_[1]) {
+    if ((buffers_[0] || buffers_[1]) && hasGLContext()) {
         const GLuint names[2] = {buffers_[0], buffers_[1]};
         glDeleteBuffers(2, names);
     }

@@ -11,8 +11,21 @@ namespace cocos2d {
 
 GLState& GLState::instance()
 {
-    static GLState state;
-    return state;
+    static GLState* state = new GLState;
+    return *state;
+}
+
+namespace glstate_detail {
+bool contextDestroyed = false;
+} // namespace glstate_detail
+
+bool hasGLContext() { return !glstate_detail::contextDestroyed; }
+
+void setGLContextDestroyed()
+{
+    glstate_detail::contextDestroyed = true;
+    GLState::instance().shaders.clear();
+    GLState::instance().boundTexture = -1;
 }
 
 void matrixMode(int32_t mode)

@@ -25,7 +25,8 @@ enum : int32_t {
 
 // The fixed-function notions the engine keeps for itself on top of GL 2.1:
 // matrix stacks, the bound texture and blend caches, the draw colour and the
-// compiled programs by name. One per process, main thread only.
+// compiled programs by name. One per process, main thread only; never
+// destroyed, so that any destructor may still reach it at exit.
 class GLState {
 public:
     static GLState& instance();
@@ -65,6 +66,14 @@ void setDrawColor(float r, float g, float b, float a);
 // Forgets the bound texture, leaves the current program and empties the
 // program cache (programs nobody else holds are deleted).
 void resetGLState();
+
+// Whether the GL context the engine draws into still exists. The shell
+// clears it when it destroys the window's renderer at the end; from then on
+// the destructors of textures, buffers and programs only forget their GL
+// names (the context took them along), so nothing destroyed later, in static
+// teardown included, reaches GL.
+bool hasGLContext();
+void setGLContextDestroyed();
 
 // Filled primitives in the draw colour with the "fill" program.
 void drawSolidRect(float x, float y, float width, float height);

@@ -67,7 +67,7 @@ void CrossShard::onEvent(Evt code, EventDispatcher*, const EventParams& params)
             Vesku::Shard::Default::reset();
             if (Vesku::Log::Logger::instance().isEnabled())
                 Vesku::Log::write(0, source == Main ? "CrossShard dump: " : "CrossShard test dump: ",
-                                  s.document ? s.document->dump() : std::string());
+                                  s.document ? s.document->logText() : std::string());
             s.requested = false;
             if (s.callback) {
                 // A copy: the callback may ask again and replace itself.

@@ -110,7 +110,7 @@ std::string replyDump(const core::Amf& reply)
             if (m.first.rfind("setCookie[", 0) == 0)
                 m.second = Log::maskedValue();
     }
-    return masked.dump();
+    return masked.logText();
 }
 
 void log(int32_t category, const std::string& title, const core::Amf& reply)

@@ -24,7 +24,7 @@ std::string maskedDump(const core::Amf& message)
         if (core::Amf* v = masked.isArray() ? masked.find(name) : nullptr)
             *v = Log::maskedValue();
     }
-    return masked.dump();
+    return masked.logText();
 }
 
 } // namespace servermessage_detail

@@ -95,7 +95,7 @@ int32_t VeskuServer::sendServerCommand(const core::Amf& command, bool quiet)
             // The enter key and any other secret member never reach the log.
             Vesku::Log::write(6,
                               safeFormat("<< CMD: %s %s", name + " -" + mode, "-seq=" + std::to_string(nextSeq)),
-                              Vesku::Log::maskSecrets(copy).dump());
+                              Vesku::Log::maskSecrets(copy).logText());
         }
     }
     if (!gameClient)
@@ -162,7 +162,7 @@ void VeskuServer::sendEnter(int32_t env, const std::string& cid, const std::stri
     cmd["raw_push_token"] = "";
     cmd["device_info"] = getDeviceInfo();
     if (Vesku::Log::Logger::instance().isEnabled())
-        Vesku::Log::write(0, "sendEnterAmf", Vesku::Log::maskSecrets(cmd).dump());
+        Vesku::Log::write(0, "sendEnterAmf", Vesku::Log::maskSecrets(cmd).logText());
     sendServerCommand(cmd, false);
 }
 

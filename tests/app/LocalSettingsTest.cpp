@@ -1,7 +1,9 @@
 #include "app/LocalSettings.h"
 
+#include "app/RunApplication.h"
 #include "app/UserScale.h"
 #include "core/Amf.h"
+#include "network/CurlClient.h"
 #include "platform/WritableFolder.h"
 #include "support/TestSupport.h"
 
@@ -283,4 +285,32 @@ TEST_F(LocalSettingsTest, GameLoadCountMigration)
     EXPECT_EQ(getGameLoadCount(), 3);
 }
 
+TEST_F(LocalSettingsTest, CaBundleFromTheEnvironmentHoldsForThisRunOnly)
+{
+    struct Case {
+        const char* saved;
+        const char* environment;
+        const char* used;
+    };
+    const Case cases[] = {
+        {"", "/run/test-ca.pem", "/run/test-ca.pem"},
+        {"/etc/site-ca.pem", "/run/test-ca.pem", "/run/test-ca.pem"},
+        {"/etc/site-ca.pem", nullptr, "/etc/site-ca.pem"},
+        {"/etc/site-ca.pem", "", "/etc/site-ca.pem"},
+        {"", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        std::remove(settingsPath().c_str());
+        if (*c.saved)
+            LocalSettings::setCaBundlePath(c.saved);
+        Vesku::Network::CurlClient::setCaBundle("");
+        applyCaBundle(c.environment);
+        EXPECT_EQ(Vesku::Network::CurlClient::caBundle(), c.used) << c.saved << " / " << c.environment;
+        EXPECT_EQ(LocalSettings::getCaBundlePath(), c.saved);
+        EXPECT_FALSE(read(settingsPath())["data"].hasKey("caBundle") && !*c.saved);
+    }
+    Vesku::Network::CurlClient::setCaBundle("");
+}
+
 } // namespace
+

@@ -1,6 +1,7 @@
 #include "app/Logger.h"
 
 #include "app/LogRecord.h"
+#include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "data/World.h"
@@ -135,3 +136,18 @@ TEST(Logger, DisabledLoggerMakesNoRecord)
 }
 
 } // namespace
+
+TEST(Logger, LongTextsAreCutAtTheCap)
+{
+    const std::string marker(core::Amf::LogTextCutMarker);
+    const std::string huge(core::Amf::LogTextCap * 4, 'z');
+    auto record = Vesku::Log::write(7, huge, huge);
+    ASSERT_TRUE(record);
+    for (const std::string& text : {*record->title, record->bodyText()}) {
+        EXPECT_EQ(text.size(), core::Amf::LogTextCap);
+        EXPECT_EQ(text.substr(text.size() - marker.size()), marker);
+    }
+    const std::string fits(core::Amf::LogTextCap, 'z');
+    EXPECT_EQ(Vesku::Log::write(7, "fits", fits)->bodyText(), fits);
+    World::instance().update(0.016f);
+}

@@ -1,5 +1,6 @@
 #include "app/PlatformServices.h"
 
+#include "platform/SystemInfo.h"
 #include "platform/WindowAttention.h"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -22,17 +24,27 @@ TEST(PlatformServices, MacAddressOfThisMachine)
 
 TEST(PlatformServices, DeviceInfoWithoutAndWithScreens)
 {
-    const std::string bare = getDeviceInfo();
-    ASSERT_FALSE(bare.empty());
-    EXPECT_EQ(bare.find(';'), std::string::npos) << "no screens without SDL video";
+    // Other tests of this program keep SDL video up: the state without it is
+    // checked in a fresh process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string bare = getDeviceInfo();
+            std::_Exit(!bare.empty() && bare == platform::deviceModel() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "no screens without SDL video";
 
+    const std::string model = platform::deviceModel();
+    ASSERT_FALSE(model.empty());
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Rect bounds;
     ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
     const std::string withScreens = getDeviceInfo();
-    const std::string expected =
-        bare + "; " + std::to_string(bounds.w) + "x" + std::to_string(bounds.h) + "x1";
+    const std::string expected = model + "; " + std::to_string(bounds.w) + "x" + std::to_string(bounds.h) + "x1";
     EXPECT_EQ(withScreens.substr(0, expected.size()), expected);
+    EXPECT_TRUE(withScreens.size() == expected.size() || withScreens[expected.size()] == ';') << withScreens;
+    // Balanced with the initialisation above; SDL counts them.
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

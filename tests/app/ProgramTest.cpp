@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -24,23 +25,55 @@ struct Rgb {
     int r, g, b;
 };
 
-// One run of the program and what the X server shows of it.
+// How long a run may take to show its window or to end on a machine loaded
+// by parallel builds and GUI tests. Generous: a run that never comes is
+// killed and reported, it does not hang the test.
+constexpr int kPatienceMs = 120000;
+
+// Polls a child until it ends; its exit code (128 + signal when killed), or
+// -1 when it is still running after the time given.
+int waitForExit(pid_t pid, int timeoutMs)
+{
+    for (int waited = 0;; waited += 20) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (r < 0 || waited >= timeoutMs)
+            return -1;
+        usleep(20000);
+    }
+}
+
+// One run of the program and what the X server shows of it. The run is
+// killed and reaped when the object goes, on every path of the test (a
+// failed assertion included), and dies with the test process.
 class ProgramRun {
 public:
-    explicit ProgramRun(const std::vector<std::string>& options, bool withDisplay = true)
+    explicit ProgramRun(const std::vector<std::string>& options, bool withDisplay = true,
+                        const char* displayName = nullptr)
     {
-        display_ = XOpenDisplay(nullptr);
+        display_ = XOpenDisplay(displayName);
         const std::string program = testsupport::binaryDir() + "/Tarvenor";
+        const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(127);
+            if (displayName)
+                setenv("DISPLAY", displayName, 1);
             setenv("HOME", home_.path().c_str(), 1);
             setenv("XDG_CACHE_HOME", (home_.path() + "/cache").c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             // A video system that does not exist: no window can be made.
             if (!withDisplay)
                 setenv("SDL_VIDEODRIVER", "no_such_video_driver", 1);
+            // Neither output stays on the test runner's pipes.
             if (FILE* err = std::freopen(stderrPath().c_str(), "w", stderr))
                 (void)err;
+            if (FILE* out = std::freopen((home_.path() + "/stdout.txt").c_str(), "w", stdout))
+                (void)out;
             std::vector<char*> argv{const_cast<char*>(program.c_str())};
             for (const auto& o : options)
                 argv.push_back(const_cast<char*>(o.c_str()));
@@ -67,7 +100,7 @@ public:
     // its centre (or for the program to end); false when it never does.
     bool waitForCentre(const Rgb& wanted, int tolerance)
     {
-        for (int poll = 0; poll < 600; ++poll) {
+        for (int poll = 0; poll < kPatienceMs / 50; ++poll) {
             if (!running())
                 return false;
             if (window_ == 0)
@@ -102,23 +135,29 @@ public:
     }
     Rgb lastCentre() const { return last_; }
 
-    // The close request a window manager or the session sends; the exit code.
+    // The close request a window manager or the session sends; the exit
+    // code, or -1 when the program ignores it.
     int close()
     {
         kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return wait();
     }
 
-    // Waits for the end; the exit code.
+    // Waits for the end; the exit code, or -1 when the program does not end.
     int wait()
     {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        exited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const int code = waitForExit(pid_, kPatienceMs);
+        exited_ = code >= 0;
+        return code;
+    }
+
+    // Closes the test's own connection to the X server (before the server
+    // goes away: Xlib would end the test process on the broken connection).
+    void dropDisplay()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+        display_ = nullptr;
     }
 
     std::string stderrPath() const { return home_.path() + "/stderr.txt"; }
@@ -188,6 +227,54 @@ private:
     Rgb last_{-1, -1, -1};
 };
 
+// An X server of the test's own, which the test can take away. Killed and
+// reaped when the object goes.
+class OwnXServer {
+public:
+    OwnXServer()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(127);
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number once it accepts connections.
+        std::string number;
+        char c = 0;
+        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty())
+            name_ = ":" + number;
+    }
+    ~OwnXServer() { stop(); }
+
+    const std::string& name() const { return name_; }
+    void stop()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
 // The stand-in splash pictures are solid colours, one per number.
 const Rgb kSplash[3] = {{40, 70, 110}, {90, 60, 30}, {30, 90, 60}};
 
@@ -254,6 +341,22 @@ TEST(Program, NoWindowIsAClearErrorAndExitCodeOne)
     EXPECT_EQ(run.wait(), 1);
     const std::string err = testsupport::readFile(run.stderrPath());
     EXPECT_NE(err.find("Tarvenor: "), std::string::npos) << err;
+}
+
+TEST(Program, EndsWhenTheDisplayIsLost)
+{
+    OwnXServer server;
+    ASSERT_FALSE(server.name().empty()) << "Xvfb cannot start";
+    ProgramRun run({"--splash=1"}, true, server.name().c_str());
+    ASSERT_TRUE(run.hasDisplay());
+    ASSERT_TRUE(run.waitForCentre(kSplash[0], 12));
+    run.dropDisplay();
+    server.stop();
+    // The program ends by itself (code 1 with a line on stderr) instead of
+    // spinning in Xlib at exit.
+    EXPECT_EQ(run.wait(), 1);
+    const std::string err = testsupport::readFile(run.stderrPath());
+    EXPECT_NE(err.find("Tarvenor: the connection to the display is lost"), std::string::npos) << err;
 }
 
 } // namespace

@@ -61,6 +61,26 @@ TEST(AmfValue, ConstructionGivesTheKindOfTheSource)
     EXPECT_EQ(s.str(), "other");
 }
 
+TEST(AmfValue, AssigningANumberOrBooleanKeepsItsKind)
+{
+    Amf v;
+    v["k"] = 0;
+    EXPECT_EQ(v["k"].type(), Amf::Integer);
+    EXPECT_EQ(v["k"].toInt(), 0);
+    v["k"] = -7;
+    EXPECT_EQ(v["k"].intValue(), -7);
+    v["k"] = 1.5;
+    EXPECT_EQ(v["k"].type(), Amf::Double);
+    EXPECT_EQ(v["k"].doubleValue(), 1.5);
+    v["k"] = true;
+    EXPECT_EQ(v["k"].type(), Amf::True);
+    v["k"] = false;
+    EXPECT_EQ(v["k"].type(), Amf::False);
+    v["k"] = "0";
+    EXPECT_EQ(v["k"].type(), Amf::String);
+    EXPECT_EQ(v["k"].str(), "0");
+}
+
 TEST(AmfValue, SetTypeKeepsTheSameKindAndResetsAnother)
 {
     Amf s("abc");

@@ -150,7 +150,7 @@ TEST_F(FarmPoints, ToolTest)
         {"toolFarmId 0: the point's own farm", &sickle, 5, true},
         {"the higher tool id decides", &axe, 2, false},
         {"tool without a template", &unknown, 1, false},
-        {"farm missing: the point's farm", &axe, 9, true},
+        {"farm missing: no tool fits", &axe, 9, false},
         {"no tool row for the template", &sickle, 2, false},
     };
     for (const Case& c : cases)
@@ -170,7 +170,8 @@ TEST_F(FarmPoints, Resources)
         {"clan war point ignores resourceId; missing template skipped", point(2, 0, 2), {{3, "Ore"}}},
         {"one resource by id", point(1, 3, 2), {{1, "Root"}}},
         {"resource id the table lacks", point(1, 3, 77), {}},
-        {"farm missing: the point's farm", point(9, 0, 0), {{1, "Root"}}},
+        {"farm missing: nothing from it", point(9, 0, 0), {}},
+        {"farm missing, one resource by id", point(9, 3, 2), {{1, "Root"}}},
     };
     for (const Case& c : cases) {
         FarmPointLabels labels;

@@ -1,10 +1,13 @@
+#include "engine/CCBMFontConfiguration.h"
 #include "engine/CCConfiguration.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCDirector.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
 #include "support/GLContextFixture.h"
+#include "support/TestSupport.h"
 
 #include <GL/gl.h>
 
@@ -128,6 +131,26 @@ TEST_F(DirectorTest, PauseTwiceKeepsTheFirstInterval)
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 30.0);
     director.resume(); // not paused: nothing
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 30.0);
+}
+
+TEST_F(DirectorTest, PauseEmptiesTheBitmapFontCache)
+{
+    testsupport::TempDir dir;
+    const std::string root = cocos2d::getResourceRoot();
+    cocos2d::setResourceRoot(dir.path());
+    const std::string path = "pause.fnt";
+    testsupport::writeFile(dir.file(path), "");
+    const auto before = cocos2d::fontConfigurationForFile(path);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(cocos2d::fontConfigurationForFile(path), before);
+    director.pause();
+    const auto after = cocos2d::fontConfigurationForFile(path);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before); // parsed again; the old one lives on with its holder
+    director.pause();         // already paused: nothing happens
+    EXPECT_EQ(cocos2d::fontConfigurationForFile(path), after);
+    director.resume();
+    cocos2d::setResourceRoot(root);
 }
 
 TEST_F(DirectorTest, FrameRateOverWindowsOfMoreThanHalfASecond)

@@ -97,12 +97,12 @@ std::string maskedDump(const core::Amf& v)
     static const std::set<std::string> secret{"password", "token", "resetCode", "key", "mobileToken",
                                               "bugReportToken", "newPassword", "oldPassword"};
     if (!v.isArray())
-        return v.dump();
+        return v.logText();
     core::Amf copy = v;
     for (auto& m : copy.members())
         if (secret.count(m.first) || m.first.rfind("setCookie[", 0) == 0)
             m.second = "********";
-    return copy.dump();
+    return copy.logText();
 }
 
 std::string urlDecode(const std::string& s)
