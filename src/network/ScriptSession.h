@@ -47,6 +47,13 @@ public:
     // True for the first caller only.
     bool takeAnswer() { return !answered_.exchange(true); }
 
+    // A request that makes no progress for this long (connecting, or no
+    // byte received) fails with curl's time-out, which its handler reports
+    // as a network error. Any thread; applies to requests created later.
+    static constexpr int DefaultStallSeconds = 30;
+    static void setStallTimeout(int seconds);
+    static int stallTimeout();
+
     Callback callback;
 
 private:

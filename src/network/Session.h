@@ -56,8 +56,14 @@ public:
     // The next value of the process-wide TCP session counter (first 1).
     static uint64_t nextTcpSessionId();
 
+    // Network thread, inside onAmfReceived: the encoded length of the
+    // message being handed to the handler.
+    size_t deliveredBytes() const { return deliveredBytes_; }
+
 protected:
     std::shared_ptr<Session> self() { return shared_from_this(); }
+
+    size_t deliveredBytes_ = 0;
 
     std::mutex mutex_;
     std::deque<Bytes> sendQueue_;

@@ -141,6 +141,7 @@ TEST(CurlSession, ErrorStatusFailsAndDropsQueuedRequestsRedirectIsNotFollowed)
     EXPECT_EQ(handler.errors.at(0), makeHttpError(404));
     EXPECT_EQ(handler.errors[0].message(), "not found");
     EXPECT_EQ(handler.bodies[0], "no such page");
+    settle();
     EXPECT_FALSE(missing->isRunning());
 
     auto moved = makeSession(server.url("/moved"), &handler);
@@ -317,6 +318,8 @@ TEST(LuaSrvSession, HostileFrameLengthFailsTheSession)
     poll->send(std::vector<uint8_t>(1, 0));
     ASSERT_TRUE(handler.waitFor([&] { return handler.errors.size() == 1; }));
     EXPECT_EQ(handler.errors[0], makeNetworkError(SessionFailed));
-    EXPECT_FALSE(poll->isRunning());
+    // The handler hears of the failure before the session closes on the
+    // network thread; a round trip through that thread orders the check.
     settle();
+    EXPECT_FALSE(poll->isRunning());
 }
