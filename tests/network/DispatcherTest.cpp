@@ -116,3 +116,43 @@ TEST(Dispatcher, FramePostsAndEnqueuesLandInTheRightFrame)
     EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 3}));
     l.unsubscribeAll();
 }
+
+TEST(Dispatcher, DrainStopsAtItsBudgetAndTheRestRunsFirstNextFrame)
+{
+    Dispatcher& d = Dispatcher::instance();
+    d.runPending();
+    // A budget of zero: each drain runs exactly one function.
+    d.setDrainBudget(std::chrono::microseconds(0));
+    std::vector<int> order;
+    std::thread t([&] {
+        for (int i = 1; i <= 3; ++i)
+            d.post([&order, i] { order.push_back(i); });
+    });
+    t.join();
+    d.runPending();
+    EXPECT_EQ(order, (std::vector<int>{1}));
+    EXPECT_EQ(d.carriedCount(), 2u);
+    // Work queued after the carried functions runs after them.
+    d.enqueue([&] { order.push_back(4); });
+    d.runPending();
+    d.runPending();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    d.runPending();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(d.carriedCount(), 0u);
+
+    // A budget of a few milliseconds: slow functions spread over drains.
+    d.setDrainBudget(std::chrono::microseconds(2000));
+    int slow = 0;
+    for (int i = 0; i < 4; ++i)
+        d.enqueue([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            ++slow;
+        });
+    d.runPending();
+    EXPECT_EQ(slow, 1);
+    while (d.carriedCount() > 0)
+        d.runPending();
+    EXPECT_EQ(slow, 4);
+    d.setDrainBudget(Dispatcher::DefaultDrainBudget);
+}
