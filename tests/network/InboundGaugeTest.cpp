@@ -152,6 +152,9 @@ TEST(InboundGauge, FloodKeepsMemoryFlatAndEveryMessageInOrder)
     // "enter"; the client's main thread, with the in-game log on as shipped
     // and a few milliseconds of other work per frame, is slower than that.
     // Unbounded, the backlog would grow by hundreds of megabytes.
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "memory and frame figures mean nothing under the thread sanitizer's shadow memory";
+#endif
     testsupport::TempDir dir;
     std::ofstream(dir.file("scenario.json")) << R"({"keys": ["flood-key"]})";
     constexpr int64_t Count = 200000;
