@@ -147,6 +147,13 @@ void GameClient::armPing()
             self->armPing();
             return;
         }
+        // While this side holds reading back, the quiet is its own doing:
+        // the server's messages wait in the socket, not lost.
+        if (self->gauge_->isHolding()) {
+            keepAlive->timer.expires_after(std::chrono::milliseconds(self->pingInterval_));
+            self->armPing();
+            return;
+        }
         if (keepAlive->pingSent) {
             self->onTimeout();
             return;
