@@ -63,13 +63,14 @@ void Dispatcher::runPending()
         }
     }
     const auto deadline = std::chrono::steady_clock::now() + budget_;
+    size_t ran = 0;
     while (!carried_.empty()) {
         {
             std::function<void()> fn = std::move(carried_.front());
             carried_.pop_front();
             fn();
         }
-        if (std::chrono::steady_clock::now() >= deadline)
+        if (++ran >= MinimumPerDrain && std::chrono::steady_clock::now() >= deadline)
             break;
     }
 }

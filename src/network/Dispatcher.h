@@ -28,11 +28,13 @@ public:
     // Model's next flush, never inside this call.
     void postEvent(Evt code, const EventParams& params);
     // The drain: main thread only, once per frame. Runs queued functions in
-    // order until the frame's budget is spent (at least one runs); what is
-    // left runs first at the next drain, so a flood from the network thread
-    // spreads over frames instead of stalling one.
+    // order; past the first MinimumPerDrain it stops once the frame's budget
+    // is spent, and what is left runs first at the next drain, so a flood
+    // from the network thread spreads over frames instead of stalling one
+    // while ordinary traffic still runs whole in the frame that drains it.
     void runPending();
 
+    static constexpr size_t MinimumPerDrain = 32;
     // The time one drain may take before it stops (main thread).
     static constexpr std::chrono::microseconds DefaultDrainBudget{8000};
     void setDrainBudget(std::chrono::microseconds budget) { budget_ = budget; }
