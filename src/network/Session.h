@@ -67,6 +67,8 @@ protected:
 
     std::mutex mutex_;
     std::deque<Bytes> sendQueue_;
+    // Set by close() under the mutex; later sends are dropped.
+    bool closed_ = false;
 
 private:
     friend class SessionManager;

@@ -145,6 +145,8 @@ TEST(CurlSession, ErrorStatusFailsAndDropsQueuedRequestsRedirectIsNotFollowed)
     EXPECT_EQ(handler.bodies[0], "no such page");
     settle();
     EXPECT_FALSE(missing->isRunning());
+    // A send on the failed (closed) session starts no request either.
+    send(*missing, "c");
 
     auto moved = makeSession(server.url("/moved"), &handler);
     send(*moved, "");
@@ -155,7 +157,7 @@ TEST(CurlSession, ErrorStatusFailsAndDropsQueuedRequestsRedirectIsNotFollowed)
     ASSERT_TRUE(handler.waitEnded(3));
     EXPECT_EQ(handler.errors.size(), 1u);
     testsupport::pumpFor(0.1);
-    // The body queued behind the 404 never left.
+    // The body queued behind the 404 never left, nor the later one.
     auto requests = server.requests();
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const HttpRequest& r) { return r.target == "/missing"; }), 1);
     moved->close();

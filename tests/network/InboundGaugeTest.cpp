@@ -22,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -40,7 +42,8 @@ uint64_t residentBytes()
     return resident * uint64_t(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs posted functions on the network thread and waits for them.
+// Runs the function on the network thread and waits for it: whatever was
+// posted there before has run too.
 void onNetworkThread(const std::function<void()>& fn)
 {
     std::atomic<bool> done{false};
