@@ -79,6 +79,9 @@ using namespace inboundgauge_test;
 
 TEST(InboundGauge, HoldsOverTheLimitAndResumesOnceDrainedToHalf)
 {
+    // The resume goes to the network thread, which runs whenever a session
+    // reads.
+    NetworkManager::instance();
     InboundGauge gauge(1000);
     int resumed = 0;
     // Under the limit reading goes on and nothing is kept.
