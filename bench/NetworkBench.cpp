@@ -14,6 +14,9 @@
 #include <benchmark/benchmark.h>
 #include <boost/asio.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -177,5 +180,175 @@ void BM_Pushed10KBMessages(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * PushBatch * int64_t(s.server.pushFrameSize()));
 }
 BENCHMARK(BM_Pushed10KBMessages)->Arg(0)->Arg(1)->UseRealTime();
+
+// A second server for the flood: after the client connects it writes small
+// pushed messages (one event each, numbered), as fast as it can or paced to
+// a rate, in 1 ms slices.
+class FloodServer {
+public:
+    FloodServer(int64_t count, int64_t ratePerSecond)
+        : acceptor_(io_, {boost::asio::ip::address_v4::loopback(), 0}), count_(count), rate_(ratePerSecond)
+    {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~FloodServer()
+    {
+        stop_ = true;
+        boost::system::error_code ec;
+        if (socket_) {
+            socket_->shutdown(boost::asio::ip::tcp::socket::shutdown_both, ec);
+            socket_->close(ec);
+        }
+        acceptor_.close(ec);
+        if (thread_.joinable())
+            thread_.join();
+    }
+    int port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void run()
+    {
+        socket_.reset(new boost::asio::ip::tcp::socket(io_));
+        boost::system::error_code ec;
+        acceptor_.accept(*socket_, ec);
+        if (ec)
+            return;
+        core::Amf message;
+        core::Amf event;
+        event["evt"] = "guestExceeded";
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<uint8_t> slice;
+        int64_t sent = 0;
+        while (sent < count_ && !stop_) {
+            int64_t due = count_;
+            if (rate_ > 0) {
+                const double elapsed =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                due = std::min(count_, int64_t(elapsed * double(rate_)) + 1);
+            }
+            slice.clear();
+            for (; sent < due && slice.size() < (256u << 10); ++sent) {
+                message["time"] = double(sent);
+                event["n"] = double(sent);
+                message["events"] = core::Amf{event};
+                std::vector<uint8_t> payload = message.encodeToBytes();
+                const uint32_t n = uint32_t(payload.size());
+                const uint8_t head[4] = {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
+                slice.insert(slice.end(), head, head + 4);
+                slice.insert(slice.end(), payload.begin(), payload.end());
+            }
+            if (!slice.empty())
+                boost::asio::write(*socket_, boost::asio::buffer(slice), ec);
+            if (ec)
+                return;
+            if (rate_ > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    std::unique_ptr<boost::asio::ip::tcp::socket> socket_;
+    int64_t count_;
+    int64_t rate_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+struct FloodFigures {
+    double longestMs = 0;
+    int frames = 0;
+    int over20ms = 0;
+    int over50ms = 0;
+    double seconds = 0;
+};
+
+// Runs frames of the two network steps of World's update until count server
+// events arrived; each frame is followed by sleepMs of "the rest of the
+// frame".
+FloodFigures floodFrames(int64_t rate, int64_t count, int sleepMs)
+{
+    FloodFigures f;
+    Vesku::Thread::Dispatcher::instance();
+    Vesku::Network::NetworkManager::instance();
+    FloodServer server(count, rate);
+    Counter counter;
+    Model::instance()->addListener(Evt::ServerEvent, &counter);
+    bool started = false;
+    auto client = std::make_shared<Vesku::Network::TcpGameClient>("127.0.0.1", server.port(),
+                                                                  [&started] { started = true; });
+    client->connect();
+    while (!started)
+        Vesku::Thread::Dispatcher::instance().runPending();
+    const auto begin = std::chrono::steady_clock::now();
+    while (counter.count < size_t(count)) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Vesku::Thread::Dispatcher::instance().runPending();
+        Model::instance()->dispatchQueuedEvents();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        f.longestMs = std::max(f.longestMs, ms);
+        f.over20ms += ms > 20 ? 1 : 0;
+        f.over50ms += ms > 50 ? 1 : 0;
+        ++f.frames;
+        if (sleepMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+    }
+    f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    client->stop();
+    Model::instance()->removeListener(Evt::ServerEvent, &counter);
+    // Let the closed session's last callbacks run before the next round.
+    for (int i = 0; i < 20; ++i) {
+        Vesku::Thread::Dispatcher::instance().runPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Model::instance()->dispatchQueuedEvents();
+    return f;
+}
+
+// The main thread's hand-off of pushed messages (decode on the network
+// thread, then processServerMessage and Model's delivery on the main
+// thread) with a server sending as fast as it can: messages per second.
+// Argument: the in-game log off (0) or on (1).
+void BM_HandOffThroughput(benchmark::State& state)
+{
+    Vesku::Log::Logger::instance().setEnabled(state.range(0) != 0);
+    constexpr int64_t Count = 200000;
+    FloodFigures all;
+    for (auto _ : state) {
+        FloodFigures f = floodFrames(0, Count, 0);
+        all.longestMs = std::max(all.longestMs, f.longestMs);
+        all.frames += f.frames;
+        all.over20ms += f.over20ms;
+        state.SetIterationTime(f.seconds);
+    }
+    state.SetItemsProcessed(state.iterations() * Count);
+    state.counters["longest_frame_ms"] = all.longestMs;
+    state.counters["frames"] = all.frames;
+    state.counters["frames_over_20ms"] = all.over20ms;
+}
+BENCHMARK(BM_HandOffThroughput)->Arg(0)->Arg(1)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// A flood of 100,000 small messages a second for three seconds, frames with
+// 4 ms of other work: the longest frame of the two network steps.
+void BM_FloodLongestFrame(benchmark::State& state)
+{
+    Vesku::Log::Logger::instance().setEnabled(state.range(0) != 0);
+    constexpr int64_t Count = 300000;
+    FloodFigures all;
+    for (auto _ : state) {
+        FloodFigures f = floodFrames(100000, Count, 4);
+        all.longestMs = std::max(all.longestMs, f.longestMs);
+        all.frames += f.frames;
+        all.over20ms += f.over20ms;
+        all.over50ms += f.over50ms;
+        state.SetIterationTime(f.seconds);
+    }
+    state.SetItemsProcessed(state.iterations() * Count);
+    state.counters["longest_frame_ms"] = all.longestMs;
+    state.counters["frames"] = all.frames;
+    state.counters["frames_over_20ms"] = all.over20ms;
+    state.counters["frames_over_50ms"] = all.over50ms;
+}
+BENCHMARK(BM_FloodLongestFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace core {
@@ -17,8 +19,8 @@ namespace Log {
 const std::string& maskedValue();
 
 // Names whose values are secrets: "password", "token", "resetCode", "key",
-// "mobileToken", "bugReportToken" (in any letter case) and every name that
-// contains "password".
+// "mobileToken", "bugReportToken" (in any letter case), every name that
+// contains "password" and every cookie the server sets ("setCookie[...]").
 bool isSecretKey(const std::string& name);
 
 // The value, or the mask when the name is a secret's.
@@ -29,8 +31,18 @@ std::string maskValue(const std::string& name, const std::string& value);
 core::Amf maskSecrets(const core::Amf& value);
 
 // The command line with the value of every "token=" (up to a semicolon, a
-// line feed or the end) replaced by the mask.
+// line feed or the end) and of the cookie options "--account=" and "--user="
+// (up to a blank, comma, semicolon, line feed or the end) replaced by the
+// mask; the keys are found in any letter case.
 std::string maskCommandLine(const std::string& text);
+
+// A received body that could not be decoded, for a log line: its size, and
+// only when it is plain text (an error page, say) a prefix of at most
+// maxPrefix bytes in which every "name=value" or "name: value" of a secret
+// name and every cookie header value is masked. Binary bytes are never
+// shown: a cut AMF reply still carries the keys and cookies it would have
+// set.
+std::string describeUndecodable(const uint8_t* data, size_t size, size_t maxPrefix = 128);
 
 // Typed text is logged by its length only.
 std::string describeTypedText(const std::string& text);

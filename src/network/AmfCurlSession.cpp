@@ -1,5 +1,6 @@
 #include "network/AmfCurlSession.h"
 
+#include "app/LogMask.h"
 #include "app/Logger.h"
 #include "core/Amf.h"
 #include "network/ConnectionInfo.h"
@@ -63,7 +64,10 @@ size_t AmfCurlSession::onData(const char* data, size_t count)
 
 void AmfCurlSession::onTransferComplete(const std::error_condition& condition)
 {
-    if (!condition && !received_.empty())
+    // An empty body (a bare 200 or 302, say) is a reply without a document:
+    // it fails like an undecodable one instead of leaving the request
+    // unanswered.
+    if (!condition)
         processReceiveBuffer_(received_);
 }
 
@@ -81,15 +85,16 @@ void AmfCurlSession::onTransferDone(std::error_condition& condition)
 void AmfCurlSession::processReceiveBuffer_(std::vector<uint8_t>& received)
 {
     auto value = std::make_shared<core::Amf>();
-    int32_t used = value->decode(received.data(), int32_t(received.size()));
+    int32_t used = received.empty() ? 0 : value->decode(received.data(), int32_t(received.size()));
+    deliveredBytes_ = received.size();
     if (used < 1) {
         if (Log::Logger::instance().isEnabled()) {
-            // A bounded excerpt: the raw reply may be large or carry what the
-            // parsed form would have masked.
-            size_t shown = std::min<size_t>(received.size(), MaxLoggedReply);
+            // Its size, and a masked prefix only when it is text: a cut reply
+            // still carries the keys and cookies its parsed form would mask.
             Log::write(1, "AmfCurlSession::processReceiveBuffer_ ERROR:",
-                       std::string(received.begin(), received.begin() + std::ptrdiff_t(shown)));
+                       Log::describeUndecodable(received.data(), received.size(), MaxLoggedReply));
         }
+        *value = core::Amf();
         received.clear();
         if (amfHandler_)
             amfHandler_->onAmfReceived(value, shared_from_this(), makeNetworkError(UndecodableMessage));
@@ -130,6 +135,7 @@ void LuaSrvSession::processReceiveBuffer_(std::vector<uint8_t>& received)
         std::error_condition condition;
         if (used < 1)
             condition = makeNetworkError(UndecodableMessage);
+        deliveredBytes_ = n;
         if (amfHandler_)
             amfHandler_->onAmfReceived(value, shared_from_this(), condition);
         position += 4 + size_t(n);

@@ -18,7 +18,8 @@ public:
     // A reply (or the long poll's buffer) larger than this fails the session
     // with a network error instead of growing without end.
     static constexpr size_t MaxReplySize = 64u * 1024u * 1024u;
-    static constexpr size_t MaxLoggedReply = 512;
+    // The longest text prefix of an undecodable reply that is logged.
+    static constexpr size_t MaxLoggedReply = 128;
 
     AmfCurlSession(SessionManager* registry, AmfSessionHandler* handler, CurlClient* client,
                    const ConnectionInfo& info, const std::vector<std::string>& cookies, bool binary);

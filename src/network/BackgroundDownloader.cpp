@@ -44,11 +44,25 @@ BackgroundDownloader::Services resourceManagerServices()
 
 BackgroundDownloader::BackgroundDownloader() : services_(backgrounddownloader_detail::resourceManagerServices()) {}
 
-BackgroundDownloader& BackgroundDownloader::instance()
+namespace backgrounddownloader_detail {
+
+std::unique_ptr<BackgroundDownloader>& holder()
 {
-    static BackgroundDownloader downloader;
+    static std::unique_ptr<BackgroundDownloader> downloader;
     return downloader;
 }
+
+} // namespace backgrounddownloader_detail
+
+BackgroundDownloader& BackgroundDownloader::instance()
+{
+    auto& h = backgrounddownloader_detail::holder();
+    if (!h)
+        h.reset(new BackgroundDownloader());
+    return *h;
+}
+
+void BackgroundDownloader::destroyInstance() { backgrounddownloader_detail::holder().reset(); }
 
 BackgroundDownloader::~BackgroundDownloader() = default;
 

@@ -44,6 +44,9 @@ public:
     };
 
     static BackgroundDownloader& instance();
+    // Ends the downloader and its subscriptions; the next instance() starts
+    // afresh (program exit, and tests that need a fresh one).
+    static void destroyInstance();
     ~BackgroundDownloader() override;
 
     void setServices(Services services) { services_ = std::move(services); }

@@ -288,6 +288,11 @@ void CurlClient::createEasyHandle(ConnectionInfo& info, const std::string& url, 
         curl_easy_setopt(easy, CURLOPT_CAINFO, bundle.c_str());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // URLs come from servers (endpoints, resource hosts): only the web's
+    // protocols, for the transfer and any redirect, so "file://" or another
+    // scheme can never read a local file or reach another kind of service.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 }
 
 int CurlClient::addHandle(void* easy)

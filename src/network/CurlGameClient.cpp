@@ -2,6 +2,7 @@
 
 #include "core/Amf.h"
 #include "network/AmfCurlSession.h"
+#include "network/InboundGauge.h"
 #include "network/NetworkManager.h"
 
 namespace Vesku {
@@ -49,6 +50,15 @@ void CurlGameClient::onSessionFinished(const std::shared_ptr<Session>& session)
             postLongPoll();
         }
     } else if (session.get() == static_cast<Session*>(longPoll_.get())) {
+        // The next poll waits while the main thread has too much of this
+        // connection's traffic still to process.
+        std::weak_ptr<GameClient> weak = weak_from_this();
+        if (inboundGauge()->holdReading([weak]() {
+                auto self = std::static_pointer_cast<CurlGameClient>(weak.lock());
+                if (self && self->started_.load() && self->longPoll_)
+                    self->postLongPoll();
+            }))
+            return;
         postLongPoll();
     }
 }
@@ -65,7 +75,7 @@ void CurlGameClient::onAmfReceived(const std::shared_ptr<core::Amf>& message, co
 {
     if (!started_.load() || !longPoll_ || session.get() != static_cast<Session*>(longPoll_.get()))
         return;
-    handleAmf_(message, condition);
+    handleAmf_(message, condition, session->deliveredBytes());
 }
 
 void CurlGameClient::stop()

@@ -121,7 +121,10 @@ CurlSession::CurlSession(SessionManager* registry, SessionHandler* handler, Curl
         if (parts.size() == 2)
             cookies[parts[0]] = parts[1];
     }
-    curl_easy_setopt(easy, CURLOPT_COOKIE, cookieOption.c_str());
+    // Without cookies no header at all: an empty "Cookie:" line is not
+    // valid HTTP.
+    if (!cookieOption.empty())
+        curl_easy_setopt(easy, CURLOPT_COOKIE, cookieOption.c_str());
     if (binary) {
         e->headers = curl_slist_append(e->headers, "Content-Type: application/octet-stream");
         e->headers = curl_slist_append(e->headers, "Connection: keep-alive");

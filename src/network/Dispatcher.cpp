@@ -48,20 +48,30 @@ void Dispatcher::postEvent(Evt code, const EventParams& params)
 
 void Dispatcher::runPending()
 {
-    if (!pending_.load())
+    if (!pending_.load() && carried_.empty())
         return;
     pending_.store(false);
-    std::deque<std::function<void()>> local;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        local.swap(queue_);
+        // What an earlier drain left was posted before anything queued now.
+        if (carried_.empty())
+            carried_.swap(queue_);
+        else {
+            for (auto& fn : queue_)
+                carried_.push_back(std::move(fn));
+            queue_.clear();
+        }
     }
-    while (!local.empty()) {
+    const auto deadline = std::chrono::steady_clock::now() + budget_;
+    size_t ran = 0;
+    while (!carried_.empty()) {
         {
-            std::function<void()> fn = std::move(local.front());
-            local.pop_front();
+            std::function<void()> fn = std::move(carried_.front());
+            carried_.pop_front();
             fn();
         }
+        if (++ran >= MinimumPerDrain && std::chrono::steady_clock::now() >= deadline)
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Amf.h"
 #include "network/Dispatcher.h"
+#include "network/InboundGauge.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"
 #include "network/ServerMessage.h"
@@ -73,6 +74,7 @@ private:
 
 GameClient::GameClient(const std::string& host, int pingInterval)
     : keepAlive_(std::make_shared<KeepAlive>(NetworkManager::instance().ioContext())),
+      gauge_(std::make_shared<InboundGauge>()),
       // A zero or negative setting would ping without pause.
       pingInterval_(pingInterval > 0 ? pingInterval : DefaultPingInterval),
       host_(host),
@@ -145,6 +147,13 @@ void GameClient::armPing()
             self->armPing();
             return;
         }
+        // While this side holds reading back, the quiet is its own doing:
+        // the server's messages wait in the socket, not lost.
+        if (self->gauge_->isHolding()) {
+            keepAlive->timer.expires_after(std::chrono::milliseconds(self->pingInterval_));
+            self->armPing();
+            return;
+        }
         if (keepAlive->pingSent) {
             self->onTimeout();
             return;
@@ -159,7 +168,8 @@ void GameClient::armPing()
     });
 }
 
-void GameClient::handleAmf_(const std::shared_ptr<core::Amf>& message, const std::error_condition& condition)
+void GameClient::handleAmf_(const std::shared_ptr<core::Amf>& message, const std::error_condition& condition,
+                            size_t bytes)
 {
     auto& timer = keepAlive_->timer;
     auto interval = std::chrono::milliseconds(pingInterval_);
@@ -173,7 +183,13 @@ void GameClient::handleAmf_(const std::shared_ptr<core::Amf>& message, const std
     if (condition)
         return;
     std::shared_ptr<core::Amf> shared = message;
-    Thread::Dispatcher::instance().post([shared]() { processServerMessage(shared); });
+    std::shared_ptr<InboundGauge> gauge = gauge_;
+    const uint64_t charge = InboundGauge::chargeFor(bytes);
+    gauge->charge(charge);
+    Thread::Dispatcher::instance().post([shared, gauge, charge]() {
+        processServerMessage(shared);
+        gauge->release(charge);
+    });
 }
 
 void GameClient::stop()

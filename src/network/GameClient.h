@@ -15,6 +15,8 @@ class Amf;
 namespace Vesku {
 namespace Network {
 
+class InboundGauge;
+
 // The client side of the connection to the game server: handler of the
 // sessions that carry the game protocol, keeper of the "ping" keep-alive and
 // the road of every server message to the main thread.
@@ -36,8 +38,15 @@ public:
     // Main thread, once the client exists.
     void startKeepAlive();
     // Network thread: every message from the server. Any message restarts
-    // the keep-alive; one that decoded is handed to the main thread.
-    void handleAmf_(const std::shared_ptr<core::Amf>& message, const std::error_condition& condition);
+    // the keep-alive; one that decoded is handed to the main thread and
+    // counts its encoded bytes against the connection's inbound gauge until
+    // the main thread has processed it.
+    void handleAmf_(const std::shared_ptr<core::Amf>& message, const std::error_condition& condition,
+                    size_t bytes = 0);
+
+    // What this connection has handed to the main thread and not yet had
+    // processed; its sessions stop reading while it is over its limit.
+    const std::shared_ptr<InboundGauge>& inboundGauge() const { return gauge_; }
 
     int pingInterval() const { return pingInterval_; }
     const std::string& host() const { return host_; }
@@ -63,6 +72,7 @@ private:
     void armPing();
 
     std::shared_ptr<KeepAlive> keepAlive_;
+    std::shared_ptr<InboundGauge> gauge_;
     std::atomic<bool> keepAliveOn_{false};
     int pingInterval_;
     std::string host_;

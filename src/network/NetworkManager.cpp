@@ -41,6 +41,10 @@ NetworkManager::NetworkManager()
         throw NetworkManagerException("Error initializing curl, network will not work");
     curlClient_ = std::make_shared<CurlClient>(ioContext_);
     tcpClient_ = std::make_shared<TcpClient>(ioContext_);
+    // Made once, before the thread starts, and released only by shutdown():
+    // the loop survives a handler's exception with the guard still in
+    // place, so no two threads ever write it.
+    workGuard_.reset(new Work(*ioContext_));
     if (!running_.exchange(true))
         thread_ = std::thread([this] { run(); });
     networkmanager_detail::alive.store(true);
@@ -77,7 +81,6 @@ void postNetworkError(const std::error_condition& condition)
 void NetworkManager::run()
 {
     while (running_.load()) {
-        workGuard_.reset(new Work(*ioContext_));
         try {
             ioContext_->run();
             ioContext_->restart();

@@ -102,16 +102,7 @@ ReplyHandler& replyHandler()
 
 // The reply's text form with the enter key, the mobile token and the
 // account cookies masked.
-std::string replyDump(const core::Amf& reply)
-{
-    core::Amf masked = Log::maskSecrets(reply);
-    if (masked.isArray()) {
-        for (auto& m : masked.members())
-            if (m.first.rfind("setCookie[", 0) == 0)
-                m.second = Log::maskedValue();
-    }
-    return masked.logText();
-}
+std::string replyDump(const core::Amf& reply) { return Log::maskSecrets(reply).logText(); }
 
 void log(int32_t category, const std::string& title, const core::Amf& reply)
 {

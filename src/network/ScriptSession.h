@@ -36,7 +36,9 @@ public:
     using Callback =
         std::function<void(const core::Amf& reply, const Http::CookieSet& cookies, const std::error_condition&)>;
 
-    using AmfCurlSession::AmfCurlSession;
+    ScriptSession(SessionManager* registry, AmfSessionHandler* handler, CurlClient* client,
+                  const ConnectionInfo& info, const std::vector<std::string>& cookies, bool binary);
+    ~ScriptSession() override;
 
     // Builds the session on the network manager's curl client and registers
     // it; the handler must live as long as the program.
@@ -47,10 +49,26 @@ public:
     // True for the first caller only.
     bool takeAnswer() { return !answered_.exchange(true); }
 
+    // A request that receives nothing for this long (while connecting,
+    // before the reply or in its middle) fails with the condition "timed
+    // out", which its handler reports as a network error. Any thread;
+    // applies to requests started later.
+    static constexpr int DefaultStallMilliseconds = 30000;
+    static void setStallTimeout(int milliseconds);
+    static int stallTimeout();
+
+    std::error_condition writeFront(Bytes& front) override;
+    size_t onData(const char* data, size_t count) override;
+    void onTransferDone(std::error_condition& condition) override;
+
     Callback callback;
 
 private:
+    struct Watch;
+    void armWatch(int milliseconds);
+
     std::atomic<bool> answered_{false};
+    std::shared_ptr<Watch> watch_;
 };
 
 } // namespace Detail

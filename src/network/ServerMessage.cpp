@@ -20,10 +20,6 @@ namespace servermessage_detail {
 std::string maskedDump(const core::Amf& message)
 {
     core::Amf masked = Log::maskSecrets(message);
-    for (const char* name : {"setCookie[account]", "setCookie[user]"}) {
-        if (core::Amf* v = masked.isArray() ? masked.find(name) : nullptr)
-            *v = Log::maskedValue();
-    }
     return masked.logText();
 }
 

@@ -39,6 +39,10 @@ void Session::send(const uint8_t* data, size_t length)
 void Session::send(Bytes&& bytes)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    // A closed session sends nothing more: on a curl session the write would
+    // start a new request although its owner already heard of its end.
+    if (closed_)
+        return;
     bool wasEmpty = sendQueue_.empty();
     sendQueue_.push_back(std::move(bytes));
     // A write-start error of the first buffer is not reported here; the
@@ -79,6 +83,7 @@ void Session::close()
     std::deque<Bytes> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        closed_ = true;
         dropped.swap(sendQueue_);
     }
     dropped.clear();

@@ -56,11 +56,19 @@ public:
     // The next value of the process-wide TCP session counter (first 1).
     static uint64_t nextTcpSessionId();
 
+    // Network thread, inside onAmfReceived: the encoded length of the
+    // message being handed to the handler.
+    size_t deliveredBytes() const { return deliveredBytes_; }
+
 protected:
     std::shared_ptr<Session> self() { return shared_from_this(); }
 
+    size_t deliveredBytes_ = 0;
+
     std::mutex mutex_;
     std::deque<Bytes> sendQueue_;
+    // Set by close() under the mutex; later sends are dropped.
+    bool closed_ = false;
 
 private:
     friend class SessionManager;

@@ -33,6 +33,7 @@ void TcpGameClient::connect()
     const std::shared_ptr<TcpClient>& tcp = NetworkManager::instance().tcpClient();
     auto session = std::make_shared<TcpSession>(tcp, link.get());
     session->holdHandler(link);
+    session->setInboundGauge(inboundGauge());
     {
         std::lock_guard<std::mutex> lock(sessionMutex_);
         session_ = session;
@@ -75,7 +76,7 @@ void TcpGameClient::onAmfReceived(const std::shared_ptr<core::Amf>& message, con
 {
     if (!started_.load() || !isOwnSession(session))
         return;
-    handleAmf_(message, condition);
+    handleAmf_(message, condition, session->deliveredBytes());
 }
 
 void TcpGameClient::stop()

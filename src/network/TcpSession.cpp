@@ -1,6 +1,7 @@
 #include "network/TcpSession.h"
 
 #include "core/Amf.h"
+#include "network/InboundGauge.h"
 #include "network/NetworkError.h"
 #include "network/SessionHandler.h"
 #include "network/SessionManager.h"
@@ -111,8 +112,18 @@ void TcpSession::onRead(int errorValue, const std::error_condition& condition, s
             return;
         spill_.erase(spill_.begin(), spill_.begin() + std::ptrdiff_t(used));
     }
-    if (impl_->socket.is_open())
-        startRead();
+    if (!impl_->socket.is_open())
+        return;
+    if (gauge_) {
+        std::weak_ptr<Session> weak = weak_from_this();
+        if (gauge_->holdReading([this, weak]() {
+                std::shared_ptr<Session> keep = weak.lock();
+                if (keep && impl_->socket.is_open())
+                    startRead();
+            }))
+            return;
+    }
+    startRead();
 }
 
 bool TcpSession::consume(const uint8_t* data, size_t size, size_t& used)
@@ -144,6 +155,7 @@ void TcpSession::deliverMessage(const uint8_t* data, uint32_t length)
     std::error_condition condition;
     if (consumed <= 0)
         condition = makeNetworkError(UndecodableMessage);
+    deliveredBytes_ = length;
     if (amfHandler_)
         amfHandler_->onAmfReceived(message, shared_from_this(), condition);
 }

@@ -11,6 +11,7 @@ namespace Vesku {
 namespace Network {
 
 class AmfSessionHandler;
+class InboundGauge;
 class TcpClient;
 
 // The game protocol over one TCP connection: each message in either
@@ -36,6 +37,10 @@ public:
     // session (see TcpClient::connect).
     void connect(const std::string& host, int port, std::function<void(const std::error_condition&)> onResolveFailed);
 
+    // Reading pauses while the gauge's backlog is over its limit (set
+    // before the session connects).
+    void setInboundGauge(const std::shared_ptr<InboundGauge>& gauge) { gauge_ = gauge; }
+
 private:
     struct Impl;
     void startRead();
@@ -49,6 +54,7 @@ private:
     int32_t pendingLength_ = 0;
     AmfSessionHandler* amfHandler_;
     std::string peerAddressText_;
+    std::shared_ptr<InboundGauge> gauge_;
 };
 
 } // namespace Network

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(LogMask, SecretNames)
 {
     for (const char* name : {"password", "token", "resetCode", "key", "mobileToken", "bugReportToken",
-                             "newPassword", "PASSWORD", "Token", "oldpassword2"})
+                             "newPassword", "PASSWORD", "Token", "oldpassword2", "setCookie[account]",
+                             "SETCOOKIE[user]", "setcookie[other]"})
         EXPECT_TRUE(Vesku::Log::isSecretKey(name)) << name;
     for (const char* name : {"login", "keyboard", "tokens", "nick", "", "seq"})
         EXPECT_FALSE(Vesku::Log::isSecretKey(name)) << name;
@@ -28,6 +31,8 @@ TEST(LogMask, AmfMembersAtAnyDepth)
     item["mobileToken"] = "abc";
     item["id"] = int32_t(7);
     command["list"].push_back(item);
+    command["setCookie[account]"] = "acc-cookie";
+    command["args"]["SetCookie[user]"] = "user-cookie";
 
     const core::Amf masked = Vesku::Log::maskSecrets(command);
     EXPECT_EQ(masked["key"], core::Amf("********"));
@@ -40,6 +45,8 @@ TEST(LogMask, AmfMembersAtAnyDepth)
     EXPECT_EQ(command["key"], core::Amf("s3cr3t-key"));
     EXPECT_EQ(masked.dump().find("s3cr3t"), std::string::npos);
     EXPECT_EQ(masked.dump().find("1234"), std::string::npos);
+    EXPECT_EQ(masked.dump().find("cookie\""), std::string::npos);
+    EXPECT_EQ(masked["setCookie[account]"], core::Amf("********"));
 }
 
 TEST(LogMask, CommandLineToken)
@@ -54,9 +61,42 @@ TEST(LogMask, CommandLineToken)
         {"Tarvenor -fullscreen", "Tarvenor -fullscreen"},
         {"a token=x\nb token=y", "a token=********\nb token=********"},
         {"token=", "token=********"},
+        // Any letter case, and the account and user cookies.
+        {"Tarvenor TOKEN=abc;Token=def\n", "Tarvenor TOKEN=********;Token=********\n"},
+        {"Tarvenor --account=acc1 --user=u2,--w=800", "Tarvenor --account=******** --user=********,--w=800"},
+        {"Tarvenor --ACCOUNT=acc1;--User=u2\n", "Tarvenor --ACCOUNT=********;--User=********\n"},
+        {"--game_domain=x --w=1", "--game_domain=x --w=1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Vesku::Log::maskCommandLine(c.line), c.masked) << c.line;
+}
+
+TEST(LogMask, UndecodableBodiesShowSizeAndOnlyAMaskedTextPrefix)
+{
+    // A cut AMF reply is binary: its size only, none of its bytes.
+    core::Amf reply;
+    reply["key"] = "enter-key-123";
+    reply["setCookie[account]"] = "acc-cookie";
+    std::vector<uint8_t> bytes = reply.encodeToBytes();
+    bytes.resize(bytes.size() - 3);
+    EXPECT_EQ(Vesku::Log::describeUndecodable(bytes.data(), bytes.size()),
+              "[" + std::to_string(bytes.size()) + " bytes]");
+    struct Case {
+        std::string body;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"", "[0 bytes]"},
+        {"<html>502 Bad Gateway</html>", "[28 bytes] <html>502 Bad Gateway</html>"},
+        {"token=abc&Password=x&nick=y", "[27 bytes] token=********&Password=********&nick=y"},
+        {"Set-Cookie: account=abc; path=/\r\nKEY: v", "[39 bytes] Set-Cookie: ********\r\nKEY: ********"},
+        {"{\"mobileToken\":\"t1\",\"a\":1}", "[26 bytes] {\"mobileToken\":\"********\",\"a\":1}"},
+        {std::string(200, 'a'), "[200 bytes] " + std::string(128, 'a') + "..."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Vesku::Log::describeUndecodable(reinterpret_cast<const uint8_t*>(c.body.data()), c.body.size()),
+                  c.logged)
+            << c.body;
 }
 
 TEST(LogMask, TypedTextOnlyByLength)

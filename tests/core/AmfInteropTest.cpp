@@ -106,8 +106,8 @@ protected:
             GTEST_SKIP() << "Node.js is not installed: the interoperability tests need it";
         dir_ = testsupport::sourceDir() + "/tests/node/amf3-peer";
         struct stat st;
-        ASSERT_EQ(::stat((dir_ + "/node_modules/amf3-ts").c_str(), &st), 0)
-            << "the peer's package is missing: run scripts/install-node-deps";
+        if (::stat((dir_ + "/node_modules/amf3-ts").c_str(), &st) != 0)
+            GTEST_SKIP() << "the peer's package is not installed: run scripts/install-node-deps";
     }
 
     // Runs the peer and gives its output lines, keyed by their first field.

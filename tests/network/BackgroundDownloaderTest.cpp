@@ -11,8 +11,12 @@ using namespace Vesku::Network;
 namespace {
 
 // A resource manager and file cache of the test's own: it records the reads
-// and answers them when the test says so.
+// and answers them when the test says so. Each test gets a fresh
+// downloader, which never outlives the services it was given.
 struct FakeResources {
+    FakeResources() { BackgroundDownloader::destroyInstance(); }
+    ~FakeResources() { BackgroundDownloader::destroyInstance(); }
+
     std::vector<std::string> reads;
     std::set<std::string> onDisk;
     bool listCached = false;

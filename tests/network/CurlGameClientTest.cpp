@@ -1,5 +1,6 @@
 #include "network/AmfCurlSession.h"
 #include "network/CurlGameClient.h"
+#include "network/InboundGauge.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"
 #include "network/ServerMessage.h"
@@ -14,6 +15,10 @@
 #include "protocol/BaseEvent.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace Vesku::Network;
 using testsupport::HttpExchange;
@@ -150,4 +155,54 @@ TEST(CurlGameClient, SilenceOnTheLongPollTimesOutThroughTheKeepAlive)
     }
     EXPECT_TRUE(pinged);
     client->stop();
+}
+
+TEST(CurlGameClient, TheNextLongPollWaitsWhileTheMainThreadLags)
+{
+    // Each poll brings 100 numbered frames of about 1 KB. With a 50 KB
+    // limit and a main thread that does not drain, no second poll goes out;
+    // once it drains, every frame of ten polls arrives in order.
+    Replies replies;
+    Errors errors;
+    std::atomic<int> polls{0};
+    constexpr int PerPoll = 100;
+    constexpr int Polls = 10;
+    HttpTestServer server([&](const HttpRequest& r, HttpExchange& x) {
+        if (!isLongPoll(r)) {
+            x.respond(200, bytesOf(core::Amf::makeArray()));
+            return;
+        }
+        const int n = polls.fetch_add(1);
+        if (n >= Polls) {
+            x.pause(0.2);
+            x.respond(200, "");
+            return;
+        }
+        std::string body;
+        core::Amf event = amfObject({{"evt", "guestExceeded"}, {"pad", std::string(1000, 'p')}});
+        for (int i = 0; i < PerPoll; ++i) {
+            event["n"] = n * PerPoll + i;
+            core::Amf message = core::Amf::makeArray();
+            message["events"] = core::Amf{event};
+            body += testsupport::frameBytes(amfBytes(message));
+        }
+        x.respond(200, body);
+    });
+    auto client = std::make_shared<CurlGameClient>(server.url("/game"));
+    client->inboundGauge()->setLimit(50 * 1024);
+    client->open();
+    client->sendAmf(amfObject({{"cmd", "enter"}}));
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!client->inboundGauge()->isHolding() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(client->inboundGauge()->isHolding());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(polls.load(), 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.objects.size() == size_t(PerPoll * Polls); }));
+    for (size_t i = 0; i < replies.objects.size(); ++i)
+        ASSERT_EQ(replies.objects[i]["n"].toInt(), int32_t(i));
+    EXPECT_GE(polls.load(), Polls);
+    EXPECT_TRUE(errors.list.empty());
+    client->stop();
+    testsupport::pumpFor(0.05);
 }

@@ -114,6 +114,8 @@ TEST(CurlSession, FormEncodingAndHeader)
     ASSERT_TRUE(handler.waitEnded(1));
     EXPECT_EQ(handler.bodies[0], "k=a%20b/%D0~%2B%26");
     EXPECT_EQ(server.requests()[0].header("content-type"), "application/x-www-form-urlencoded");
+    // No cookies: no "Cookie:" line at all, not an empty one.
+    EXPECT_EQ(server.requests()[0].headers.count("cookie"), 0u);
     session->close();
     settle();
 
@@ -141,7 +143,10 @@ TEST(CurlSession, ErrorStatusFailsAndDropsQueuedRequestsRedirectIsNotFollowed)
     EXPECT_EQ(handler.errors.at(0), makeHttpError(404));
     EXPECT_EQ(handler.errors[0].message(), "not found");
     EXPECT_EQ(handler.bodies[0], "no such page");
+    settle();
     EXPECT_FALSE(missing->isRunning());
+    // A send on the failed (closed) session starts no request either.
+    send(*missing, "c");
 
     auto moved = makeSession(server.url("/moved"), &handler);
     send(*moved, "");
@@ -152,11 +157,40 @@ TEST(CurlSession, ErrorStatusFailsAndDropsQueuedRequestsRedirectIsNotFollowed)
     ASSERT_TRUE(handler.waitEnded(3));
     EXPECT_EQ(handler.errors.size(), 1u);
     testsupport::pumpFor(0.1);
-    // The body queued behind the 404 never left.
+    // The body queued behind the 404 never left, nor the later one.
     auto requests = server.requests();
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [](const HttpRequest& r) { return r.target == "/missing"; }), 1);
     moved->close();
     notModified->close();
+    settle();
+}
+
+TEST(CurlSession, OnlyHttpAndHttpsAreAllowed)
+{
+    // Endpoints come from servers: a "file://" one must not read the disk,
+    // nor any other scheme reach another kind of service.
+    testsupport::TempDir dir;
+    testsupport::writeFile(dir.file("secret.txt"), "local file contents");
+    for (const std::string& url : {"file://" + dir.file("secret.txt"), std::string("FILE://") + dir.file("secret.txt"),
+                                   std::string("ftp://127.0.0.1:1/x"), std::string("dict://127.0.0.1:1/x"),
+                                   std::string("gopher://127.0.0.1:1/x"), std::string("telnet://127.0.0.1:1")}) {
+        RecordingCurlHandler handler;
+        auto session = makeSession(url, &handler);
+        send(*session, "");
+        ASSERT_TRUE(handler.waitEnded(1)) << url;
+        ASSERT_EQ(handler.errors.size(), 1u) << url;
+        EXPECT_EQ(handler.errors[0], makeCurlEasyError(CURLE_UNSUPPORTED_PROTOCOL)) << url;
+        EXPECT_TRUE(handler.bodies[0].empty()) << url;
+        settle();
+    }
+    // An AMF session (the account script's kind) is refused the same way.
+    RecordingAmfHandler amf;
+    auto script = AmfCurlSession::create(NetworkManager::instance().curlClient(), "file://" + dir.file("secret.txt"),
+                                         &amf, {}, false);
+    script->send(std::vector<uint8_t>{'x'});
+    ASSERT_TRUE(amf.waitFor([&] { return !amf.errors.empty(); }));
+    EXPECT_EQ(amf.errors[0], makeCurlEasyError(CURLE_UNSUPPORTED_PROTOCOL));
+    EXPECT_TRUE(amf.messages.empty());
     settle();
 }
 
@@ -224,6 +258,12 @@ TEST(AmfCurlSession, RepliesDecodeAndSetAccountCookies)
     HttpTestServer server([&](const HttpRequest& r, HttpExchange& x) {
         if (r.target == "/bad")
             x.respond(200, "<html>not amf");
+        else if (r.target == "/empty")
+            x.respond(200, "");
+        else if (r.target == "/cut") {
+            auto bytes = amfBytes(amfObject({{"status", true}, {"key", "enter-key-77"}, {"setCookie[account]", "acc-99"}}));
+            x.respond(200, std::string(bytes.begin(), bytes.end() - 2));
+        }
         else if (r.target == "/evil")
             x.respond(200, std::string(reinterpret_cast<const char*>(amfBytes(amfObject({{"setCookie[user]", "x;y=1"}})).data()),
                                        amfBytes(amfObject({{"setCookie[user]", "x;y=1"}})).size()));
@@ -264,14 +304,35 @@ TEST(AmfCurlSession, RepliesDecodeAndSetAccountCookies)
     ASSERT_TRUE(handler.waitFor([&] { return handler.messages.size() == 3; }));
     EXPECT_EQ(handler.messages[2].condition, makeNetworkError(5));
     EXPECT_TRUE(handler.messages[2].value.isUndefined());
-    // The raw reply is logged as an error record.
+    // Its size and, being text, its masked start are logged as an error
+    // record.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return logs.records.size() == 1; }));
     EXPECT_EQ(logs.records[0]->category, 1);
     EXPECT_EQ(*logs.records[0]->title, "AmfCurlSession::processReceiveBuffer_ ERROR:");
-    EXPECT_EQ(logs.records[0]->bodyText(), "<html>not amf");
+    EXPECT_EQ(logs.records[0]->bodyText(), "[13 bytes] <html>not amf");
+
+    // A reply without a body is a failure too, not a request left
+    // unanswered; a cut one logs its size, never its key or cookie.
+    auto empty = AmfCurlSession::create(curl, server.url("/empty"), &handler, {}, true);
+    empty->sendAmf(core::Amf(1));
+    ASSERT_TRUE(handler.waitFor([&] { return handler.messages.size() == 4; }));
+    EXPECT_EQ(handler.messages[3].condition, makeNetworkError(5));
+    EXPECT_TRUE(handler.messages[3].value.isUndefined());
+    auto cut = AmfCurlSession::create(curl, server.url("/cut"), &handler, {}, true);
+    cut->sendAmf(core::Amf(1));
+    ASSERT_TRUE(handler.waitFor([&] { return handler.messages.size() == 5; }));
+    EXPECT_EQ(handler.messages[4].condition, makeNetworkError(5));
+    EXPECT_EQ(cut->cookies.count("account"), 0u);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return logs.records.size() == 3; }));
+    EXPECT_EQ(logs.records[1]->bodyText(), "[0 bytes]");
+    EXPECT_EQ(logs.records[2]->bodyText().find("enter-key-77"), std::string::npos);
+    EXPECT_EQ(logs.records[2]->bodyText().find("acc-99"), std::string::npos);
+    EXPECT_EQ(logs.records[2]->bodyText().rfind("[", 0), 0u);
     session->close();
     evil->close();
     bad->close();
+    empty->close();
+    cut->close();
     settle();
     Model::instance()->removeListener(Evt::LogRecord, &logs);
 }
@@ -317,6 +378,8 @@ TEST(LuaSrvSession, HostileFrameLengthFailsTheSession)
     poll->send(std::vector<uint8_t>(1, 0));
     ASSERT_TRUE(handler.waitFor([&] { return handler.errors.size() == 1; }));
     EXPECT_EQ(handler.errors[0], makeNetworkError(SessionFailed));
-    EXPECT_FALSE(poll->isRunning());
+    // The handler hears of the failure before the session closes on the
+    // network thread; a round trip through that thread orders the check.
     settle();
+    EXPECT_FALSE(poll->isRunning());
 }

@@ -116,3 +116,45 @@ TEST(Dispatcher, FramePostsAndEnqueuesLandInTheRightFrame)
     EXPECT_EQ(order, (std::vector<int>{2, 4, 1, 3}));
     l.unsubscribeAll();
 }
+
+TEST(Dispatcher, DrainStopsAtItsBudgetAndTheRestRunsFirstNextFrame)
+{
+    Dispatcher& d = Dispatcher::instance();
+    d.runPending();
+    const int minimum = int(Dispatcher::MinimumPerDrain);
+    // A budget of zero: each drain runs the minimum and stops.
+    d.setDrainBudget(std::chrono::microseconds(0));
+    std::vector<int> order;
+    std::thread t([&] {
+        for (int i = 1; i <= minimum + 8; ++i)
+            d.post([&order, i] { order.push_back(i); });
+    });
+    t.join();
+    d.runPending();
+    ASSERT_EQ(order.size(), size_t(minimum));
+    EXPECT_EQ(order.back(), minimum);
+    EXPECT_EQ(d.carriedCount(), 8u);
+    // Work queued after the carried functions runs after them.
+    d.enqueue([&] { order.push_back(0); });
+    d.runPending();
+    ASSERT_EQ(order.size(), size_t(minimum + 9));
+    for (int i = 0; i < minimum + 8; ++i)
+        EXPECT_EQ(order[size_t(i)], i + 1);
+    EXPECT_EQ(order.back(), 0);
+    EXPECT_EQ(d.carriedCount(), 0u);
+
+    // A budget of two milliseconds: slow functions spread over drains.
+    d.setDrainBudget(std::chrono::microseconds(2000));
+    int slow = 0;
+    for (int i = 0; i < minimum + 8; ++i)
+        d.enqueue([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ++slow;
+        });
+    d.runPending();
+    EXPECT_EQ(slow, minimum);
+    while (d.carriedCount() > 0)
+        d.runPending();
+    EXPECT_EQ(slow, minimum + 8);
+    d.setDrainBudget(Dispatcher::DefaultDrainBudget);
+}

@@ -9,7 +9,9 @@
 #include "network/CurlGameClient.h"
 #include "network/GameClient.h"
 #include "network/LoginEvents.h"
+#include "network/NetworkError.h"
 #include "network/ScriptClient.h"
+#include "network/ScriptSession.h"
 #include "network/ServerMessage.h"
 #include "network/ShardList.h"
 #include "network/VeskuServer.h"
@@ -68,6 +70,8 @@ struct Recorder : EventListener {
             enters.push_back(getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionEnter>>(p, "event", nullptr));
         if (code == Evt::Reset)
             resets.push_back(getAnyValue<std::string>(p, "reason", "<none>"));
+        if (code == Evt::NetworkError)
+            errors.push_back(getAnyValue<std::error_condition>(p, "error_condition", std::error_condition()));
         if (code == Evt::LogRecord) {
             if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
                 logs.push_back(*(*r)->title + "\n" + (*r)->bodyText());
@@ -103,6 +107,7 @@ struct Recorder : EventListener {
     std::vector<std::shared_ptr<Vesku::Login::Event::ActionLogin>> logins;
     std::vector<std::shared_ptr<Vesku::Login::Event::ActionEnter>> enters;
     std::vector<std::string> resets;
+    std::vector<std::error_condition> errors;
     std::vector<std::string> logs;
     std::vector<core::Amf> objects;
     std::vector<AlertRequest> alerts;
@@ -126,7 +131,8 @@ protected:
     void TearDown() override { testsupport::resetGameSession(); }
 
     std::unique_ptr<testsupport::LocalServerProcess> startServer(const std::string& scenarioJson = "",
-                                                                  const std::string& fault = "")
+                                                                  const std::string& fault = "",
+                                                                  const std::vector<std::string>& extra = {})
     {
         std::vector<std::string> args;
         if (!scenarioJson.empty()) {
@@ -137,6 +143,7 @@ protected:
             args.push_back("--fault");
             args.push_back(fault);
         }
+        args.insert(args.end(), extra.begin(), extra.end());
         auto server = std::make_unique<testsupport::LocalServerProcess>(args);
         Vesku::Network::CurlClient::setCaBundle(server->caFile());
         LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
@@ -263,6 +270,59 @@ TEST_F(GameServerClient, ScriptErrorsAndRefusedActions)
     EXPECT_FALSE(r.enters[0]->status());
     EXPECT_TRUE(VeskuServer::instance().entryRecord.isUndefined());
     EXPECT_TRUE(ScriptClient::instance().cookies().empty());
+}
+
+TEST_F(GameServerClient, ScriptReplyWithoutADocumentFailsAndAStalledOneTimesOut)
+{
+    // Only the account script misbehaves; the shard list comes as usual.
+    for (const char* fault : {"empty-body", "empty-redirect"}) {
+        auto server = startServer("", fault, {"--fault-path", "/auth.php"});
+        Recorder r;
+        bool arrived = false;
+        CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return arrived; })) << fault;
+        bool called = false;
+        std::error_condition condition;
+        ScriptClient::instance().requestAmf(
+            "login", {{"email", "player@tarvenor.local"}, {"password", "secret"}}, Vesku::Network::Http::CookieSet(),
+            std::string("local"),
+            [&](const core::Amf& reply, const Vesku::Network::Http::CookieSet&, const std::error_condition& c) {
+                called = true;
+                condition = c;
+                EXPECT_TRUE(reply.isUndefined());
+            });
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return called; })) << fault;
+        EXPECT_EQ(condition, Vesku::Network::makeNetworkError(Vesku::Network::UndecodableMessage)) << fault;
+        // Through an action: the log-in screen hears of a failed log-in.
+        ScriptClient::instance().login("player@tarvenor.local", "secret");
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.logins.empty(); })) << fault;
+        EXPECT_FALSE(r.logins[0]->status) << fault;
+        ScriptClient::destroyInstance();
+        Vesku::Shard::Default::reset();
+        testsupport::pumpFor(0.05);
+    }
+
+    // Headers and then silence: the request times out as a network error
+    // and its callback is never called.
+    auto server = startServer("", "stall-headers", {"--fault-path", "/auth.php"});
+    Recorder r;
+    bool arrived = false;
+    CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return arrived; }));
+    Vesku::Network::Logic::Detail::ScriptSession::setStallTimeout(500);
+    bool called = false;
+    ScriptClient::instance().requestAmf(
+        "login", {{"email", "player@tarvenor.local"}, {"password", "secret"}}, Vesku::Network::Http::CookieSet(),
+        std::string("local"),
+        [&](const core::Amf&, const Vesku::Network::Http::CookieSet&, const std::error_condition&) { called = true; });
+    const bool failed = testsupport::pumpUntil([&] { return !r.errors.empty(); });
+    Vesku::Network::Logic::Detail::ScriptSession::setStallTimeout(
+        Vesku::Network::Logic::Detail::ScriptSession::DefaultStallMilliseconds);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(r.errors[0], std::make_error_condition(std::errc::timed_out));
+    testsupport::pumpFor(0.1);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(r.errors.size(), 1u);
 }
 
 TEST_F(GameServerClient, ScriptHttpErrorIsANetworkErrorAndNoCallback)

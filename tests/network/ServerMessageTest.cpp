@@ -1,4 +1,5 @@
 #include "network/ServerMessage.h"
+#include "network/TcpGameClient.h"
 #include "network/VeskuServer.h"
 
 #include "NetworkTestSupport.h"
@@ -7,8 +8,11 @@
 #include "core/Model.h"
 
 #include "protocol/BaseEvent.h"
+#include "support/LoopbackTcp.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace Vesku::Network;
 
@@ -115,10 +119,66 @@ TEST(VeskuServer, SequenceWaitingTableAndPing)
     VeskuServer& server = VeskuServer::instance();
     // No server chosen yet: nothing is sent.
     EXPECT_EQ(server.sendServerCommand(amfObject({{"cmd", "x"}}), false), -1);
-    server.entryRecord = amfObject({{"host", "h"}});
+    server.entryRecord = amfObject({{"host", "127.0.0.1"}});
     // No game client: -1 and the counter stays.
     EXPECT_EQ(server.sendServerCommand(amfObject({{"cmd", "x"}}), false), -1);
     EXPECT_EQ(getNextSeq(), 1);
+
+    constexpr int Interval = 300;
+    testsupport::TcpTestServer tcp;
+    bool started = false;
+    auto client = std::make_shared<TcpGameClient>("127.0.0.1", tcp.port(), [&] { started = true; }, Interval);
+    client->connect();
+    auto peer = tcp.accept();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return started; }));
+    server.gameClient = client;
+
+    // Sequencing: each command takes the next seq, goes out with it in call
+    // order and waits under it.
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(server.sendServerCommand(amfObject({{"cmd", "c" + std::to_string(i)}}), false), i);
+    for (int i = 1; i <= 3; ++i) {
+        std::vector<uint8_t> frame = peer->readFrame();
+        core::Amf sent;
+        ASSERT_GT(sent.decode(frame.data(), int32_t(frame.size())), 0);
+        EXPECT_EQ(sent["cmd"].toString(), "c" + std::to_string(i));
+        EXPECT_EQ(sent["seq"].toInt(), i);
+    }
+    EXPECT_EQ(server.waitingCommands.size(), 3u);
+    EXPECT_EQ(getNextSeq(), 4);
+    // Replies out of order each find their own command.
+    Collected c;
+    peer->write(testsupport::frameBytes(amfBytes(amfObject({{"seq", 3}, {"status", true}}))));
+    peer->write(testsupport::frameBytes(amfBytes(amfObject({{"seq", 1}, {"status", true}}))));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return c.objects.size() == 2; }));
+    EXPECT_EQ(c.objects[0]["seq"].toInt(), 3);
+    EXPECT_EQ(c.objects[1]["seq"].toInt(), 1);
+    ASSERT_EQ(server.waitingCommands.size(), 1u);
+    EXPECT_EQ(server.waitingCommands.count(2), 1u);
+
+    // Ping timing: after one interval of silence the keep-alive sends
+    // "ping" (never sooner), without a seq and leaving no waiting entry.
+    using Clock = std::chrono::steady_clock;
+    auto quietSince = Clock::now();
+    client->startKeepAlive();
+    std::vector<uint8_t> frame = peer->readFrame();
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - quietSince);
+    EXPECT_GE(waited.count(), Interval);
+    core::Amf ping;
+    ASSERT_GT(ping.decode(frame.data(), int32_t(frame.size())), 0);
+    EXPECT_EQ(ping, amfObject({{"xxx", "osx"}, {"cmd", "ping"}}));
+    // An answer restarts the clock: the next ping comes one whole interval
+    // after it.
+    auto answered = Clock::now();
+    peer->write(testsupport::frameBytes(amfBytes(amfObject({{"time", 5.0}}))));
+    frame = peer->readFrame();
+    waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - answered);
+    EXPECT_GE(waited.count(), Interval);
+    EXPECT_EQ(frame, amfBytes(ping));
+    testsupport::pumpFor(0.02);
+    EXPECT_EQ(server.waitingCommands.size(), 1u);
+    EXPECT_EQ(getNextSeq(), 4);
+    client->stop();
     VeskuServer::destroyInstance();
 }
 

@@ -1,5 +1,6 @@
 #include "network/Dispatcher.h"
 #include "network/GameClient.h"
+#include "network/InboundGauge.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"
 #include "network/ServerMessage.h"
@@ -135,6 +136,30 @@ TEST(GameClient, AnswerAfterPingClearsItAndTheNextPingFollowsOneIntervalLater)
     EXPECT_EQ(game.peer->readFrame(), amfBytes(pingMessage()));
     game.peer->write(frameBytes(amfBytes(amfObject({{"time", 2.0}}))));
     EXPECT_EQ(game.peer->readFrame(), amfBytes(pingMessage()));
+    EXPECT_TRUE(sink.errors.empty());
+}
+
+TEST(GameClient, HeldReadingIsNotSilence)
+{
+    // The client stops reading while its main thread lags; that quiet is
+    // its own, so no ping goes out and nothing times out however long it
+    // lasts.
+    ErrorSink sink;
+    Game game(100);
+    game.client->inboundGauge()->setLimit(4096);
+    game.client->startKeepAlive();
+    std::string burst;
+    for (int i = 0; i < 50; ++i)
+        burst += frameBytes(amfBytes(amfObject({{"time", double(i)}, {"pad", std::string(500, 'p')}})));
+    game.peer->write(burst);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!game.client->inboundGauge()->isHolding() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(game.client->inboundGauge()->isHolding());
+    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    EXPECT_EQ(game.peer->available(), 0u);
+    testsupport::pumpUntil([&] { return !game.client->inboundGauge()->isHolding() &&
+                                        game.client->inboundGauge()->queued() == 0; });
     EXPECT_TRUE(sink.errors.empty());
 }
 

@@ -13,13 +13,20 @@
 //    such request is appended to the scenario's "requestLog" file as
 //    "METHOD PATH RANGE STATUS".
 // Usage: LocalGameServer [--port N] [--http-port N] [--https-port N]
-//        [--scenario FILE] [--tls-dir DIR] [--port-file FILE] [--fault MODE] [--quiet]
+//        [--scenario FILE] [--tls-dir DIR] [--port-file FILE] [--fault MODE]
+//        [--fault-path PREFIX] [--flood-rate N] [--flood-count N] [--quiet]
+// HTTP faults ("empty-body", "empty-redirect", "stall-headers") hit every
+// HTTP request, or with --fault-path only those whose path starts with it.
+// "flood" pushes --flood-rate messages per second (default 100000) to each
+// player after "enter", --flood-count in all (default: no end); each carries
+// one "guestExceeded" event whose "n" counts from 0.
 // Ports default to 0 (any free port); the chosen ones are printed and written to
 // the port file as "tcp=N\nhttp=N\nhttps=N\nca=PATH\n".
 
 #include "Scenario.h"
 #include "TestCertificates.h"
 
+#include "app/LogMask.h"
 #include "core/Amf.h"
 
 #include <boost/asio.hpp>
@@ -36,7 +43,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,18 +98,7 @@ std::vector<uint8_t> frame(const core::Amf& v)
 }
 
 // Secrets never reach the server's output either.
-std::string maskedDump(const core::Amf& v)
-{
-    static const std::set<std::string> secret{"password", "token", "resetCode", "key", "mobileToken",
-                                              "bugReportToken", "newPassword", "oldPassword"};
-    if (!v.isArray())
-        return v.logText();
-    core::Amf copy = v;
-    for (auto& m : copy.members())
-        if (secret.count(m.first) || m.first.rfind("setCookie[", 0) == 0)
-            m.second = "********";
-    return copy.logText();
-}
+std::string maskedDump(const core::Amf& v) { return Vesku::Log::maskSecrets(v).logText(); }
 
 std::string urlDecode(const std::string& s)
 {
@@ -154,6 +149,9 @@ struct Options {
     std::string tlsDir;
     std::string portFile;
     std::string fault;
+    std::string faultPath;
+    int64_t floodRate = 100000;
+    int64_t floodCount = -1;
 };
 
 // One player's game connection, over TCP or over HTTP's long poll.
@@ -161,6 +159,8 @@ struct GamePeer {
     virtual ~GamePeer() = default;
     virtual void deliver(const core::Amf& message) = 0;
     virtual void closePeer() = 0;
+    // Bytes (or messages' worth) delivered but not yet taken by the client.
+    virtual size_t backlog() const = 0;
     bool entered = false;
     std::string nick;
 };
@@ -178,6 +178,11 @@ public:
     asio::io_context& io() { return io_; }
     const Scenario& scenario() const { return scenario_; }
     const std::string& fault() const { return fault_; }
+    // Whether the HTTP fault mode applies to a request for this path.
+    bool httpFaultFor(const std::string& path) const
+    {
+        return options_.faultPath.empty() || path.rfind(options_.faultPath, 0) == 0;
+    }
     int tcpPort = 0, httpPort = 0, httpsPort = 0;
 
     // ---- account script --------------------------------------------------
@@ -326,6 +331,8 @@ public:
                 reply["events"] = core::Amf::makeArray();
             peer.deliver(reply);
             schedulePushes(peer);
+            if (fault_ == "flood")
+                startFlood(peer);
             return true;
         }
         if (name == "ping") {
@@ -432,6 +439,57 @@ public:
                                           << status << "\n";
     }
 
+    // Pushes messages at the flood rate for as long as the peer lives. The
+    // rate is held against the clock; while the client leaves more than a
+    // few megabytes untaken the flood waits, so the test server itself
+    // never buffers without end.
+    void startFlood(GamePeer& peer)
+    {
+        struct Flood {
+            explicit Flood(asio::io_context& io) : timer(io) {}
+            asio::steady_timer timer;
+            std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+            int64_t sent = 0;
+        };
+        auto flood = std::make_shared<Flood>(io_);
+        std::weak_ptr<GamePeer> weak = peerHandle(peer);
+        const int64_t rate = std::max<int64_t>(1, options_.floodRate);
+        const int64_t count = options_.floodCount;
+        auto tick = std::make_shared<std::function<void()>>();
+        std::weak_ptr<std::function<void()>> weakTick = tick;
+        *tick = [flood, weak, rate, count, weakTick]() {
+            auto p = weak.lock();
+            if (!p)
+                return;
+            constexpr size_t kMaxBacklog = 8u << 20;
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - flood->start).count();
+            int64_t due = int64_t(elapsed * double(rate)) + 1;
+            if (count >= 0)
+                due = std::min(due, count);
+            core::Amf message = core::Amf::makeArray();
+            core::Amf event = core::Amf::makeArray();
+            event["evt"] = "guestExceeded";
+            while (flood->sent < due && p->backlog() < kMaxBacklog) {
+                message["time"] = nowSeconds();
+                event["n"] = double(flood->sent);
+                message["events"] = core::Amf{event};
+                p->deliver(message);
+                ++flood->sent;
+            }
+            if (count >= 0 && flood->sent >= count)
+                return;
+            flood->timer.expires_after(std::chrono::milliseconds(2));
+            flood->timer.async_wait([weakTick](const boost::system::error_code& ec) {
+                auto t = weakTick.lock();
+                if (!ec && t)
+                    (*t)();
+            });
+        };
+        floods_.push_back(tick);
+        (*tick)();
+    }
+
     // Peers register their shared handle so timers never outlive them.
     std::function<std::weak_ptr<GamePeer>(GamePeer&)> peerHandle;
 
@@ -475,6 +533,9 @@ private:
     std::map<std::string, std::string> tokens_; // account token -> e-mail
     std::map<std::string, std::string> keys_;   // enter key -> nick
     std::map<std::string, int> fileAnswers_;    // path -> answers given
+    }
+
+    std::vector<std::shared_ptr<std::function<void()>>> floods_;
 
 public:
     std::map<std::string, std::shared_ptr<HttpGameSession>> httpSessions_;
@@ -495,6 +556,7 @@ struct Server::HttpGameSession : GamePeer, std::enable_shared_from_this<HttpGame
         }
     }
     void closePeer() override { outbox.clear(); }
+    size_t backlog() const override { return outbox.size() * 64; }
 
     std::vector<uint8_t> takeFrames()
     {
@@ -544,9 +606,18 @@ public:
         socket_.close(ec);
     }
 
+    size_t backlog() const override { return writeBacklog_; }
+
 private:
     void queueWrite(std::vector<uint8_t> bytes)
     {
+        writeBacklog_ += bytes.size();
+        // Small frames queued behind a write in flight join one buffer, so a
+        // flood is written in large pieces.
+        if (writes_.size() > 1 && writes_.back().size() < (64u << 10)) {
+            writes_.back().insert(writes_.back().end(), bytes.begin(), bytes.end());
+            return;
+        }
         const bool idle = writes_.empty();
         writes_.push_back(std::move(bytes));
         if (idle)
@@ -560,6 +631,7 @@ private:
                           [self](const boost::system::error_code& ec, size_t) {
                               if (ec)
                                   return;
+                              self->writeBacklog_ -= self->writes_.front().size();
                               self->writes_.pop_front();
                               if (!self->writes_.empty())
                                   self->writeNext();
@@ -612,6 +684,7 @@ private:
     uint8_t header_[4] = {};
     std::vector<uint8_t> body_;
     std::deque<std::vector<uint8_t>> writes_;
+    size_t writeBacklog_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -714,11 +787,25 @@ private:
     void route()
     {
         logLine(std::string(https_ ? "HTTPS " : "HTTP ") + method_ + " " + target_.substr(0, target_.find('?')));
+        const std::string path = target_.substr(0, target_.find('?'));
         if (server_.fault() == "http-error") {
             respond(500, "text/plain", {'f', 'a', 'u', 'l', 't'}, false);
             return;
         }
-        const std::string path = target_.substr(0, target_.find('?'));
+        if (server_.httpFaultFor(path)) {
+            if (server_.fault() == "empty-body") {
+                respond(200, "application/octet-stream", {}, false);
+                return;
+            }
+            if (server_.fault() == "empty-redirect") {
+                respond(302, "text/plain", {}, false, "Location: /\r\n");
+                return;
+            }
+            if (server_.fault() == "stall-headers") {
+                stallAfterHeaders();
+                return;
+            }
+        }
         const std::string query = target_.find('?') == std::string::npos ? "" : target_.substr(target_.find('?') + 1);
         if (path == "/auth.php" && method_ == "POST") {
             auto q = parseForm(query);
@@ -881,13 +968,38 @@ private:
         return session.takeFrames();
     }
 
-    void respond(int status, const char* type, std::vector<uint8_t> body, bool close)
+    // Headers that promise a body which never comes; the connection stays
+    // open (held by the timer) until the client gives up or the server ends.
+    void stallAfterHeaders()
+    {
+        auto head = std::make_shared<std::string>(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 64\r\n\r\n");
+        auto self = this->shared_from_this();
+        asio::async_write(stream_, asio::buffer(*head), [self, head](const boost::system::error_code& ec, size_t) {
+            if (ec)
+                return;
+            self->longPollTimer_.expires_after(std::chrono::hours(1));
+            self->longPollTimer_.async_wait([self](const boost::system::error_code&) { self->closeStream(); });
+            // The client giving up (closing) ends the wait.
+            self->stream_.async_read_some(self->buffer_.prepare(512),
+                                          [self](const boost::system::error_code&, size_t) {
+                                              self->longPollTimer_.cancel();
+                                          });
+        });
+    }
+
+    void respond(int status, const char* type, std::vector<uint8_t> body, bool close,
+                 const std::string& extraHeaders = "")
     {
         const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 400 ? "Bad Request"
                              : status == 413 ? "Payload Too Large" : status == 416 ? "Range Not Satisfiable"
                              : status == 302 ? "Found" : "Internal Server Error";
+    }
+
+                             : status == 302 ? "Found" : status == 413 ? "Payload Too Large" : "Internal Server Error";
         std::ostringstream head;
         head << "HTTP/1.1 " << status << " " << reason << "\r\n"
+             << extraHeaders
              << "Content-Type: " << type << "\r\n"
              << "Content-Length: " << body.size() << "\r\n"
              << (close ? "Connection: close\r\n" : "Connection: keep-alive\r\n") << "\r\n";
@@ -1034,6 +1146,9 @@ int main(int argc, char** argv)
         else if (a == "--tls-dir") o.tlsDir = next();
         else if (a == "--port-file") o.portFile = next();
         else if (a == "--fault") o.fault = next();
+        else if (a == "--fault-path") o.faultPath = next();
+        else if (a == "--flood-rate") o.floodRate = std::atoll(next().c_str());
+        else if (a == "--flood-count") o.floodCount = std::atoll(next().c_str());
         else if (a == "--quiet") gQuiet = true;
         else {
             std::cerr << "unknown option " << a << "\n";

@@ -16,7 +16,10 @@ struct Scenario {
     // Fault modes: "none", "drop" (close the game connection on the first
     // command), "drop-after-enter", "stall" (never answer), "stall-after-enter",
     // "refuse" (accept no game connection), "http-error" (every HTTP request
-    // gets 500), "malformed" (answer game commands with undecodable frames).
+    // gets 500), "malformed" (answer game commands with undecodable frames),
+    // "flood" (push messages at a fixed rate after "enter"), "empty-body"
+    // (HTTP 200 without a body), "empty-redirect" (302 without a body),
+    // "stall-headers" (HTTP headers, then silence).
     std::string fault() const;
 
     const core::Amf& accounts() const { return doc["accounts"]; }
