@@ -121,98 +121,98 @@
     X(farmTools, FarmTools, LongMap, FarmTool) \
     /* X(farmSeeds, FarmSeeds, LongMap, FarmSeed) */ \
     /* X(farmNets, FarmNets, LongMap, FarmNet) */ \
-    /* X(farmImproves, FarmImproves, LongMap, FarmImprove) */ \
+    X(farmImproves, FarmImproves, LongMap, FarmImprove) \
     X(farmResources, FarmResources, LongMap, FarmResource) \
     X(farmPoints, FarmPoints, LongMap, FarmPoint) \
-    /* X(farmPointGroups, FarmPointGroups, LongMap, FarmPointGroup) */ \
-    /* X(farmPointTypes, FarmPointTypes, LongMap, FarmPointType) */ \
-    /* X(fightIcons, FightIcons, LongMap, FightIcon) */ \
-    /* X(dragonSettings, DragonSettings, One, DragonSettings) */ \
-    /* X(dragonformSettings, DragonformSettings, One, DragonformSettings) */ \
-    /* X(seaFightSettings, SeaFightSettings, One, SeaFightSettings) */ \
-    /* X(fightSettings, FightSettings, One, FightSettings) */ \
-    /* X(logConst, LogConst, One, LogConst) */ \
-    /* X(injuries, Injuries, LongMap, Template::InjuryTpl) */ \
-    /* X(kinds, Kinds, LongMap, Template::Kind) */ \
-    /* X(healRanks, HealRanks, LongMap, HealRank) */ \
-    /* X(shareBonuses, ShareBonuses, Map, ShareBonus) */ \
-    /* X(enchantSlotGroups, EnchantSlotGroups, LongMap, EnchantSlotGroup) */ \
-    /* X(enchantSlots, EnchantSlots, Map, EnchantSlot) */ \
-    /* X(houses, Houses, LongMap, House) */ \
-    /* X(helpParts, HelpParts, LongMap, HelpPart) */ \
-    /* X(helpChapters, HelpChapters, LongMap, HelpChapter) */ \
-    /* X(helpSections, HelpSections, LongMap, HelpSection) */ \
-    /* X(helpPictures, HelpPictures, Map, HelpPicture) */ \
-    /* X(chatChannels, ChatChannels, LongMap, ChatChannel) */ \
-    /* X(doubleHandUpgrades, DoubleHandUpgrades, LongMap, DoubleHandUpgrade) */ \
-    /* X(msgTypes, MsgTypes, Map, MsgType) */ \
-    /* X(maps, Maps, LongMap, Map) */ \
-    /* X(catacombMaps, CatacombMaps, LongMap, CatacombMap) */ \
-    /* X(catacombImages, CatacombImages, Map, CatacombImage) */ \
-    /* X(skeletons, Skeletons, LongMap, SkeletonTpl) */ \
-    /* X(areaPreloaders, AreaPreloaders, LongMap, AreaPreloader) */ \
+    X(farmPointGroups, FarmPointGroups, LongMap, FarmPointGroup) \
+    X(farmPointTypes, FarmPointTypes, LongMap, FarmPointType) \
+    X(fightIcons, FightIcons, LongMap, FightIcon) \
+    X(dragonSettings, DragonSettings, One, DragonSettings) \
+    X(dragonformSettings, DragonformSettings, One, DragonformSettings) \
+    X(seaFightSettings, SeaFightSettings, One, SeaFightSettings) \
+    X(fightSettings, FightSettings, One, FightSettings) \
+    X(logConst, LogConst, One, LogConst) \
+    X(injuries, Injuries, LongMap, Template::InjuryTpl) \
+    X(kinds, Kinds, LongMap, Template::Kind) \
+    X(healRanks, HealRanks, LongMap, HealRank) \
+    X(shareBonuses, ShareBonuses, Map, ShareBonus) \
+    X(enchantSlotGroups, EnchantSlotGroups, LongMap, EnchantSlotGroup) \
+    X(enchantSlots, EnchantSlots, Map, EnchantSlot) \
+    X(houses, Houses, LongMap, House) \
+    X(helpParts, HelpParts, LongMap, HelpPart) \
+    X(helpChapters, HelpChapters, LongMap, HelpChapter) \
+    X(helpSections, HelpSections, LongMap, HelpSection) \
+    X(helpPictures, HelpPictures, Map, HelpPicture) \
+    X(chatChannels, ChatChannels, LongMap, ChatChannel) \
+    X(doubleHandUpgrades, DoubleHandUpgrades, LongMap, DoubleHandUpgrade) \
+    X(msgTypes, MsgTypes, Map, MsgType) \
+    X(maps, Maps, LongMap, Map) \
+    X(catacombMaps, CatacombMaps, LongMap, CatacombMap) \
+    X(catacombImages, CatacombImages, Map, CatacombImage) \
+    X(skeletons, Skeletons, LongMap, SkeletonTpl) \
+    X(areaPreloaders, AreaPreloaders, LongMap, AreaPreloader) \
     X(looks, Looks, LongMap, Look) \
     X(lookGroups, LookGroups, LongMap, LookGroup) \
-    /* X(skinTints, SkinTints, LongMap, SkinTint) */ \
-    /* X(fashionBgTpls, FashionBgTpls, LongMap, FashionBgTpl) */ \
-    /* X(fashionTpls, FashionTpls, LongMap, FashionTpl) */ \
-    /* X(introVideos, IntroVideos, LongMap, IntroVideo) */ \
-    /* X(menuButtons, MenuButtons, Map, MenuButton) */ \
-    /* X(paymentSettings, PaymentSettings, One, PaymentSettings) */ \
-    /* X(chatPictures, ChatPictures, Map, ChatPicture) */ \
-    /* X(seaFightAmmo, SeaFightAmmo, LongMap, SeaFightAmmoItem) */ \
-    /* X(seaFightTpls, SeaFightTpls, LongMap, SeaFightTpl) */ \
-    /* X(attrs, Attrs, Map, Attr) */ \
-    /* X(bgTpls, BgTpls, LongMap, BgTpl) */ \
-    /* X(bgRoles, BgRoles, LongMap, BgRole) */ \
-    /* X(bgPhases, BgPhases, LongMap, BgPhase) */ \
+    X(skinTints, SkinTints, LongMap, SkinTint) \
+    X(fashionBgTpls, FashionBgTpls, LongMap, FashionBgTpl) \
+    X(fashionTpls, FashionTpls, LongMap, FashionTpl) \
+    X(introVideos, IntroVideos, LongMap, IntroVideo) \
+    X(menuButtons, MenuButtons, Map, MenuButton) \
+    X(paymentSettings, PaymentSettings, One, PaymentSettings) \
+    X(chatPictures, ChatPictures, Map, ChatPicture) \
+    X(seaFightAmmo, SeaFightAmmo, LongMap, SeaFightAmmoItem) \
+    X(seaFightTpls, SeaFightTpls, LongMap, SeaFightTpl) \
+    X(attrs, Attrs, Map, Attr) \
+    X(bgTpls, BgTpls, LongMap, BgTpl) \
+    X(bgRoles, BgRoles, LongMap, BgRole) \
+    X(bgPhases, BgPhases, LongMap, BgPhase) \
     X(partyRoles, PartyRoles, LongMap, PartyRole) \
-    /* X(partyTpls, PartyTpls, LongMap, PartyTpl) */ \
-    /* X(itemUpgrades, ItemUpgrades, LongMap, ItemUpgrade) */ \
-    /* X(itemUpgradeIngredients, ItemUpgradeIngredients, LongMap, ItemUpgradeIngredient) */ \
-    /* X(partyDropModes, PartyDropModes, LongMap, PartyDropMode) */ \
-    /* X(fightGraphs, FightGraphs, LongMap, FightGraph) */ \
-    /* X(fightGraphPoints, FightGraphPoints, LongMap, FightGraphPoint) */ \
-    /* X(fightGraphLinks, FightGraphLinks, LongMap, FightGraphLink) */ \
+    X(partyTpls, PartyTpls, LongMap, PartyTpl) \
+    X(itemUpgrades, ItemUpgrades, LongMap, ItemUpgrade) \
+    X(itemUpgradeIngredients, ItemUpgradeIngredients, LongMap, ItemUpgradeIngredient) \
+    X(partyDropModes, PartyDropModes, LongMap, PartyDropMode) \
+    X(fightGraphs, FightGraphs, LongMap, FightGraph) \
+    X(fightGraphPoints, FightGraphPoints, LongMap, FightGraphPoint) \
+    X(fightGraphLinks, FightGraphLinks, LongMap, FightGraphLink) \
     X(clientTutorials, ClientTutorials, Map, Tutorial) \
-    /* X(clientTutorialTips, ClientTutorialTips, Map, TutorialTip) */ \
-    /* X(labeledSteps, LabeledSteps, Map, LabeledStep) */ \
-    /* X(langs, Langs, Map, Lang) */ \
-    /* X(giftTpls, GiftTpls, LongMap, GiftTpl) */ \
-    /* X(giftTypes, GiftTypes, LongMap, GiftType) */ \
-    /* X(recomendedItems, RecomendedItems, LongMap, RecomendedItem) */ \
-    /* X(mobilePayments, MobilePayments, Map, Payment) */ \
-    /* X(smsCountries, SmsCountries, LongMap, SmsCountry) */ \
-    /* X(smsNumbers, SmsNumbers, LongMap, SmsNumber) */ \
-    /* X(payTypes, PayTypes, LongMap, PayType) */ \
-    /* X(currencies, Currencies, LongMap, Currency) */ \
-    /* X(fightSoundsMobile, FightSoundsMobile, LongMap, FightSoundMobile) */ \
-    /* X(fightSoundsPackMobile, FightSoundsPackMobile, LongMap, FightSoundPackMobile) */ \
-    /* X(mobileVersions, MobileVersions, One, MobileVersions) */ \
-    /* X(clanLevels, ClanLevels, LongMap, ClanLevel) */ \
-    /* X(clanEmblems, ClanEmblems, LongMap, ClanEmblem) */ \
-    /* X(clanAccesses, ClanAccesses, LongMap, ClanRoleAccess) */ \
-    /* X(dockTpls, DockTpls, LongMap, DockTpl) */ \
-    /* X(shipCargo, ShipCargo, LongMap, ShipCargoItem) */ \
-    /* X(shipEquipment, ShipEquipment, LongMap, ShipEquipmentItem) */ \
-    /* X(shipEquipmentKinds, ShipEquipmentKinds, LongMap, ShipEquipmentKind) */ \
-    /* X(shipIngredients, ShipIngredients, LongMap, ShipIngredient) */ \
-    /* X(shipKinds, ShipKinds, LongMap, ShipKind) */ \
-    /* X(shipSlots, ShipSlots, LongMap, ShipSlot) */ \
-    /* X(shipTpls, ShipTpls, LongMap, ShipTpl) */ \
+    X(clientTutorialTips, ClientTutorialTips, Map, TutorialTip) \
+    X(labeledSteps, LabeledSteps, Map, LabeledStep) \
+    X(langs, Langs, Map, Lang) \
+    X(giftTpls, GiftTpls, LongMap, GiftTpl) \
+    X(giftTypes, GiftTypes, LongMap, GiftType) \
+    X(recomendedItems, RecomendedItems, LongMap, RecomendedItem) \
+    X(mobilePayments, MobilePayments, Map, Payment) \
+    X(smsCountries, SmsCountries, LongMap, SmsCountry) \
+    X(smsNumbers, SmsNumbers, LongMap, SmsNumber) \
+    X(payTypes, PayTypes, LongMap, PayType) \
+    X(currencies, Currencies, LongMap, Currency) \
+    X(fightSoundsMobile, FightSoundsMobile, LongMap, FightSoundMobile) \
+    X(fightSoundsPackMobile, FightSoundsPackMobile, LongMap, FightSoundPackMobile) \
+    X(mobileVersions, MobileVersions, One, MobileVersions) \
+    X(clanLevels, ClanLevels, LongMap, ClanLevel) \
+    X(clanEmblems, ClanEmblems, LongMap, ClanEmblem) \
+    X(clanAccesses, ClanAccesses, LongMap, ClanRoleAccess) \
+    X(dockTpls, DockTpls, LongMap, DockTpl) \
+    X(shipCargo, ShipCargo, LongMap, ShipCargoItem) \
+    X(shipEquipment, ShipEquipment, LongMap, ShipEquipmentItem) \
+    X(shipEquipmentKinds, ShipEquipmentKinds, LongMap, ShipEquipmentKind) \
+    X(shipIngredients, ShipIngredients, LongMap, ShipIngredient) \
+    X(shipKinds, ShipKinds, LongMap, ShipKind) \
+    X(shipSlots, ShipSlots, LongMap, ShipSlot) \
+    X(shipTpls, ShipTpls, LongMap, ShipTpl) \
     X(seaportSettings, SeaportSettings, One, SeaportSettings) \
     X(clanConst, ClanConst, Map, AmfMap<int32_t>) \
-    /* X(userlogActCodes, UserlogActCodes, LongMap, UserlogActCode) */ \
-    /* X(minigames, Minigames, LongMap, MiniGame) */ \
-    /* X(diceTpls, DiceTpls, LongMap, DiceTpl) */ \
-    /* X(mentorAnswers, MentorAnswers, LongMap, MentorAnswer) */ \
-    /* X(gagPeriods, GagPeriods, LongMap, GagPeriod) */ \
-    /* X(gagReasons, GagReasons, LongMap, GagReason) */ \
-    /* X(battleRatingAwards, BattleRatingAwards, LongMap, BattleRatingAward) */ \
-    /* X(leaderboardsMobile, LeaderboardsMobile, LongMap, LeaderboardMobile) */ \
-    /* X(achievementsMobile, AchievementsMobile, LongMap, AchievementMobile) */ \
+    X(userlogActCodes, UserlogActCodes, LongMap, UserlogActCode) \
+    X(minigames, Minigames, LongMap, MiniGame) \
+    X(diceTpls, DiceTpls, LongMap, DiceTpl) \
+    X(mentorAnswers, MentorAnswers, LongMap, MentorAnswer) \
+    X(gagPeriods, GagPeriods, LongMap, GagPeriod) \
+    X(gagReasons, GagReasons, LongMap, GagReason) \
+    X(battleRatingAwards, BattleRatingAwards, LongMap, BattleRatingAward) \
+    X(leaderboardsMobile, LeaderboardsMobile, LongMap, LeaderboardMobile) \
+    X(achievementsMobile, AchievementsMobile, LongMap, AchievementMobile) \
     X(clientColors, ClientColors, Map, ClientColor) \
-    /* X(chests, Chests, LongMap, Chest) */ \
+    X(chests, Chests, LongMap, Chest) \
     /* end of the static tables */
 
 // The container a table of the given kind holds.
