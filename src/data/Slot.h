@@ -21,3 +21,16 @@ class Slot {
     AMF_PROPERTY_CLASS(Slot, SLOT_PROPERTIES)
 };
 AMF_RECORD_READER(Slot, readSlot)
+
+// Slot lookups over the "slots" table. A slot whose "mask" is 0 is never
+// found by slotByMask or slotsByMask.
+// The first slot, in key order, whose "mask" is `mask`; null when none.
+const Slot* slotByMask(const AmfLongMap<Slot>& slots, int32_t mask);
+// The slots whose "mask" holds every bit of an item's slot mask, ascending by
+// mask (equal masks in key order).
+std::vector<const Slot*> slotsByMask(const AmfLongMap<Slot>& slots, int32_t itemMask);
+// The first slot, in key order, whose mask of that kind is `mask`.
+const Slot* slotByDragonMask(const AmfLongMap<Slot>& slots, int32_t mask);
+const Slot* slotByDragonFormMask(const AmfLongMap<Slot>& slots, int32_t mask);
+const Slot* slotByMountMask(const AmfLongMap<Slot>& slots, int32_t mask);
+const Slot* slotByShipMask(const AmfLongMap<Slot>& slots, int32_t mask);

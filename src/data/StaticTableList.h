@@ -46,81 +46,81 @@
     X(itemTpls, ItemTpls, LongMap, ItemTpl) \
     X(fightConst, FightConst, Map, AmfMap<int32_t>) \
     /* X(spells, Spells, LongMap, Spell) */ \
-    /* X(dmgTypes, DmgTypes, LongMap, DmgType) */ \
-    /* X(stands, Stands, LongMap, FightStand) */ \
-    /* X(itemKinds, ItemKinds, LongMap, ItemKind) */ \
+    X(dmgTypes, DmgTypes, LongMap, DmgType) \
+    X(stands, Stands, LongMap, FightStand) \
+    X(itemKinds, ItemKinds, LongMap, ItemKind) \
     X(itemSubtypes, ItemSubtypes, LongMap, ItemSubType) \
     X(itemTypes, ItemTypes, LongMap, ItemType) \
     X(itemCategories, ItemCategories, LongMap, ItemCategory) \
-    /* X(userConditions, UserConditions, LongMap, UserCondition) */ \
-    /* X(userValues, UserValues, LongMap, UserValue) */ \
-    /* X(dropValues, DropValues, LongMap, DropValue) */ \
+    X(userConditions, UserConditions, LongMap, UserCondition) \
+    X(userValues, UserValues, LongMap, UserValue) \
+    X(dropValues, DropValues, LongMap, DropValue) \
     X(slots, Slots, LongMap, Slot) \
     X(skills, Skills, Map, Skill) \
     X(skillGroups, SkillGroups, LongMap, SkillGroup) \
-    /* X(queueTpls, QueueTpls, LongMap, QueueTpl) */ \
+    X(queueTpls, QueueTpls, LongMap, QueueTpl) \
     X(parts, Parts, LongMap, Part) \
     X(enum, Enum, Map, AmfMap<int32_t>) \
-    /* X(personalSpells, PersonalSpells, LongMap, PersonalSpell) */ \
-    /* X(spellGroups, SpellGroups, LongMap, SpellGroup) */ \
-    /* X(dragonAttacks, DragonAttacks, LongMap, DragonAttack) */ \
-    /* X(dragonRanks, DragonRanks, LongMap, DragonRank) */ \
-    /* X(dragonTalentGroups, DragonTalentGroups, LongMap, DragonTalentGroup) */ \
-    /* X(dragonTalents, DragonTalents, LongMap, DragonTalent) */ \
+    X(personalSpells, PersonalSpells, LongMap, PersonalSpell) \
+    X(spellGroups, SpellGroups, LongMap, SpellGroup) \
+    X(dragonAttacks, DragonAttacks, LongMap, DragonAttack) \
+    X(dragonRanks, DragonRanks, LongMap, DragonRank) \
+    X(dragonTalentGroups, DragonTalentGroups, LongMap, DragonTalentGroup) \
+    X(dragonTalents, DragonTalents, LongMap, DragonTalent) \
     X(taskTypes, TaskTypes, LongMap, TaskType) \
-    /* X(tasks, Tasks, LongMap, Task) */ \
-    /* X(taskGoals, TaskGoals, LongMap, TaskGoal) */ \
-    /* X(npcs, Npcs, LongMap, Npc) */ \
-    /* X(npcActions, NpcActions, LongMap, NpcAction) */ \
-    /* X(areaObjects, AreaObjects, LongMap, AreaObject) */ \
-    /* X(statues, Statues, LongMap, Statue) */ \
-    /* X(statueViews, StatueViews, LongMap, StatueView) */ \
+    X(tasks, Tasks, LongMap, Task) \
+    X(taskGoals, TaskGoals, LongMap, TaskGoal) \
+    X(npcs, Npcs, LongMap, Npc) \
+    X(npcActions, NpcActions, LongMap, NpcAction) \
+    X(areaObjects, AreaObjects, LongMap, AreaObject) \
+    X(statues, Statues, LongMap, Statue) \
+    X(statueViews, StatueViews, LongMap, StatueView) \
     X(qualities, Qualities, LongMap, Quality) \
     X(events, Events, LongMap, Event) \
     X(eventGroups, EventGroups, LongMap, EventGroup) \
-    /* X(eventCounters, EventCounters, LongMap, EventCounter) */ \
-    /* X(beltPlaces, BeltPlaces, LongMap, BeltPlace) */ \
-    /* X(smiles, Smiles, Map, Smile) */ \
-    /* X(trends, Trends, LongMap, Trend) */ \
-    /* X(assaults, Assaults, LongMap, Template::AssaultTpl) */ \
-    /* X(clanAssaults, ClanAssaults, LongMap, Template::ClanAssault) */ \
-    /* X(clanSettings, ClanSettings, One, ClanSettings) */ \
-    /* X(partySettings, PartySettings, One, PartySettings) */ \
-    /* X(reputations, Reputations, LongMap, Reputation) */ \
-    /* X(reputationRanks, ReputationRanks, One, ReputationRanks) */ \
-    /* X(punishmentTypes, PunishmentTypes, LongMap, PunishmentType) */ \
+    X(eventCounters, EventCounters, LongMap, EventCounter) \
+    X(beltPlaces, BeltPlaces, LongMap, BeltPlace) \
+    X(smiles, Smiles, Map, Smile) \
+    X(trends, Trends, LongMap, Trend) \
+    X(assaults, Assaults, LongMap, Template::AssaultTpl) \
+    X(clanAssaults, ClanAssaults, LongMap, Template::ClanAssault) \
+    X(clanSettings, ClanSettings, One, ClanSettings) \
+    X(partySettings, PartySettings, One, PartySettings) \
+    X(reputations, Reputations, LongMap, Reputation) \
+    X(reputationRanks, ReputationRanks, One, ReputationRanks) \
+    X(punishmentTypes, PunishmentTypes, LongMap, PunishmentType) \
     X(punishmentTpls, PunishmentTpls, LongMap, PunishmentTpl) \
     X(translation, Translation, Map, std::string) \
     X(repairTypes, RepairTypes, LongMap, RepairType) \
-    /* X(collections, Collections, LongMap, Template::Collection) */ \
-    /* X(collectionTypes, CollectionTypes, LongMap, Template::CollectionType) */ \
-    /* X(instanceTpls, InstanceTpls, LongMap, InstanceTpl) */ \
+    X(collections, Collections, LongMap, Template::Collection) \
+    X(collectionTypes, CollectionTypes, LongMap, Template::CollectionType) \
+    X(instanceTpls, InstanceTpls, LongMap, InstanceTpl) \
     X(queueTeams, QueueTeams, LongMap, QueueTeam) \
     X(mountTpls, MountTpls, LongMap, MountTpl) \
-    /* X(notifications, Notifications, LongMap, Notification) */ \
+    X(notifications, Notifications, LongMap, Notification) \
     X(npcItemGroups, NpcItemGroups, LongMap, NpcItemGroup) \
     X(mountEffectsOffset, MountEffectsOffset, LongMap, MountEffectOffset) \
     X(dragonformEffectsOffset, DragonformEffectsOffset, LongMap, DragonformEffectOffset) \
-    /* X(spellRanks, SpellRanks, LongMap, SpellRank) */ \
-    /* X(dailyBonuses, DailyBonuses, LongMap, DailyBonus) */ \
-    /* X(levelsInfo, LevelsInfo, LongMap, LevelInfo) */ \
-    /* X(urls, Urls, Map, Url) */ \
-    /* X(profs, Profs, LongMap, Prof) */ \
-    /* X(recipes, Recipes, LongMap, Recipe) */ \
-    /* X(recipeGroups, RecipeGroups, LongMap, RecipeGroup) */ \
-    /* X(recipeIngredients, RecipeIngredients, LongMap, RecipeIngredient) */ \
-    /* X(subareas, Subareas, LongMap, SubArea) */ \
-    /* X(socnets, Socnets, Map, Socnet) */ \
-    /* X(itemGroups, ItemGroups, LongMap, ItemGroup) */ \
-    /* X(moneyTypes, MoneyTypes, LongMap, MoneyType) */ \
-    /* X(badges, Badges, LongMap, Badge) */ \
-    /* X(curses, Curses, LongMap, Curse) */ \
+    X(spellRanks, SpellRanks, LongMap, SpellRank) \
+    X(dailyBonuses, DailyBonuses, LongMap, DailyBonus) \
+    X(levelsInfo, LevelsInfo, LongMap, LevelInfo) \
+    X(urls, Urls, Map, Url) \
+    X(profs, Profs, LongMap, Prof) \
+    X(recipes, Recipes, LongMap, Recipe) \
+    X(recipeGroups, RecipeGroups, LongMap, RecipeGroup) \
+    X(recipeIngredients, RecipeIngredients, LongMap, RecipeIngredient) \
+    X(subareas, Subareas, LongMap, SubArea) \
+    X(socnets, Socnets, Map, Socnet) \
+    X(itemGroups, ItemGroups, LongMap, ItemGroup) \
+    X(moneyTypes, MoneyTypes, LongMap, MoneyType) \
+    X(badges, Badges, LongMap, Badge) \
+    X(curses, Curses, LongMap, Curse) \
     X(npcItems, NpcItems, LongMap, NpcItem) \
     X(farms, Farms, LongMap, Farm) \
     X(farmBots, FarmBots, LongMap, FarmBot) \
     X(farmTools, FarmTools, LongMap, FarmTool) \
-    /* X(farmSeeds, FarmSeeds, LongMap, FarmSeed) */ \
-    /* X(farmNets, FarmNets, LongMap, FarmNet) */ \
+    X(farmSeeds, FarmSeeds, LongMap, FarmSeed) \
+    X(farmNets, FarmNets, LongMap, FarmNet) \
     X(farmImproves, FarmImproves, LongMap, FarmImprove) \
     X(farmResources, FarmResources, LongMap, FarmResource) \
     X(farmPoints, FarmPoints, LongMap, FarmPoint) \
