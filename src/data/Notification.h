@@ -4,7 +4,7 @@
 
 // A kind of on-screen notification (static table "notifications"). Field 0 is
 // the text "type", not an id.
-#define NOTIFICATION_FIELDS(F) \
+#define NOTIFICATION_KIND_FIELDS(F) \
     F(0, "type", std::string, type)                     \
     F(1, "clientTitle", std::string, clientTitle)       \
     F(2, "picture", std::string, picture)               \
@@ -17,6 +17,6 @@
     F(9, "confirmActionId", int32_t, confirmActionId)
 
 class Notification {
-    AMF_RECORD(Notification, NOTIFICATION_FIELDS)
+    AMF_RECORD(Notification, NOTIFICATION_KIND_FIELDS)
 };
 AMF_RECORD_READER(Notification, readNotification)
