@@ -22,15 +22,15 @@ double EventCounter::balanceShare(double first, double second)
     return first / sum;
 }
 
-std::vector<EventCounter> eventCountersOfEvent(const AmfLongMap<EventCounter>& counters, int32_t eventId)
+std::vector<const EventCounter*> eventCountersOfEvent(const AmfLongMap<EventCounter>& counters, int32_t eventId)
 {
-    std::vector<EventCounter> out;
+    std::vector<const EventCounter*> out;
     for (const auto& entry : counters) {
         if (entry.second.eventId() == eventId)
-            out.push_back(entry.second);
+            out.push_back(&entry.second);
     }
-    std::stable_sort(out.begin(), out.end(), [](const EventCounter& a, const EventCounter& b) {
-        double x = a.order(), y = b.order();
+    std::stable_sort(out.begin(), out.end(), [](const EventCounter* a, const EventCounter* b) {
+        double x = a->order(), y = b->order();
         return !std::isnan(x) && (std::isnan(y) || x < y);
     });
     return out;

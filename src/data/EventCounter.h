@@ -32,4 +32,4 @@ AMF_RECORD_READER(EventCounter, readEventCounter)
 
 // The counters of one event, ascending by "order"; equal orders keep their
 // key order, an order that is not a number comes last.
-std::vector<EventCounter> eventCountersOfEvent(const AmfLongMap<EventCounter>& counters, int32_t eventId);
+std::vector<const EventCounter*> eventCountersOfEvent(const AmfLongMap<EventCounter>& counters, int32_t eventId);

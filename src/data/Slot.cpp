@@ -1,7 +1,5 @@
 #include "data/Slot.h"
 
-#include <algorithm>
-
 namespace slot_detail {
 
 template <int32_t (Slot::*Mask)() const>
@@ -16,20 +14,35 @@ const Slot* firstWithMask(const AmfLongMap<Slot>& slots, int32_t mask)
 
 } // namespace slot_detail
 
-const Slot* slotByMask(const AmfLongMap<Slot>& slots, int32_t mask)
+SlotMaskIndex buildSlotMaskIndex(const AmfLongMap<Slot>& slots)
 {
-    return mask == 0 ? nullptr : slot_detail::firstWithMask<&Slot::getMask>(slots, mask);
+    SlotMaskIndex index;
+    for (const auto& entry : slots) {
+        if (entry.second.getMask() != 0)
+            index[entry.second.getMask()] = entry.first;
+    }
+    return index;
 }
 
-std::vector<const Slot*> slotsByMask(const AmfLongMap<Slot>& slots, int32_t itemMask)
+const Slot* slotByMask(const AmfLongMap<Slot>& slots, const SlotMaskIndex& index, int32_t mask)
+{
+    auto it = index.find(mask);
+    if (it == index.end())
+        return nullptr;
+    auto slot = slots.find(it->second);
+    return slot == slots.end() ? nullptr : &slot->second;
+}
+
+std::vector<const Slot*> slotsByMask(const AmfLongMap<Slot>& slots, const SlotMaskIndex& index, int32_t itemMask)
 {
     std::vector<const Slot*> out;
-    for (const auto& entry : slots) {
-        int32_t mask = entry.second.getMask();
-        if (mask != 0 && (mask & itemMask) == itemMask)
-            out.push_back(&entry.second);
+    for (const auto& entry : index) {
+        if ((entry.first & itemMask) != itemMask)
+            continue;
+        auto slot = slots.find(entry.second);
+        if (slot != slots.end())
+            out.push_back(&slot->second);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Slot* a, const Slot* b) { return a->getMask() < b->getMask(); });
     return out;
 }
 

@@ -101,12 +101,19 @@ TEST(SlotTable, Lookups)
             ids.push_back(s->getId());
         return ids;
     };
-    EXPECT_EQ(idOf(slotByMask(slots, 3)), 3);
-    EXPECT_EQ(idOf(slotByMask(slots, 0)), -1);
-    EXPECT_EQ(idOf(slotByMask(slots, 9)), -1);
-    EXPECT_EQ(idsOf(slotsByMask(slots, 1)), (std::vector<int32_t>{3, 4, 2}));
-    EXPECT_EQ(idsOf(slotsByMask(slots, 4)), (std::vector<int32_t>{5, 2}));
-    EXPECT_EQ(idsOf(slotsByMask(slots, 0)), (std::vector<int32_t>{3, 4, 5, 2}));
+    // One slot per mask, the later in key order; mask 0 is never indexed.
+    SlotMaskIndex index = buildSlotMaskIndex(slots);
+    EXPECT_EQ(index, (SlotMaskIndex{{3, 4}, {4, 5}, {7, 2}}));
+    EXPECT_EQ(idOf(slotByMask(slots, index, 3)), 4);
+    EXPECT_EQ(idOf(slotByMask(slots, index, 0)), -1);
+    EXPECT_EQ(idOf(slotByMask(slots, index, 9)), -1);
+    EXPECT_EQ(idsOf(slotsByMask(slots, index, 1)), (std::vector<int32_t>{4, 2}));
+    EXPECT_EQ(idsOf(slotsByMask(slots, index, 4)), (std::vector<int32_t>{5, 2}));
+    EXPECT_EQ(idsOf(slotsByMask(slots, index, 0)), (std::vector<int32_t>{4, 5, 2}));
+    // An index left from a replaced table finds nothing that is gone.
+    EXPECT_EQ(idOf(slotByMask(AmfLongMap<Slot>{}, index, 3)), -1);
+    EXPECT_TRUE(slotsByMask(AmfLongMap<Slot>{}, index, 0).empty());
+    // The other masks: the first slot in key order.
     EXPECT_EQ(idOf(slotByShipMask(slots, 4)), 1);
     EXPECT_EQ(idOf(slotByDragonMask(slots, 2)), 2);
     EXPECT_EQ(idOf(slotByDragonFormMask(slots, 8)), 4);

@@ -122,8 +122,8 @@ TEST(EventCounterTable, CountersOfAnEventByOrder)
         {"5", object({{"eventId", i(3)}, {"order", i(2)}, {"title", "c"}})},
     }));
     std::vector<std::string> titles;
-    for (const EventCounter& c : eventCountersOfEvent(counters, 3))
-        titles.push_back(c.title());
+    for (const EventCounter* c : eventCountersOfEvent(counters, 3))
+        titles.push_back(c->title());
     EXPECT_EQ(titles, (std::vector<std::string>{"a", "b", "c", "nan"}));
     EXPECT_TRUE(eventCountersOfEvent(counters, 9).empty());
 }
