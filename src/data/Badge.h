@@ -4,7 +4,7 @@
 
 // A badge (static table "badges"): the player holds as many as the bag holds
 // items of its template.
-#define BADGE_FIELDS(F) \
+#define BADGE_FIELDS(F)                                      \
     F(0, "id", int32_t, id)                                  \
     F(1, "title", std::string, title)                        \
     F(2, "itemTplId", int32_t, itemTplId)                    \

@@ -4,7 +4,7 @@
 
 // A belt place (static table "beltPlaces"). Field 0 is "code"; "id" comes
 // second.
-#define BELT_PLACE_FIELDS(F) \
+#define BELT_PLACE_FIELDS(F)           \
     F(0, "code", int32_t, code)        \
     F(1, "id", int32_t, id)            \
     F(2, "srcType", int32_t, srcType)  \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // The clan game constants (static table "clanSettings", one record).
-#define CLAN_SETTINGS_FIELDS(F) \
+#define CLAN_SETTINGS_FIELDS(F)                                                        \
     F(0, "registerPrice", int32_t, registerPrice)                                      \
     F(1, "registerItems", AmfLongMap<int32_t>, registerItems)                          \
     F(2, "registrationDescr", std::string, registrationDescr)                          \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // One day of the daily bonus sequence (static table "dailyBonuses").
-#define DAILY_BONUS_FIELDS(F) \
+#define DAILY_BONUS_FIELDS(F)              \
     F(0, "id", int32_t, id)                \
     F(1, "order", int32_t, order)          \
     F(2, "moneyType", int32_t, moneyType)  \

@@ -4,7 +4,7 @@
 
 // A damage type (static table "dmgTypes"). No "id": the table key is its id
 // and field 0 is "code". "trends" is a bit mask of trend values.
-#define DMG_TYPE_FIELDS(F) \
+#define DMG_TYPE_FIELDS(F)                                   \
     F(0, "code", int32_t, code)                              \
     F(1, "title", std::string, title)                        \
     F(2, "trends", int32_t, trends)                          \

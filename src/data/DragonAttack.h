@@ -4,7 +4,7 @@
 
 // An attack of the dragon form (static table "dragonAttacks"). Field 0 is
 // "code", "id" comes second.
-#define DRAGON_ATTACK_FIELDS(F) \
+#define DRAGON_ATTACK_FIELDS(F)                    \
     F(0, "code", int32_t, code)                    \
     F(1, "id", int32_t, id)                        \
     F(2, "description", std::string, description)  \

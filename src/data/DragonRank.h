@@ -4,7 +4,7 @@
 
 // A rank of the dragon (static table "dragonRanks"). Field 0 is "essences",
 // "id" comes second.
-#define DRAGON_RANK_FIELDS(F) \
+#define DRAGON_RANK_FIELDS(F)              \
     F(0, "essences", int32_t, essences)    \
     F(1, "id", int32_t, id)                \
     F(2, "exp", int32_t, exp)              \

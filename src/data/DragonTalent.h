@@ -5,7 +5,7 @@
 
 // A talent a dragon can learn (static table "dragonTalents"). No "id": the
 // table key is its id. "cost" maps item template ids to counts.
-#define DRAGON_TALENT_FIELDS(F) \
+#define DRAGON_TALENT_FIELDS(F)              \
     F(0, "groupId", int32_t, groupId)        \
     F(1, "rank", int32_t, rank)              \
     F(2, "itemTplId", int32_t, itemTplId)    \

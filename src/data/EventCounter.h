@@ -4,7 +4,7 @@
 
 // A counter an event shows (static table "eventCounters"): "text", "timer",
 // "balance" or "progress".
-#define EVENT_COUNTER_FIELDS(F) \
+#define EVENT_COUNTER_FIELDS(F)          \
     F(0, "id", int32_t, id)              \
     F(1, "title", std::string, title)    \
     F(2, "eventId", int32_t, eventId)    \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // A fight stand (static table "stands").
-#define FIGHT_STAND_FIELDS(F) \
+#define FIGHT_STAND_FIELDS(F)                      \
     F(0, "id", int32_t, id)                        \
     F(1, "bonus", std::string, bonus)              \
     F(2, "description", std::string, description)  \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // An instance template (static table "instanceTpls").
-#define INSTANCE_TPL_FIELDS(F) \
+#define INSTANCE_TPL_FIELDS(F)                               \
     F(0, "id", int32_t, id)                                  \
     F(1, "enterAgil", int32_t, enterAgil)                    \
     F(2, "minLevel", int32_t, minLevel)                      \

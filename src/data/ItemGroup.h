@@ -4,7 +4,7 @@
 
 // An item group (static table "itemGroups"). Its "order" is an int, unlike a
 // curse's.
-#define ITEM_GROUP_FIELDS(F) \
+#define ITEM_GROUP_FIELDS(F)           \
     F(0, "id", int32_t, id)            \
     F(1, "title", std::string, title)  \
     F(2, "order", int32_t, order)

@@ -5,7 +5,7 @@
 // An item kind (static table "itemKinds"), named by an item template's
 // "kindId"; "subtypeId" and "groupId" are keys of "itemSubtypes" and
 // "itemGroups".
-#define ITEM_KIND_FIELDS(F) \
+#define ITEM_KIND_FIELDS(F)                  \
     F(0, "id", int32_t, id)                  \
     F(1, "title", std::string, title)        \
     F(2, "subtypeId", int32_t, subtypeId)    \

@@ -4,7 +4,7 @@
 
 // An informational entry of a player level (static table "levelsInfo"); the
 // entries of one level are those whose "level" equals it.
-#define LEVEL_INFO_FIELDS(F) \
+#define LEVEL_INFO_FIELDS(F)         \
     F(0, "id", int32_t, id)          \
     F(1, "level", int32_t, level)    \
     F(2, "icon", std::string, icon)  \

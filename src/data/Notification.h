@@ -4,7 +4,7 @@
 
 // A kind of on-screen notification (static table "notifications"). Field 0 is
 // the text "type", not an id.
-#define NOTIFICATION_KIND_FIELDS(F) \
+#define NOTIFICATION_KIND_FIELDS(F)                     \
     F(0, "type", std::string, type)                     \
     F(1, "clientTitle", std::string, clientTitle)       \
     F(2, "picture", std::string, picture)               \

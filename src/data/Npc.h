@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // A non-player character (static table "npcs").
-#define NPC_FIELDS(F) \
+#define NPC_FIELDS(F)                                  \
     F(0, "id", int32_t, id)                            \
     F(1, "title", std::string, title)                  \
     F(2, "iconMobile", std::string, iconMobile)        \

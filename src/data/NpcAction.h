@@ -4,7 +4,7 @@
 
 // An action an NPC offers (static table "npcActions"). "items" maps item
 // template ids to counts.
-#define NPC_ACTION_FIELDS(F) \
+#define NPC_ACTION_FIELDS(F)                                 \
     F(0, "id", int32_t, id)                                  \
     F(1, "npc", int32_t, npc)                                \
     F(2, "actionText", std::string, actionText)              \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // The party and raid limits (static table "partySettings", one record).
-#define PARTY_SETTINGS_FIELDS(F) \
+#define PARTY_SETTINGS_FIELDS(F)                        \
     F(0, "minLevel", int32_t, minLevel)                 \
     F(1, "maxUserCnt", int32_t, maxUserCnt)             \
     F(2, "maxLevelDiff", int32_t, maxLevelDiff)         \

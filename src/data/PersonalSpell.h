@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // A personal spell (static table "personalSpells").
-#define PERSONAL_SPELL_FIELDS(F) \
+#define PERSONAL_SPELL_FIELDS(F)           \
     F(0, "id", int32_t, id)                \
     F(1, "title", std::string, title)      \
     F(2, "code", int32_t, code)            \

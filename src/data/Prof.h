@@ -4,7 +4,7 @@
 
 // A profession, gathering ("farm") or crafting ("craft") (static table
 // "profs"). An "admin" profession is listed only for administrators.
-#define PROF_FIELDS(F) \
+#define PROF_FIELDS(F)                                             \
     F(0, "id", int32_t, id)                                        \
     F(1, "title", std::string, title)                              \
     F(2, "type", std::string, type)                                \

@@ -5,7 +5,7 @@
 
 // A battleground or arena queue (static table "queueTpls"). "kind" is a flag
 // although its key reads like a code.
-#define QUEUE_TPL_FIELDS(F) \
+#define QUEUE_TPL_FIELDS(F)                                        \
     F(0, "id", int32_t, id)                                        \
     F(1, "title", std::string, title)                              \
     F(2, "order", int32_t, order)                                  \

@@ -5,7 +5,7 @@
 // A crafting recipe (static table "recipes"): the item it makes, its price,
 // making time and cool-down. Its ingredients are the "recipeIngredients" rows
 // naming it.
-#define RECIPE_FIELDS(F) \
+#define RECIPE_FIELDS(F)                                                       \
     F(0, "id", int32_t, id)                                                    \
     F(1, "title", std::string, title)                                          \
     F(2, "order", int32_t, order)                                              \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // An item consumed by a recipe (static table "recipeIngredients").
-#define RECIPE_INGREDIENT_FIELDS(F) \
+#define RECIPE_INGREDIENT_FIELDS(F)        \
     F(0, "id", int32_t, id)                \
     F(1, "recipeId", int32_t, recipeId)    \
     F(2, "order", int32_t, order)          \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // A reputation (static table "reputations").
-#define REPUTATION_FIELDS(F) \
+#define REPUTATION_FIELDS(F)                          \
     F(0, "id", int32_t, id)                           \
     F(1, "title", std::string, title)                 \
     F(2, "attr", std::string, attr)                   \

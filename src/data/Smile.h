@@ -4,7 +4,7 @@
 
 // A smiley (static table "smiles", keyed by its token with the parentheses,
 // e.g. "(smile)").
-#define SMILE_FIELDS(F) \
+#define SMILE_FIELDS(F)                                \
     F(0, "id", int32_t, id)                            \
     F(1, "title", std::string, title)                  \
     F(2, "code", std::string, code)                    \

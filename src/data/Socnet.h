@@ -4,7 +4,7 @@
 
 // A social network the client can share to (static table "socnets", keyed by
 // text). The client finds a network by its "code", never by the table key.
-#define SOCNET_FIELDS(F) \
+#define SOCNET_FIELDS(F)                             \
     F(0, "id", int32_t, id)                          \
     F(1, "title", std::string, title)                \
     F(2, "code", std::string, code)                  \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // A group of spells (static table "spellGroups").
-#define SPELL_GROUP_FIELDS(F) \
+#define SPELL_GROUP_FIELDS(F)          \
     F(0, "id", int32_t, id)            \
     F(1, "title", std::string, title)
 

@@ -4,7 +4,7 @@
 
 // A spell rank and the level that opens it (static table "spellRanks"). The
 // table has no "id": field 0 is the rank.
-#define SPELL_RANK_FIELDS(F) \
+#define SPELL_RANK_FIELDS(F)       \
     F(0, "rank", int32_t, rank)    \
     F(1, "attr", int32_t, attr)    \
     F(2, "level", int32_t, level)

@@ -5,7 +5,7 @@
 // A statue of a location map (static table "statues"). "underConstruction" is
 // the length of its construction period, a double (a flag in StatueView); the
 // key "historyDecr" is spelt so.
-#define STATUE_FIELDS(F) \
+#define STATUE_FIELDS(F)                                  \
     F(0, "id", int32_t, id)                               \
     F(1, "areaId", int32_t, areaId)                       \
     F(2, "description", std::string, description)         \

@@ -4,7 +4,7 @@
 
 // One view of a statue (static table "statueViews"). "underConstruction" is a
 // flag here, a duration in Statue.
-#define STATUE_VIEW_FIELDS(F) \
+#define STATUE_VIEW_FIELDS(F)                           \
     F(0, "id", int32_t, id)                             \
     F(1, "statueId", int32_t, statueId)                 \
     F(2, "clientData", std::string, clientData)         \

@@ -4,7 +4,7 @@
 
 // A part of a location with its own window (static table "subareas"). "size"
 // is the text "width,height".
-#define SUB_AREA_FIELDS(F) \
+#define SUB_AREA_FIELDS(F)                            \
     F(0, "id", int32_t, id)                           \
     F(1, "title", std::string, title)                 \
     F(2, "areaId", int32_t, areaId)                   \

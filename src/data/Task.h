@@ -4,7 +4,7 @@
 
 // A quest template (static table "tasks"). "eventId" is a map although its key
 // is singular; "sellItems" holds shop offer ids.
-#define TASK_FIELDS(F) \
+#define TASK_FIELDS(F)                                                              \
     F(0, "id", int32_t, id)                                                         \
     F(1, "title", std::string, title)                                               \
     F(2, "type", int32_t, type)                                                     \

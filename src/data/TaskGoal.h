@@ -4,7 +4,7 @@
 
 // A goal of a quest (static table "taskGoals"). The key "hilights" is spelt
 // so.
-#define TASK_GOAL_FIELDS(F) \
+#define TASK_GOAL_FIELDS(F)                                               \
     F(0, "id", int32_t, id)                                               \
     F(1, "order", int32_t, order)                                         \
     F(2, "taskId", int32_t, taskId)                                       \

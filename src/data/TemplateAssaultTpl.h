@@ -4,7 +4,7 @@
 
 // A kind of attack one player can start on another (static table "assaults").
 // "order" is a double here and an int in Trend.
-#define TEMPLATE_ASSAULT_TPL_FIELDS(F) \
+#define TEMPLATE_ASSAULT_TPL_FIELDS(F)     \
     F(0, "id", int32_t, id)                \
     F(1, "itemTplId", int32_t, itemTplId)  \
     F(2, "order", double, order)           \

@@ -7,7 +7,7 @@
 
 // A collection the player gathers (static table "collections"). Its "id" is
 // field 2; the values of "items" are item template ids.
-#define TEMPLATE_COLLECTION_FIELDS(F) \
+#define TEMPLATE_COLLECTION_FIELDS(F)                    \
     F(0, "activators", AmfMap<int32_t>, activators)      \
     F(1, "collectionType", int32_t, collectionType)      \
     F(2, "id", int32_t, id)                              \

@@ -3,7 +3,7 @@
 #include "data/AmfRecord.h"
 
 // A page of collections (static table "collectionTypes").
-#define TEMPLATE_COLLECTION_TYPE_FIELDS(F) \
+#define TEMPLATE_COLLECTION_TYPE_FIELDS(F)       \
     F(0, "id", int32_t, id)                      \
     F(1, "title", std::string, title)            \
     F(2, "bigPicture", std::string, bigPicture)  \

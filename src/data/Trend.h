@@ -4,7 +4,7 @@
 
 // A character class the player chooses (static table "trends"). "itemId" names
 // the shop offer bought on choosing it; "order" is an int.
-#define TREND_FIELDS(F) \
+#define TREND_FIELDS(F)                                                          \
     F(0, "id", int32_t, id)                                                      \
     F(1, "title", std::string, title)                                            \
     F(2, "code", int32_t, code)                                                  \

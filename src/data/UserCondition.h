@@ -5,7 +5,7 @@
 
 // A condition that expressions call by its table key with "cond.userCond"
 // (static table "userConditions").
-#define USER_CONDITION_FIELDS(F) \
+#define USER_CONDITION_FIELDS(F)        \
     F(0, "id", int32_t, id)             \
     F(1, "cond", ExpressionTree, cond)
 
