@@ -35,7 +35,7 @@ using datatest::array;
 using datatest::i;
 using datatest::object;
 
-namespace {
+namespace static_record_indexes {
 
 using Reader = AmfRecord (*)(const core::Amf&);
 
@@ -45,7 +45,10 @@ AmfRecord recordOf(const core::Amf& source)
     return R::fromAmf(source).amfRecord();
 }
 
-} // namespace
+} // namespace static_record_indexes
+
+using static_record_indexes::Reader;
+using static_record_indexes::recordOf;
 
 // The places where one member name sits at different indexes, or is read as
 // a different type, in tables that look alike. The indexes are the ones the
