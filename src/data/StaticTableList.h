@@ -16,8 +16,9 @@
 //   Name  the key with its first letter in upper case: World::getName(),
 //         World::setName(table), and the member key##_ of WorldData.
 //   Kind  the container: LongMap (AmfLongMap<Type>, keyed by a 32-bit id),
-//         Map (AmfMap<Type>, keyed by text) or One (a single Type record read
-//         from the file's top value).
+//         Map (AmfMap<Type>, keyed by text), MapWithSource (an AmfMap<Type>
+//         whose setter also takes the name of the file it came from) or One
+//         (a single Type record read from the file's top value).
 //   Type  the element or record type: a record class (declared as `class`
 //         at global scope or in namespace Template; forward declared below),
 //         or a plain element (AmfMap<int32_t>, std::string).
@@ -29,23 +30,23 @@
 // getters and setters, the parse and store functions, the load registry and
 // the tests) follows from this list alone.
 #define TARVENOR_STATIC_TABLES(X) \
-    /* X(settings, Settings, One, Settings) */ \
-    /* X(areaBots, AreaBots, LongMap, AreaBot) */ \
-    /* X(areas, Areas, LongMap, Area) */ \
-    /* X(areaLinkConfirmations, AreaLinkConfirmations, LongMap, AreaLinkConfirmation) */ \
+    X(settings, Settings, One, Settings) \
+    X(areaBots, AreaBots, LongMap, AreaBot) \
+    X(areas, Areas, LongMap, Area) \
+    X(areaLinkConfirmations, AreaLinkConfirmations, LongMap, AreaLinkConfirmation) \
     X(areaLinks, AreaLinks, LongMap, AreaLink) \
-    /* X(achievements, Achievements, LongMap, Achievement) */ \
-    /* X(achievementsGroups, AchievementsGroups, LongMap, AchievementsGroup) */ \
-    /* X(achievementsSubGroups, AchievementsSubGroups, LongMap, AchievementsSubGroup) */ \
+    X(achievements, Achievements, LongMap, Achievement) \
+    X(achievementsGroups, AchievementsGroups, LongMap, AchievementsGroup) \
+    X(achievementsSubGroups, AchievementsSubGroups, LongMap, AchievementsSubGroup) \
     X(botTpls, BotTpls, LongMap, BotTpl) \
-    /* X(buffItems, BuffItems, LongMap, BuffItem) */ \
-    /* X(vipBuffGroups, VipBuffGroups, LongMap, VipBuffGroup) */ \
-    /* X(levels, Levels, LongMap, Level) */ \
-    /* X(ranks, Ranks, LongMap, Rank) */ \
-    /* X(ranks2, Ranks2, LongMap, Rank2) */ \
+    X(buffItems, BuffItems, LongMap, BuffItem) \
+    X(vipBuffGroups, VipBuffGroups, LongMap, VipBuffGroup) \
+    X(levels, Levels, LongMap, Level) \
+    X(ranks, Ranks, LongMap, Rank) \
+    X(ranks2, Ranks2, LongMap, Rank2) \
     X(itemTpls, ItemTpls, LongMap, ItemTpl) \
     X(fightConst, FightConst, Map, AmfMap<int32_t>) \
-    /* X(spells, Spells, LongMap, Spell) */ \
+    X(spells, Spells, LongMap, Spell) \
     X(dmgTypes, DmgTypes, LongMap, DmgType) \
     X(stands, Stands, LongMap, FightStand) \
     X(itemKinds, ItemKinds, LongMap, ItemKind) \
@@ -90,7 +91,7 @@
     X(reputationRanks, ReputationRanks, One, ReputationRanks) \
     X(punishmentTypes, PunishmentTypes, LongMap, PunishmentType) \
     X(punishmentTpls, PunishmentTpls, LongMap, PunishmentTpl) \
-    X(translation, Translation, Map, std::string) \
+    X(translation, Translation, MapWithSource, std::string) \
     X(repairTypes, RepairTypes, LongMap, RepairType) \
     X(collections, Collections, LongMap, Template::Collection) \
     X(collectionTypes, CollectionTypes, LongMap, Template::CollectionType) \
@@ -221,6 +222,8 @@ template <class T>
 using LongMap = AmfLongMap<T>;
 template <class T>
 using Map = AmfMap<T>;
+template <class T>
+using MapWithSource = AmfMap<T>;
 template <class T>
 using One = T;
 } // namespace StaticTableKind
