@@ -12,6 +12,8 @@
 #include "network/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "platform/MagicParticles.h"
+#include "resources/FileCache.h"
+#include "resources/ResourceManager.h"
 
 #include <algorithm>
 
@@ -72,6 +74,8 @@ bool AppDelegate::launch()
 
 void AppDelegate::enterBackground()
 {
+    if (ResourceManager::exists())
+        ResourceManager::instance().fileCache().save();
     auto director = cocos2d::CCDirector::sharedDirector();
     director->pause();
     director->stopAnimation();

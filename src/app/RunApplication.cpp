@@ -20,6 +20,8 @@
 #include "media/Audio.h"
 #include "network/CommandLineValues.h"
 #include "network/CurlClient.h"
+#include "resources/FileCache.h"
+#include "resources/ResourceManager.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -111,6 +113,10 @@ namespace runapplication_detail {
 void shutdown()
 {
     cocos2d::resetGLState();
+    if (ResourceManager::exists()) {
+        ResourceManager::instance().fileCache().save();
+        ResourceManager::instance().restartWorker();
+    }
     FightModel::instance().reset();
     World::instance().deleteUser();
     if (Vesku::Network::NetworkManager::exists())

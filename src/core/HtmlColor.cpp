@@ -1,5 +1,7 @@
 #include "core/HtmlColor.h"
 
+#include "core/SafeFormat.h"
+
 #include <cctype>
 
 uint32_t& parseColor(uint32_t& color, const std::string& text)
@@ -13,6 +15,9 @@ uint32_t& parseColor(uint32_t& color, const std::string& text)
         pos = 2;
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
         ++pos;
+    // A hexadecimal extraction takes one "0x" or "0X" of the number's own.
+    if (pos + 1 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X'))
+        pos += 2;
     uint64_t value = 0;
     for (; pos < text.size(); ++pos) {
         unsigned char c = static_cast<unsigned char>(text[pos]);
@@ -31,4 +36,23 @@ uint32_t& parseColor(uint32_t& color, const std::string& text)
     }
     color = value > 0xFFFFFFFFull ? 0xFFFFFFFFu : uint32_t(value);
     return color;
+}
+
+std::string colorToString(int32_t color, int32_t style)
+{
+    if (style == 1)
+        return colorToHexString(color);
+    if (style == 2)
+        return colorToHashString(color);
+    return safeFormat("%|06X|", uint32_t(color));
+}
+
+std::string colorToHashString(int32_t color)
+{
+    return safeFormat("#%|06X|", uint32_t(color));
+}
+
+std::string colorToHexString(int32_t color)
+{
+    return safeFormat("0x%|06X|", uint32_t(color));
 }

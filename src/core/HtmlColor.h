@@ -21,5 +21,12 @@ struct HtmlColor {
 // Reads a colour text ("#RRGGBB", "0xRRGGBB" or bare hexadecimal digits)
 // into `color`. Texts shorter than six characters leave it unchanged; a text
 // without leading hexadecimal digits gives 0, and a number that does not fit
-// 32 bits gives 0xFFFFFFFF.
+// 32 bits gives 0xFFFFFFFF. The digits are read as a hexadecimal stream
+// extraction reads them, so they may carry their own "0x" ("#0xB10000").
 uint32_t& parseColor(uint32_t& color, const std::string& text);
+
+// Upper-case hexadecimal of the colour as an unsigned number, at least six
+// digits: "0x0000FF" for style 1, "#0000FF" for style 2, "0000FF" otherwise.
+std::string colorToString(int32_t color, int32_t style);
+std::string colorToHashString(int32_t color);
+std::string colorToHexString(int32_t color);

@@ -31,6 +31,19 @@ std::string joinPath(const std::string& left, const std::string& right)
     return left + "/" + right;
 }
 
+bool hasParentSegment(const std::string& name)
+{
+    size_t start = 0;
+    while (true) {
+        const size_t end = name.find_first_of("/\\", start);
+        if (name.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return true;
+        if (end == std::string::npos)
+            return false;
+        start = end + 1;
+    }
+}
+
 } // namespace fileutils_detail
 
 void setResourceRoot(const std::string& root)
@@ -46,7 +59,11 @@ const std::string& getResourceRoot()
 std::string fullPathForFilename(const std::string& name)
 {
     const std::string& root = fileutils_detail::resourceRoot();
-    if (!name.empty() && (root.empty() || name.find(root) != std::string::npos))
+    // A name never resolves outside the bundle: ".." segments resolve to
+    // nothing, and only a name under the root counts as already resolved.
+    if (!root.empty() && fileutils_detail::hasParentSegment(name))
+        return std::string();
+    if (!name.empty() && (root.empty() || name == root || name.compare(0, root.size() + 1, root + "/") == 0))
         return name;
     return root + "/" + name;
 }

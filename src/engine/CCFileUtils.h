@@ -13,7 +13,8 @@ void setResourceRoot(const std::string& root);
 const std::string& getResourceRoot();
 
 // The path of a bundle resource: root + "/" + name, unless the root is empty
-// or the name already contains it.
+// or the name already lies under it; a name with a ".." segment gives the
+// empty text while a root is set.
 std::string fullPathForFilename(const char* name);
 std::string fullPathForFilename(const std::string& name);
 

@@ -1,6 +1,8 @@
 #include "network/BackgroundDownloader.h"
 
 #include "core/Model.h"
+#include "resources/FileCache.h"
+#include "resources/ResourceManager.h"
 
 namespace Vesku {
 namespace Network {
@@ -25,7 +27,22 @@ int priorityGroup(const std::string& name)
     return 4;
 }
 
+BackgroundDownloader::Services resourceManagerServices()
+{
+    BackgroundDownloader::Services s;
+    s.isCached = [](const URI& uri) {
+        return !ResourceManager::instance().fileCache().getCachedFilePath(uri.path, uri.query).empty();
+    };
+    s.readFile = [](const std::string& name, const ResourcesNeedData::Need& need) {
+        ResourceManager::instance().readFile(name, need);
+    };
+    s.hasFile = [](const LoadFileInfo& file) { return ResourceManager::instance().fileCache().hasFile(file.name); };
+    return s;
+}
+
 } // namespace backgrounddownloader_detail
+
+BackgroundDownloader::BackgroundDownloader() : services_(backgrounddownloader_detail::resourceManagerServices()) {}
 
 BackgroundDownloader& BackgroundDownloader::instance()
 {

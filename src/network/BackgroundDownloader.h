@@ -24,7 +24,9 @@ namespace Network {
 class BackgroundDownloader : public EventListener {
 public:
     // What it uses of the resource manager, the file cache and the static
-    // data, installed by the resource manager when it exists.
+    // data. readFile, isCached and hasFile default to the resource manager
+    // and its file cache; the list's location and reader come with the
+    // static data's loader.
     struct Services {
         // The location of the data-file list with its modification-time
         // query.
@@ -66,7 +68,7 @@ public:
     BackgroundDownloader& operator=(const BackgroundDownloader&) = delete;
 
 private:
-    BackgroundDownloader() = default;
+    BackgroundDownloader();
     void pump();
     void subscribe();
     void unsubscribe();

@@ -7,60 +7,8 @@
 #include "core/Model.h"
 #include "network/AlertRequest.h"
 #include "network/CommandLineValues.h"
-#include "network/Dispatcher.h"
-#include "network/ScriptSession.h"
-#include "network/SessionHandler.h"
 #include "network/ShardList.h"
-
-namespace crossshard_detail {
-
-CrossShard::Fetcher& fetcher()
-{
-    static CrossShard::Fetcher f;
-    return f;
-}
-
-void postResult(const std::string& url, bool success, const std::shared_ptr<core::Amf>& data)
-{
-    EventParams params;
-    params["url"] = url;
-    params["success"] = success;
-    if (success)
-        params["amfData"] = data;
-    Vesku::Thread::Dispatcher::instance().postEvent(Evt::AmfResourceLoaded, params);
-}
-
-// Lives as long as the program: a transfer may end after everything else.
-struct FetchHandler : Vesku::Network::AmfSessionHandler {
-    void onSessionError(const std::shared_ptr<Vesku::Network::Session>& session,
-                        const std::error_condition& condition) override
-    {
-        auto s = std::dynamic_pointer_cast<Vesku::Network::Logic::Detail::ScriptSession>(session);
-        if (!condition || !s || !s->takeAnswer())
-            return;
-        postResult(s->peerAddress(), false, nullptr);
-        s->close();
-    }
-    void onAmfReceived(const std::shared_ptr<core::Amf>& message,
-                       const std::shared_ptr<Vesku::Network::Session>& session,
-                       const std::error_condition& condition) override
-    {
-        auto s = std::dynamic_pointer_cast<Vesku::Network::Logic::Detail::ScriptSession>(session);
-        if (!s || !s->takeAnswer())
-            return;
-        const bool ok = !condition && message && message->isArray();
-        postResult(s->peerAddress(), ok, ok ? message : nullptr);
-        s->close();
-    }
-};
-
-FetchHandler& fetchHandler()
-{
-    static FetchHandler* handler = new FetchHandler();
-    return *handler;
-}
-
-} // namespace crossshard_detail
+#include "resources/ResourceManager.h"
 
 CrossShard& CrossShard::instance()
 {
@@ -71,16 +19,6 @@ CrossShard& CrossShard::instance()
 CrossShard::CrossShard() { Model::instance()->addListener(Evt::AmfResourceLoaded, this); }
 
 CrossShard::~CrossShard() = default;
-
-void CrossShard::setFetcher(Fetcher fetcher) { crossshard_detail::fetcher() = std::move(fetcher); }
-
-void CrossShard::fetchWithCurl(const std::string& url)
-{
-    auto session = Vesku::Network::Logic::Detail::ScriptSession::create(url, &crossshard_detail::fetchHandler(), {},
-                                                                        true, nullptr);
-    // An empty body makes the request a GET.
-    session->sendBytes(std::vector<uint8_t>());
-}
 
 std::string CrossShard::url(Source source) const
 {
@@ -108,10 +46,7 @@ void CrossShard::requestShardList(Source source, std::function<void()> callback)
         Model::instance()->queueEvent(Evt::AmfResourceLoaded, params);
         return;
     }
-    if (crossshard_detail::fetcher())
-        crossshard_detail::fetcher()(u);
-    else
-        fetchWithCurl(u);
+    ResourceManager::instance().readCrossShard(u);
 }
 
 void CrossShard::onEvent(Evt code, EventDispatcher*, const EventParams& params)
@@ -125,8 +60,10 @@ void CrossShard::onEvent(Evt code, EventDispatcher*, const EventParams& params)
         if (u != url(source))
             continue;
         State& s = state_[i];
-        if (success) {
-            s.document = getAnyValue<std::shared_ptr<core::Amf>>(params, "amfData", nullptr);
+        // A reply without a document (an empty answer) is a failure too.
+        auto document = success ? getAnyValue<std::shared_ptr<core::Amf>>(params, "amfData", nullptr) : nullptr;
+        if (document) {
+            s.document = document;
             Vesku::Shard::Default::reset();
             if (Vesku::Log::Logger::instance().isEnabled())
                 Vesku::Log::write(0, source == Main ? "CrossShard dump: " : "CrossShard test dump: ",

@@ -29,14 +29,6 @@ public:
     // "https://" + the host setting + "/shared/data/crossshard.amf".
     std::string url(Source source) const;
 
-    // How a URL is read: by default one GET on the network manager's curl
-    // client; the answer is Evt::AmfResourceLoaded {"url", "success",
-    // "amfData"} either way. The resource manager takes this over when it
-    // exists.
-    using Fetcher = std::function<void(const std::string& url)>;
-    static void setFetcher(Fetcher fetcher);
-    static void fetchWithCurl(const std::string& url);
-
 private:
     CrossShard();
 

@@ -274,8 +274,11 @@ void CurlClient::createEasyHandle(ConnectionInfo& info, const std::string& url, 
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &curlclient_detail::openSocket);
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, impl_.get());
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &curlclient_detail::closeSocket);
+    // A plain Range header rather than curl's resume: a server that ignores
+    // the range answers 200 with the whole file, which the resource manager
+    // takes as a fresh start, where curl's resume would fail the transfer.
     if (resumeFrom > 0)
-        curl_easy_setopt(easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t(resumeFrom));
+        curl_easy_setopt(easy, CURLOPT_RANGE, (std::to_string(resumeFrom) + "-").c_str());
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // The extra authority joins the system's: the system folder of

@@ -12,12 +12,45 @@
 namespace Vesku {
 namespace Network {
 
+namespace downloader_detail {
+
+// Status line and the headers the resource manager judges a resume by; read
+// once the answer's head has arrived.
+template <typename Info>
+void readAnswer(const std::shared_ptr<Session>& session, Info& info)
+{
+    if (info.answered)
+        return;
+    CURL* easy = static_cast<CURL*>(static_cast<CurlSession*>(session.get())->easyHandle());
+    if (!easy)
+        return;
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status <= 0)
+        return;
+    info.answered = true;
+    info.status = int32_t(status);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+        info.contentLength = int64_t(length);
+    curl_header* header = nullptr;
+    if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) == CURLHE_OK && header &&
+        header->value)
+        info.contentRange = std::string(header->value).substr(0, 256);
+}
+
+} // namespace downloader_detail
+
 struct Downloader::SessionInfo {
     SessionInfo(const Request& r, const std::shared_ptr<boost::asio::io_context>& io) : request(r), io(io), timer(*io)
     {
     }
     Request request;
     std::vector<uint8_t> data;
+    bool answered = false;
+    int32_t status = 0;
+    int64_t contentLength = -1;
+    std::string contentRange;
     std::shared_ptr<boost::asio::io_context> io;
     boost::asio::steady_timer timer;
 };
@@ -116,6 +149,12 @@ size_t Downloader::onData(const char* data, size_t count, const std::shared_ptr<
     if (it == active_.end())
         return size_t(-1);
     SessionInfo& info = *it->second;
+    downloader_detail::readAnswer(session, info);
+    // An error page is no file data: the request ends with the status now.
+    if (info.status >= 400) {
+        endRequest(session, makeHttpError(info.status), true);
+        return size_t(-1);
+    }
     if (count > MaxFileSize || info.data.size() > MaxFileSize - count) {
         endRequest(session, makeNetworkError(SessionFailed), true);
         return size_t(-1);
@@ -149,6 +188,7 @@ void Downloader::endRequest(const std::shared_ptr<Session>& session, const std::
         return;
     std::shared_ptr<SessionInfo> info = it->second;
     info->timer.cancel();
+    downloader_detail::readAnswer(session, *info);
     processDownloadRequest_(*info, condition);
     if (close)
         session->close();
@@ -164,6 +204,9 @@ void Downloader::processDownloadRequest_(SessionInfo& info, const std::error_con
     file->location = info.request.location;
     file->tag = info.request.tag;
     file->needData = info.request.needData;
+    file->status = info.status;
+    file->contentLength = info.contentLength;
+    file->contentRange = info.contentRange;
     if (info.request.processor)
         file->result = info.request.processor(*file->data, file->needData);
     Completion completion = info.request.completion;

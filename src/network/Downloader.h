@@ -25,6 +25,12 @@ struct FileHandle {
     boost::optional<std::string> tag;
     ResourcesNeedData::Need needData;
     boost::any result;
+    // What the server answered: the HTTP status (0 when no answer arrived),
+    // its Content-Length (-1 when absent) and Content-Range (empty when
+    // absent).
+    int32_t status = 0;
+    int64_t contentLength = -1;
+    std::string contentRange;
 };
 
 // Fetches files over HTTP(S) for the resource manager: at most five at a

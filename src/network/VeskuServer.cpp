@@ -15,6 +15,7 @@
 #include "network/CurlGameClient.h"
 #include "network/TcpGameClient.h"
 #include "player/UserVO.h"
+#include "resources/ResourceManager.h"
 
 namespace veskuserver_detail {
 
@@ -183,6 +184,8 @@ void VeskuServer::reset(int32_t reason)
         params["reason"] = std::string("newLoginAndOldData");
     else if (reason == 2)
         params["reason"] = std::string("newLoginAndNewData");
+    if ((reason == 0 || reason == 2) && ResourceManager::exists())
+        ResourceManager::instance().restartWorker();
     nextSeq = 1;
     Model::instance()->queueEvent(Evt::Reset, params);
 }

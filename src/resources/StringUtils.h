@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,54 @@ std::string directoryOfPath(const std::string& path);
 // adds no empty last piece; an empty text gives one empty piece.
 std::vector<std::wstring> splitByDelimitersW(const std::wstring& text,
                                              const std::vector<std::wstring>& delimiters);
+
+class XMLNode;
+
+// The pieces between the delimiters, appended to `pieces` (not cleared). An
+// empty text gives no piece; a delimiter at the very end gives no empty last
+// piece; a delimiter at the start or two in a row give empty pieces.
+void splitStringInto(const std::string& text, char delimiter, std::vector<std::string>& pieces);
+std::vector<std::string> splitString(const std::string& text, char delimiter);
+
+// Every occurrence of the pattern, found left to right without overlap, is
+// replaced; a replacement holding the pattern is not replaced again. An empty
+// pattern leaves the text as it is.
+std::string replaceAll(const std::string& text, const std::string& pattern, const std::string& replacement);
+
+// Capitals by the program's fixed letter table: Latin a-z, Russian а-я and ё,
+// and the accented letters of the client's European languages. Every other
+// character (ß, å, Ukrainian і ...) stays as it is.
+std::wstring toUpperW(const std::wstring& text);
+// toUpperW on the text read as UTF-8; characters the conversions cannot
+// carry come back as "?".
+std::string toUpper(const std::string& text);
+// Only A to Z change (the C library's tolower in the "C" locale).
+std::string toLower(const std::string& text);
+
+// Fixed notation with that many decimals; a count the formatter rejects
+// gives the built format text back.
+std::string formatFloat(double value, int decimals);
+
+// A duration for countdowns: the largest non-zero unit of days, hours,
+// minutes and seconds, then the unit right after it ("1 ч. 5 мин."; a zero
+// second unit is left out, the separator stays). maxUnits 1 shows only the
+// largest unit; any other value acts as 2. Unit names are translated.
+std::string formatTimeInterval(int seconds, bool shortUnits, int maxUnits);
+
+// Each set bit of the mask as its own value, lowest first; a negative mask
+// gives none.
+std::vector<int32_t> splitFlags(int32_t mask);
+
+// The name after the last "/" up to its first "."; empty for a name that
+// starts with "." or is empty.
+std::string getFileBaseName(const std::string& path);
+// The part before the first ".".
+std::string removeExtension(const std::string& name);
+// Deletes whatever lies at the path with all its contents and makes the
+// folder again, empty (mode 0777, one level). Failures are ignored.
+void removeDirectoryTree(const std::string& path);
+
+// The value of the element's first attribute named so (letter case ignored);
+// the default for the empty element, a missing attribute or one without a
+// value.
+std::string getXmlAttribute(const XMLNode& element, const std::string& name, const std::string& defaultValue);

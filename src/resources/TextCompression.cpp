@@ -17,6 +17,22 @@ std::string zlibFailure(const char* prefix, int code, const z_stream& stream)
     return what;
 }
 
+// Runs one zlib step after another into a 1000-byte window, appending what
+// each produced, while the step answers Z_OK; returns the last code.
+template <typename Step>
+int drain(z_stream& stream, std::string& result, Step step)
+{
+    char buffer[1000];
+    int code;
+    do {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof(buffer);
+        code = step(stream);
+        result.append(buffer, sizeof(buffer) - stream.avail_out);
+    } while (code == Z_OK);
+    return code;
+}
+
 } // namespace textcompression_detail
 
 namespace textcompression_detail {
@@ -54,14 +70,7 @@ std::string compressString(const std::string& text)
     stream.avail_in = static_cast<uInt>(text.size());
 
     std::string result;
-    char buffer[1000];
-    int code;
-    do {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof(buffer);
-        code = deflate(&stream, Z_FINISH);
-        result.append(buffer, stream.total_out - result.size());
-    } while (code == Z_OK);
+    const int code = textcompression_detail::drain(stream, result, [](z_stream& s) { return deflate(&s, Z_FINISH); });
     if (code != Z_STREAM_END)
         throw std::runtime_error(
             textcompression_detail::zlibFailure("Error during zlib compression: (", code, stream));
@@ -82,14 +91,7 @@ std::string decompressString(const std::string& compressed)
     stream.avail_in = static_cast<uInt>(compressed.size());
 
     std::string result;
-    char buffer[1000];
-    int code;
-    do {
-        stream.next_out = reinterpret_cast<Bytef*>(buffer);
-        stream.avail_out = sizeof(buffer);
-        code = inflate(&stream, Z_NO_FLUSH);
-        result.append(buffer, stream.total_out - result.size());
-    } while (code == Z_OK);
+    const int code = textcompression_detail::drain(stream, result, [](z_stream& s) { return inflate(&s, Z_NO_FLUSH); });
     std::string failure;
     if (code != Z_STREAM_END)
         failure = textcompression_detail::zlibFailure("Exceptoin during zlib decompression: (", code, stream);

@@ -11,6 +11,10 @@ struct URI {
         : path(path), query(query), host(host)
     {
     }
+    // Splits an address text: "static…" is a bundle file; anything else is a
+    // file on the game server of the entry record ("info_domain" for shared
+    // images, else "game_domain"; no host before the player has entered).
+    explicit URI(const std::string& address);
 
     bool isLocal() const { return host == "ld" || host == "lw"; }
     // The path, then "&" (local) or "?" (network) and the query when there is
@@ -23,6 +27,9 @@ struct URI {
     }
     // The download address of a network file; pathWithQuery for local ones.
     std::string url() const { return isLocal() ? pathWithQuery() : host + pathWithQuery(); }
+    // The file system path of a local file; empty for network files and for
+    // bundle names that would leave the bundle ("." or ".." segments, "\").
+    std::string localPath() const;
 
     bool operator==(const URI& other) const
     {

@@ -94,10 +94,15 @@ TEST(Downloader, SuccessNotFoundAndResume)
     EXPECT_EQ(boost::any_cast<size_t>(c.results[0].file->result), 3000u);
     EXPECT_EQ(c.results[0].file->location.path, "/a.png");
 
+    // An error page is no file data.
     EXPECT_EQ(c.results[1].condition, makeHttpError(404));
-    EXPECT_EQ(text(*c.results[1].file), "error page");
-    EXPECT_EQ(boost::any_cast<size_t>(c.results[1].file->result), 10u);
+    EXPECT_EQ(text(*c.results[1].file), "");
+    EXPECT_EQ(c.results[1].file->status, 404);
     EXPECT_EQ(c.results[1].file->needData.which(), 0);
+    EXPECT_EQ(c.results[0].file->status, 200);
+    EXPECT_EQ(c.results[0].file->contentLength, 3000);
+    EXPECT_EQ(c.results[2].file->status, 206);
+    EXPECT_EQ(c.results[2].file->contentRange, "bytes 1000-2999/3000");
 
     EXPECT_FALSE(c.results[2].condition);
     EXPECT_EQ(text(*c.results[2].file), file.substr(1000));

@@ -3,7 +3,14 @@
 //  - over HTTP and HTTPS: the account script ("/auth.php?action=...&output=amf"),
 //    the cross-shard list ("/shared/data/crossshard.amf") and the game protocol
 //    ("/game/<session>": commands are POSTed, a POST of one zero byte is the
-//    long poll answered with length-prefixed frames).
+//    long poll answered with length-prefixed frames);
+//  - over HTTP and HTTPS, folders served under path prefixes (the scenario's
+//    "files": {"/prefix/": "/folder"}) with "Range: bytes=N-" (206 and
+//    Content-Range) and per-path faults (the scenario's "fileFaults": {path:
+//    {"cutAfter": K, "times": n, "ignoreRange": true, "status": 500,
+//    "stall": true}}: a fault applies to the first n answers of the path, all
+//    of them without "times"); each such request is appended to the
+//    scenario's "requestLog" file as "METHOD PATH RANGE STATUS".
 // Usage: LocalGameServer [--port N] [--http-port N] [--https-port N]
 //        [--scenario FILE] [--tls-dir DIR] [--port-file FILE] [--fault MODE] [--quiet]
 // Ports default to 0 (any free port); the chosen ones are printed and written to
@@ -258,8 +265,9 @@ public:
             r["cid"] = 1;
             r["key"] = key;
             r["lang"] = scenario_.lang();
-            r["info_domain"] = hostFor(https);
-            r["game_domain"] = hostFor(https);
+            // With the scheme: files are fetched from the road the player took.
+            r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
+            r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
             r["init_time"] = nowSeconds();
             return r;
         }
@@ -362,6 +370,67 @@ public:
         }
     }
 
+    // ---- files ------------------------------------------------------------
+    // The folder file of a path under one of the served prefixes; empty when
+    // none serves it or the path would leave the folder.
+    std::string fileFor(const std::string& path) const
+    {
+        const core::Amf& files = scenario_.doc["files"];
+        if (!files.isArray())
+            return std::string();
+        for (const auto& m : files.members()) {
+            const std::string& prefix = m.first;
+            if (prefix.empty() || path.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            const std::string rel = path.substr(prefix.size());
+            std::stringstream ss(rel);
+            std::string segment;
+            while (std::getline(ss, segment, '/'))
+                if (segment == ".." || segment == ".")
+                    return std::string();
+            if (rel.empty() || rel.find('\\') != std::string::npos || rel.find('\0') != std::string::npos)
+                return std::string();
+            return m.second.toString() + "/" + rel;
+        }
+        return std::string();
+    }
+
+    struct FileFault {
+        int64_t cutAfter = -1;
+        bool ignoreRange = false;
+        int status = 0;
+        bool stall = false;
+    };
+
+    // The fault of this answer of the path; counts the answer.
+    FileFault nextFileFault(const std::string& path)
+    {
+        FileFault f;
+        const int answer = fileAnswers_[path]++;
+        const core::Amf& faults = scenario_.doc["fileFaults"];
+        if (!faults.isArray() || !faults.hasKey(path))
+            return f;
+        const core::Amf& spec = faults[path];
+        if (spec.hasKey("times") && answer >= spec["times"].toInt())
+            return f;
+        if (spec.hasKey("cutAfter"))
+            f.cutAfter = int64_t(spec["cutAfter"].toDouble());
+        f.ignoreRange = spec.hasKey("ignoreRange") && spec["ignoreRange"].toInt() != 0;
+        if (spec.hasKey("status"))
+            f.status = spec["status"].toInt();
+        f.stall = spec.hasKey("stall") && spec["stall"].toInt() != 0;
+        return f;
+    }
+
+    void logFileRequest(const std::string& method, const std::string& path, const std::string& range, int status)
+    {
+        const std::string log = scenario_.doc["requestLog"].toString();
+        if (log.empty())
+            return;
+        std::ofstream(log, std::ios::app) << method << " " << path << " " << (range.empty() ? "-" : range) << " "
+                                          << status << "\n";
+    }
+
     // Peers register their shared handle so timers never outlive them.
     std::function<std::weak_ptr<GamePeer>(GamePeer&)> peerHandle;
 
@@ -404,6 +473,7 @@ private:
     std::string fault_;
     std::map<std::string, std::string> tokens_; // account token -> e-mail
     std::map<std::string, std::string> keys_;   // enter key -> nick
+    std::map<std::string, int> fileAnswers_;    // path -> answers given
 
 public:
     std::map<std::string, std::shared_ptr<HttpGameSession>> httpSessions_;
@@ -658,6 +728,12 @@ private:
             return;
         }
         if (path == "/shared/data/crossshard.amf" && method_ == "GET") {
+            const Server::FileFault fault = server_.nextFileFault(path);
+            server_.logFileRequest(method_, path, std::string(), fault.status > 0 ? fault.status : 200);
+            if (fault.status > 0) {
+                respond(fault.status, "text/plain", {}, false);
+                return;
+            }
             respond(200, "application/octet-stream", server_.crossShard(https_).encodeToBytes(), false);
             return;
         }
@@ -683,7 +759,82 @@ private:
             respond(200, "application/octet-stream", core::Amf::makeArray().encodeToBytes(), false);
             return;
         }
+        if (method_ == "GET" && !server_.fileFor(path).empty()) {
+            serveFile(path, server_.fileFor(path));
+            return;
+        }
         respond(404, "text/plain", {'n', 'o', 't', ' ', 'f', 'o', 'u', 'n', 'd'}, false);
+    }
+
+    void serveFile(const std::string& path, const std::string& file)
+    {
+        const std::string range = headers_.count("range") ? headers_["range"] : std::string();
+        const Server::FileFault fault = server_.nextFileFault(path);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            server_.logFileRequest(method_, path, range, 404);
+            respond(404, "text/plain", {'n', 'o', ' ', 'f', 'i', 'l', 'e'}, false);
+            return;
+        }
+        std::vector<uint8_t> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (fault.status > 0) {
+            server_.logFileRequest(method_, path, range, fault.status);
+            respond(fault.status, "text/plain", {}, false);
+            return;
+        }
+        int status = 200;
+        std::vector<std::pair<std::string, std::string>> extra;
+        std::vector<uint8_t> body = whole;
+        if (!range.empty() && !fault.ignoreRange && range.compare(0, 6, "bytes=") == 0) {
+            const uint64_t from = std::strtoull(range.c_str() + 6, nullptr, 10);
+            if (from >= whole.size()) {
+                server_.logFileRequest(method_, path, range, 416);
+                respond(416, "text/plain", {}, false);
+                return;
+            }
+            status = 206;
+            body.assign(whole.begin() + std::ptrdiff_t(from), whole.end());
+            extra.emplace_back("Content-Range", "bytes " + std::to_string(from) + "-" +
+                                                    std::to_string(whole.size() - 1) + "/" +
+                                                    std::to_string(whole.size()));
+        }
+        server_.logFileRequest(method_, path, range, status);
+        size_t send = body.size();
+        if (fault.stall)
+            send = 0;
+        else if (fault.cutAfter >= 0 && uint64_t(fault.cutAfter) < body.size())
+            send = size_t(fault.cutAfter);
+        const bool cut = send < body.size();
+        std::ostringstream head;
+        head << "HTTP/1.1 " << status << (status == 206 ? " Partial Content" : " OK") << "\r\n"
+             << "Content-Type: application/octet-stream\r\n"
+             << "Content-Length: " << body.size() << "\r\n";
+        for (const auto& h : extra)
+            head << h.first << ": " << h.second << "\r\n";
+        head << (cut ? "Connection: close\r\n" : "Connection: keep-alive\r\n") << "\r\n";
+        auto out = std::make_shared<std::vector<uint8_t>>();
+        const std::string h = head.str();
+        out->assign(h.begin(), h.end());
+        out->insert(out->end(), body.begin(), body.begin() + std::ptrdiff_t(send));
+        auto self = this->shared_from_this();
+        const bool stall = fault.stall;
+        asio::async_write(stream_, asio::buffer(*out), [self, out, cut, stall](const boost::system::error_code& ec,
+                                                                                size_t) {
+            if (ec)
+                return;
+            if (stall) {
+                // Holds the connection open without a byte more until the
+                // client gives up.
+                self->longPollTimer_.expires_after(std::chrono::seconds(300));
+                self->longPollTimer_.async_wait([self](const boost::system::error_code&) { self->closeStream(); });
+                return;
+            }
+            if (cut) {
+                self->closeStream();
+                return;
+            }
+            self->readRequest();
+        });
     }
 
     void longPoll(const std::shared_ptr<Server::HttpGameSession>& session)
@@ -732,7 +883,8 @@ private:
     void respond(int status, const char* type, std::vector<uint8_t> body, bool close)
     {
         const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 400 ? "Bad Request"
-                             : status == 413 ? "Payload Too Large" : "Internal Server Error";
+                             : status == 413 ? "Payload Too Large" : status == 416 ? "Range Not Satisfiable"
+                             : status == 302 ? "Found" : "Internal Server Error";
         std::ostringstream head;
         head << "HTTP/1.1 " << status << " " << reason << "\r\n"
              << "Content-Type: " << type << "\r\n"
