@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/WorldData.h"
+#include "data/LoadController.h"
 
 #include "core/Model.h"
 #include "core/Updater.h"
@@ -50,6 +51,27 @@ void World::update(float dt)
     // Background file downloads (after the SWF players once they exist).
     Vesku::Network::BackgroundDownloader::instance().update(dt);
 }
+
+// ---- The load pipeline
+
+core::Amf& World::getConfig() { return tables_->config; }
+void World::setConfig(core::Amf config) { tables_->config = std::move(config); }
+int32_t World::getTimezoneOffset() const { return tables_->timezoneOffset; }
+void World::setTimezoneOffset(int32_t seconds) { tables_->timezoneOffset = seconds; }
+const AmfMap<std::string>& World::getConfigLangs() const { return tables_->configLangs; }
+void World::setConfigLangs(AmfMap<std::string> langs) { tables_->configLangs = std::move(langs); }
+bool World::enterOnHold() const { return tables_->enterOnHold; }
+void World::setEnterOnHold(bool hold) { tables_->enterOnHold = hold; }
+bool World::promoVideoWanted() const { return tables_->promoVideoWanted; }
+const std::shared_ptr<LoadController>& World::startupLoader() const { return tables_->startupLoader; }
+void World::setStartupLoader(std::shared_ptr<LoadController> loader)
+{
+    // The old controller goes after the new one is in place, so nothing it
+    // does on its way out finds a half-replaced pipeline.
+    std::swap(tables_->startupLoader, loader);
+}
+const std::shared_ptr<LoadController>& World::dataLoader() const { return tables_->dataLoader; }
+void World::setDataLoader(std::shared_ptr<LoadController> loader) { std::swap(tables_->dataLoader, loader); }
 
 // ---- The player model
 

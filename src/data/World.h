@@ -15,7 +15,11 @@
 namespace cocos2d {
 class CCNode;
 }
+namespace core {
+class Amf;
+}
 
+class LoadController;
 struct WorldData;
 class UserVO;
 
@@ -95,6 +99,32 @@ public:
     // orders the whole list by quality, then id.
     void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
     // ---- end of the static data tables
+
+    // ---- The load pipeline
+    // The configuration document of the data load: undefined until the
+    // configuration step stores it. Reading a member through the mutable
+    // reference creates it, as address builders expect.
+    core::Amf& getConfig();
+    void setConfig(core::Amf config);
+    // The server's time-zone offset in seconds and its language map, both
+    // from the configuration's "settings".
+    int32_t getTimezoneOffset() const;
+    void setTimezoneOffset(int32_t seconds);
+    const AmfMap<std::string>& getConfigLangs() const;
+    void setConfigLangs(AmfMap<std::string> langs);
+    // The game-entry hold: while set, the end of the data load does not enter
+    // the game (the version check keeps it for its update dialog).
+    bool enterOnHold() const;
+    void setEnterOnHold(bool hold);
+    // Whether the data load should bring the promotional video first.
+    bool promoVideoWanted() const;
+    // The launch's pipeline (atlases) and the log-in's data load; each
+    // replaces and releases the one held before.
+    const std::shared_ptr<LoadController>& startupLoader() const;
+    void setStartupLoader(std::shared_ptr<LoadController> loader);
+    const std::shared_ptr<LoadController>& dataLoader() const;
+    void setDataLoader(std::shared_ptr<LoadController> loader);
+    // ---- end of the load pipeline
 
     // ---- Language
     // When set, localized resource paths use it instead of the locale

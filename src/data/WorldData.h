@@ -5,7 +5,12 @@
 #include <set>
 #include <string>
 
+#include "core/Amf.h"
 #include "data/StaticTableRecords.h"
+
+#include <memory>
+
+class LoadController;
 
 // World's data record: every static table by value, one member per key of
 // data/StaticTableList.h (named after the key: areaBots_, enum_), plus what
@@ -19,4 +24,14 @@ struct WorldData {
     AmfMap<std::string> pendingTranslation;
     // Area id -> the bot templates placed there.
     std::map<int32_t, std::set<int32_t>> areaBotsIndex;
+
+    // The load pipeline: the configuration document and what it sets, the
+    // game-entry hold and the two load controllers.
+    core::Amf config;
+    int32_t timezoneOffset = 0;
+    AmfMap<std::string> configLangs;
+    bool enterOnHold = false;
+    bool promoVideoWanted = false;
+    std::shared_ptr<LoadController> startupLoader;
+    std::shared_ptr<LoadController> dataLoader;
 };
