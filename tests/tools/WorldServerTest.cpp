@@ -46,12 +46,7 @@ struct WorldServer {
     // The lines of the request log, each "METHOD PATH QUERY RANGE STATUS".
     std::vector<std::string> requests() const
     {
-        std::vector<std::string> lines;
-        std::istringstream in(readFile(log));
-        std::string line;
-        while (std::getline(in, line))
-            lines.push_back(line);
-        return lines;
+        return testsupport::readLines(log);
     }
 };
 

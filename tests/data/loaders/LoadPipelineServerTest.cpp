@@ -70,12 +70,7 @@ struct ServedWorld {
     // "METHOD PATH QUERY RANGE STATUS" per line.
     std::vector<std::string> requests() const
     {
-        std::vector<std::string> lines;
-        std::istringstream in(readFile(log));
-        std::string line;
-        while (std::getline(in, line))
-            lines.push_back(line);
-        return lines;
+        return testsupport::readLines(log);
     }
     core::Amf config() const { return readAmfFile(world + "/data/config.amf"); }
 };
