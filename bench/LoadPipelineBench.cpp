@@ -4,6 +4,7 @@
 // preloads with a 3,000-frame GUI atlas on a 2048 x 2048 page.
 #include "support/DataLoadPipeline.h"
 #include "support/LocalServerProcess.h"
+#include "support/PngWriter.h"
 #include "support/TestSupport.h"
 #include "support/WorldServerClient.h"
 
@@ -28,7 +29,6 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -206,31 +206,9 @@ BENCHMARK(BM_TableStepWarmReplacing)->Unit(benchmark::kMillisecond)->UseManualTi
 
 std::string solidPng(int side)
 {
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t n) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-        },
-        nullptr);
-    png_set_IHDR(png, info, png_uint_32(side), png_uint_32(side), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(size_t(side) * 4);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            row[size_t(x) * 4] = uint8_t(x);
-            row[size_t(x) * 4 + 1] = uint8_t(y);
-            row[size_t(x) * 4 + 2] = uint8_t(x ^ y);
-            row[size_t(x) * 4 + 3] = 255;
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return testsupport::encodeRgbaPng(side, side, [](int x, int y) {
+        return uint32_t(x & 255) << 24 | uint32_t(y & 255) << 16 | uint32_t((x ^ y) & 255) << 8 | 0xFF;
+    });
 }
 
 std::string atlasPlist(const std::string& prefix, int frames, int side, const std::string& texture)

@@ -1,5 +1,6 @@
 #include "support/DataLoadPipeline.h"
 #include "support/GLContextFixture.h"
+#include "support/PngWriter.h"
 #include "support/TestSupport.h"
 
 #include "core/Model.h"
@@ -14,7 +15,6 @@
 #include "resources/TextureUtils.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,30 +29,8 @@ using testsupport::TempDir;
 // A solid 64 x 64 RGBA PNG.
 std::string pngBytes(uint8_t r, uint8_t g, uint8_t b)
 {
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &out,
-        [](png_structp p, png_bytep data, png_size_t n) {
-            static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-        },
-        nullptr);
-    png_set_IHDR(png, info, 64, 64, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(64 * 4);
-    for (int x = 0; x < 64; ++x) {
-        row[x * 4] = r;
-        row[x * 4 + 1] = g;
-        row[x * 4 + 2] = b;
-        row[x * 4 + 3] = 255;
-    }
-    for (int y = 0; y < 64; ++y)
-        png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    const uint32_t colour = uint32_t(r) << 24 | uint32_t(g) << 16 | uint32_t(b) << 8 | 0xFF;
+    return testsupport::encodeRgbaPng(64, 64, [colour](int, int) { return colour; });
 }
 
 // A format-2 atlas description with one frame; metadata as given ("" for
