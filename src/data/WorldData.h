@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/StaticTableRecords.h"
+#include "data/WorldQueryIndexes.h"
 
 // World's data record: every static table by value, one member per key of
 // data/StaticTableList.h (named after the key: areaBots_, enum_), plus what
@@ -19,4 +20,6 @@ struct WorldData {
     AmfMap<std::string> pendingTranslation;
     // Area id -> the bot templates placed there.
     std::map<int32_t, std::set<int32_t>> areaBotsIndex;
+    // The indexes of World's queries (data/WorldQueryIndexes.h).
+    WorldQueryIndexes queryIndexes;
 };

@@ -10,6 +10,8 @@
 #include "data/StaticTableLoader.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
+#include "data/ItemSourceInfo.h"
+#include "resources/BundleFiles.h"
 #include "network/CurlClient.h"
 #include "player/UserVO.h"
 
@@ -73,4 +75,37 @@ TEST(GeneratedWorld, LoadsOverHttpsAndAnswersQueries)
     EXPECT_EQ(w.getEnumValue("moneyType", "real"), 2);
     EXPECT_EQ(w.getEnumValue("slotMask", "tool"), 1 << 10);
     EXPECT_FALSE(w.getTranslation().empty());
+
+    // The queries of the static data over the loaded world.
+    w.deleteUser();
+    w.resetStaticDataIndexes();
+    w.setAreaLinks(AmfLongMap<AreaLink>(w.getAreaLinks()));
+    w.buildOffersIndex();
+    EXPECT_EQ(w.getEnumName("moneyType", 2), "real");
+    EXPECT_EQ(w.getEnumName("quality", 5), "Unique");
+    EXPECT_NE(w.getChatChannelByName("common"), nullptr);
+    EXPECT_EQ(w.getSlotsByMask(0).size(), 12u);
+    const Slot* rightHand = w.getSlotByMask(w.getEnumValue("slotMask", "rightHand"));
+    ASSERT_NE(rightHand, nullptr);
+    size_t visibleOffers = 0, found = 0;
+    for (const auto& o : w.getNpcItems()) {
+        visibleOffers += w.isNpcItemVisible(&o.second) ? 1 : 0;
+        found += w.findNpcItem(o.second.npcId(), o.second.itemTplId()) ? 1 : 0;
+    }
+    EXPECT_GT(visibleOffers, 0u);
+    EXPECT_LT(visibleOffers, w.getNpcItems().size());
+    EXPECT_GT(found, 0u);
+    // A fresh player of level 60 gets advice for the right hand and the head.
+    w.getUser().level = 60;
+    const auto advice = w.getRecommendedStoreItems({rightHand, w.getSlotByMask(1)});
+    EXPECT_FALSE(advice.empty());
+    for (const RecommendedStoreItem& item : advice)
+        EXPECT_TRUE(item.source.hasSource()) << item.itemTplId;
+    // The first areas form a ring of links: every area reaches every other.
+    std::vector<int32_t> path;
+    EXPECT_GT(w.findAreaPathByCost(1, 10, 0, path) + w.findAreaPathByAgility(1, 10, 0, path), 0);
+    std::vector<const FarmPoint*> points;
+    w.getFarmPointsOfGroup(w.getFarmPoints().begin()->second.farmPointGroupId(), points);
+    EXPECT_FALSE(points.empty());
+    EXPECT_TRUE(testsupport::readFile(introVideoListPath()).size() > 3);
 }
