@@ -209,6 +209,9 @@ private:
     void tableStored(const AmfLongMap<Recipe>& table);
     void tableStored(const AmfLongMap<RecomendedItem>& table);
     void tableStored(const AmfLongMap<DoubleHandUpgrade>& table);
+    void tableStored(const AmfLongMap<ItemTpl>& table);
+    void tableStored(const AmfLongMap<Npc>& table);
+    void tableStored(const Settings& table);
     void tableStored(const AmfLongMap<Slot>& table);
     const MainWindowView* mainWindowView_ = nullptr;
 

@@ -35,5 +35,26 @@ struct WorldQueryIndexes {
         std::unordered_map<int32_t, std::vector<const Recipe*>> recipes;
         std::unordered_map<int32_t, const RecomendedItem*> recommendation;
         std::unordered_map<int32_t, const DoubleHandUpgrade*> upgradeTo;
+        // What the store advice reads of every template of "itemTpls", in
+        // one place: the static part of its sources and the fields it
+        // compares. Only the global store's conditions and the player's
+        // clan are left to each call.
+        struct Facts {
+            int32_t level = 0;
+            int32_t quality = 0;
+            int32_t trend = 0;
+            int32_t mountGroupId = 0;
+            bool tradable = false;
+            // An NPC other than the global store sells it or its pack.
+            bool soldByNpc = false;
+            bool hasRecipes = false;
+            // Some recipe is shown even when its ingredients are missing.
+            bool openRecipe = false;
+            const RecomendedItem* recommendation = nullptr;
+            const DoubleHandUpgrade* upgradeTo = nullptr;
+            // Its offers of the global store, ascending id.
+            std::vector<const NpcItem*> globalStoreOffers;
+        };
+        std::unordered_map<int32_t, Facts> facts;
     } byTemplate;
 };

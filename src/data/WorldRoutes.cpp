@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace world_routes_detail {
@@ -22,16 +22,26 @@ int32_t findPath(const WorldData& d, int32_t from, int32_t to, int32_t playerKin
     path.clear();
     const AmfLongMap<AreaLink>& links = d.areaLinks_;
     const auto& graph = d.queryIndexes.areaLinkGraph;
-    // Area -> (link by which it was reached, total).
-    std::map<int32_t, std::pair<int32_t, int64_t>> best;
-    best[from] = {0, 0};
+    // Area -> (link by which it was reached, total, waiting in the queue).
+    // An area already waiting is not queued twice: its one expansion reads
+    // the total it has by then, and a second one would change nothing.
+    struct Best {
+        int32_t link;
+        int64_t total;
+        bool queued;
+    };
+    std::unordered_map<int32_t, Best> best;
+    best.reserve(graph.size() * 2 + 1);
+    best[from] = {0, 0, true};
     std::deque<int32_t> queue{from};
     while (!queue.empty()) {
         const int32_t area = queue.front();
         queue.pop_front();
+        Best& current = best[area];
+        current.queued = false;
         if (area == to)
             continue;
-        const int64_t total = best[area].second;
+        const int64_t total = current.total;
         auto out = graph.find(area);
         if (out == graph.end() || links.empty())
             continue;
@@ -46,11 +56,15 @@ int32_t findPath(const WorldData& d, int32_t from, int32_t to, int32_t playerKin
             const int64_t next = total + w;
             auto seen = best.find(link.getToId());
             if (seen == best.end()) {
-                best.emplace(link.getToId(), std::make_pair(linkId, next));
+                best.emplace(link.getToId(), Best{linkId, next, true});
                 queue.push_back(link.getToId());
-            } else if (next < seen->second.second) {
-                seen->second = {linkId, next};
-                queue.push_back(link.getToId());
+            } else if (next < seen->second.total) {
+                seen->second.link = linkId;
+                seen->second.total = next;
+                if (!seen->second.queued) {
+                    seen->second.queued = true;
+                    queue.push_back(link.getToId());
+                }
             }
         }
     }
@@ -63,14 +77,14 @@ int32_t findPath(const WorldData& d, int32_t from, int32_t to, int32_t playerKin
         auto entry = best.find(area);
         if (entry == best.end())
             break;
-        auto l = links.find(entry->second.first);
+        auto l = links.find(entry->second.link);
         if (l == links.end())
             break;
-        route.push_front(entry->second.first);
+        route.push_front(entry->second.link);
         area = l->second.getFromId();
     }
     path.assign(route.begin(), route.end());
-    const int64_t total = goal->second.second;
+    const int64_t total = goal->second.total;
     return total > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(total);
 }
 

@@ -10,9 +10,11 @@
 #include "data/WorldData.h"
 #include "player/UserVO.h"
 
+#include <algorithm>
 #include <map>
 #include <iterator>
 #include <set>
+#include <unordered_set>
 
 namespace world_store_detail {
 
@@ -31,8 +33,52 @@ const WorldQueryIndexes::ByTemplate& byTemplate(WorldData& d)
         b.recommendation.emplace(e.second.itemTplId(), &e.second);
     for (const auto& e : d.doubleHandUpgrades_)
         b.upgradeTo.emplace(e.second.to(), &e.second);
+    const int32_t globalStore = d.settings_.globalStoreNpc();
+    b.facts.reserve(d.itemTpls_.size());
+    for (const auto& e : d.itemTpls_) {
+        const ItemTpl& t = e.second;
+        WorldQueryIndexes::ByTemplate::Facts& f = b.facts[e.first];
+        f.level = t.level();
+        f.quality = t.quality();
+        f.trend = t.trend();
+        f.mountGroupId = t.mountGroupId();
+        f.tradable = t.tradable();
+        auto offers = b.offers.find(e.first);
+        if (offers != b.offers.end()) {
+            for (const NpcItem* o : offers->second) {
+                if (o->npcId() == globalStore)
+                    f.globalStoreOffers.push_back(o);
+            }
+        }
+        if (!d.settings_.questItemId().count(t.kindId())) {
+            for (const int32_t id : {e.first, t.packItemTplId()}) {
+                auto list = id != 0 ? b.offers.find(id) : b.offers.end();
+                for (size_t i = 0; list != b.offers.end() && i < list->second.size() && !f.soldByNpc; ++i) {
+                    auto npc = d.npcs_.find(list->second[i]->npcId());
+                    f.soldByNpc = npc != d.npcs_.end() && npc->second.id() != globalStore;
+                }
+            }
+        }
+        auto recipes = b.recipes.find(e.first);
+        if (recipes != b.recipes.end()) {
+            f.hasRecipes = true;
+            for (const Recipe* r : recipes->second)
+                f.openRecipe = f.openRecipe || !r->hideMissing();
+        }
+        auto recommendation = b.recommendation.find(e.first);
+        f.recommendation = recommendation == b.recommendation.end() ? nullptr : recommendation->second;
+        auto upgrade = b.upgradeTo.find(e.first);
+        f.upgradeTo = upgrade == b.upgradeTo.end() ? nullptr : upgrade->second;
+    }
     b.built = true;
     return b;
+}
+
+const WorldQueryIndexes::ByTemplate::Facts* factsOf(WorldData& d, int32_t itemTplId)
+{
+    const auto& facts = byTemplate(d).facts;
+    auto it = facts.find(itemTplId);
+    return it == facts.end() ? nullptr : &it->second;
 }
 
 const ItemTpl* findTemplate(const WorldData& d, int32_t id)
@@ -165,15 +211,26 @@ bool World::isItemCraftable(const ItemTpl& itemTpl) const
 
 ItemSourceInfo World::getItemSourceInfo(int32_t itemTplId) const
 {
+    // The same answers as isItemInGlobalStore, findNpcOffersForItemTpl (all
+    // offers, the global store left out) and isItemCraftable, from the
+    // template's facts: the recommended items ask this per candidate.
     ItemSourceInfo info;
-    const ItemTpl* tpl = world_store_detail::findTemplate(*tables_, itemTplId);
-    if (!tpl)
+    const auto* f = world_store_detail::factsOf(*tables_, itemTplId);
+    if (!f)
         return info;
-    info.inGlobalStore = isItemInGlobalStore(itemTplId);
-    info.soldByNpc = !findNpcOffersForItemTpl(*tpl, false, true).empty();
-    info.tradable = tpl->tradable();
-    info.craftable = isItemCraftable(*tpl);
-    info.recommended = world_store_detail::byTemplate(*tables_).recommendation.count(itemTplId) != 0;
+    for (const NpcItem* o : f->globalStoreOffers) {
+        if (isNpcItemVisible(o)) {
+            info.inGlobalStore = true;
+            break;
+        }
+    }
+    info.soldByNpc = f->soldByNpc;
+    info.tradable = f->tradable;
+    if (f->hasRecipes) {
+        const int32_t clan = const_cast<World*>(this)->getUser().getClanId();
+        info.craftable = f->openRecipe || (clan != 0 && clan == tables_->settings_.interKindClan());
+    }
+    info.recommended = f->recommendation != nullptr;
     return info;
 }
 
@@ -231,17 +288,17 @@ struct Eligibility {
         return candidateTrend == 0 || trend == 0 || mix != 0.0 || candidateTrend == trend;
     }
 
-    bool keeps(const ItemTpl& c) const
+    bool keeps(const WorldQueryIndexes::ByTemplate::Facts& c) const
     {
         if (dropAll)
             return false;
-        if (maxQuality >= 0 && c.quality() > maxQuality)
+        if (maxQuality >= 0 && c.quality > maxQuality)
             return false;
-        if (kind != Ship && c.level() > level)
+        if (kind != Ship && c.level > level)
             return false;
-        if (kind == Mount && c.mountGroupId() != 0 && c.mountGroupId() != mountGroup)
+        if (kind == Mount && c.mountGroupId != 0 && c.mountGroupId != mountGroup)
             return false;
-        return !checkTrend || trendMatches(c.trend());
+        return !checkTrend || trendMatches(c.trend);
     }
 };
 
@@ -292,17 +349,17 @@ Eligibility eligibilityFor(const Slot& first, const UserVO& user, const WorldDat
 }
 
 // Group key -> entries; a template enters a group once.
-using Groups = std::map<int32_t, std::vector<RecommendedStoreItem>>;
+struct Groups {
+    std::map<int32_t, std::vector<RecommendedStoreItem>> byKey;
+    std::unordered_set<uint64_t> entered;
 
-void putInGroup(Groups& groups, int32_t key, int32_t itemTplId, const ItemSourceInfo& source)
-{
-    std::vector<RecommendedStoreItem>& group = groups[key];
-    for (const RecommendedStoreItem& e : group) {
-        if (e.itemTplId == itemTplId)
-            return;
+    void put(int32_t key, int32_t itemTplId, const ItemSourceInfo& source)
+    {
+        std::vector<RecommendedStoreItem>& group = byKey[key];
+        if (entered.insert((uint64_t(uint32_t(key)) << 32) | uint32_t(itemTplId)).second)
+            group.push_back({itemTplId, source});
     }
-    group.push_back({itemTplId, source});
-}
+};
 
 } // namespace world_store_detail
 
@@ -317,7 +374,7 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
     // Phase 1: the candidates of every slot, made once per slot.
     const int32_t rightHandMask = getEnumValue("slotMask", "rightHand");
     bool rightHand = false;
-    std::set<int32_t> candidates;
+    std::vector<int32_t> candidates;
     for (const Slot* slot : slots) {
         if (!slot)
             continue;
@@ -332,55 +389,51 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
             }
             entry = d.queryIndexes.slotTemplatesIndex.emplace(slot->getId(), std::move(ids)).first;
         }
-        candidates.insert(entry->second.begin(), entry->second.end());
+        candidates.insert(candidates.end(), entry->second.begin(), entry->second.end());
     }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
     // Phase 2: groups.
     const Slot& first = *slots.front();
     const world_store_detail::Eligibility eligibility =
         world_store_detail::eligibilityFor(first, user, d, mainWindowView_);
     const bool byQuality = first.getMountMask() != 0 || first.getShipMask() != 0;
-    const auto& index = world_store_detail::byTemplate(d);
     world_store_detail::Groups groups;
     for (int32_t id : candidates) {
-        const ItemTpl* c = world_store_detail::findTemplate(d, id);
+        const auto* c = world_store_detail::factsOf(d, id);
         if (!c || !eligibility.keeps(*c))
             continue;
-        auto upgrade = index.upgradeTo.find(id);
-        const DoubleHandUpgrade* u = upgrade == index.upgradeTo.end() ? nullptr : upgrade->second;
+        const DoubleHandUpgrade* u = c->upgradeTo;
         const ItemSourceInfo s = getItemSourceInfo(id);
-        int32_t key = byQuality ? c->quality() : c->level();
+        int32_t key = byQuality ? c->quality : c->level;
         bool plain = false;
-        if (rightHand && s.recommended) {
-            auto r = index.recommendation.find(id);
-            if (r != index.recommendation.end() && r->second->rightHandLevel() > 0) {
-                key = r->second->rightHandLevel();
-                plain = true;
-            }
+        if (rightHand && s.recommended && c->recommendation->rightHandLevel() > 0) {
+            key = c->recommendation->rightHandLevel();
+            plain = true;
         }
         if (!plain && u) {
-            const ItemTpl* f = world_store_detail::findTemplate(d, u->from());
-            const ItemTpl* p = world_store_detail::findTemplate(d, u->upgrade());
-            if (!f || f->level() >= c->level())
+            const auto* f = world_store_detail::factsOf(d, u->from());
+            if (!f || f->level >= c->level)
                 continue;
             if (rightHand)
-                key = f->level();
-            groups[key];
-            const ItemSourceInfo fs = getItemSourceInfo(f->id());
+                key = f->level;
+            groups.byKey[key];
+            const ItemSourceInfo fs = getItemSourceInfo(u->from());
             if (fs.hasSource())
-                world_store_detail::putInGroup(groups, key, f->id(), fs);
-            if (p) {
-                const ItemSourceInfo ps = getItemSourceInfo(p->id());
+                groups.put(key, u->from(), fs);
+            if (world_store_detail::factsOf(d, u->upgrade())) {
+                const ItemSourceInfo ps = getItemSourceInfo(u->upgrade());
                 if (ps.hasSource())
-                    world_store_detail::putInGroup(groups, key, p->id(), ps);
+                    groups.put(key, u->upgrade(), ps);
             }
             if (s.hasSource())
-                world_store_detail::putInGroup(groups, key, id, s);
+                groups.put(key, id, s);
             continue;
         }
         if (!s.hasSource())
             continue;
-        world_store_detail::putInGroup(groups, key, id, s);
+        groups.put(key, id, s);
     }
 
     // Phase 3: the highest group holding an obtainable entry, with the group
@@ -409,11 +462,11 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
             return true;
         return !e.source.inGlobalStore && !e.source.soldByNpc && !e.source.recommended;
     };
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
+    for (auto group = groups.byKey.rbegin(); group != groups.byKey.rend(); ++group) {
         for (const RecommendedStoreItem& e : group->second) {
             if (!obtainable(e))
                 continue;
-            if (group != groups.rbegin()) {
+            if (group != groups.byKey.rbegin()) {
                 const auto& higher = std::prev(group)->second;
                 result.insert(result.end(), higher.begin(), higher.end());
             }
@@ -421,8 +474,8 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
             return result;
         }
     }
-    if (!groups.empty())
-        result = groups.begin()->second;
+    if (!groups.byKey.empty())
+        result = groups.byKey.begin()->second;
     return result;
 }
 
@@ -436,8 +489,8 @@ void dropByTemplate(WorldData& d)
 } // namespace world_store_detail
 
 // The offer index points into "npcItems": storing the table empties it (the
-// enter sequence builds it again), and the by-template lists follow their
-// tables.
+// enter sequence builds it again), and the by-template lists and facts
+// follow the tables they read.
 void World::tableStored(const AmfLongMap<NpcItem>&)
 {
     tables_->queryIndexes.offersIndex.clear();
@@ -446,6 +499,9 @@ void World::tableStored(const AmfLongMap<NpcItem>&)
 void World::tableStored(const AmfLongMap<Recipe>&) { world_store_detail::dropByTemplate(*tables_); }
 void World::tableStored(const AmfLongMap<RecomendedItem>&) { world_store_detail::dropByTemplate(*tables_); }
 void World::tableStored(const AmfLongMap<DoubleHandUpgrade>&) { world_store_detail::dropByTemplate(*tables_); }
+void World::tableStored(const AmfLongMap<ItemTpl>&) { world_store_detail::dropByTemplate(*tables_); }
+void World::tableStored(const AmfLongMap<Npc>&) { world_store_detail::dropByTemplate(*tables_); }
+void World::tableStored(const Settings&) { world_store_detail::dropByTemplate(*tables_); }
 
 void World::resetStaticDataIndexes()
 {
