@@ -74,7 +74,8 @@ void setCounters(benchmark::State& state, int64_t bytes, int64_t records)
     state.counters["bytes/record"] = double(bytes) / double(records);
 }
 
-void BM_DecodeAll(benchmark::State& state)
+// Runs `step` over every table per iteration.
+void runAll(benchmark::State& state, void (*step)(const TableFile&))
 {
     int64_t bytes = 0, records = 0;
     for (const TableFile& f : worldFiles()) {
@@ -83,24 +84,17 @@ void BM_DecodeAll(benchmark::State& state)
     }
     for (auto _ : state) {
         for (const TableFile& f : worldFiles())
-            decodeOnly(f);
+            step(f);
     }
     setCounters(state, bytes, records);
 }
+
+void BM_DecodeAll(benchmark::State& state) { runAll(state, decodeOnly); }
 BENCHMARK(BM_DecodeAll)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAll(benchmark::State& state)
 {
-    int64_t bytes = 0, records = 0;
-    for (const TableFile& f : worldFiles()) {
-        bytes += int64_t(f.bytes.size());
-        records += f.records;
-    }
-    for (auto _ : state) {
-        for (const TableFile& f : worldFiles())
-            load(f);
-    }
-    setCounters(state, bytes, records);
+    runAll(state, load);
     // The heap the loaded world holds: everything in use after a load minus
     // what was in use with every table empty.
     for (const TableFile& f : worldFiles()) {
@@ -116,23 +110,13 @@ void BM_LoadAll(benchmark::State& state)
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
 
 // The largest tables one by one, and the rest together.
-void BM_DecodeTable(benchmark::State& state, std::string key)
+void BM_Table(benchmark::State& state, std::string key, void (*step)(const TableFile&))
 {
     for (const TableFile& f : worldFiles()) {
         if (f.key != key)
             continue;
         for (auto _ : state)
-            decodeOnly(f);
-        setCounters(state, int64_t(f.bytes.size()), f.records);
-    }
-}
-void BM_LoadTable(benchmark::State& state, std::string key)
-{
-    for (const TableFile& f : worldFiles()) {
-        if (f.key != key)
-            continue;
-        for (auto _ : state)
-            load(f);
+            step(f);
         setCounters(state, int64_t(f.bytes.size()), f.records);
     }
 }
@@ -144,9 +128,9 @@ const char* const kLargeTables[] = {"itemTpls",  "npcItems", "translation", "are
 
 const bool kTablesRegistered = [] {
     for (const char* key : kLargeTables) {
-        benchmark::RegisterBenchmark((std::string("BM_DecodeTable/") + key).c_str(), BM_DecodeTable, key)
+        benchmark::RegisterBenchmark((std::string("BM_DecodeTable/") + key).c_str(), BM_Table, key, decodeOnly)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("BM_LoadTable/") + key).c_str(), BM_LoadTable, key)
+        benchmark::RegisterBenchmark((std::string("BM_LoadTable/") + key).c_str(), BM_Table, key, load)
             ->Unit(benchmark::kMicrosecond);
     }
     return true;
