@@ -93,11 +93,23 @@ TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_GET)
 
 // Every setter but the translation's only replaces the table.
 #define TARVENOR_WORLD_TABLE_SET_LongMap(key, Name, Type)                          \
-    void World::set##Name(StaticTableKind::LongMap<Type> table) { tables_->key##_ = std::move(table); }
+    void World::set##Name(StaticTableKind::LongMap<Type> table)                         \
+    {                                                                              \
+        tables_->key##_ = std::move(table);                                        \
+        tableStored(tables_->key##_);                                              \
+    }
 #define TARVENOR_WORLD_TABLE_SET_Map(key, Name, Type)                              \
-    void World::set##Name(StaticTableKind::Map<Type> table) { tables_->key##_ = std::move(table); }
+    void World::set##Name(StaticTableKind::Map<Type> table)                         \
+    {                                                                              \
+        tables_->key##_ = std::move(table);                                        \
+        tableStored(tables_->key##_);                                              \
+    }
 #define TARVENOR_WORLD_TABLE_SET_One(key, Name, Type)                              \
-    void World::set##Name(StaticTableKind::One<Type> table) { tables_->key##_ = std::move(table); }
+    void World::set##Name(StaticTableKind::One<Type> table)                         \
+    {                                                                              \
+        tables_->key##_ = std::move(table);                                        \
+        tableStored(tables_->key##_);                                              \
+    }
 #define TARVENOR_WORLD_TABLE_SET_MapWithSource(key, Name, Type)
 #define TARVENOR_WORLD_TABLE_SET(key, Name, Kind, Type) TARVENOR_WORLD_TABLE_SET_##Kind(key, Name, Type)
 TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_SET)
@@ -270,6 +282,12 @@ void World::setAreaBotsIndex(AreaBotsIndex index) { tables_->areaBotsIndex = std
 
 int32_t World::getEnumValue(const std::string& group, const std::string& name) const
 {
+    // The dragon form's slot masks live in its settings, not in "enum".
+    if (group == "dragonformSlotMask") {
+        const AmfMap<int32_t>& masks = tables_->dragonformSettings_.slotMask();
+        auto v = masks.find(name);
+        return v == masks.end() ? 0 : v->second;
+    }
     const AmfMap<AmfMap<int32_t>>& table = tables_->enum_;
     auto g = table.find(group);
     if (g == table.end())

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "data/AmfLongMap.h"
 #include "data/AmfMap.h"
@@ -22,6 +23,9 @@ class Amf;
 class LoadController;
 struct WorldData;
 class UserVO;
+class MainWindowView;
+struct ItemSourceInfo;
+struct RecommendedStoreItem;
 
 // The root object of the game: owns the static data store and the session's
 // models, and runs the per-frame step. Reached only through instance().
@@ -126,6 +130,81 @@ public:
     void setDataLoader(std::shared_ptr<LoadController> loader);
     // ---- end of the load pipeline
 
+    // ---- Queries over the static data (data/WorldConstants.cpp,
+    // data/WorldStoreOffers.cpp, data/WorldRoutes.cpp, data/WorldIntroVideos.cpp)
+    // Named constants: the first name in byte order with the value, "" when
+    // none; values 0 when the group or name is missing. getEnumValue reads
+    // the group "dragonformSlotMask" from the dragon form settings.
+    std::string getEnumName(const std::string& group, int32_t value) const;
+    int32_t getFightConstValue(const std::string& group, const std::string& name) const;
+    std::string getFightConstName(const std::string& group, int32_t value) const;
+    std::string getClanConstName(const std::string& group, int32_t value) const;
+    std::string getLogActCodeName(int32_t value) const;
+    // Small finders; null when nothing matches.
+    const ChatChannel* getChatChannelByName(const std::string& name) const;
+    const Socnet* getSocnetByCode(const std::string& code) const;
+    const Smile* getSmileById(int32_t id) const;
+    const Slot* getSlotByMask(int32_t mask) const;
+    const Slot* getSlotByDragonMask(int32_t mask) const;
+    const Slot* getSlotByMountMask(int32_t mask) const;
+    const Slot* getSlotByShipMask(int32_t mask) const;
+    const Slot* getSlotByDragonFormMask(int32_t mask) const;
+    // The slots whose mask holds every bit of the item's, ascending by mask
+    // (every masked slot for 0).
+    std::vector<const Slot*> getSlotsByMask(int32_t itemSlotMask) const;
+    std::unordered_set<int32_t> getCollectionsWithItem(int32_t itemTplId) const;
+    std::unordered_set<int32_t> getCollectionsWithTargetItem(int32_t itemTplId) const;
+    // Appends the group's points, then orders the whole list by resource
+    // quality, resource template title, point id.
+    void getFarmPointsOfGroup(int32_t groupId, std::vector<const FarmPoint*>& points) const;
+    void getFarmSeedsOfFarmPoint(const FarmPoint* point, std::vector<const FarmSeed*>& seeds) const;
+    void getFarmImprovesOfFarmPoint(const FarmPoint* point, std::vector<const FarmImprove*>& improves) const;
+    // Ascending "order", counters of equal order by id.
+    std::vector<const EventCounter*> getEventCountersOfEvent(int32_t eventId) const;
+    bool hasItemUpgrade(int32_t itemTplId) const;
+    // Sets the menu button's level to 0 in place until the table is stored
+    // again.
+    void unlockMenuButton(const std::string& key);
+
+    // Store offers and item advice. Conditions are tested on the player
+    // model; an absent one holds, a present one fails only at exactly 0.
+    std::vector<const NpcItem*> getNpcItemsForItem(int32_t itemTplId, int32_t npcId) const;
+    bool isNpcItemVisible(const NpcItem* offer) const;
+    // False with the condition's message in `reason` when the offer may not
+    // be bought; `reason` untouched otherwise.
+    bool canBuyNpcItem(const NpcItem* offer, std::string& reason) const;
+    const NpcItem* findNpcItem(int32_t npcId, int32_t itemTplId) const;
+    bool isItemInGlobalStore(int32_t itemTplId) const;
+    const NpcItem* getGlobalStoreNpcItem(int32_t itemTplId, bool onlyVisible) const;
+    bool isGlobalStoreItemBuyable(int32_t itemTplId) const;
+    std::vector<const Recipe*> getRecipesForItem(int32_t itemTplId) const;
+    bool isItemCraftable(const ItemTpl& itemTpl) const;
+    ItemSourceInfo getItemSourceInfo(int32_t itemTplId) const;
+    std::vector<RecommendedStoreItem> getRecommendedStoreItems(const std::vector<const Slot*>& slots) const;
+    // The NPCs selling the template, one entry per offer (its pack's offers
+    // after its own); none for quest items.
+    std::vector<const Npc*> findNpcOffersForItemTpl(const ItemTpl& itemTpl, bool shopsOnly,
+                                                    bool excludeGlobalStore) const;
+    // Builds the per-NPC offer index over "npcItems" (emptied first).
+    void buildOffersIndex();
+    // The game screen's mount and ship views; null until it exists.
+    void setMainWindowView(const MainWindowView* view);
+
+    // Area routes: the total weight of the cheapest route by link cost or
+    // agility (0 without a route or from an area to itself; saturates at
+    // 2147483647) and its links in travel order.
+    int32_t findAreaPathByCost(int32_t fromAreaId, int32_t toAreaId, int32_t playerKind,
+                               std::vector<int32_t>& path) const;
+    int32_t findAreaPathByAgility(int32_t fromAreaId, int32_t toAreaId, int32_t playerKind,
+                                  std::vector<int32_t>& path) const;
+    std::vector<const AreaLink*> getAreaLinksFrom(int32_t areaId) const;
+    void getAreaLinksTo(int32_t areaId, std::vector<AreaLink>& links) const;
+
+    // Empties the session's derived indexes (offers, slot templates, slots
+    // by mask, area bots, area link graph): World's session reset calls it.
+    void resetStaticDataIndexes();
+    // ---- end of queries over the static data
+
     // ---- Language
     // When set, localized resource paths use it instead of the locale
     // language.
@@ -145,6 +224,26 @@ private:
 
     struct Data;
     std::unique_ptr<Data> data_;
+
+    // Work a table's setter does after storing it (data/WorldConstants.cpp,
+    // data/WorldRoutes.cpp, data/WorldIntroVideos.cpp, data/WorldStoreOffers.cpp);
+    // nothing for the other tables.
+    template <class Table>
+    void tableStored(const Table&)
+    {
+    }
+    void tableStored(const AmfLongMap<AreaBot>& table);
+    void tableStored(const AmfLongMap<AreaLink>& table);
+    void tableStored(const AmfLongMap<IntroVideo>& table);
+    void tableStored(const AmfLongMap<NpcItem>& table);
+    void tableStored(const AmfLongMap<Recipe>& table);
+    void tableStored(const AmfLongMap<RecomendedItem>& table);
+    void tableStored(const AmfLongMap<DoubleHandUpgrade>& table);
+    void tableStored(const AmfLongMap<ItemTpl>& table);
+    void tableStored(const AmfLongMap<Npc>& table);
+    void tableStored(const Settings& table);
+    void tableStored(const AmfLongMap<Slot>& table);
+    const MainWindowView* mainWindowView_ = nullptr;
 
     // The static tables (data/WorldData.h).
     std::unique_ptr<WorldData> tables_;

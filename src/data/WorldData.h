@@ -7,6 +7,7 @@
 
 #include "core/Amf.h"
 #include "data/StaticTableRecords.h"
+#include "data/WorldQueryIndexes.h"
 
 #include <memory>
 
@@ -34,4 +35,7 @@ struct WorldData {
     bool promoVideoWanted = false;
     std::shared_ptr<LoadController> startupLoader;
     std::shared_ptr<LoadController> dataLoader;
+
+    // The indexes of World's queries (data/WorldQueryIndexes.h).
+    WorldQueryIndexes queryIndexes;
 };

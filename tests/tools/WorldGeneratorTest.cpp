@@ -7,6 +7,8 @@
 #include "data/StaticTableLoader.h"
 #include "data/World.h"
 #include "data/WorldData.h"
+#include "core/ExpressionTree.h"
+#include "player/UserVO.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,25 @@ std::vector<std::string> missingFields(const core::Amf& record, const std::vecto
     return missing;
 }
 
+// Every condition tree of the value binds only known functions; returns the
+// number of trees seen.
+size_t expectValidTrees(const core::Amf& v, const std::string& where)
+{
+    if (!v.isArray())
+        return 0;
+    size_t trees = 0;
+    if (v.hasKey("func")) {
+        const ExpressionTree tree(v);
+        EXPECT_EQ(tree.kind, ExpressionTree::Call) << where << " " << v["func"].toString();
+        return 1;
+    }
+    for (const auto& m : v.members())
+        trees += expectValidTrees(m.second, where);
+    for (const auto& e : v.dense())
+        trees += expectValidTrees(e, where);
+    return trees;
+}
+
 template <class Type>
 void expectEveryField(const std::string& key, const std::string& kind, const core::Amf& table)
 {
@@ -135,6 +156,7 @@ TEST(WorldGenerator, EveryKeyAndEveryFieldOfEveryRecordType)
         const core::Amf table = smallTable(#key);                                              \
         EXPECT_FALSE(table.members().empty()) << #key;                                         \
         expectEveryField<Type>(#key, #Kind, table);                                            \
+        expectValidTrees(table, #key);                                                         \
         /* The store's own parse and store take it, and the getter shows it. */                \
         const StaticTables::Entry* entry = StaticTables::findEntry(#key);                      \
         ASSERT_NE(entry, nullptr);                                                             \
@@ -144,6 +166,18 @@ TEST(WorldGenerator, EveryKeyAndEveryFieldOfEveryRecordType)
     TARVENOR_STATIC_TABLES(WORLDGEN_TEST_KEY_)
 #undef WORLDGEN_TEST_KEY_
     EXPECT_EQ(keys, 184u);
+    // Conditions are trees the evaluator reads; some hold for a fresh player
+    // and some do not.
+    const core::Amf offers = smallTable("npcItems");
+    EXPECT_GT(expectValidTrees(offers, "npcItems"), 100u);
+    ExpressionContext context;
+    size_t holding = 0;
+    UserVO fresh;
+    context.instance = &fresh;
+    for (const auto& m : offers.members())
+        holding += ExpressionTree(m.second["condVisible"]).holds(context) ? 1 : 0;
+    EXPECT_GT(holding, 0u);
+    EXPECT_LT(holding, offers.memberCount());
     // Every address is a server path and none names a bundle file.
     const core::Amf files = smallTable("dataFiles")["files"];
     EXPECT_GE(files.memberCount(), 20u);

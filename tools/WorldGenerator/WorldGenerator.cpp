@@ -244,32 +244,34 @@ std::string referencedTable(const std::string& tableKey, const std::string& fiel
     return std::string();
 }
 
+core::Amf call(const char* func, core::Amf a1, core::Amf a2)
+{
+    core::Amf node = core::Amf::makeArray();
+    node["func"] = func;
+    node["a.1"] = std::move(a1);
+    node["a.2"] = std::move(a2);
+    return node;
+}
+
 core::Amf conditionTree(Context& c)
 {
-    // Some conditions hold for a fresh player (level 0, no clan), some do not.
+    // Some conditions hold for a fresh player (level 0), some do not; a
+    // failing one may leave its reason through "cond.err".
     core::Amf level = core::Amf::makeArray();
     level["func"] = "value.level";
-    core::Amf cmp = core::Amf::makeArray();
-    const int kind = int((c.id + c.fieldNo) % 4);
-    if (kind == 0 || kind == 2) {
-        cmp["func"] = "cond.ge";
-        cmp["a.1"] = level;
-        cmp["a.2"] = 0;
-    } else if (kind == 1) {
-        cmp["func"] = "cond.gt";
-        cmp["a.1"] = level;
-        cmp["a.2"] = c.rng.range(5, 90);
-    } else {
-        core::Amf t = core::Amf::makeArray();
-        t["func"] = "cond.true";
-        cmp["func"] = "cond.and";
-        cmp["a.1"] = t;
-        cmp["a.2"] = core::Amf::makeArray();
-        cmp["a.2"]["func"] = "cond.le";
-        cmp["a.2"]["a.1"] = level;
-        cmp["a.2"]["a.2"] = 100;
+    core::Amf yes = core::Amf::makeArray();
+    yes["func"] = "cond.ctrue";
+    const int32_t needed = c.rng.range(5, 90);
+    switch ((c.id + c.fieldNo) % 4) {
+    case 0:
+        return call("cond.ge", level, 0);
+    case 1:
+        return call("cond.err", call("cond.gt", level, needed), "Нужен уровень " + std::to_string(needed));
+    case 2:
+        return call("cond.cand", yes, call("cond.le", level, 100));
+    default:
+        return call("cond.gt", level, needed);
     }
-    return cmp;
 }
 
 std::string wordFor(Rng& rng)
