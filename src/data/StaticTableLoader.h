@@ -30,24 +30,24 @@ struct TableReader;
 // wins.
 template <class T>
 struct TableReader<AmfLongMap<T>> {
-    static AmfLongMap<T> read(core::Amf&& v) { return readAmfLongMap<T>(v); }
+    static AmfLongMap<T> read(core::Amf&& v) { return takeAmfLongMap<T>(v); }
 };
 
 // Text-keyed tables: dense elements under the decimal text of their
 // positions, else every member under its name, the empty name included.
 template <class T>
 struct TableReader<AmfMap<T>> {
-    static AmfMap<T> read(core::Amf&& v) { return readAmfMap<T>(v); }
+    static AmfMap<T> read(core::Amf&& v) { return takeAmfMap<T>(v); }
 };
 
 // Single records read from the top value itself.
 template <class T>
 struct TableReader {
-    static T read(core::Amf&& v) { return AmfValue<T>::from(v); }
+    static T read(core::Amf&& v) { return AmfValue<T>::take(v); }
 };
 
-// The parse function: runs on any thread and reads only the value it is
-// given. The result holds a shared pointer to the new container.
+// The parse function: runs on any thread and touches only the value it is
+// given, whose texts and raw values it moves into the table. The result holds a shared pointer to the new container.
 template <class C>
 boost::any parseTable(core::Amf&& value)
 {

@@ -12,6 +12,8 @@
 #include "data/Reputation.h"
 #include "data/ReputationRanks.h"
 #include "data/SpellRank.h"
+#include "data/StaticTableLoader.h"
+#include "data/World.h"
 #include "data/TemplateClanAssault.h"
 #include "data/TemplateCollection.h"
 #include "data/TemplateCollectionType.h"
@@ -125,6 +127,24 @@ TEST(ReputationRanksTable, IndexByReputationAscendingByValue)
         EXPECT_TRUE(none.ranks.empty());
         EXPECT_TRUE(none.ranksByReputation.empty());
     }
+}
+
+TEST(ReputationRanksTable, LoadsThroughTheTableBlockWithItsIndex)
+{
+    const StaticTables::Entry* entry = StaticTables::findEntry("reputationRanks");
+    ASSERT_NE(entry, nullptr);
+    core::Amf file = array({object({{"id", i(1)}, {"reputationId", i(7)}, {"attrValue", i(50)}}),
+                            object({{"id", i(2)}, {"reputationId", i(7)}, {"attrValue", i(10)}})});
+    ASSERT_TRUE(entry->store(entry->need.converter(std::move(file)), "reputationRanks.amf"));
+    const ReputationRanks& stored = World::instance().getReputationRanks();
+    EXPECT_EQ(stored.ranks.size(), 2u);
+    ASSERT_EQ(stored.ranksOf(7).size(), 2u);
+    EXPECT_EQ(stored.ranksOf(7).front().id(), 2);
+
+    // An empty file empties both the ranks and the index.
+    ASSERT_TRUE(entry->store(entry->need.converter(core::Amf()), "reputationRanks.amf"));
+    EXPECT_TRUE(World::instance().getReputationRanks().ranks.empty());
+    EXPECT_TRUE(World::instance().getReputationRanks().ranksByReputation.empty());
 }
 
 TEST(SettingsRecords, SingleRecordsReadFromTheTopValue)
