@@ -13,6 +13,7 @@
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "engine/CCFileUtils.h"
+#include "network/AlertRequest.h"
 #include "network/CurlClient.h"
 #include "network/Downloader.h"
 #include "network/VeskuServer.h"
@@ -380,5 +381,24 @@ TEST(LoadPipelineServer, EmptyConfigurationAddressFailsAtOnce)
         EXPECT_EQ(out.failures, 1u);
         EXPECT_EQ(retries, 1);
         EXPECT_FALSE(World::instance().getAreas().empty());
+    });
+}
+
+TEST(LoadPipelineServer, WorldAskingForANewerClientKeepsTheHoldWithTheUpdateDialog)
+{
+    runIsolated([] {
+        TempDir dir;
+        const std::string world = dir.file("newer");
+        ASSERT_EQ(generate(world, "--client-version 3.9.0"), 0);
+        ServedWorld w(world);
+        std::vector<Vesku::Network::AlertRequest> alerts;
+        Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& r) { alerts.push_back(r); });
+        const Outcome out = runDataLoad();
+        Vesku::Network::setAlertHandler(nullptr);
+        EXPECT_TRUE(out.finished);
+        EXPECT_TRUE(World::instance().enterOnHold());
+        ASSERT_EQ(alerts.size(), 1u);
+        ASSERT_EQ(alerts[0].buttons.size(), 1u);
+        EXPECT_EQ(alerts[0].buttons[0].text, "Обновить");
     });
 }
