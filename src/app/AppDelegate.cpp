@@ -4,7 +4,10 @@
 #include "app/Locale.h"
 #include "app/MainLayer.h"
 #include "app/UserScale.h"
+#include "data/LoadController.h"
 #include "data/World.h"
+#include "data/loaders/GuiAtlasPreloader.h"
+#include "data/loaders/LocaleAtlasPreloader.h"
 #include "engine/CCDirector.h"
 #include "engine/CCShader.h"
 #include "engine/GLState.h"
@@ -65,8 +68,13 @@ bool AppDelegate::launch()
         Magic_SetStartingScaleForAtlas(1.0f);
     }
 
-    // The language of this run; its atlases load with the first load steps.
+    // The first load steps: the GUI atlas, then the atlas of this run's
+    // language, on a controller of their own.
+    std::vector<std::shared_ptr<LoadItemInterface>> steps{std::make_shared<GuiAtlasPreloader>("GUI Atlases")};
     World::instance().setLocaleLanguage(getLocaleLanguage());
+    steps.push_back(std::make_shared<LocaleAtlasPreloader>(getLocaleLanguage()));
+    World::instance().setStartupLoader(std::make_shared<LoadController>());
+    World::instance().startupLoader()->load(steps);
 
     director->startAnimation();
     return true;

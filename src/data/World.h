@@ -6,31 +6,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "data/AmfLongMap.h"
 #include "data/AmfMap.h"
-#include "data/ExpressionTableRecords.h"
+#include "data/StaticTableList.h"
 #include "engine/CCTouch.h"
 
 namespace cocos2d {
 class CCNode;
 }
+namespace core {
+class Amf;
+}
 
-class BotTpl;
-class Farm;
-class FarmBot;
-class FarmPoint;
-class FarmResource;
-class FarmTool;
-class PartyRole;
-class SeaportSettings;
-class ClientColor;
-class Look;
-class LookGroup;
-class ItemTpl;
+class LoadController;
+struct WorldData;
 class UserVO;
 class MainGUI;
 class ConnectionKeeper;
+class MainWindowView;
+struct ItemSourceInfo;
+struct RecommendedStoreItem;
 
 // The root object of the game: owns the static data store and the session's
 // models, and runs the per-frame step. Reached only through instance().
@@ -64,89 +61,48 @@ public:
     const cocos2d::CCPoint& lastHoverPosition() const;
     // -----------------------------------------------------------------------
 
-    // ---- Player model and the static tables read by conditions and formulas
-    using FormulaTable = std::map<int32_t, exprdata::FormulaRecord>;
-    using AreaTable = std::map<int32_t, exprdata::AreaRecord>;
-    using ItemTplTable = AmfLongMap<ItemTpl>;
-    using InjuryTable = std::map<int32_t, exprdata::InjuryRecord>;
-    using FightConstTable = std::map<std::string, std::map<std::string, int32_t>>;
-
+    // ---- The player model
     // The logged-in player, created on first access.
     UserVO& getUser();
     // Deletes the player model; the next getUser makes a fresh one.
     void deleteUser();
+    // ---- end of the player model
 
-    const FormulaTable& getUserValues() const;
-    const FormulaTable& getDropValues() const;
-    const FormulaTable& getUserConditions() const;
-    const AreaTable& getAreas() const;
-    const ItemTplTable& getItemTpls() const;
-    const InjuryTable& getInjuries() const;
-    const exprdata::SettingsRecord& getSettings() const;
-    const FightConstTable& getFightConst() const;
-    const exprdata::DragonformSettingsRecord& getDragonformSettings() const;
+    // ---- The static data tables (data/StaticTableList.h)
+    // One getter and one setter per table: getAreaBots() reads "areaBots",
+    // setAreaBots(table) replaces it whole by move. Every table is empty (a
+    // single record has no fields) until its file has been loaded. The types
+    // are complete for code that includes data/StaticTableRecords.h.
+#define TARVENOR_WORLD_SETTER_SOURCE_LongMap
+#define TARVENOR_WORLD_SETTER_SOURCE_Map
+#define TARVENOR_WORLD_SETTER_SOURCE_One
+#define TARVENOR_WORLD_SETTER_SOURCE_MapWithSource , const std::string& fileName = std::string()
+#define TARVENOR_WORLD_TABLE_ACCESS(key, Name, Kind, Type)          \
+    const StaticTableKind::Kind<Type>& get##Name() const;            \
+    void set##Name(StaticTableKind::Kind<Type> table TARVENOR_WORLD_SETTER_SOURCE_##Kind);
+    TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_ACCESS)
+#undef TARVENOR_WORLD_TABLE_ACCESS
+    // setTranslation: the table of "translation" (MD5 digest of a Russian
+    // source text, 32 lowercase hex digits, to its translation). With a file
+    // name it is held back as the pending translation; without one it
+    // replaces the translation in use at once.
+    const AmfMap<std::string>& getPendingTranslation() const;
 
-    void setUserValues(FormulaTable table);
-    void setDropValues(FormulaTable table);
-    void setUserConditions(FormulaTable table);
-    void setAreas(AreaTable table);
-    void setItemTpls(ItemTplTable table);
-    void setInjuries(InjuryTable table);
-    void setSettings(exprdata::SettingsRecord record);
-    void setFightConst(FightConstTable table);
-    void setDragonformSettings(exprdata::DragonformSettingsRecord record);
-    // ---- end of player model and expression tables
+    // Records of text-keyed tables by key; null when the table has none.
+    const Skill* getSkill(const std::string& key) const;
+    const Url* getUrl(const char* key) const;
+    const ShareBonus* getShareBonus(const std::string& key) const;
+    const EnchantSlot* getEnchantSlot(const std::string& key) const;
+    const Payment* getMobilePayment(const std::string& key) const;
+    const ChatPicture* getChatPicture(const char* key) const;
+    const Attr* getAttr(const std::string& key) const;
+    const Tutorial* getClientTutorial(const std::string& key) const;
+    const CatacombImage* getCatacombImage(const std::string& key) const;
 
-    // ---- Static tables of the game data records and the named colours
-    // Each is empty until the static tables have been loaded and is replaced
-    // whole by its setter.
-    // "clientColors": colour name -> its record.
-    const AmfMap<ClientColor>& getClientColors() const;
-    void setClientColors(AmfMap<ClientColor> table);
-    const AmfLongMap<BotTpl>& getBotTpls() const;
-    void setBotTpls(AmfLongMap<BotTpl> table);
-    const AmfLongMap<Look>& getLooks() const;
-    void setLooks(AmfLongMap<Look> table);
-    const AmfLongMap<LookGroup>& getLookGroups() const;
-    void setLookGroups(AmfLongMap<LookGroup> table);
-    // ---- end of game data record tables
-
-    // ---- Language and translations
-    // The translation table: MD5 digest (32 lowercase hex digits) of a
-    // Russian source text to its translation.
-    const std::map<std::string, std::string>& getTranslation() const;
-    void setTranslation(std::map<std::string, std::string> table);
-    // When set, localized resource paths use it instead of the locale
-    // language.
-    const std::optional<std::string>& languageOverride() const;
-    void setLanguageOverride(std::optional<std::string> language);
-    // The locale language chosen at launch.
-    const std::string& localeLanguage() const;
-    void setLocaleLanguage(const std::string& language);
-    // ---- end of language and translations
-
-    // ---- Farms, party roles and named constants
-    const AmfLongMap<Farm>& getFarms() const;
-    const AmfLongMap<FarmResource>& getFarmResources() const;
-    const AmfLongMap<FarmTool>& getFarmTools() const;
-    const AmfLongMap<FarmBot>& getFarmBots() const;
     // Area id -> the bot templates of the static table "areaBots" there.
     using AreaBotsIndex = std::map<int32_t, std::set<int32_t>>;
     const AreaBotsIndex& getAreaBotsIndex() const;
-    // The static table "enum": group -> constant name -> value.
-    const AmfMap<AmfMap<int32_t>>& getEnum() const;
-    const AmfLongMap<PartyRole>& getPartyRoles() const;
-    // An empty record until the static tables have been loaded.
-    const SeaportSettings& getSeaportSettings() const;
-
-    void setFarms(AmfLongMap<Farm> table);
-    void setFarmResources(AmfLongMap<FarmResource> table);
-    void setFarmTools(AmfLongMap<FarmTool> table);
-    void setFarmBots(AmfLongMap<FarmBot> table);
     void setAreaBotsIndex(AreaBotsIndex index);
-    void setEnum(AmfMap<AmfMap<int32_t>> table);
-    void setPartyRoles(AmfLongMap<PartyRole> table);
-    void setSeaportSettings(SeaportSettings record);
 
     // A named constant of "enum"; 0 when the group or the name is missing.
     int32_t getEnumValue(const std::string& group, const std::string& name) const;
@@ -154,7 +110,118 @@ public:
     // living in the point's area, of the point's farm and point type), then
     // orders the whole list by quality, then id.
     void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
-    // ---- end of farms, party roles and named constants
+    // ---- end of the static data tables
+
+    // ---- The load pipeline
+    // The configuration document of the data load: undefined until the
+    // configuration step stores it. Reading a member through the mutable
+    // reference creates it, as address builders expect.
+    core::Amf& getConfig();
+    void setConfig(core::Amf config);
+    // The server's time-zone offset in seconds and its language map, both
+    // from the configuration's "settings".
+    int32_t getTimezoneOffset() const;
+    void setTimezoneOffset(int32_t seconds);
+    const AmfMap<std::string>& getConfigLangs() const;
+    void setConfigLangs(AmfMap<std::string> langs);
+    // The game-entry hold: while set, the end of the data load does not enter
+    // the game (the version check keeps it for its update dialog).
+    bool enterOnHold() const;
+    void setEnterOnHold(bool hold);
+    // Whether the data load should bring the promotional video first.
+    bool promoVideoWanted() const;
+    // The launch's pipeline (atlases) and the log-in's data load; each
+    // replaces and releases the one held before.
+    const std::shared_ptr<LoadController>& startupLoader() const;
+    void setStartupLoader(std::shared_ptr<LoadController> loader);
+    const std::shared_ptr<LoadController>& dataLoader() const;
+    void setDataLoader(std::shared_ptr<LoadController> loader);
+    // ---- end of the load pipeline
+
+    // ---- Queries over the static data (data/WorldConstants.cpp,
+    // data/WorldStoreOffers.cpp, data/WorldRoutes.cpp, data/WorldIntroVideos.cpp)
+    // Named constants: the first name in byte order with the value, "" when
+    // none; values 0 when the group or name is missing. getEnumValue reads
+    // the group "dragonformSlotMask" from the dragon form settings.
+    std::string getEnumName(const std::string& group, int32_t value) const;
+    int32_t getFightConstValue(const std::string& group, const std::string& name) const;
+    std::string getFightConstName(const std::string& group, int32_t value) const;
+    std::string getClanConstName(const std::string& group, int32_t value) const;
+    std::string getLogActCodeName(int32_t value) const;
+    // Small finders; null when nothing matches.
+    const ChatChannel* getChatChannelByName(const std::string& name) const;
+    const Socnet* getSocnetByCode(const std::string& code) const;
+    const Smile* getSmileById(int32_t id) const;
+    const Slot* getSlotByMask(int32_t mask) const;
+    const Slot* getSlotByDragonMask(int32_t mask) const;
+    const Slot* getSlotByMountMask(int32_t mask) const;
+    const Slot* getSlotByShipMask(int32_t mask) const;
+    const Slot* getSlotByDragonFormMask(int32_t mask) const;
+    // The slots whose mask holds every bit of the item's, ascending by mask
+    // (every masked slot for 0).
+    std::vector<const Slot*> getSlotsByMask(int32_t itemSlotMask) const;
+    std::unordered_set<int32_t> getCollectionsWithItem(int32_t itemTplId) const;
+    std::unordered_set<int32_t> getCollectionsWithTargetItem(int32_t itemTplId) const;
+    // Appends the group's points, then orders the whole list by resource
+    // quality, resource template title, point id.
+    void getFarmPointsOfGroup(int32_t groupId, std::vector<const FarmPoint*>& points) const;
+    void getFarmSeedsOfFarmPoint(const FarmPoint* point, std::vector<const FarmSeed*>& seeds) const;
+    void getFarmImprovesOfFarmPoint(const FarmPoint* point, std::vector<const FarmImprove*>& improves) const;
+    // Ascending "order", counters of equal order by id.
+    std::vector<const EventCounter*> getEventCountersOfEvent(int32_t eventId) const;
+    bool hasItemUpgrade(int32_t itemTplId) const;
+    // Sets the menu button's level to 0 in place until the table is stored
+    // again.
+    void unlockMenuButton(const std::string& key);
+
+    // Store offers and item advice. Conditions are tested on the player
+    // model; an absent one holds, a present one fails only at exactly 0.
+    std::vector<const NpcItem*> getNpcItemsForItem(int32_t itemTplId, int32_t npcId) const;
+    bool isNpcItemVisible(const NpcItem* offer) const;
+    // False with the condition's message in `reason` when the offer may not
+    // be bought; `reason` untouched otherwise.
+    bool canBuyNpcItem(const NpcItem* offer, std::string& reason) const;
+    const NpcItem* findNpcItem(int32_t npcId, int32_t itemTplId) const;
+    bool isItemInGlobalStore(int32_t itemTplId) const;
+    const NpcItem* getGlobalStoreNpcItem(int32_t itemTplId, bool onlyVisible) const;
+    bool isGlobalStoreItemBuyable(int32_t itemTplId) const;
+    std::vector<const Recipe*> getRecipesForItem(int32_t itemTplId) const;
+    bool isItemCraftable(const ItemTpl& itemTpl) const;
+    ItemSourceInfo getItemSourceInfo(int32_t itemTplId) const;
+    std::vector<RecommendedStoreItem> getRecommendedStoreItems(const std::vector<const Slot*>& slots) const;
+    // The NPCs selling the template, one entry per offer (its pack's offers
+    // after its own); none for quest items.
+    std::vector<const Npc*> findNpcOffersForItemTpl(const ItemTpl& itemTpl, bool shopsOnly,
+                                                    bool excludeGlobalStore) const;
+    // Builds the per-NPC offer index over "npcItems" (emptied first).
+    void buildOffersIndex();
+    // The game screen's mount and ship views; null until it exists.
+    void setMainWindowView(const MainWindowView* view);
+
+    // Area routes: the total weight of the cheapest route by link cost or
+    // agility (0 without a route or from an area to itself; saturates at
+    // 2147483647) and its links in travel order.
+    int32_t findAreaPathByCost(int32_t fromAreaId, int32_t toAreaId, int32_t playerKind,
+                               std::vector<int32_t>& path) const;
+    int32_t findAreaPathByAgility(int32_t fromAreaId, int32_t toAreaId, int32_t playerKind,
+                                  std::vector<int32_t>& path) const;
+    std::vector<const AreaLink*> getAreaLinksFrom(int32_t areaId) const;
+    void getAreaLinksTo(int32_t areaId, std::vector<AreaLink>& links) const;
+
+    // Empties the session's derived indexes (offers, slot templates, slots
+    // by mask, area bots, area link graph): World's session reset calls it.
+    void resetStaticDataIndexes();
+    // ---- end of queries over the static data
+
+    // ---- Language
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language
 
     // ---- The game screen: the one main window, absent before it is made
     const std::shared_ptr<MainGUI>& getMainGui() const;
@@ -170,19 +237,33 @@ private:
     struct Data;
     std::unique_ptr<Data> data_;
 
-    struct ExpressionData;
-    std::unique_ptr<ExpressionData> expressionData_;
+    // Work a table's setter does after storing it (data/WorldConstants.cpp,
+    // data/WorldRoutes.cpp, data/WorldIntroVideos.cpp, data/WorldStoreOffers.cpp);
+    // nothing for the other tables.
+    template <class Table>
+    void tableStored(const Table&)
+    {
+    }
+    void tableStored(const AmfLongMap<AreaBot>& table);
+    void tableStored(const AmfLongMap<AreaLink>& table);
+    void tableStored(const AmfLongMap<IntroVideo>& table);
+    void tableStored(const AmfLongMap<NpcItem>& table);
+    void tableStored(const AmfLongMap<Recipe>& table);
+    void tableStored(const AmfLongMap<RecomendedItem>& table);
+    void tableStored(const AmfLongMap<DoubleHandUpgrade>& table);
+    void tableStored(const AmfLongMap<ItemTpl>& table);
+    void tableStored(const AmfLongMap<Npc>& table);
+    void tableStored(const Settings& table);
+    void tableStored(const AmfLongMap<Slot>& table);
+    const MainWindowView* mainWindowView_ = nullptr;
 
-    struct RecordTables;
-    std::unique_ptr<RecordTables> recordTables_;
+    // The static tables (data/WorldData.h).
+    std::unique_ptr<WorldData> tables_;
 
     struct LanguageData;
     std::unique_ptr<LanguageData> languageData_;
 
-    // Made on first use so that the block stays apart from the constructor.
-    struct FarmData;
-    mutable std::unique_ptr<FarmData> farmData_;
-    FarmData& farmData() const;
+    std::unique_ptr<UserVO> user_;
 };
 
 // Closes the text input of the focused field when the field lets go of it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct AlertRequest {
         std::string style; // "Green", "Red"
         int tag = 0;
         std::function<void()> action;
+        // After the action: unset or true closes the alert, false keeps it
+        // open (a button that may be pressed again).
+        std::optional<bool> closeAlert;
     };
     std::string title;
     std::string text;

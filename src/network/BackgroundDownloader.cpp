@@ -1,5 +1,8 @@
 #include "network/BackgroundDownloader.h"
 
+#include "core/Amf.h"
+#include "data/loaders/DataFilesLoader.h"
+
 #include "core/Model.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"
@@ -30,6 +33,14 @@ int priorityGroup(const std::string& name)
 BackgroundDownloader::Services resourceManagerServices()
 {
     BackgroundDownloader::Services s;
+    s.dataFilesLocation = &::dataFilesLocation;
+    s.readFileList = [](const boost::any& data, std::vector<LoadFileInfo>& files) {
+        const auto* list = boost::any_cast<std::shared_ptr<std::vector<LoadFileInfo>>>(&data);
+        if (!list || !*list)
+            return false;
+        files = **list;
+        return true;
+    };
     s.isCached = [](const URI& uri) {
         return !ResourceManager::instance().fileCache().getCachedFilePath(uri.path, uri.query).empty();
     };
@@ -97,7 +108,13 @@ void BackgroundDownloader::start()
     if (location.path.empty() || (services_.isCached && services_.isCached(location)))
         return;
     listPath_ = location.pathWithQuery();
-    LoadFileInfo list{listPath_, ResourcesNeedData::Amf(), boost::none};
+    // The list is read where it is decoded, as the data load's list step
+    // reads it.
+    LoadFileInfo list{listPath_, ResourcesNeedData::Amf{[](core::Amf&& v) {
+                                     return boost::any(std::make_shared<std::vector<LoadFileInfo>>(
+                                         DataFilesLoader::parseFileList(std::move(v))));
+                                 }},
+                      boost::none};
     pending_[listPath_] = list;
     if (services_.readFile)
         services_.readFile(listPath_, list.needData);

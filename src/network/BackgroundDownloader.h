@@ -24,9 +24,8 @@ namespace Network {
 class BackgroundDownloader : public EventListener {
 public:
     // What it uses of the resource manager, the file cache and the static
-    // data. readFile, isCached and hasFile default to the resource manager
-    // and its file cache; the list's location and reader come with the
-    // static data's loader.
+    // data: by default the resource manager and its file cache, and the data
+    // load's list location and reading (data/loaders/DataFilesLoader.h).
     struct Services {
         // The location of the data-file list with its modification-time
         // query.

@@ -7,6 +7,7 @@
 #include "player/ClanVO.h"
 #include "player/CpyItemsCL.h"
 #include "player/DockVO.h"
+#include "player/ShipVO.h"
 #include "player/DragonVO.h"
 #include "data/UserMoneyBonus.h"
 
@@ -106,6 +107,8 @@ public:
     DragonVO dragon;
     CpyItemsCL bag;
     DockVO dock;
+    // The player's ships by ship key.
+    std::map<std::string, ShipVO> ships;
     UserMoneyBonus moneyBonus;
     BgVO bg;
 };

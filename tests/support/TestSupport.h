@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -26,6 +27,8 @@ private:
 };
 
 std::string readFile(const std::string& path);
+// The file's lines, without their line ends.
+std::vector<std::string> readLines(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 #include "core/Amf.h"
 #include "support/LocalServerProcess.h"
+#include "support/WorldServerClient.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 using testsupport::LocalServerProcess;
+using testsupport::httpsPost;
 
 namespace {
 
@@ -78,33 +80,6 @@ private:
     int fd_;
     bool connected_ = false;
 };
-
-size_t collect(char* p, size_t s, size_t n, void* out)
-{
-    static_cast<std::string*>(out)->append(p, s * n);
-    return s * n;
-}
-
-// One HTTPS POST verified against the server's test CA; returns the status.
-long httpsPost(const std::string& url, const std::string& body, const std::string& ca,
-               const std::string& cookie, std::string& reply)
-{
-    CURL* c = curl_easy_init();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, long(body.size()));
-    curl_easy_setopt(c, CURLOPT_CAINFO, ca.c_str());
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 30L);
-    if (!cookie.empty())
-        curl_easy_setopt(c, CURLOPT_COOKIE, cookie.c_str());
-    long status = 0;
-    if (curl_easy_perform(c) == CURLE_OK)
-        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(c);
-    return status;
-}
 
 core::Amf decodeText(const std::string& s)
 {

@@ -9,12 +9,18 @@
 //    Content-Range) and per-path faults (the scenario's "fileFaults": {path:
 //    {"cutAfter": K, "times": n, "ignoreRange": true, "status": 500,
 //    "stall": true}}: a fault applies to the first n answers of the path, all
-//    of them without "times"; "ignoreRange" holds for every answer); each
-//    such request is appended to the scenario's "requestLog" file as
-//    "METHOD PATH RANGE STATUS".
+//    of them without "times"); each such request is appended to the
+//    scenario's "requestLog" file as "METHOD PATH QUERY RANGE STATUS" ("-"
+//    for an empty query or range);
+//  - a generated world of static data (tools/WorldGenerator; --world DIR or
+//    the scenario's "world"): its "data" folder under "/data/", the enter
+//    reply's "config", "swf_path" and "dataFiles" naming it, and each table
+//    "/data/amf/<key>.amf" answered only when "ux" is the mtime the
+//    configuration document lists for the key (404 otherwise).
 // Usage: LocalGameServer [--port N] [--http-port N] [--https-port N]
-//        [--scenario FILE] [--tls-dir DIR] [--port-file FILE] [--fault MODE]
-//        [--fault-path PREFIX] [--flood-rate N] [--flood-count N] [--quiet]
+//        [--scenario FILE] [--world DIR] [--tls-dir DIR] [--port-file FILE]
+//        [--fault MODE] [--fault-path PREFIX] [--flood-rate N] [--flood-count N]
+//        [--quiet]
 // HTTP faults ("empty-body", "empty-redirect", "stall-headers") hit every
 // HTTP request, or with --fault-path only those whose path starts with it.
 // "flood" pushes --flood-rate messages per second (default 100000) to each
@@ -33,6 +39,7 @@
 #include <boost/asio/ssl.hpp>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -152,6 +159,7 @@ struct Options {
     std::string faultPath;
     int64_t floodRate = 100000;
     int64_t floodCount = -1;
+    std::string world;
 };
 
 // One player's game connection, over TCP or over HTTP's long poll.
@@ -173,6 +181,73 @@ public:
         fault_ = options_.fault.empty() ? scenario_.fault() : options_.fault;
         for (const auto& k : scenario_.doc["keys"].dense())
             keys_[k.toString()] = "";
+        world_ = options_.world.empty() ? scenario_.doc["world"].toString() : options_.world;
+        if (!world_.empty())
+            scenario_.doc["files"][kWorldPrefix] = world_ + "/data";
+    }
+
+    // ---- generated world -------------------------------------------------
+    static constexpr const char* kWorldPrefix = "/data/";
+
+    bool hasWorld() const { return !world_.empty(); }
+
+    // The configuration document as the world holds it now (a test may put
+    // the second version in its place).
+    core::Amf worldConfig() const
+    {
+        core::Amf config;
+        std::ifstream in(world_ + "/data/config.amf", std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.empty() || config.decode(bytes.data(), int32_t(bytes.size())) != int32_t(bytes.size()))
+            return core::Amf();
+        return config;
+    }
+
+    // The version query of the configuration document: its modification time
+    // and size, so that a replaced document gets a new address.
+    std::string worldConfigVersion() const
+    {
+        struct stat st {};
+        if (::stat((world_ + "/data/config.amf").c_str(), &st) != 0)
+            return "0";
+        return std::to_string(int64_t(st.st_mtime)) + std::to_string(int64_t(st.st_size));
+    }
+
+    // A table file of the world ("/data/amf/<key>.amf") is served only under
+    // the mtime its configuration lists; false for a table path with another
+    // or no "ux". Other paths pass.
+    bool worldTableVersionMatches(const std::string& path, const std::string& query) const
+    {
+        const std::string prefix = std::string(kWorldPrefix) + "amf/";
+        if (!hasWorld() || path.compare(0, prefix.size(), prefix) != 0 || path.size() < prefix.size() + 5 ||
+            path.compare(path.size() - 4, 4, ".amf") != 0)
+            return true;
+        const std::string key = path.substr(prefix.size(), path.size() - prefix.size() - 4);
+        const core::Amf config = worldConfig();
+        const core::Amf& entry = config["templates"][key];
+        if (!entry.isArray() || !entry.hasKey("mtime"))
+            return false;
+        const std::string expected = "ux=" + std::to_string(entry["mtime"].toInt());
+        std::stringstream ss(query);
+        std::string part;
+        while (std::getline(ss, part, '&')) {
+            if (part.compare(0, 3, "ux=") == 0)
+                return part == expected;
+        }
+        return false;
+    }
+
+    // The enter reply's addresses of the world: the configuration document
+    // with its version query, the SWF base and the data-file list.
+    void addWorldAddresses(core::Amf& r) const
+    {
+        if (!hasWorld())
+            return;
+        r["config"] = std::string(kWorldPrefix) + "config.amf?ux=" + worldConfigVersion();
+        r["swf_path"] = std::string(kWorldPrefix) + "swf/";
+        const core::Amf config = worldConfig();
+        r["dataFiles"] = config["settings"]["pathAmfObjects"].toString() + "dataFiles.amf?ux=" +
+                         std::to_string(config["templates"]["dataFiles"]["mtime"].toInt());
     }
 
     asio::io_context& io() { return io_; }
@@ -275,6 +350,7 @@ public:
             r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
             r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
             r["init_time"] = nowSeconds();
+            addWorldAddresses(r);
             return r;
         }
         if (action == "changePassword" || action == "getResetPasswordCode" ||
@@ -430,13 +506,14 @@ public:
         return f;
     }
 
-    void logFileRequest(const std::string& method, const std::string& path, const std::string& range, int status)
+    void logFileRequest(const std::string& method, const std::string& path, const std::string& query,
+                        const std::string& range, int status)
     {
         const std::string log = scenario_.doc["requestLog"].toString();
         if (log.empty())
             return;
-        std::ofstream(log, std::ios::app) << method << " " << path << " " << (range.empty() ? "-" : range) << " "
-                                          << status << "\n";
+        std::ofstream(log, std::ios::app) << method << " " << path << " " << (query.empty() ? "-" : query) << " "
+                                          << (range.empty() ? "-" : range) << " " << status << "\n";
     }
 
     // Pushes messages at the flood rate for as long as the peer lives. The
@@ -530,6 +607,7 @@ private:
     Scenario scenario_;
     Options options_;
     std::string fault_;
+    std::string world_;
     std::map<std::string, std::string> tokens_; // account token -> e-mail
     std::map<std::string, std::string> keys_;   // enter key -> nick
     std::map<std::string, int> fileAnswers_;    // path -> answers given
@@ -815,7 +893,7 @@ private:
         }
         if (path == "/shared/data/crossshard.amf" && method_ == "GET") {
             const Server::FileFault fault = server_.nextFileFault(path);
-            server_.logFileRequest(method_, path, std::string(), fault.status > 0 ? fault.status : 200);
+            server_.logFileRequest(method_, path, query, std::string(), fault.status > 0 ? fault.status : 200);
             if (fault.status > 0) {
                 respond(fault.status, "text/plain", {}, false);
                 return;
@@ -846,25 +924,30 @@ private:
             return;
         }
         if (method_ == "GET" && !server_.fileFor(path).empty()) {
-            serveFile(path, server_.fileFor(path));
+            if (!server_.worldTableVersionMatches(path, query)) {
+                server_.logFileRequest(method_, path, query, std::string(), 404);
+                respond(404, "text/plain", {'n', 'o', ' ', 'v', 'e', 'r', 's', 'i', 'o', 'n'}, false);
+                return;
+            }
+            serveFile(path, query, server_.fileFor(path));
             return;
         }
         respond(404, "text/plain", {'n', 'o', 't', ' ', 'f', 'o', 'u', 'n', 'd'}, false);
     }
 
-    void serveFile(const std::string& path, const std::string& file)
+    void serveFile(const std::string& path, const std::string& query, const std::string& file)
     {
         const std::string range = headers_.count("range") ? headers_["range"] : std::string();
         const Server::FileFault fault = server_.nextFileFault(path);
         std::ifstream in(file, std::ios::binary);
         if (!in) {
-            server_.logFileRequest(method_, path, range, 404);
+            server_.logFileRequest(method_, path, query, range, 404);
             respond(404, "text/plain", {'n', 'o', ' ', 'f', 'i', 'l', 'e'}, false);
             return;
         }
         std::vector<uint8_t> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (fault.status > 0) {
-            server_.logFileRequest(method_, path, range, fault.status);
+            server_.logFileRequest(method_, path, query, range, fault.status);
             respond(fault.status, "text/plain", {}, false);
             return;
         }
@@ -874,7 +957,7 @@ private:
         if (!range.empty() && !fault.ignoreRange && range.compare(0, 6, "bytes=") == 0) {
             const uint64_t from = std::strtoull(range.c_str() + 6, nullptr, 10);
             if (from >= whole.size()) {
-                server_.logFileRequest(method_, path, range, 416);
+                server_.logFileRequest(method_, path, query, range, 416);
                 respond(416, "text/plain", {}, false);
                 return;
             }
@@ -884,7 +967,7 @@ private:
                                                     std::to_string(whole.size() - 1) + "/" +
                                                     std::to_string(whole.size()));
         }
-        server_.logFileRequest(method_, path, range, status);
+        server_.logFileRequest(method_, path, query, range, status);
         size_t send = body.size();
         if (fault.stall)
             send = 0;
@@ -1144,6 +1227,7 @@ int main(int argc, char** argv)
         else if (a == "--fault-path") o.faultPath = next();
         else if (a == "--flood-rate") o.floodRate = std::atoll(next().c_str());
         else if (a == "--flood-count") o.floodCount = std::atoll(next().c_str());
+        else if (a == "--world") o.world = next();
         else if (a == "--quiet") gQuiet = true;
         else {
             std::cerr << "unknown option " << a << "\n";

@@ -1,0 +1,3 @@
+#include "data/loaders/GuiAtlasPreloader.h"
+
+void GuiAtlasPreloader::initLoad() { requestAtlas("static/data/atlas_gui"); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Opens a web page of the game in the system browser. An address without
+// "http://" or "https://" is a page of the information domain (the enter
+// record's "info_domain"); the query keeps only key=value pairs, each side
+// percent-encoded. Nothing opens before the player has entered a game server
+// or for an empty text.
+void openUrl(const std::string& address);
+
+// The address openUrl hands to the browser; empty when nothing would open.
+std::string webPageAddress(const std::string& address);
+
+// Where openUrl sends the finished address (the platform's browser launch
+// unless replaced; an empty function restores it).
+void setWebPageOpener(std::function<void(const std::string& address)> opener);

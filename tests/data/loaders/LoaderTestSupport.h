@@ -1,0 +1,67 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include "core/EventListener.h"
+#include "core/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace loader_test {
+
+// Runs the body in a child process with a writable folder of its own, so the
+// process-wide resource manager, file cache, World and network thread start
+// fresh for every test whatever ran before.
+inline void runIsolated(const std::function<void()>& body)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int code = 1;
+        {
+            testsupport::TempDir writable;
+            ::setenv("XDG_CACHE_HOME", writable.path().c_str(), 1);
+            body();
+            code = ::testing::Test::HasFailure() ? 1 : 0;
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "isolated test body failed or crashed";
+}
+
+// Collects the events of the given codes that Model delivers.
+struct EventLog : EventListener {
+    std::vector<std::pair<Evt, EventParams>> events;
+    explicit EventLog(std::initializer_list<Evt> codes)
+    {
+        for (Evt c : codes)
+            Model::instance()->addListener(c, this);
+    }
+    void onEvent(Evt code, EventDispatcher*, const EventParams& params) override
+    {
+        events.emplace_back(code, params);
+    }
+    size_t count(Evt code) const
+    {
+        size_t n = 0;
+        for (const auto& e : events)
+            n += e.first == code;
+        return n;
+    }
+};
+
+} // namespace loader_test
