@@ -66,9 +66,6 @@ std::string tableAddress(const std::string& key, int32_t mtime)
     return "/data/amf/" + key + ".amf?ux=" + std::to_string(mtime);
 }
 
-} // namespace world_server_test
-
-using namespace world_server_test;
 
 TEST(WorldServer, EnterReplyNamesTheWorldOverHttps)
 {
@@ -165,3 +162,5 @@ TEST(WorldServer, FaultModesPerPath)
     EXPECT_EQ(lines[1], "GET " + npcs + q + "200");
     EXPECT_EQ(lines[7].substr(0, 4 + items.size()), "GET " + items);
 }
+
+} // namespace world_server_test
