@@ -110,6 +110,10 @@ TEST(WorldServer, TablesOnlyUnderTheListedMtime)
         EXPECT_EQ(f.status, c.status) << c.address;
         EXPECT_EQ(f.ok, c.status == 200) << c.address;
     }
+    // The same over plain HTTP.
+    const std::string http = "http://127.0.0.1:" + std::to_string(w.server->httpPort());
+    EXPECT_EQ(fetchWithDownloader(http, cases[0].address).status, 200);
+    EXPECT_EQ(fetchWithDownloader(http, cases[1].address).status, 404);
     const auto f = fetchWithDownloader(w.host, tableAddress("areas", mtime));
     EXPECT_EQ(f.bytes.size(), readFile(binaryDir() + "/worlds/small/data/amf/areas.amf").size());
     const auto lines = w.requests();
