@@ -100,9 +100,6 @@ struct FakeMainWindow : MainWindowView {
     std::string openShipKey() const override { return ship; }
 };
 
-} // namespace world_queries_test
-
-using namespace world_queries_test;
 
 TEST(WorldConstants, LookupsInBothDirectionsWithTies)
 {
@@ -533,3 +530,5 @@ TEST(WorldStoreOffers, RecommendedItemsInThreePhases)
     EXPECT_EQ(ids({&w.getSlots().at(5)}), Ids{11});
     w.setMainWindowView(nullptr);
 }
+
+} // namespace world_queries_test

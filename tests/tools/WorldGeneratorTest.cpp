@@ -121,9 +121,6 @@ void expectEveryField(const std::string& key, const std::string& kind, const cor
     }
 }
 
-} // namespace worldgen_test
-
-using namespace worldgen_test;
 
 TEST(WorldGenerator, SameSeedSameBytesOtherSeedOtherBytes)
 {
@@ -290,3 +287,5 @@ TEST(WorldGenerator, HostileNamesVariant)
     EXPECT_TRUE(files.hasKey("../../outside.png"));
     EXPECT_FALSE(fs::exists(dir.path() + "/outside.png"));
 }
+
+} // namespace worldgen_test

@@ -61,9 +61,6 @@ std::string tableAddress(const std::string& key, int32_t mtime)
     return "/data/amf/" + key + ".amf?ux=" + std::to_string(mtime);
 }
 
-} // namespace world_server_test
-
-using namespace world_server_test;
 
 TEST(WorldServer, EnterReplyNamesTheWorldOverHttps)
 {
@@ -108,6 +105,10 @@ TEST(WorldServer, TablesOnlyUnderTheListedMtime)
         EXPECT_EQ(f.status, c.status) << c.address;
         EXPECT_EQ(f.ok, c.status == 200) << c.address;
     }
+    // The same over plain HTTP.
+    const std::string http = "http://127.0.0.1:" + std::to_string(w.server->httpPort());
+    EXPECT_EQ(fetchWithDownloader(http, cases[0].address).status, 200);
+    EXPECT_EQ(fetchWithDownloader(http, cases[1].address).status, 404);
     const auto f = fetchWithDownloader(w.host, tableAddress("areas", mtime));
     EXPECT_EQ(f.bytes.size(), readFile(binaryDir() + "/worlds/small/data/amf/areas.amf").size());
     const auto lines = w.requests();
@@ -160,3 +161,5 @@ TEST(WorldServer, FaultModesPerPath)
     EXPECT_EQ(lines[1], "GET " + npcs + q + "200");
     EXPECT_EQ(lines[7].substr(0, 4 + items.size()), "GET " + items);
 }
+
+} // namespace world_server_test
