@@ -21,7 +21,14 @@ const ExpressionTree& arg(const ExpressionArgs& args, size_t i)
 }
 
 int32_t intOf(const ExpressionArgs& args, size_t i) { return arg(args, i).intValue; }
-const std::string& textOf(const ExpressionArgs& args, size_t i) { return arg(args, i).text; }
+// Reading a text costs in proportion to its length (it is compared, looked
+// up or copied), so that long names repeated by a cycle stay within budget.
+const std::string& textOf(const ExpressionArgs& args, size_t i, ExpressionContext& c)
+{
+    const std::string& text = arg(args, i).text;
+    ExpressionTree::charge(c, text.size() / 32);
+    return text;
+}
 double valueOf(const ExpressionArgs& args, size_t i, ExpressionContext& c) { return arg(args, i).evaluate(c); }
 double test(bool holds) { return holds ? 1.0 : 0.0; }
 
@@ -33,16 +40,51 @@ const T* instanceAs(const ExpressionContext& c)
     return dynamic_cast<const T*>(c.instance);
 }
 
-// Evaluates the argument in a copy of the context whose current object is
-// replaced; the copy keeps the caller's nesting and step budget.
-double valueWithInstance(const ExpressionTree& tree, const ExpressionContext& c, ExpressionObject* instance,
-                         std::string* liftedMessage = nullptr)
+// The entry of a variable, for writing. Inside a context function the write
+// is recorded so that it can be undone when the function returns.
+double& variableForWrite(ExpressionContext& c, const std::string& name)
 {
-    ExpressionContext copy(c);
-    copy.instance = instance;
-    const double result = tree.evaluate(copy);
-    if (liftedMessage && liftedMessage->empty() && !copy.message.empty())
-        *liftedMessage = copy.message;
+    if (c.scopes == 0)
+        return c.variables[name];
+    const auto found = c.variables.find(name);
+    if (found != c.variables.end()) {
+        c.variableWrites.push_back({found, true, found->second});
+        return found->second;
+    }
+    const auto made = c.variables.emplace(name, 0.0).first;
+    c.variableWrites.push_back({made, false, 0.0});
+    return made->second;
+}
+
+// Evaluates the argument as in a copy of the context whose current object is
+// replaced: the caller's nesting and step budget go on, while the
+// argument's writes to variables and message are undone afterwards. With
+// lift set, a message the argument wrote reaches a caller that has none.
+double valueWithInstance(const ExpressionTree& tree, ExpressionContext& c, ExpressionObject* instance,
+                         bool lift = false)
+{
+    ExpressionObject* const callerInstance = c.instance;
+    // Nothing reads the message during an evaluation, so the argument may
+    // start from an empty one: what it leaves is the same as in a copy.
+    std::string callerMessage;
+    callerMessage.swap(c.message);
+    const size_t mark = c.variableWrites.size();
+    c.instance = instance;
+    ++c.scopes;
+    const double result = tree.evaluate(c);
+    --c.scopes;
+    while (c.variableWrites.size() > mark) {
+        const ExpressionContext::VariableWrite& w = c.variableWrites.back();
+        if (w.existed)
+            w.entry->second = w.before;
+        else
+            c.variables.erase(w.entry);
+        c.variableWrites.pop_back();
+    }
+    c.instance = callerInstance;
+    c.message.swap(callerMessage);
+    if (lift && c.message.empty())
+        c.message.swap(callerMessage);
     return result;
 }
 
@@ -117,18 +159,31 @@ double ExpressionTree::context_instance(const ExpressionArgs& args, ExpressionCo
     ExpressionObject* clan = c.instance->getClan();
     if (!clan)
         return 0.0;
-    return exprfn::valueWithInstance(exprfn::arg(args, 0), c, clan, &c.message);
+    return exprfn::valueWithInstance(exprfn::arg(args, 0), c, clan, true);
 }
 
 double ExpressionTree::context_event(const ExpressionArgs& args, ExpressionContext& c)
 {
+    // The argument runs in a fresh context (no variables, no message, the
+    // event as both objects) that shares only the nesting and the budget;
+    // the caller's state is set aside and put back, never copied.
     ActiveEventsExpressionObject event(exprfn::intOf(args, 0));
-    ExpressionContext fresh;
-    fresh.activator = &event;
-    fresh.instance = &event;
-    fresh.depth = c.depth;
-    fresh.stepsLeft = c.stepsLeft;
-    return exprfn::valueOf(args, 1, fresh);
+    std::map<std::string, double> callerVariables;
+    callerVariables.swap(c.variables);
+    std::string callerMessage;
+    callerMessage.swap(c.message);
+    ExpressionObject* const callerActivator = c.activator;
+    ExpressionObject* const callerInstance = c.instance;
+    const int32_t callerScopes = c.scopes;
+    c.activator = c.instance = &event;
+    c.scopes = 0;
+    const double result = exprfn::valueOf(args, 1, c);
+    c.scopes = callerScopes;
+    c.activator = callerActivator;
+    c.instance = callerInstance;
+    c.message.swap(callerMessage);
+    c.variables.swap(callerVariables);
+    return result;
 }
 
 double ExpressionTree::context_dragon(const ExpressionArgs& args, ExpressionContext& c)
@@ -183,16 +238,22 @@ double ExpressionTree::value_floor(const ExpressionArgs& args, ExpressionContext
 double ExpressionTree::value_addArr(const ExpressionArgs& args, ExpressionContext& c)
 {
     double sum = 0.0;
-    for (const ExpressionTree& a : args)
+    for (const ExpressionTree& a : args) {
+        if (budgetSpent(c))
+            break;
         sum += a.evaluate(c);
+    }
     return sum;
 }
 
 double ExpressionTree::value_mulArr(const ExpressionArgs& args, ExpressionContext& c)
 {
     double product = 1.0;
-    for (const ExpressionTree& a : args)
+    for (const ExpressionTree& a : args) {
+        if (budgetSpent(c))
+            break;
         product *= a.evaluate(c);
+    }
     return product;
 }
 
@@ -207,13 +268,18 @@ double ExpressionTree::value_persGetVar(const ExpressionArgs&, ExpressionContext
 
 double ExpressionTree::value_getVar(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return c.variables[exprfn::textOf(args, 0)];
+    const std::string& name = exprfn::textOf(args, 0, c);
+    const auto found = c.variables.find(name);
+    if (found != c.variables.end())
+        return found->second;
+    // A missing name is inserted with 0.
+    return exprfn::variableForWrite(c, name);
 }
 
 double ExpressionTree::value_setVar(const ExpressionArgs& args, ExpressionContext& c)
 {
     const double v = exprfn::valueOf(args, 1, c);
-    c.variables[exprfn::textOf(args, 0)] = v;
+    exprfn::variableForWrite(c, exprfn::textOf(args, 0, c)) = v;
     return v;
 }
 
@@ -253,8 +319,12 @@ double ExpressionTree::cond_cand(const ExpressionArgs& args, ExpressionContext& 
 
 double ExpressionTree::cond_cor(const ExpressionArgs& args, ExpressionContext& c)
 {
+    // A literal evaluates to 0, which is how it is skipped; it still costs
+    // its step.
     for (const ExpressionTree& a : args) {
-        if (a.kind == Call && !(a.evaluate(c) == 0.0))
+        if (budgetSpent(c))
+            break;
+        if (!(a.evaluate(c) == 0.0))
             return 1.0;
     }
     return 0.0;
@@ -284,6 +354,8 @@ double ExpressionTree::cond_set(const ExpressionArgs& args, ExpressionContext& c
 {
     const double x = exprfn::valueOf(args, 0, c);
     for (const ExpressionTree& element : exprfn::arg(args, 1).args) {
+        if (budgetSpent(c))
+            break;
         if (element.evaluate(c) == x)
             return 1.0;
     }
@@ -304,7 +376,7 @@ double ExpressionTree::cond_err(const ExpressionArgs& args, ExpressionContext& c
     const double v = exprfn::valueOf(args, 0, c);
     if (!(v == 0.0))
         return v;
-    c.message = exprfn::textOf(args, 1);
+    c.message = exprfn::textOf(args, 1, c);
     return 0.0;
 }
 
@@ -327,8 +399,8 @@ EXPR_ANSWER(value_real, getRealMoney())
 EXPR_ANSWER(value_money, getMoney())
 EXPR_ANSWER(value_persSpellCnt, getSpellCount(exprfn::intOf(args, 0)))
 EXPR_ANSWER(value_persSpellUsedCnt, getSpellUsedCount(exprfn::intOf(args, 0)))
-EXPR_ANSWER(value_persGetFightVar, getFightVar(exprfn::textOf(args, 0)))
-EXPR_ANSWER(value_attr, getAttr(exprfn::textOf(args, 0)))
+EXPR_ANSWER(value_persGetFightVar, getFightVar(exprfn::textOf(args, 0, c)))
+EXPR_ANSWER(value_attr, getAttr(exprfn::textOf(args, 0, c)))
 EXPR_ANSWER(value_persBagSpellCnt, getSpellCountFrom(exprfn::intOf(args, 0), exprfn::spellSource("bag")))
 EXPR_ANSWER(value_persCollectionsSpellCnt,
             getSpellCountFrom(exprfn::intOf(args, 0), exprfn::spellSource("collection")))
@@ -619,9 +691,9 @@ double ExpressionTree::cond_userHaveInjury(const ExpressionArgs&, ExpressionCont
     return 0.0;
 }
 
-double ExpressionTree::cond_userHasClanAccess(const ExpressionArgs& args, ExpressionContext&)
+double ExpressionTree::cond_userHasClanAccess(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::test(exprfn::player().hasClanPermission(exprfn::textOf(args, 0)));
+    return exprfn::test(exprfn::player().hasClanPermission(exprfn::textOf(args, 0, c)));
 }
 
 double ExpressionTree::cond_userHasMount(const ExpressionArgs& args, ExpressionContext&)

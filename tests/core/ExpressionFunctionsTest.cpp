@@ -634,3 +634,98 @@ TEST_F(ExpressionFunctions, SelfReferringFormulasEndAtTheBound)
 }
 
 } // namespace
+
+namespace {
+
+// Stored formulas that call themselves twice: the number of calls doubles
+// with every level until the step budget stops it.
+Amf twiceSelf(const char* func, std::vector<Amf> extra)
+{
+    const Amf self = call("value.userValue", {Amf(int32_t(1))});
+    std::vector<Amf> args{self, self};
+    for (Amf& a : extra)
+        args.push_back(std::move(a));
+    return call(func, args);
+}
+
+} // namespace
+
+// Every list element costs a step, so a list of literals walked by each of a
+// cycle's many calls ends on the budget, and the formula gives 0.
+TEST_F(ExpressionFunctions, WideListsSpendTheBudget)
+{
+    std::vector<Amf> literals(2000, Amf(int32_t(0)));
+    Amf list = Amf::makeArray();
+    for (const Amf& l : literals)
+        list.push_back(l);
+    struct Case {
+        const char* what;
+        Amf stored;
+    };
+    const Case cases[] = {
+        {"addArr", twiceSelf("value.addArr", literals)},
+        {"mulArr", twiceSelf("value.mulArr", literals)},
+        {"cor", twiceSelf("cond.cor", literals)},
+        {"set", call("cond.set", {call("value.addArr", {call("value.userValue", {Amf(int32_t(1))}),
+                                                        call("value.userValue", {Amf(int32_t(1))})}),
+                                  list})},
+    };
+    for (const Case& c : cases) {
+        World::instance().setUserValues({{1, formula(c.stored)}});
+        ExpressionContext context = playerContext();
+        EXPECT_EQ(eval(call("value.userValue", {Amf(int32_t(1))}), context), 0.0) << c.what;
+        EXPECT_EQ(context.stepsLeft, nullptr) << c.what;
+    }
+}
+
+// Context functions neither copy the caller's variables nor keep what their
+// argument wrote: a cycle through context.activator over a thousand
+// variables ends on the budget with the variables as they were.
+TEST_F(ExpressionFunctions, ManyVariablesAreNotCopied)
+{
+    std::vector<Amf> setVars;
+    for (int i = 0; i < 1000; ++i)
+        setVars.push_back(call("value.setVar", {Amf("v" + std::to_string(i)), num(i + 1)}));
+    const Amf again = call("context.activator", {call("value.userValue", {Amf(int32_t(1))})});
+    World::instance().setUserValues(
+        {{1, formula(call("value.addArr", {call("value.setVar", {Amf("v0"), num(-1)}),
+                                           call("value.getVar", {Amf("fresh")}), again, again}))}});
+    setVars.push_back(call("value.userValue", {Amf(int32_t(1))}));
+    ExpressionContext context = playerContext();
+    EXPECT_EQ(eval(call("value.addArr", setVars), context), 0.0);
+    // The outermost call's own writes stay; the copies' writes are undone
+    // only below context.activator, which is where all the others ran.
+    EXPECT_EQ(context.variables.size(), 1001u);
+    EXPECT_EQ(context.variables.at("v0"), -1.0);
+    EXPECT_EQ(context.variables.at("v999"), 1000.0);
+    EXPECT_TRUE(context.variableWrites.empty());
+    EXPECT_EQ(context.scopes, 0);
+}
+
+// What a context function's argument writes is undone in order, however
+// the scopes nest (context.event inside context.activator inside
+// context.instance).
+TEST_F(ExpressionFunctions, ContextScopesUndoTheirWrites)
+{
+    FakeObject clan;
+    FakeObject self;
+    self.clan = &clan;
+    ExpressionContext c;
+    c.instance = c.activator = &self;
+    c.variables["a"] = 1;
+    const Amf form = call(
+        "context.instance",
+        {call("cond.cand",
+              {call("value.setVar", {Amf("a"), num(2)}), call("value.setVar", {Amf("b"), num(3)}),
+               call("cond.cnot", {call("value.getVar", {Amf("c")})}),
+               call("context.activator",
+                    {call("cond.cand", {call("value.setVar", {Amf("a"), num(4)}),
+                                        call("context.event", {Amf(int32_t(1)), call("value.setVar", {Amf("a"), num(5)})}),
+                                        call("cond.eq", {call("value.getVar", {Amf("a")}), num(4)})})}),
+               call("cond.eq", {call("value.getVar", {Amf("a")}), num(2)}),
+               call("cond.err", {call("cond.cfalse"), Amf("inner")})})});
+    EXPECT_EQ(eval(form, c), 0.0);
+    EXPECT_EQ(c.variables, (std::map<std::string, double>{{"a", 1}}));
+    EXPECT_EQ(c.message, "inner"); // context.instance lifts it
+    EXPECT_TRUE(c.variableWrites.empty());
+}
