@@ -28,6 +28,8 @@ struct World::FarmData {
 #include "data/ItemTpl.h"
 #include "data/Look.h"
 #include "data/LookGroup.h"
+#include "data/WorldExpressionModels.h"
+#include "data/WorldExpressionTables.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
@@ -80,9 +82,18 @@ World::World()
     : data_(new Data), expressionData_(new ExpressionData), recordTables_(new RecordTables),
       languageData_(new LanguageData)
 {
+    // Formulas of the static data read the game through these.
+    static const WorldExpressionTables tablesHook;
+    static const WorldExpressionModels modelsHook;
+    setExpressionTables(&tablesHook);
+    setExpressionModels(&modelsHook);
 }
 
-World::~World() = default;
+World::~World()
+{
+    setExpressionTables(nullptr);
+    setExpressionModels(nullptr);
+}
 
 void World::update(float dt)
 {
