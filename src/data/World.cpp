@@ -28,11 +28,13 @@ struct World::FarmData {
 #include "data/ItemTpl.h"
 #include "data/Look.h"
 #include "data/LookGroup.h"
+#include "core/NamedColors.h"
 #include "data/WorldExpressionModels.h"
 #include "data/WorldExpressionTables.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
+#include "engine/GLView.h"
 #include "network/BackgroundDownloader.h"
 #include "network/Dispatcher.h"
 #include "player/UserVO.h"
@@ -87,12 +89,22 @@ World::World()
     static const WorldExpressionModels modelsHook;
     setExpressionTables(&tablesHook);
     setExpressionModels(&modelsHook);
+    setClientColorsSource([] {
+        std::vector<std::pair<std::string, uint32_t>> colors;
+        for (const auto& entry : World::instance().getClientColors())
+            colors.emplace_back(entry.first,
+                                entry.second.amfRecord().get<HtmlColor>(ClientColor::Field::color).value);
+        return colors;
+    });
+    cocos2d::GLView::setRootLayerSource([] { return World::instance().rootLayer(); });
 }
 
 World::~World()
 {
     setExpressionTables(nullptr);
     setExpressionModels(nullptr);
+    setClientColorsSource(nullptr);
+    cocos2d::GLView::setRootLayerSource(nullptr);
 }
 
 void World::update(float dt)

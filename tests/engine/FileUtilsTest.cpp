@@ -32,6 +32,38 @@ TEST_F(ResourceRoot, NamesResolveInsideTheBundleOnce)
     EXPECT_EQ(cocos2d::fullPathForFilename("/etc/passwd"), root + "//etc/passwd");
 }
 
+// A name never resolves outside the resource folder: what would leave it
+// gives the empty path, which no read opens.
+TEST_F(ResourceRoot, NamesNeverLeaveTheResourceFolder)
+{
+    const std::string root = "/A/B.app/Contents/Resources";
+    cocos2d::setResourceRoot(root);
+    struct Case {
+        const char* name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"static/../static/a.png", root + "/static/../static/a.png"},
+        {"./static//a.png", root + "/./static//a.png"},
+        {"static/..", root + "/static/.."},
+        {"..", ""},
+        {"../Resources/a.png", root + "/../Resources/a.png"}, // out and back in
+        {"static/../../x", ""},
+        {"../../../../../etc/passwd", ""},
+        {"/A/B.app/Contents/Resources/../../../etc/passwd", ""},
+        {"/tmp/A/B.app/Contents/Resources/a.png", ""}, // holds the root, lies elsewhere
+        {"/A/B.app/Contents/Resources2/a.png", ""}, // a sibling folder
+        {"/A/B.app/Contents/Resources/static/a.png", root + "/static/a.png"},
+        {"/A/B.app/Contents/Resources", root},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cocos2d::fullPathForFilename(c.name), c.expected) << c.name;
+
+    // The empty result reads nothing, even where the file exists.
+    EXPECT_EQ(cocos2d::getFileData(cocos2d::fullPathForFilename("../../../../../etc/passwd").c_str(), "rb", nullptr),
+              nullptr);
+}
+
 TEST(FileData, WholeFilesEmptyFilesAndFailures)
 {
     testsupport::TempDir dir;
