@@ -3,6 +3,8 @@
 #include "core/Model.h"
 #include "core/Updater.h"
 
+#include "core/EventTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,22 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-struct Recorder : EventListener {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> action;
-    Recorder(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
-    void onEvent(Evt, EventDispatcher*, const EventParams&) override
-    {
-        log->push_back(name);
-        if (action)
-            action();
-    }
-};
-
-} // namespace
+using eventtest::Recorder;
 
 TEST(Events, DeliveryOrderAndChangesDuringDelivery)
 {

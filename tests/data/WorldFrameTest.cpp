@@ -4,28 +4,15 @@
 #include "core/Updater.h"
 #include "data/World.h"
 
+#include "core/EventTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace {
-
-struct Recorder : EventListener {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> action;
-    Recorder(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
-    void onEvent(Evt, EventDispatcher*, const EventParams&) override
-    {
-        log->push_back(name);
-        if (action)
-            action();
-    }
-};
-
-} // namespace
+using eventtest::Recorder;
 
 TEST(WorldFrame, DrainsModelThenTicksUpdater)
 {
