@@ -137,6 +137,40 @@ TEST(ScreenRecord, RemovingBackgroundsTwiceIsHarmless)
     view.removeBackgroundVideo();
 }
 
+TEST(ScreenRecord, TheVideoLeavesTheRootLayerTheGameHandsOver)
+{
+    auto& view = cocos2d::GLView::sharedView();
+    auto root = cocos2d::CCNode::create();
+    cocos2d::GLView::setRootLayerSource([root] { return root; });
+    view.backgroundVideo = cocos2d::CCNode::create();
+    root->addChild(view.backgroundVideo);
+    view.removeBackgroundVideo();
+    EXPECT_FALSE(view.backgroundVideo);
+    EXPECT_TRUE(root->getChildren().empty());
+    cocos2d::GLView::setRootLayerSource(nullptr);
+}
+
+TEST(WritablePaths, TheApplicationsHookRunsWhenTheyAreSetUp)
+{
+    testsupport::TempDir dir;
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CACHE_HOME", dir.path().c_str(), 1);
+
+    int runs = 0;
+    cocos2d::setWritablePathsHook([&runs] { ++runs; });
+    cocos2d::initWritablePaths();
+    EXPECT_EQ(runs, 1);
+    cocos2d::setWritablePathsHook(nullptr);
+    cocos2d::initWritablePaths();
+    EXPECT_EQ(runs, 1);
+
+    if (old)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}
+
 TEST(Application, TheOneObjectIsShared)
 {
     EXPECT_EQ(cocos2d::CCApplication::sharedApplication(), nullptr);
