@@ -26,30 +26,27 @@ bool anyOf(const std::vector<BuffVO>& buffs, const std::function<bool(int32_t, i
 
 } // namespace worldexprmodels
 
-using worldexprmodels::as;
-using worldexprmodels::user;
-
-ExpressionObject* WorldExpressionModels::player() const { return &user(); }
+ExpressionObject* WorldExpressionModels::player() const { return &worldexprmodels::user(); }
 
 ExpressionObject* WorldExpressionModels::playerDragon() const
 {
-    DragonVO& dragon = user().getDragon();
+    DragonVO& dragon = worldexprmodels::user().getDragon();
     return dragon.getTemplate() ? &dragon : nullptr;
 }
 
-bool WorldExpressionModels::isEventActive(int32_t eventId) const { return user().activeEvents.count(eventId) != 0; }
+bool WorldExpressionModels::isEventActive(int32_t eventId) const { return worldexprmodels::user().activeEvents.count(eventId) != 0; }
 
 int32_t WorldExpressionModels::bagItemCount(int32_t itemTplId, const char* place) const
 {
-    const ItemEntry* item = user().getBag().findItem(itemTplId, std::string());
+    const ItemEntry* item = worldexprmodels::user().getBag().findItem(itemTplId, std::string());
     return item ? item->countIn(place) : 0;
 }
 
-double WorldExpressionModels::moneyBonus() const { return user().getMoneyBonus().getBonus(); }
+double WorldExpressionModels::moneyBonus() const { return worldexprmodels::user().getMoneyBonus().getBonus(); }
 
 bool WorldExpressionModels::findTask(int32_t taskId, bool& finished) const
 {
-    const auto& tasks = user().tasks;
+    const auto& tasks = worldexprmodels::user().tasks;
     const auto task = tasks.find(taskId);
     if (task == tasks.end())
         return false;
@@ -59,42 +56,42 @@ bool WorldExpressionModels::findTask(int32_t taskId, bool& finished) const
 
 bool WorldExpressionModels::findTaskGoal(int32_t goalId, bool& complete) const
 {
-    const TaskVO::GoalProgress* progress = user().findTaskGoalProgress(goalId);
+    const TaskVO::GoalProgress* progress = worldexprmodels::user().findTaskGoalProgress(goalId);
     if (!progress)
         return false;
     complete = progress->complete;
     return true;
 }
 
-bool WorldExpressionModels::isAdmin() const { return user().admin; }
+bool WorldExpressionModels::isAdmin() const { return worldexprmodels::user().admin; }
 
 bool WorldExpressionModels::isModerator() const
 {
-    const UserVO::Access& access = user().access;
+    const UserVO::Access& access = worldexprmodels::user().access;
     return access.gameModerator || access.gameSuperModerator;
 }
 
 bool WorldExpressionModels::isGuard() const
 {
-    const UserVO::Access& access = user().access;
+    const UserVO::Access& access = worldexprmodels::user().access;
     return access.guard || access.superGuard;
 }
 
-bool WorldExpressionModels::isInPrison() const { return user().isInPrison(); }
-int32_t WorldExpressionModels::punishmentCount() const { return user().punishmentCount; }
+bool WorldExpressionModels::isInPrison() const { return worldexprmodels::user().isInPrison(); }
+int32_t WorldExpressionModels::punishmentCount() const { return worldexprmodels::user().punishmentCount; }
 
 bool WorldExpressionModels::hasClanPermission(const std::string& permission) const
 {
-    return user().hasClanPermission(permission);
+    return worldexprmodels::user().hasClanPermission(permission);
 }
 
-bool WorldExpressionModels::hasMount(int32_t mountId) const { return user().mounts.count(mountId) != 0; }
-bool WorldExpressionModels::hasRecipe(int32_t recipeId) const { return user().recipes.count(recipeId) != 0; }
-int32_t WorldExpressionModels::activeFarmProf() const { return user().activeFarmProf; }
+bool WorldExpressionModels::hasMount(int32_t mountId) const { return worldexprmodels::user().mounts.count(mountId) != 0; }
+bool WorldExpressionModels::hasRecipe(int32_t recipeId) const { return worldexprmodels::user().recipes.count(recipeId) != 0; }
+int32_t WorldExpressionModels::activeFarmProf() const { return worldexprmodels::user().activeFarmProf; }
 
 void WorldExpressionModels::dock(int32_t& id, int32_t& tplId, int32_t& state) const
 {
-    const DockVO& dock = user().getDock();
+    const DockVO& dock = worldexprmodels::user().getDock();
     id = dock.id;
     tplId = dock.tplId;
     state = dock.state;
@@ -102,7 +99,7 @@ void WorldExpressionModels::dock(int32_t& id, int32_t& tplId, int32_t& state) co
 
 bool WorldExpressionModels::bgRoleId(const std::string& nick, int32_t& roleId) const
 {
-    const BgVO::Role* role = user().getBg().getUserRole(nick);
+    const BgVO::Role* role = worldexprmodels::user().getBg().getUserRole(nick);
     if (!role)
         return false;
     roleId = role->roleId;
@@ -112,16 +109,16 @@ bool WorldExpressionModels::bgRoleId(const std::string& nick, int32_t& roleId) c
 bool WorldExpressionModels::anyBuff(const ExpressionObject* object,
                                     const std::function<bool(int32_t, int32_t)>& test) const
 {
-    if (const UserVO* u = as<UserVO>(object))
+    if (const UserVO* u = worldexprmodels::as<UserVO>(object))
         return worldexprmodels::anyOf(u->buffs, test);
-    if (const DragonVO* dragon = as<DragonVO>(object))
+    if (const DragonVO* dragon = worldexprmodels::as<DragonVO>(object))
         return worldexprmodels::anyOf(dragon->getBuffs(), test);
     return false;
 }
 
 int64_t WorldExpressionModels::clanChestItemCount(const ExpressionObject* object) const
 {
-    const ClanVO* clan = as<ClanVO>(object);
+    const ClanVO* clan = worldexprmodels::as<ClanVO>(object);
     if (!clan)
         return 0;
     int64_t sum = 0;
@@ -132,25 +129,25 @@ int64_t WorldExpressionModels::clanChestItemCount(const ExpressionObject* object
 
 const std::string* WorldExpressionModels::clanLeaderNick(const ExpressionObject* object) const
 {
-    const ClanVO* clan = as<ClanVO>(object);
+    const ClanVO* clan = worldexprmodels::as<ClanVO>(object);
     return clan ? &clan->getLeader().nick : nullptr;
 }
 
 bool WorldExpressionModels::isInBgFight(const ExpressionObject* object) const
 {
-    const UserVO* u = as<UserVO>(object);
+    const UserVO* u = worldexprmodels::as<UserVO>(object);
     return u && u->getBg().getTplId() != 0 && !u->getBg().isFinished();
 }
 
 bool WorldExpressionModels::hasAchievement(const ExpressionObject* object, int32_t id) const
 {
-    const UserVO* u = as<UserVO>(object);
+    const UserVO* u = worldexprmodels::as<UserVO>(object);
     return u && u->achievements.count(id) != 0;
 }
 
 bool WorldExpressionModels::hasLearnedSpell(const ExpressionObject* object, int32_t spellId) const
 {
-    const UserVO* u = as<UserVO>(object);
+    const UserVO* u = worldexprmodels::as<UserVO>(object);
     if (!u)
         return false;
     for (int32_t learned : u->book) {
@@ -162,19 +159,19 @@ bool WorldExpressionModels::hasLearnedSpell(const ExpressionObject* object, int3
 
 bool WorldExpressionModels::isMarried(const ExpressionObject* object) const
 {
-    const UserVO* u = as<UserVO>(object);
+    const UserVO* u = worldexprmodels::as<UserVO>(object);
     return u && !u->marriedTo.empty();
 }
 
 bool WorldExpressionModels::isInAction(const ExpressionObject* object) const
 {
-    const UserVO* u = as<UserVO>(object);
+    const UserVO* u = worldexprmodels::as<UserVO>(object);
     return u && u->action;
 }
 
 bool WorldExpressionModels::dragonformItemValue(const ExpressionObject* object, int32_t& value) const
 {
-    const UserVO* u = as<UserVO>(object);
+    const UserVO* u = worldexprmodels::as<UserVO>(object);
     if (!u)
         return false;
     value = u->getDragonformItemValue();
@@ -183,9 +180,9 @@ bool WorldExpressionModels::dragonformItemValue(const ExpressionObject* object, 
 
 bool WorldExpressionModels::isInFight(const ExpressionObject* object) const
 {
-    if (as<UserVO>(object))
+    if (worldexprmodels::as<UserVO>(object))
         return inRunningFight();
-    if (const DragonVO* dragon = as<DragonVO>(object)) {
+    if (const DragonVO* dragon = worldexprmodels::as<DragonVO>(object)) {
         if (!inRunningFight())
             return false;
         int32_t summoned = 0;
@@ -197,7 +194,7 @@ bool WorldExpressionModels::isInFight(const ExpressionObject* object) const
 bool WorldExpressionModels::fighterDragonform(const ExpressionObject* object, int32_t& id,
                                               bool& summonedAtLeastOnce) const
 {
-    const FightUserVO* fighter = as<FightUserVO>(object);
+    const FightUserVO* fighter = worldexprmodels::as<FightUserVO>(object);
     const FightUserVO::Dragonform* form = fighter ? fighter->getDragonform() : nullptr;
     if (!form)
         return false;
@@ -208,7 +205,7 @@ bool WorldExpressionModels::fighterDragonform(const ExpressionObject* object, in
 
 bool WorldExpressionModels::fighterBowTplId(const ExpressionObject* object, int32_t& tplId) const
 {
-    const FightUserVO* fighter = as<FightUserVO>(object);
+    const FightUserVO* fighter = worldexprmodels::as<FightUserVO>(object);
     if (!fighter)
         return false;
     tplId = fighter->getBowTplId();
