@@ -1,9 +1,9 @@
 #include "core/ActiveEventsExpressionObject.h"
 
-#include "data/World.h"
-#include "player/UserVO.h"
+#include "core/ExpressionModels.h"
 
 int32_t ActiveEventsExpressionObject::isEventActive() const
 {
-    return World::instance().getUser().activeEvents.count(eventId_) != 0 ? 1 : 0;
+    const ExpressionModels* models = expressionModels();
+    return models && models->isEventActive(eventId_) ? 1 : 0;
 }

@@ -1,18 +1,8 @@
 #include "core/ActiveEventsExpressionObject.h"
 #include "core/ExpressionObject.h"
+#include "core/ExpressionModels.h"
+#include "core/ExpressionTables.h"
 #include "core/ExpressionTree.h"
-#include "data/Area.h"
-#include "data/DragonformSettings.h"
-#include "data/DropValue.h"
-#include "data/ItemTpl.h"
-#include "data/Settings.h"
-#include "data/TemplateInjuryTpl.h"
-#include "data/UserCondition.h"
-#include "data/UserValue.h"
-#include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
-#include "player/UserVO.h"
 
 #include <cmath>
 
@@ -28,76 +18,93 @@ const ExpressionTree& arg(const ExpressionArgs& args, size_t i)
 }
 
 int32_t intOf(const ExpressionArgs& args, size_t i) { return arg(args, i).intValue; }
-const std::string& textOf(const ExpressionArgs& args, size_t i) { return arg(args, i).text; }
+// Reading a text costs in proportion to its length (it is compared, looked
+// up or copied), so that long names repeated by a cycle stay within budget.
+const std::string& textOf(const ExpressionArgs& args, size_t i, ExpressionContext& c)
+{
+    const std::string& text = arg(args, i).text;
+    ExpressionTree::charge(c, text.size() / 32);
+    return text;
+}
 double valueOf(const ExpressionArgs& args, size_t i, ExpressionContext& c) { return arg(args, i).evaluate(c); }
 double test(bool holds) { return holds ? 1.0 : 0.0; }
 
-UserVO& player() { return World::instance().getUser(); }
 
-template <class T>
-const T* instanceAs(const ExpressionContext& c)
+// The entry of a variable, for writing. Inside a context function the write
+// is recorded so that it can be undone when the function returns.
+double& variableForWrite(ExpressionContext& c, const std::string& name)
 {
-    return dynamic_cast<const T*>(c.instance);
+    if (c.scopes == 0)
+        return c.variables[name];
+    const auto found = c.variables.find(name);
+    if (found != c.variables.end()) {
+        c.variableWrites.push_back({found, true, found->second});
+        return found->second;
+    }
+    const auto made = c.variables.emplace(name, 0.0).first;
+    c.variableWrites.push_back({made, false, 0.0});
+    return made->second;
 }
 
-// Evaluates the argument in a copy of the context whose current object is
-// replaced; the copy keeps the caller's nesting and step budget.
-double valueWithInstance(const ExpressionTree& tree, const ExpressionContext& c, ExpressionObject* instance,
-                         std::string* liftedMessage = nullptr)
+// Evaluates the argument as in a copy of the context whose current object is
+// replaced: the caller's nesting and step budget go on, while the
+// argument's writes to variables and message are undone afterwards. With
+// lift set, a message the argument wrote reaches a caller that has none.
+double valueWithInstance(const ExpressionTree& tree, ExpressionContext& c, ExpressionObject* instance,
+                         bool lift = false)
 {
-    ExpressionContext copy(c);
-    copy.instance = instance;
-    const double result = tree.evaluate(copy);
-    if (liftedMessage && liftedMessage->empty() && !copy.message.empty())
-        *liftedMessage = copy.message;
+    ExpressionObject* const callerInstance = c.instance;
+    // Nothing reads the message during an evaluation, so the argument may
+    // start from an empty one: what it leaves is the same as in a copy.
+    std::string callerMessage;
+    callerMessage.swap(c.message);
+    const size_t mark = c.variableWrites.size();
+    c.instance = instance;
+    ++c.scopes;
+    const double result = tree.evaluate(c);
+    --c.scopes;
+    while (c.variableWrites.size() > mark) {
+        const ExpressionContext::VariableWrite& w = c.variableWrites.back();
+        if (w.existed)
+            w.entry->second = w.before;
+        else
+            c.variables.erase(w.entry);
+        c.variableWrites.pop_back();
+    }
+    c.instance = callerInstance;
+    c.message.swap(callerMessage);
+    if (lift && c.message.empty())
+        c.message.swap(callerMessage);
     return result;
 }
 
-// The stored tree of a formula table's row; 0 for a missing row.
-template <class Record>
-double storedFormula(const AmfLongMap<Record>& table, int32_t id, const ExpressionTree& (Record::*tree)() const,
-                     ExpressionContext& c)
-{
-    const auto it = table.find(id);
-    if (it == table.end())
-        return 0.0;
-    return (it->second.*tree)().evaluate(c);
-}
-
-double itemCount(int32_t itemTplId, const char* place)
-{
-    const ItemEntry* item = player().getBag().findItem(itemTplId, std::string());
-    return item ? item->countIn(place) : 0;
-}
+double storedFormula(const ExpressionTree* tree, ExpressionContext& c) { return tree ? tree->evaluate(c) : 0.0; }
 
 int32_t spellSource(const char* name)
 {
-    const auto& fightConst = World::instance().getFightConst();
-    const auto group = fightConst.find("spellSrcType");
-    if (group == fightConst.end())
-        return 0;
-    const auto entry = group->second.find(name);
-    return entry == group->second.end() ? 0 : entry->second;
+    const ExpressionTables* tables = expressionTables();
+    return tables ? tables->fightConst("spellSrcType", name) : 0;
 }
 
-bool inRunningFight()
+bool hasBuffOfGroup(const ExpressionModels& models, const ExpressionObject* object, int32_t groupId)
 {
-    const FightModel& fight = FightModel::instance();
-    return fight.isInFight() && !fight.isFinished();
-}
-
-bool hasBuffOfGroup(const std::vector<BuffVO>& buffs, int32_t groupId)
-{
-    const auto& itemTpls = World::instance().getItemTpls();
-    for (const BuffVO& buff : buffs) {
-        const auto tpl = itemTpls.find(buff.itemTplId);
-        if (tpl != itemTpls.end() && tpl->second.buffGroupId() != 0 && tpl->second.buffGroupId() == groupId)
-            return true;
-    }
-    return false;
+    const ExpressionTables* tables = expressionTables();
+    if (!tables)
+        return false;
+    return models.anyBuff(object, [&](int32_t itemTplId, int32_t) {
+        const int32_t group = tables->itemBuffGroupId(itemTplId);
+        return group != 0 && group == groupId;
+    });
 }
 
 } // namespace exprfn
+
+// The questions to the game's models answer 0 when the game has installed
+// none.
+#define EXPR_MODELS(m)                                                                             \
+    const ExpressionModels* m = expressionModels();                                                \
+    if (!m)                                                                                        \
+        return 0.0;
 
 // The questions to the current object answer 0 when there is none.
 #define EXPR_INSTANCE(c)                                                                           \
@@ -114,10 +121,11 @@ double ExpressionTree::context_activator(const ExpressionArgs& args, ExpressionC
 
 double ExpressionTree::context_clan(const ExpressionArgs& args, ExpressionContext& c)
 {
-    UserVO& user = exprfn::player();
-    if (c.instance != &user)
+    EXPR_MODELS(models)
+    ExpressionObject* user = models->player();
+    if (c.instance != user)
         return 0.0;
-    return exprfn::valueWithInstance(exprfn::arg(args, 0), c, user.getClan());
+    return exprfn::valueWithInstance(exprfn::arg(args, 0), c, user->getClan());
 }
 
 double ExpressionTree::context_instance(const ExpressionArgs& args, ExpressionContext& c)
@@ -127,25 +135,38 @@ double ExpressionTree::context_instance(const ExpressionArgs& args, ExpressionCo
     ExpressionObject* clan = c.instance->getClan();
     if (!clan)
         return 0.0;
-    return exprfn::valueWithInstance(exprfn::arg(args, 0), c, clan, &c.message);
+    return exprfn::valueWithInstance(exprfn::arg(args, 0), c, clan, true);
 }
 
 double ExpressionTree::context_event(const ExpressionArgs& args, ExpressionContext& c)
 {
+    // The argument runs in a fresh context (no variables, no message, the
+    // event as both objects) that shares only the nesting and the budget;
+    // the caller's state is set aside and put back, never copied.
     ActiveEventsExpressionObject event(exprfn::intOf(args, 0));
-    ExpressionContext fresh;
-    fresh.activator = &event;
-    fresh.instance = &event;
-    fresh.depth = c.depth;
-    fresh.stepsLeft = c.stepsLeft;
-    return exprfn::valueOf(args, 1, fresh);
+    std::map<std::string, double> callerVariables;
+    callerVariables.swap(c.variables);
+    std::string callerMessage;
+    callerMessage.swap(c.message);
+    ExpressionObject* const callerActivator = c.activator;
+    ExpressionObject* const callerInstance = c.instance;
+    const int32_t callerScopes = c.scopes;
+    c.activator = c.instance = &event;
+    c.scopes = 0;
+    const double result = exprfn::valueOf(args, 1, c);
+    c.scopes = callerScopes;
+    c.activator = callerActivator;
+    c.instance = callerInstance;
+    c.message.swap(callerMessage);
+    c.variables.swap(callerVariables);
+    return result;
 }
 
 double ExpressionTree::context_dragon(const ExpressionArgs& args, ExpressionContext& c)
 {
-    DragonVO& dragon = exprfn::player().getDragon();
-    if (dragon.getTemplate())
-        return exprfn::valueWithInstance(exprfn::arg(args, 0), c, &dragon);
+    EXPR_MODELS(models)
+    if (ExpressionObject* dragon = models->playerDragon())
+        return exprfn::valueWithInstance(exprfn::arg(args, 0), c, dragon);
     if (args.size() >= 2 && args[1].kind == Call)
         return args[1].evaluate(c);
     return 0.0;
@@ -193,16 +214,22 @@ double ExpressionTree::value_floor(const ExpressionArgs& args, ExpressionContext
 double ExpressionTree::value_addArr(const ExpressionArgs& args, ExpressionContext& c)
 {
     double sum = 0.0;
-    for (const ExpressionTree& a : args)
+    for (const ExpressionTree& a : args) {
+        if (budgetSpent(c))
+            break;
         sum += a.evaluate(c);
+    }
     return sum;
 }
 
 double ExpressionTree::value_mulArr(const ExpressionArgs& args, ExpressionContext& c)
 {
     double product = 1.0;
-    for (const ExpressionTree& a : args)
+    for (const ExpressionTree& a : args) {
+        if (budgetSpent(c))
+            break;
         product *= a.evaluate(c);
+    }
     return product;
 }
 
@@ -217,13 +244,18 @@ double ExpressionTree::value_persGetVar(const ExpressionArgs&, ExpressionContext
 
 double ExpressionTree::value_getVar(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return c.variables[exprfn::textOf(args, 0)];
+    const std::string& name = exprfn::textOf(args, 0, c);
+    const auto found = c.variables.find(name);
+    if (found != c.variables.end())
+        return found->second;
+    // A missing name is inserted with 0.
+    return exprfn::variableForWrite(c, name);
 }
 
 double ExpressionTree::value_setVar(const ExpressionArgs& args, ExpressionContext& c)
 {
     const double v = exprfn::valueOf(args, 1, c);
-    c.variables[exprfn::textOf(args, 0)] = v;
+    exprfn::variableForWrite(c, exprfn::textOf(args, 0, c)) = v;
     return v;
 }
 
@@ -232,17 +264,20 @@ double ExpressionTree::value_setVar(const ExpressionArgs& args, ExpressionContex
 
 double ExpressionTree::value_userValue(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::storedFormula(World::instance().getUserValues(), exprfn::intOf(args, 0), &UserValue::value, c);
+    const ExpressionTables* tables = expressionTables();
+    return tables ? exprfn::storedFormula(tables->userValue(exprfn::intOf(args, 0)), c) : 0.0;
 }
 
 double ExpressionTree::value_dropValue(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::storedFormula(World::instance().getDropValues(), exprfn::intOf(args, 0), &DropValue::value, c);
+    const ExpressionTables* tables = expressionTables();
+    return tables ? exprfn::storedFormula(tables->dropValue(exprfn::intOf(args, 0)), c) : 0.0;
 }
 
 double ExpressionTree::cond_userCond(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::storedFormula(World::instance().getUserConditions(), exprfn::intOf(args, 0), &UserCondition::cond, c);
+    const ExpressionTables* tables = expressionTables();
+    return tables ? exprfn::storedFormula(tables->userCondition(exprfn::intOf(args, 0)), c) : 0.0;
 }
 
 // ---- Logic and comparison
@@ -263,8 +298,12 @@ double ExpressionTree::cond_cand(const ExpressionArgs& args, ExpressionContext& 
 
 double ExpressionTree::cond_cor(const ExpressionArgs& args, ExpressionContext& c)
 {
+    // A literal evaluates to 0, which is how it is skipped; it still costs
+    // its step.
     for (const ExpressionTree& a : args) {
-        if (a.kind == Call && !(a.evaluate(c) == 0.0))
+        if (budgetSpent(c))
+            break;
+        if (!(a.evaluate(c) == 0.0))
             return 1.0;
     }
     return 0.0;
@@ -294,6 +333,8 @@ double ExpressionTree::cond_set(const ExpressionArgs& args, ExpressionContext& c
 {
     const double x = exprfn::valueOf(args, 0, c);
     for (const ExpressionTree& element : exprfn::arg(args, 1).args) {
+        if (budgetSpent(c))
+            break;
         if (element.evaluate(c) == x)
             return 1.0;
     }
@@ -314,7 +355,7 @@ double ExpressionTree::cond_err(const ExpressionArgs& args, ExpressionContext& c
     const double v = exprfn::valueOf(args, 0, c);
     if (!(v == 0.0))
         return v;
-    c.message = exprfn::textOf(args, 1);
+    c.message = exprfn::textOf(args, 1, c);
     return 0.0;
 }
 
@@ -337,8 +378,8 @@ EXPR_ANSWER(value_real, getRealMoney())
 EXPR_ANSWER(value_money, getMoney())
 EXPR_ANSWER(value_persSpellCnt, getSpellCount(exprfn::intOf(args, 0)))
 EXPR_ANSWER(value_persSpellUsedCnt, getSpellUsedCount(exprfn::intOf(args, 0)))
-EXPR_ANSWER(value_persGetFightVar, getFightVar(exprfn::textOf(args, 0)))
-EXPR_ANSWER(value_attr, getAttr(exprfn::textOf(args, 0)))
+EXPR_ANSWER(value_persGetFightVar, getFightVar(exprfn::textOf(args, 0, c)))
+EXPR_ANSWER(value_attr, getAttr(exprfn::textOf(args, 0, c)))
 EXPR_ANSWER(value_persBagSpellCnt, getSpellCountFrom(exprfn::intOf(args, 0), exprfn::spellSource("bag")))
 EXPR_ANSWER(value_persCollectionsSpellCnt,
             getSpellCountFrom(exprfn::intOf(args, 0), exprfn::spellSource("collection")))
@@ -413,128 +454,115 @@ double ExpressionTree::cond_persSpellGroup(const ExpressionArgs& args, Expressio
 double ExpressionTree::cond_inAreaGroup(const ExpressionArgs& args, ExpressionContext& c)
 {
     EXPR_INSTANCE(c)
-    const auto& areas = World::instance().getAreas();
-    const auto area = areas.find(self->getAreaId());
-    return exprfn::test(area != areas.end() && area->second.groupId() == exprfn::intOf(args, 0));
+    const ExpressionTables* tables = expressionTables();
+    int32_t groupId = 0;
+    return exprfn::test(tables && tables->areaGroupId(self->getAreaId(), groupId)
+                        && groupId == exprfn::intOf(args, 0));
 }
 
 double ExpressionTree::cond_userClanLeader(const ExpressionArgs&, ExpressionContext& c)
 {
     EXPR_INSTANCE(c)
-    const ClanVO* clan = dynamic_cast<const ClanVO*>(self->getClan());
-    return exprfn::test(clan && clan->getLeader().nick == exprfn::player().getName());
+    EXPR_MODELS(models)
+    const std::string* leader = models->clanLeaderNick(self->getClan());
+    return exprfn::test(leader && *leader == models->player()->getName());
 }
 
 double ExpressionTree::cond_isBgRole(const ExpressionArgs& args, ExpressionContext& c)
 {
     EXPR_INSTANCE(c)
-    const BgVO::Role* role = exprfn::player().getBg().getUserRole(self->getName());
-    return exprfn::test(role && role->roleId == exprfn::intOf(args, 0));
+    EXPR_MODELS(models)
+    int32_t roleId = 0;
+    return exprfn::test(models->bgRoleId(self->getName(), roleId) && roleId == exprfn::intOf(args, 0));
 }
 
-// ---- Tests that need a particular class of current object
+// ---- Tests that need a particular class of current object (the models
+// answer 0 for any other)
 
 double ExpressionTree::value_clanChestItemCnt(const ExpressionArgs&, ExpressionContext& c)
 {
-    const ClanVO* clan = exprfn::instanceAs<ClanVO>(c);
-    if (!clan)
-        return 0.0;
-    int64_t sum = 0;
-    for (const ItemEntry& item : clan->getItems())
-        sum += item.countIn("chest");
-    return double(sum);
+    EXPR_MODELS(models)
+    return double(models->clanChestItemCount(c.instance));
 }
 
 double ExpressionTree::cond_persBgFight(const ExpressionArgs&, ExpressionContext& c)
 {
-    const UserVO* user = exprfn::instanceAs<UserVO>(c);
-    return exprfn::test(user && user->getBg().getTplId() != 0 && !user->getBg().isFinished());
+    EXPR_MODELS(models)
+    return exprfn::test(models->isInBgFight(c.instance));
 }
 
 double ExpressionTree::cond_haveAchievement(const ExpressionArgs& args, ExpressionContext& c)
 {
-    const UserVO* user = exprfn::instanceAs<UserVO>(c);
-    return exprfn::test(user && user->achievements.count(exprfn::intOf(args, 0)) != 0);
+    EXPR_MODELS(models)
+    return exprfn::test(models->hasAchievement(c.instance, exprfn::intOf(args, 0)));
 }
 
 double ExpressionTree::cond_spellLearned(const ExpressionArgs& args, ExpressionContext& c)
 {
-    const UserVO* user = exprfn::instanceAs<UserVO>(c);
-    if (!user)
-        return 0.0;
-    const int32_t spellId = exprfn::intOf(args, 0);
-    for (int32_t learned : user->book) {
-        if (learned == spellId)
-            return 1.0;
-    }
-    return 0.0;
+    EXPR_MODELS(models)
+    return exprfn::test(models->hasLearnedSpell(c.instance, exprfn::intOf(args, 0)));
 }
 
 double ExpressionTree::cond_married(const ExpressionArgs&, ExpressionContext& c)
 {
-    const UserVO* user = exprfn::instanceAs<UserVO>(c);
-    return exprfn::test(user && !user->marriedTo.empty());
+    EXPR_MODELS(models)
+    return exprfn::test(models->isMarried(c.instance));
 }
 
 double ExpressionTree::cond_inAction(const ExpressionArgs&, ExpressionContext& c)
 {
-    const UserVO* user = exprfn::instanceAs<UserVO>(c);
-    return exprfn::test(user && user->action);
+    EXPR_MODELS(models)
+    return exprfn::test(models->isInAction(c.instance));
 }
 
 double ExpressionTree::cond_haveBuffGroup(const ExpressionArgs& args, ExpressionContext& c)
 {
-    const int32_t groupId = exprfn::intOf(args, 0);
-    if (const UserVO* user = exprfn::instanceAs<UserVO>(c))
-        return exprfn::test(exprfn::hasBuffOfGroup(user->buffs, groupId));
-    if (const DragonVO* dragon = exprfn::instanceAs<DragonVO>(c))
-        return exprfn::test(exprfn::hasBuffOfGroup(dragon->getBuffs(), groupId));
-    return 0.0;
+    EXPR_MODELS(models)
+    return exprfn::test(exprfn::hasBuffOfGroup(*models, c.instance, exprfn::intOf(args, 0)));
 }
 
 double ExpressionTree::cond_inFight(const ExpressionArgs&, ExpressionContext& c)
 {
-    if (exprfn::instanceAs<UserVO>(c))
-        return exprfn::test(exprfn::inRunningFight());
-    if (const DragonVO* dragon = exprfn::instanceAs<DragonVO>(c)) {
-        if (!exprfn::inRunningFight())
-            return 0.0;
-        const auto& own = FightModel::instance().getSelfFighter();
-        return exprfn::test(own && dragon->getId() == own->getSummonedDragonId());
-    }
-    return 0.0;
+    EXPR_MODELS(models)
+    return exprfn::test(models->isInFight(c.instance));
 }
 
 double ExpressionTree::cond_dragonformTrend(const ExpressionArgs& args, ExpressionContext& c)
 {
-    const UserVO* user = exprfn::instanceAs<UserVO>(c);
-    if (!user)
+    EXPR_MODELS(models)
+    int32_t value = 0;
+    if (!models->dragonformItemValue(c.instance, value))
         return 0.0;
-    const double marker = user->getAttr(World::instance().getDragonformSettings().attr());
-    return exprfn::test(!(marker == 0.0) && user->getDragonformItemValue() == exprfn::intOf(args, 0));
+    const ExpressionTables* tables = expressionTables();
+    static const std::string noAttr;
+    const double marker = c.instance->getAttr(tables ? tables->dragonformAttr() : noAttr);
+    return exprfn::test(!(marker == 0.0) && value == exprfn::intOf(args, 0));
 }
 
 double ExpressionTree::cond_persDragonform(const ExpressionArgs& args, ExpressionContext& c)
 {
-    const FightUserVO* fighter = exprfn::instanceAs<FightUserVO>(c);
-    const FightUserVO::Dragonform* form = fighter ? fighter->getDragonform() : nullptr;
+    EXPR_MODELS(models)
+    int32_t form = 0;
+    bool summoned = false;
     const int32_t id = exprfn::intOf(args, 0);
-    return exprfn::test(form && form->id != 0 && (id == 0 || id == form->id));
+    return exprfn::test(models->fighterDragonform(c.instance, form, summoned) && form != 0
+                        && (id == 0 || id == form));
 }
 
 double ExpressionTree::cond_persDragonformSummonedAtLeastOnce(const ExpressionArgs&, ExpressionContext& c)
 {
-    const FightUserVO* fighter = exprfn::instanceAs<FightUserVO>(c);
-    const FightUserVO::Dragonform* form = fighter ? fighter->getDragonform() : nullptr;
-    return exprfn::test(form && form->summonedAtLeastOnce);
+    EXPR_MODELS(models)
+    int32_t form = 0;
+    bool summoned = false;
+    return exprfn::test(models->fighterDragonform(c.instance, form, summoned) && summoned);
 }
 
 double ExpressionTree::cond_persHasBow(const ExpressionArgs& args, ExpressionContext& c)
 {
-    const FightUserVO* fighter = exprfn::instanceAs<FightUserVO>(c);
-    if (!fighter)
+    EXPR_MODELS(models)
+    int32_t bow = 0;
+    if (!models->fighterBowTplId(c.instance, bow))
         return 0.0;
-    const int32_t bow = fighter->getBowTplId();
     const int32_t id = exprfn::intOf(args, 0);
     return exprfn::test(bow > 0 && (id == 0 || id == bow));
 }
@@ -543,144 +571,165 @@ double ExpressionTree::cond_persHasBow(const ExpressionArgs& args, ExpressionCon
 
 double ExpressionTree::value_bagItemCnt(const ExpressionArgs& args, ExpressionContext&)
 {
-    return exprfn::itemCount(exprfn::intOf(args, 0), "bag");
+    EXPR_MODELS(models)
+    return models->bagItemCount(exprfn::intOf(args, 0), "bag");
 }
 
 double ExpressionTree::value_slotItemCnt(const ExpressionArgs& args, ExpressionContext&)
 {
-    return exprfn::itemCount(exprfn::intOf(args, 0), "slots");
+    EXPR_MODELS(models)
+    return models->bagItemCount(exprfn::intOf(args, 0), "slots");
 }
 
 double ExpressionTree::value_collectionsItemCnt(const ExpressionArgs& args, ExpressionContext&)
 {
-    return exprfn::itemCount(exprfn::intOf(args, 0), "collections");
+    EXPR_MODELS(models)
+    return models->bagItemCount(exprfn::intOf(args, 0), "collections");
 }
 
 double ExpressionTree::value_moneyBonus(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::player().getMoneyBonus().getBonus();
+    EXPR_MODELS(models)
+    return models->moneyBonus();
 }
 
 double ExpressionTree::cond_taskFinished(const ExpressionArgs& args, ExpressionContext&)
 {
-    const auto& tasks = exprfn::player().tasks;
-    const auto task = tasks.find(exprfn::intOf(args, 0));
-    return exprfn::test(task != tasks.end() && task->second.isFinished());
+    EXPR_MODELS(models)
+    bool finished = false;
+    return exprfn::test(models->findTask(exprfn::intOf(args, 0), finished) && finished);
 }
 
 double ExpressionTree::cond_taskAssigned(const ExpressionArgs& args, ExpressionContext&)
 {
-    const auto& tasks = exprfn::player().tasks;
-    const auto task = tasks.find(exprfn::intOf(args, 0));
-    return exprfn::test(task != tasks.end() && !task->second.isFinished());
+    EXPR_MODELS(models)
+    bool finished = false;
+    return exprfn::test(models->findTask(exprfn::intOf(args, 0), finished) && !finished);
 }
 
 double ExpressionTree::cond_taskGoalInProgress(const ExpressionArgs& args, ExpressionContext&)
 {
-    const TaskVO::GoalProgress* progress = exprfn::player().findTaskGoalProgress(exprfn::intOf(args, 0));
-    return exprfn::test(progress && !progress->complete);
+    EXPR_MODELS(models)
+    bool complete = false;
+    return exprfn::test(models->findTaskGoal(exprfn::intOf(args, 0), complete) && !complete);
 }
 
 double ExpressionTree::cond_userAdmin(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::test(exprfn::player().admin);
+    EXPR_MODELS(models)
+    return exprfn::test(models->isAdmin());
 }
 
 double ExpressionTree::cond_userModerator(const ExpressionArgs&, ExpressionContext&)
 {
-    const UserVO::Access& access = exprfn::player().access;
-    return exprfn::test(access.gameModerator || access.gameSuperModerator);
+    EXPR_MODELS(models)
+    return exprfn::test(models->isModerator());
 }
 
 double ExpressionTree::cond_userGuard(const ExpressionArgs&, ExpressionContext&)
 {
-    const UserVO::Access& access = exprfn::player().access;
-    return exprfn::test(access.guard || access.superGuard);
+    EXPR_MODELS(models)
+    return exprfn::test(models->isGuard());
 }
 
 double ExpressionTree::cond_userInGuardiansClan(const ExpressionArgs&, ExpressionContext&)
 {
-    const ClanVO& clan = exprfn::player().getClanVO();
-    return exprfn::test(clan.getId() != 0 && clan.getId() == World::instance().getSettings().interKindClan());
+    EXPR_MODELS(models)
+    const ExpressionTables* tables = expressionTables();
+    const int32_t clanId = models->player()->getClanId();
+    return exprfn::test(clanId != 0 && tables && clanId == tables->interKindClan());
 }
 
 double ExpressionTree::cond_userPrisoner(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::test(exprfn::player().isInPrison());
+    EXPR_MODELS(models)
+    return exprfn::test(models->isInPrison());
 }
 
 double ExpressionTree::cond_userPunished(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::test(exprfn::player().punishmentCount > 0);
+    EXPR_MODELS(models)
+    return exprfn::test(models->punishmentCount() > 0);
 }
 
 double ExpressionTree::cond_userHasDragon(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::player().hasDragon();
+    EXPR_MODELS(models)
+    return models->player()->hasDragon();
 }
 
 double ExpressionTree::cond_userHaveInjury(const ExpressionArgs&, ExpressionContext&)
 {
-    const auto& injuries = World::instance().getInjuries();
-    for (const BuffVO& buff : exprfn::player().buffs) {
-        if (injuries.count(buff.injuryId) != 0)
-            return 1.0;
-    }
-    return 0.0;
+    EXPR_MODELS(models)
+    const ExpressionTables* tables = expressionTables();
+    if (!tables)
+        return 0.0;
+    return exprfn::test(
+        models->anyBuff(models->player(), [&](int32_t, int32_t injuryId) { return tables->isInjury(injuryId); }));
 }
 
-double ExpressionTree::cond_userHasClanAccess(const ExpressionArgs& args, ExpressionContext&)
+double ExpressionTree::cond_userHasClanAccess(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::test(exprfn::player().hasClanPermission(exprfn::textOf(args, 0)));
+    EXPR_MODELS(models)
+    return exprfn::test(models->hasClanPermission(exprfn::textOf(args, 0, c)));
 }
 
 double ExpressionTree::cond_userHasMount(const ExpressionArgs& args, ExpressionContext&)
 {
+    EXPR_MODELS(models)
     if (args.empty())
         return 0.0;
-    return exprfn::test(exprfn::player().mounts.count(exprfn::intOf(args, 0)) != 0);
+    return exprfn::test(models->hasMount(exprfn::intOf(args, 0)));
 }
 
 double ExpressionTree::cond_recipeLearned(const ExpressionArgs& args, ExpressionContext&)
 {
-    return exprfn::test(exprfn::player().recipes.count(exprfn::intOf(args, 0)) != 0);
+    EXPR_MODELS(models)
+    return exprfn::test(models->hasRecipe(exprfn::intOf(args, 0)));
 }
 
 double ExpressionTree::cond_activeFarmProf(const ExpressionArgs& args, ExpressionContext&)
 {
-    return exprfn::test(exprfn::player().activeFarmProf == exprfn::intOf(args, 0));
+    EXPR_MODELS(models)
+    return exprfn::test(models->activeFarmProf() == exprfn::intOf(args, 0));
 }
 
 double ExpressionTree::cond_hasDock(const ExpressionArgs& args, ExpressionContext&)
 {
-    const DockVO& dock = exprfn::player().getDock();
+    EXPR_MODELS(models)
+    int32_t id = 0, dockTplId = 0, dockState = 0;
+    models->dock(id, dockTplId, dockState);
     const int32_t tplId = exprfn::intOf(args, 0);
     const int32_t state = exprfn::intOf(args, 1);
-    return exprfn::test(dock.id != 0 && dock.tplId != 0 && (tplId == 0 || tplId == dock.tplId)
-                        && (state == 0 || state == dock.state));
+    return exprfn::test(id != 0 && dockTplId != 0 && (tplId == 0 || tplId == dockTplId)
+                        && (state == 0 || state == dockState));
 }
 
 // ---- Questions to the fight model
 
 double ExpressionTree::value_persGetFightLevel(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::inRunningFight() ? FightModel::instance().getLevel() : 0;
+    EXPR_MODELS(models)
+    return models->inRunningFight() ? models->fightLevel() : 0;
 }
 
 double ExpressionTree::cond_persFreeAssaultFight(const ExpressionArgs&, ExpressionContext&)
 {
-    return exprfn::inRunningFight() && FightModel::instance().isFreeAssault() ? 1.0 : 0.0;
+    EXPR_MODELS(models)
+    return models->inRunningFight() && models->isFreeAssault() ? 1.0 : 0.0;
 }
 
 double ExpressionTree::cond_persSummonedDragon(const ExpressionArgs&, ExpressionContext&)
 {
-    const auto& own = FightModel::instance().getSelfFighter();
-    return exprfn::test(own && own->getSummonedDragonId() != 0);
+    EXPR_MODELS(models)
+    int32_t id = 0;
+    return exprfn::test(models->selfFighterSummonedDragonId(id) && id != 0);
 }
 
 double ExpressionTree::cond_persSwitchedToDragon(const ExpressionArgs&, ExpressionContext&) { return 0.0; }
 
 #undef EXPR_INSTANCE
+#undef EXPR_MODELS
 
 // ---- The table
 

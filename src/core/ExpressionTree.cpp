@@ -123,12 +123,10 @@ void ExpressionTree::build(const core::Amf& value, int32_t depth)
 
 double ExpressionTree::evaluate(ExpressionContext& context) const
 {
-    if (kind != Call || !function)
-        return 0.0;
-    if (context.depth >= MaxEvaluationDepth)
-        return 0.0;
     // The outermost evaluation owns the step budget; nested ones (also those
-    // in copied contexts) draw from it.
+    // of the context functions) draw from it. Every node visited costs a
+    // step, literals and list elements included, so that a wide list cannot
+    // be walked for free.
     uint32_t steps = MaxEvaluationSteps;
     const bool outermost = context.stepsLeft == nullptr;
     if (outermost)
@@ -136,13 +134,31 @@ double ExpressionTree::evaluate(ExpressionContext& context) const
     double result = 0.0;
     if (*context.stepsLeft > 0) {
         --*context.stepsLeft;
-        ++context.depth;
-        result = function(args, context);
-        --context.depth;
+        if (kind == Call && function && context.depth < MaxEvaluationDepth) {
+            ++context.depth;
+            result = function(args, context);
+            --context.depth;
+        }
     }
-    if (outermost)
+    if (outermost) {
         context.stepsLeft = nullptr;
+        // What was computed before the budget ran out is partial: a formula
+        // that needs more work than the budget gives the neutral 0.
+        if (steps == 0)
+            result = 0.0;
+    }
     return result;
+}
+
+bool ExpressionTree::budgetSpent(const ExpressionContext& context)
+{
+    return context.stepsLeft && *context.stepsLeft == 0;
+}
+
+void ExpressionTree::charge(ExpressionContext& context, size_t units)
+{
+    if (context.stepsLeft)
+        *context.stepsLeft -= uint32_t(std::min<size_t>(units, *context.stepsLeft));
 }
 
 bool ExpressionTree::holds(ExpressionContext& context) const

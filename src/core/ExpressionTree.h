@@ -98,6 +98,9 @@ public:
     // dropValue, userCond) that refer to themselves would otherwise recurse
     // without end; the step budget stops the same cycle when it branches.
     static constexpr int32_t MaxEvaluationDepth = 256;
+    // Units of work one evaluation may spend: one per node visited and one
+    // more per 32 bytes of text a function reads. Past it the evaluation
+    // gives 0.
     static constexpr uint32_t MaxEvaluationSteps = 1000000;
 
     ExpressionTree() = default;
@@ -105,6 +108,10 @@ public:
 
     // 0 unless the node is a call; otherwise the bound function's result.
     double evaluate(ExpressionContext& context) const;
+    // Whether the evaluation in progress has run out of steps.
+    static bool budgetSpent(const ExpressionContext& context);
+    // Takes units of work from the evaluation in progress.
+    static void charge(ExpressionContext& context, size_t units);
 
     // A condition field: an absent one (kind none) holds; otherwise it fails
     // exactly when the result equals 0 (NaN holds). A call whose function

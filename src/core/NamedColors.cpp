@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "data/ClientColor.h"
-#include "data/World.h"
 
 namespace namedcolors_detail {
 
@@ -19,6 +17,7 @@ struct Table {
         {"darkOrange", {255, 140, 0}},  {"textTutorial", {255, 255, 255}},
     };
     bool merged = false;
+    ClientColorsSource source;
 };
 
 Table& table()
@@ -34,12 +33,12 @@ const cocos2d::ccColor3B& getNamedColor(const std::string& name)
     static const cocos2d::ccColor3B white{255, 255, 255};
     namedcolors_detail::Table& t = namedcolors_detail::table();
     if (!t.merged) {
-        // Until the static tables arrive the table is empty; the merge is
+        // While the table has not been loaded it is empty; the merge is
         // tried again at the next call and happens once.
-        const AmfMap<ClientColor>& clientColors = World::instance().getClientColors();
+        const auto clientColors = t.source ? t.source() : std::vector<std::pair<std::string, uint32_t>>();
         if (!clientColors.empty()) {
             for (const auto& entry : clientColors) {
-                const uint32_t c = entry.second.amfRecord().get<HtmlColor>(ClientColor::Field::color).value;
+                const uint32_t c = entry.second;
                 t.colors[entry.first] = {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
             }
             t.merged = true;
@@ -48,3 +47,5 @@ const cocos2d::ccColor3B& getNamedColor(const std::string& name)
     auto it = t.colors.find(name);
     return it == t.colors.end() ? white : it->second;
 }
+
+void setClientColorsSource(ClientColorsSource source) { namedcolors_detail::table().source = std::move(source); }

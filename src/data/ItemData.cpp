@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/House.h"
 #include "data/ItemInfo.h"
 #include "data/ItemTpl.h"
 #include "data/Settings.h"
@@ -98,19 +99,16 @@ int32_t ItemData::getMaxDurability() const
     return getMaxDurability(World::instance().getSettings().brokenItemMult());
 }
 
-std::vector<const UserHouse*> findHousesWithItem(
-    const ItemData& item, const AmfLongMap<UserHouse>& userHouses,
-    const std::function<const std::string*(int32_t houseId)>& chestOf)
+std::vector<const UserHouse*> findHousesWithItem(const ItemData& item, const AmfLongMap<UserHouse>& userHouses)
 {
     std::vector<const UserHouse*> found;
-    if (!chestOf)
-        return found;
+    const AmfLongMap<House>& houses = World::instance().getHouses();
     const ItemPlaceType& place = item.getPlace();
     for (const auto& house : userHouses) {
-        const std::string* chest = chestOf(house.first);
-        if (!chest)
+        const auto tpl = houses.find(house.first);
+        if (tpl == houses.end())
             continue;
-        auto it = place.find(*chest);
+        auto it = place.find(tpl->second.chest());
         if (it != place.end() && it->second > 0)
             found.push_back(&house.second);
     }

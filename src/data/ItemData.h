@@ -64,9 +64,6 @@ public:
 AMF_RECORD_READER(ItemData, readItemData)
 
 // The player's storage rooms, in ascending house id, whose chest holds the
-// item (its place has the chest's name with a count above 0). `chestOf` gives
-// the chest name of a house of the static table "houses", or null for a house
-// the table lacks: such a house is never a match.
-std::vector<const UserHouse*> findHousesWithItem(
-    const ItemData& item, const AmfLongMap<UserHouse>& userHouses,
-    const std::function<const std::string*(int32_t houseId)>& chestOf);
+// item (its place has the name of the house's "chest" in the static table
+// "houses" with a count above 0). A house the table lacks is never a match.
+std::vector<const UserHouse*> findHousesWithItem(const ItemData& item, const AmfLongMap<UserHouse>& userHouses);

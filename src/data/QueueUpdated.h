@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/QueueInfo.h"
+#include "data/RecordEvents.h"
 
 // The server event "queueUpdated": read exactly as "queueInfo"; the player
 // stands in this queue.

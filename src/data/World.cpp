@@ -9,9 +9,13 @@
 #include "data/LoadController.h"
 
 #include "core/Model.h"
+#include "core/NamedColors.h"
+#include "data/WorldExpressionModels.h"
+#include "data/WorldExpressionTables.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
+#include "engine/GLView.h"
 #include "network/BackgroundDownloader.h"
 #include "network/ConnectionKeeper.h"
 #include "network/Dispatcher.h"
@@ -42,9 +46,28 @@ World& World::instance()
 World::World()
     : data_(new Data), tables_(new WorldData), languageData_(new LanguageData)
 {
+    // Formulas of the static data read the game through these.
+    static const WorldExpressionTables tablesHook;
+    static const WorldExpressionModels modelsHook;
+    setExpressionTables(&tablesHook);
+    setExpressionModels(&modelsHook);
+    setClientColorsSource([] {
+        std::vector<std::pair<std::string, uint32_t>> colors;
+        for (const auto& entry : World::instance().getClientColors())
+            colors.emplace_back(entry.first,
+                                entry.second.amfRecord().get<HtmlColor>(ClientColor::Field::color).value);
+        return colors;
+    });
+    cocos2d::GLView::setRootLayerSource([] { return World::instance().rootLayer(); });
 }
 
-World::~World() = default;
+World::~World()
+{
+    setExpressionTables(nullptr);
+    setExpressionModels(nullptr);
+    setClientColorsSource(nullptr);
+    cocos2d::GLView::setRootLayerSource(nullptr);
+}
 
 void World::update(float dt)
 {

@@ -1,12 +1,14 @@
 #include "engine/CCFileUtils.h"
 
-#include "app/LocalSettings.h"
 #include "core/MakeDirectories.h"
 #include "platform/WritableFolder.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace cocos2d {
 
@@ -24,24 +26,56 @@ std::string& writableRoot()
     return root;
 }
 
+std::function<void()>& writablePathsHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The path with "." and empty segments dropped and ".." taking off the
+// segment before it; false when ".." would climb above the start. Purely
+// lexical: links are not followed (the bundle holds none).
+bool normalizePath(const std::string& path, std::string& out)
+{
+    std::vector<std::string> segments;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos)
+            slash = path.size();
+        const std::string segment = path.substr(start, slash - start);
+        if (segment == "..") {
+            if (segments.empty())
+                return false;
+            segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        start = slash + 1;
+    }
+    out = path.empty() || path[0] != '/' ? "" : "/";
+    for (size_t i = 0; i < segments.size(); ++i)
+        out += (i ? "/" : "") + segments[i];
+    return true;
+}
+
+// Whether the path lies at or below the folder, compared segment by
+// segment after normalizing both.
+bool isInside(const std::string& path, const std::string& folder)
+{
+    std::string p, f;
+    if (!normalizePath(path, p) || !normalizePath(folder, f))
+        return false;
+    if (p.compare(0, f.size(), f) != 0)
+        return false;
+    return p.size() == f.size() || f == "/" || p[f.size()] == '/';
+}
+
 std::string joinPath(const std::string& left, const std::string& right)
 {
     if (!left.empty() && left.back() == '/')
         return left + right;
     return left + "/" + right;
-}
-
-bool hasParentSegment(const std::string& name)
-{
-    size_t start = 0;
-    while (true) {
-        const size_t end = name.find_first_of("/\\", start);
-        if (name.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
-            return true;
-        if (end == std::string::npos)
-            return false;
-        start = end + 1;
-    }
 }
 
 } // namespace fileutils_detail
@@ -59,13 +93,16 @@ const std::string& getResourceRoot()
 std::string fullPathForFilename(const std::string& name)
 {
     const std::string& root = fileutils_detail::resourceRoot();
-    // A name never resolves outside the bundle: ".." segments resolve to
-    // nothing, and only a name under the root counts as already resolved.
-    if (!root.empty() && fileutils_detail::hasParentSegment(name))
-        return std::string();
-    if (!name.empty() && (root.empty() || name == root || name.compare(0, root.size() + 1, root + "/") == 0))
-        return name;
-    return root + "/" + name;
+    if (root.empty())
+        return name.empty() ? std::string("/") : name;
+    // Names come from the server and the static data as well: whatever they
+    // hold ("..", an absolute path that merely contains the root), the
+    // result stays inside the resource folder or is empty, which no read
+    // opens.
+    if (!name.empty() && name.find(root) != std::string::npos)
+        return fileutils_detail::isInside(name, root) ? name : std::string();
+    std::string path = root + "/" + name;
+    return fileutils_detail::isInside(path, root) ? path : std::string();
 }
 
 std::string fullPathForFilename(const char* name)
@@ -116,10 +153,12 @@ std::string getWritablePath()
     return platform::writableFolder();
 }
 
+void setWritablePathsHook(std::function<void()> hook) { fileutils_detail::writablePathsHook() = std::move(hook); }
+
 void initWritablePaths()
 {
-    // Read for its write-back of the default; it does not move the folders.
-    (void)LocalSettings::getCacheOnSd();
+    if (const auto& hook = fileutils_detail::writablePathsHook())
+        hook();
     fileutils_detail::writableRoot() = getWritablePath();
     // Failures show where files are later written into these folders.
     makeDirectories(fileutils_detail::joinPath(fileutils_detail::writableRoot(), "cache"));

@@ -3,6 +3,7 @@
 #include "engine/CCFileData.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace cocos2d {
@@ -13,8 +14,10 @@ void setResourceRoot(const std::string& root);
 const std::string& getResourceRoot();
 
 // The path of a bundle resource: root + "/" + name, unless the root is empty
-// or the name already lies under it; a name with a ".." segment gives the
-// empty text while a root is set.
+// (the name unchanged) or the name already contains it (the name
+// unchanged). A result that would lie outside the resource root (through
+// ".." or an absolute name that contains the root without being inside it)
+// is empty.
 std::string fullPathForFilename(const char* name);
 std::string fullPathForFilename(const std::string& name);
 
@@ -26,6 +29,10 @@ CCFileData readFileData(const std::string& path);
 
 // The per-user writable folder with a trailing "/".
 std::string getWritablePath();
+// Run by initWritablePaths before it sets the root: the application reads
+// the settings that go with the writable folders here ("cacheOnSd", whose
+// first read writes its default back).
+void setWritablePathsHook(std::function<void()> hook);
 // Sets the writable root and creates its "cache" and "settings" folders.
 void initWritablePaths();
 // The writable root, set up on first use.

@@ -5,7 +5,7 @@
 #include "engine/CCTextConversion.h"
 #include "engine/CCTexture2D.h"
 #include "platform/FontFiles.h"
-#include "resources/StringUtils.h"
+#include "core/SplitByDelimiters.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

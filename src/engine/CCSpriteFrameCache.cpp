@@ -1,7 +1,7 @@
 #include "engine/CCSpriteFrameCache.h"
 
 #include "engine/CCValueParsing.h"
-#include "media/PlistValues.h"
+#include "core/PlistValues.h"
 
 #include <cmath>
 #include <cstdlib>

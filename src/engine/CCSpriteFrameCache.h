@@ -2,7 +2,7 @@
 
 #include "engine/CCSpriteFrame.h"
 #include "engine/CCTexture2D.h"
-#include "resources/PlistDictionary.h"
+#include "core/PlistDictionary.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,20 @@
 #include "engine/GLView.h"
 
-#include "data/World.h"
+#include <utility>
 
 namespace cocos2d {
+
+namespace glview_detail {
+
+GLView::RootLayerSource& rootLayerSource()
+{
+    static GLView::RootLayerSource source;
+    return source;
+}
+
+} // namespace glview_detail
+
+void GLView::setRootLayerSource(RootLayerSource source) { glview_detail::rootLayerSource() = std::move(source); }
 
 GLView& GLView::sharedView()
 {
@@ -14,7 +26,8 @@ void GLView::removeBackgroundVideo()
 {
     if (!backgroundVideo)
         return;
-    if (const CCNodePtr& root = World::instance().rootLayer())
+    const RootLayerSource& source = glview_detail::rootLayerSource();
+    if (const CCNodePtr root = source ? source() : nullptr)
         root->removeChild(backgroundVideo, false);
     backgroundVideo.reset();
 }

@@ -4,6 +4,7 @@
 #include "engine/CCSize.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
 
     // Takes the background video off the root layer and forgets it.
     void removeBackgroundVideo();
+    // The root layer the background video lies on, as the game holds it;
+    // installed once at start (without it the video is only forgotten).
+    using RootLayerSource = std::function<CCNodePtr()>;
+    static void setRootLayerSource(RootLayerSource source);
     // Takes the background picture off its parent and forgets it; a picture
     // without a parent stays held.
     void removeBackgroundNode();

@@ -1,6 +1,7 @@
 #include "fight/FightUserVO.h"
 
 #include "data/Area.h"
+#include "data/BotTpl.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "player/UserVO.h"
@@ -60,3 +61,10 @@ int32_t FightUserVO::isAssaultFight() const { return FightModel::instance().assa
 int32_t FightUserVO::isNotClosableFight() const { return FightModel::instance().notClosable ? 1 : 0; }
 
 double FightUserVO::getAttr(const std::string& name) const { return World::instance().getUser().getAttr(name); }
+
+int32_t FightUserVO::hasBotGroup(int32_t groupId) const
+{
+    const auto& tpls = World::instance().getBotTpls();
+    const auto tpl = tpls.find(botTplId);
+    return tpl != tpls.end() && tpl->second.groupId() == groupId ? 1 : 0;
+}

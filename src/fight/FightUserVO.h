@@ -32,6 +32,8 @@ public:
     int32_t getId() const override { return id; }
     int32_t isBot() const override { return bot ? 1 : 0; }
     int32_t getBotTplId() const override { return botTplId; }
+    // 1 when the fighter's bot template ("botTpls") has that "groupId".
+    int32_t hasBotGroup(int32_t groupId) const override;
     int32_t isAllyArea() const override;
     // The item entries of the template in the player's bag (entries, not
     // their counts).

@@ -1,8 +1,15 @@
 #include "network/CommandBuilders.h"
 
+#include "app/Locale.h"
 #include "core/Amf.h"
+#include "core/ExpressionContext.h"
+#include "core/ExpressionTree.h"
+#include "data/Settings.h"
+#include "data/World.h"
 #include "features/store/ProcessStoreItem.h"
+#include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
+#include "player/UserVO.h"
 
 namespace commandbuilders_detail {
 
@@ -450,6 +457,17 @@ void sendBuyTaskGoal(int32_t taskGoalId)
 
 void sendTeleport(int32_t areaId, int32_t cost, const std::vector<int32_t>& path)
 {
+    // The settings' "condTeleport", with the player as context, may forbid
+    // the teleport; the player then sees the condition's message.
+    ExpressionContext context;
+    context.activator = context.instance = &World::instance().getUser();
+    if (!World::instance().getSettings().condTeleport().holds(context)) {
+        Vesku::Network::AlertRequest alert;
+        alert.title = localizeText("Сообщение");
+        alert.text = context.message;
+        Vesku::Network::openAlert(alert);
+        return;
+    }
     core::Amf c = commandbuilders_detail::command("teleport");
     c["areaId"] = core::Amf(areaId);
     c["cost"] = core::Amf(cost);

@@ -7,6 +7,7 @@
 #include "app/PlatformServices.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
+#include "data/Settings.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "network/AlertRequest.h"
@@ -43,6 +44,13 @@ std::string refusalText(const std::string& name)
 }
 
 } // namespace veskuserver_detail
+
+
+int VeskuServer::pingInterval()
+{
+    const boost::optional<int32_t>& timeout = World::instance().getSettings().pingTimeout();
+    return timeout ? *timeout : 30001;
+}
 
 VeskuServer& VeskuServer::instance()
 {
@@ -121,7 +129,7 @@ void VeskuServer::enter()
 
     std::shared_ptr<Vesku::Network::GameClient> client;
     if (LocalSettings::getUseHttp() || LocalSettings::isTcpTemporarilyDisabled()) {
-        auto curl = std::make_shared<Vesku::Network::CurlGameClient>(entryRecord["http"].toString(), pingInterval);
+        auto curl = std::make_shared<Vesku::Network::CurlGameClient>(entryRecord["http"].toString(), pingInterval());
         curl->open();
         gameClient = curl;
         sendEnter(env, cid, key, lang);
@@ -134,7 +142,7 @@ void VeskuServer::enter()
                 if (VeskuServer::exists())
                     VeskuServer::instance().sendEnter(env, cid, key, lang);
             },
-            pingInterval);
+            pingInterval());
         gameClient = tcp;
         // Resolution runs on the network thread, so the main thread never
         // waits for a name look-up; its failure is posted as network-error 6.

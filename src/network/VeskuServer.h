@@ -53,8 +53,8 @@ public:
     std::map<int32_t, WaitingCommand> waitingCommands;
     double serverTime = 0.0;
     // The keep-alive interval of the clients that enter() makes, in
-    // milliseconds: the static data's "pingTimeout" once loaded.
-    int pingInterval = 30001;
+    // milliseconds: the settings' "pingTimeout", 30001 without one.
+    static int pingInterval();
 
 private:
     VeskuServer() = default;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// A stand-in for the particle kit's configuration interface: it records what
-// the application configures, for the particle subsystem to read.
+// The particle kit's configuration interface in the platform layer: it
+// records what the application configures, for the particle system to read.
 namespace platform {
 struct MagicConfiguration {
     bool renderStateFilter[17] = {};

@@ -1,7 +1,4 @@
 #pragma once
 
+#include "core/PlistDictionary.h"
 #include "resources/PlistReader.h"
-
-#include <memory>
-
-using PlistDictionaryPtr = std::shared_ptr<PlistDictionary>;

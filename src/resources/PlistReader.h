@@ -1,17 +1,12 @@
 #pragma once
 
-#include "core/EventParams.h"
+#include "core/PlistDictionary.h"
 
 #include <memory>
 
 namespace cocos2d {
 class CCData;
 }
-
-// A property list's dictionary: text keys to values that are either a text
-// (std::string) or a nested dictionary (std::shared_ptr<PlistDictionary>).
-// The same map type as event parameters.
-using PlistDictionary = EventParams;
 
 // Reads the first "dict" of the "plist" element of an Apple property-list
 // XML file: keys, scalar values (kept as their texts; true and false as "1"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SplitByDelimiters.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,12 +32,6 @@ std::wstring extractTagValueW(const std::wstring& text, const std::wstring& key,
 // The part before the last "/" or "\" (whichever comes later); empty when the
 // path has neither.
 std::string directoryOfPath(const std::string& path);
-
-// Splits at the delimiters, trying them in list order at each step. Empty
-// pieces between adjacent delimiters are kept; a delimiter at the very end
-// adds no empty last piece; an empty text gives one empty piece.
-std::vector<std::wstring> splitByDelimitersW(const std::wstring& text,
-                                             const std::vector<std::wstring>& delimiters);
 
 class XMLNode;
 

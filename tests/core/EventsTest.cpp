@@ -2,7 +2,8 @@
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "core/Updater.h"
-#include "data/World.h"
+
+#include "core/EventTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-struct Recorder : EventListener {
-    std::string name;
-    std::vector<std::string>* log;
-    std::function<void()> action;
-    Recorder(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
-    void onEvent(Evt, EventDispatcher*, const EventParams&) override
-    {
-        log->push_back(name);
-        if (action)
-            action();
-    }
-};
-
-} // namespace
+using eventtest::Recorder;
 
 TEST(Events, DeliveryOrderAndChangesDuringDelivery)
 {
@@ -164,47 +150,6 @@ TEST(Events, NestedDrainDeliversEachQueuedEventOnce)
     EXPECT_EQ(m->queuedCount(), 0u);
     m->removeListener(Evt::InsertText, &insert);
     m->removeListener(Evt::CopyText, &copy);
-}
-
-TEST(Events, WorldFrameDrainsModelThenTicksUpdater)
-{
-    std::vector<std::string> log;
-    struct Tick : EventListener {
-        std::vector<std::string>* log;
-        float time = -1;
-        double asDouble = 0;
-        explicit Tick(std::vector<std::string>* l) : log(l) {}
-        void onEvent(Evt code, EventDispatcher* sender, const EventParams& p) override
-        {
-            log->push_back(sender == Updater::instance() ? "tick" : "model-tick");
-            EXPECT_EQ(code, Evt::Update);
-            time = getAnyValue<float>(p, "time", -1.0f);
-            asDouble = getAnyValue<double>(p, "time", -2.0);
-        }
-    } tick(&log);
-    Recorder queued("queued", &log), late("late", &log);
-    Updater::instance()->addListener(Evt::Update, &tick);
-    Model::instance()->addListener(Evt::Update, &tick); // never receives the tick
-    Model::instance()->addListener(Evt(903), &queued);
-    Model::instance()->addListener(Evt(904), &late);
-    // Queued by the tick: delivered at the next frame.
-    Updater::instance()->addListener(Evt::Update, &late);
-    late.action = [&] {
-        if (log.back() == "late" && log.size() == 3)
-            Model::instance()->queueEvent(Evt(904));
-    };
-    Model::instance()->queueEvent(Evt(903));
-    World::instance().update(0.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"queued", "tick", "late"}));
-    EXPECT_EQ(tick.time, 0.25f);
-    EXPECT_EQ(tick.asDouble, -2.0);
-    log.clear();
-    late.action = nullptr;
-    World::instance().update(0.5f);
-    EXPECT_EQ(log, (std::vector<std::string>{"late", "tick", "late"}));
-    tick.unsubscribeAll();
-    queued.unsubscribeAll();
-    late.unsubscribeAll();
 }
 
 TEST(Events, GetAnyValueMatchesTypeExactly)

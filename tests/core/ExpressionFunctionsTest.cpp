@@ -1,27 +1,19 @@
 #include "core/ExpressionTree.h"
 
 #include "core/Amf.h"
-#include "data/Area.h"
-#include "data/DragonformSettings.h"
-#include "data/DropValue.h"
-#include "data/ItemTpl.h"
-#include "data/Settings.h"
-#include "data/TemplateInjuryTpl.h"
-#include "data/UserCondition.h"
-#include "data/UserValue.h"
-#include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
-#include "player/UserVO.h"
+#include "core/ExpressionModels.h"
+#include "core/ExpressionTables.h"
 
 #include "core/ExpressionTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
+#include <map>
+#include <set>
 
 using core::Amf;
+using exprtest::FakeObject;
 using exprtest::call;
 using exprtest::dbl;
 using exprtest::eval;
@@ -30,100 +22,173 @@ using exprtest::num;
 
 namespace {
 
-// A current object whose answers the test sets.
-class FakeObject : public ExpressionObject {
+// Static tables as the test sets them.
+class FakeTables : public ExpressionTables {
 public:
-    int32_t getLevel() const override { return level; }
-    int32_t getId() const override { return id; }
-    int32_t getKind() const override { return kind; }
-    int32_t isClanInWar() const override { return 0; }
-    double getAttr(const std::string& n) const override { return n == "str" ? 12.5 : 0.0; }
-    const std::string& getName() const override { return name; }
-    int32_t getTeam() const override { return team; }
-    int32_t getOpponentId() const override { return opp; }
-    int32_t getClanId() const override { return clanId; }
-    int32_t getHp() const override { return hp; }
-    int32_t getMaxHp() const override { return maxHp; }
-    int32_t isActive() const override { return active; }
-    int32_t isBusy() const override { return busy; }
-    int32_t getAreaId() const override { return areaId; }
-    int32_t hasSpellGroup(int32_t group, int32_t count) const override { return group * 100 + count; }
-    int32_t getSpellCountFrom(int32_t spell, int32_t source) const override { return spell * 10 + source; }
-    ExpressionObject* getClan() const override { return clan; }
+    using Formulas = std::map<int32_t, ExpressionTree>;
+    const ExpressionTree* userValue(int32_t id) const override { return find(userValues, id); }
+    const ExpressionTree* dropValue(int32_t id) const override { return find(dropValues, id); }
+    const ExpressionTree* userCondition(int32_t id) const override { return find(userConditions, id); }
+    bool areaGroupId(int32_t areaId, int32_t& groupId) const override
+    {
+        const auto it = areaGroups.find(areaId);
+        if (it == areaGroups.end())
+            return false;
+        groupId = it->second;
+        return true;
+    }
+    bool isInjury(int32_t injuryId) const override { return injuries.count(injuryId) != 0; }
+    int32_t itemBuffGroupId(int32_t itemTplId) const override
+    {
+        const auto it = buffGroups.find(itemTplId);
+        return it == buffGroups.end() ? 0 : it->second;
+    }
+    int32_t interKindClan() const override { return guardiansClan; }
+    const std::string& dragonformAttr() const override { return dragonformMarker; }
+    int32_t fightConst(const std::string& group, const std::string& name) const override
+    {
+        const auto g = fightConsts.find(group);
+        if (g == fightConsts.end())
+            return 0;
+        const auto e = g->second.find(name);
+        return e == g->second.end() ? 0 : e->second;
+    }
 
-    int32_t level = 0, id = 0, kind = 0, team = 0, opp = 0, clanId = 0, hp = 0, maxHp = 0;
-    int32_t active = 0, busy = 0, areaId = 0;
-    std::string name;
+    Formulas userValues, dropValues, userConditions;
+    std::map<int32_t, int32_t> areaGroups, buffGroups;
+    std::set<int32_t> injuries;
+    int32_t guardiansClan = 0;
+    std::string dragonformMarker;
+    std::map<std::string, std::map<std::string, int32_t>> fightConsts;
+
+private:
+    static const ExpressionTree* find(const Formulas& table, int32_t id)
+    {
+        const auto it = table.find(id);
+        return it == table.end() ? nullptr : &it->second;
+    }
+};
+
+// The session's models as the test sets them: the player is a fake object,
+// the object classes of the game are told apart by pointer.
+class FakeModels : public ExpressionModels {
+public:
+    ExpressionObject* player() const override { return me; }
+    ExpressionObject* playerDragon() const override { return dragon; }
+    bool isEventActive(int32_t eventId) const override { return activeEvents.count(eventId) != 0; }
+    int32_t bagItemCount(int32_t itemTplId, const char* place) const override
+    {
+        return itemTplId == 100 && std::string(place) == "bag" ? 4 : 0;
+    }
+    double moneyBonus() const override { return 15; }
+    bool findTask(int32_t taskId, bool& finished) const override
+    {
+        finished = taskId == 1;
+        return taskId == 1 || taskId == 2;
+    }
+    bool findTaskGoal(int32_t goalId, bool& complete) const override
+    {
+        complete = goalId == 22;
+        return goalId == 21 || goalId == 22;
+    }
+    bool isAdmin() const override { return true; }
+    bool isModerator() const override { return false; }
+    bool isGuard() const override { return true; }
+    bool isInPrison() const override { return false; }
+    int32_t punishmentCount() const override { return 2; }
+    bool hasClanPermission(const std::string& permission) const override { return permission == "invite"; }
+    bool hasMount(int32_t mountId) const override { return mountId == 3; }
+    bool hasRecipe(int32_t recipeId) const override { return recipeId == 10; }
+    int32_t activeFarmProf() const override { return 4; }
+    void dock(int32_t& id, int32_t& tplId, int32_t& state) const override
+    {
+        id = 1;
+        tplId = 6;
+        state = 2;
+    }
+    bool bgRoleId(const std::string& nick, int32_t& roleId) const override
+    {
+        roleId = 6;
+        return nick == "boss";
+    }
+    bool anyBuff(const ExpressionObject* object,
+                 const std::function<bool(int32_t, int32_t)>& test) const override
+    {
+        return (object == me && test(300, 44)) || (object == dragon && test(301, 0));
+    }
+    int64_t clanChestItemCount(const ExpressionObject* object) const override { return object == clan ? 5 : 0; }
+    const std::string* clanLeaderNick(const ExpressionObject* object) const override
+    {
+        return object == clan ? &leader : nullptr;
+    }
+    bool isInBgFight(const ExpressionObject* object) const override { return object == me; }
+    bool hasAchievement(const ExpressionObject* object, int32_t id) const override { return object == me && id == 5; }
+    bool hasLearnedSpell(const ExpressionObject* object, int32_t id) const override { return object == me && id == 9; }
+    bool isMarried(const ExpressionObject* object) const override { return object == me; }
+    bool isInAction(const ExpressionObject* object) const override { return object == me; }
+    bool dragonformItemValue(const ExpressionObject* object, int32_t& value) const override
+    {
+        value = 2;
+        return object == me;
+    }
+    bool isInFight(const ExpressionObject* object) const override { return object == me && running; }
+    bool fighterDragonform(const ExpressionObject* object, int32_t& id, bool& summoned) const override
+    {
+        id = 33;
+        summoned = true;
+        return object == fighter;
+    }
+    bool fighterBowTplId(const ExpressionObject* object, int32_t& tplId) const override
+    {
+        tplId = 70;
+        return object == fighter;
+    }
+    bool inRunningFight() const override { return running; }
+    int32_t fightLevel() const override { return 12; }
+    bool isFreeAssault() const override { return true; }
+    bool selfFighterSummonedDragonId(int32_t& id) const override
+    {
+        id = 5;
+        return running;
+    }
+
+    ExpressionObject* me = nullptr;
+    ExpressionObject* dragon = nullptr;
     ExpressionObject* clan = nullptr;
+    ExpressionObject* fighter = nullptr;
+    std::set<int32_t> activeEvents;
+    std::string leader = "boss";
+    bool running = false;
 };
 
 class ExpressionFunctions : public ::testing::Test {
 protected:
-    void SetUp() override { clearWorld(); }
-    void TearDown() override { clearWorld(); }
-
-    static void clearWorld()
+    void SetUp() override
     {
-        World& world = World::instance();
-        world.deleteUser();
-        world.setUserValues({});
-        world.setDropValues({});
-        world.setUserConditions({});
-        world.setAreas({});
-        world.setItemTpls({});
-        world.setInjuries({});
-        world.setSettings({});
-        world.setFightConst({});
-        world.setDragonformSettings({});
-        FightModel::instance().reset();
+        models.me = &me;
+        me.name = "boss";
+        setExpressionTables(&tables);
+        setExpressionModels(&models);
+    }
+    void TearDown() override
+    {
+        setExpressionTables(nullptr);
+        setExpressionModels(nullptr);
     }
 
-    static UserVO& user() { return World::instance().getUser(); }
-
     // A context as the static-data checks build it: both objects the player.
-    static ExpressionContext playerContext()
+    ExpressionContext playerContext()
     {
         ExpressionContext c;
-        c.activator = c.instance = &user();
+        c.activator = c.instance = &me;
         return c;
     }
 
-    static ItemTpl itemTpl(int32_t buffGroupId)
-    {
-        Amf source = Amf::makeArray();
-        source["buffGroupId"] = buffGroupId;
-        return ItemTpl::fromAmf(source);
-    }
+    static ExpressionTree formula(const Amf& form) { return ExpressionTree(form); }
 
-    // Rows of a formula table: key -> the stored expression.
-    using FormulaRows = std::vector<std::pair<int32_t, Amf>>;
-    static Amf formula(const Amf& form) { return form; }
-    template <class Record>
-    static AmfLongMap<Record> formulaTable(const FormulaRows& rows, const char* member)
-    {
-        AmfLongMap<Record> table;
-        for (const auto& row : rows) {
-            Amf source = Amf::makeArray();
-            source[member] = row.second;
-            table[row.first] = Record::fromAmf(source);
-        }
-        return table;
-    }
-    static AmfLongMap<UserValue> userValues(const FormulaRows& rows) { return formulaTable<UserValue>(rows, "value"); }
-    static AmfLongMap<DropValue> dropValues(const FormulaRows& rows) { return formulaTable<DropValue>(rows, "value"); }
-    static AmfLongMap<UserCondition> userConditions(const FormulaRows& rows)
-    {
-        return formulaTable<UserCondition>(rows, "cond");
-    }
-    // A record read from the given members.
-    template <class Record>
-    static Record record(std::initializer_list<std::pair<const char*, Amf>> members)
-    {
-        Amf source = Amf::makeArray();
-        for (const auto& m : members)
-            source[m.first] = m.second;
-        return Record::fromAmf(source);
-    }
+    FakeObject me;
+    FakeTables tables;
+    FakeModels models;
 };
 
 TEST_F(ExpressionFunctions, TableHoldsAllNames)
@@ -262,8 +327,8 @@ TEST_F(ExpressionFunctions, QuestionsToTheCurrentObject)
     other.team = 1;
     other.opp = 11;
     other.clanId = 40;
-    World::instance().setAreas({{3, record<Area>({{"kind", Amf(int32_t(1))}, {"groupId", Amf(int32_t(77))}})}});
-    World::instance().setFightConst({{"spellSrcType", {{"bag", 4}, {"collection", 5}}}});
+    tables.areaGroups = {{3, 77}};
+    tables.fightConsts = {{"spellSrcType", {{"bag", 4}, {"collection", 5}}}};
 
     struct Case {
         const char* what;
@@ -315,305 +380,17 @@ TEST_F(ExpressionFunctions, QuestionsToTheCurrentObject)
     EXPECT_EQ(eval(call("cond.persActive"), context), 0.0);
     self.maxHp = 0;
     EXPECT_EQ(eval(call("value.persHP"), context), std::numeric_limits<double>::infinity());
-    World::instance().setAreas({});
+    tables.areaGroups.clear();
     EXPECT_EQ(eval(call("cond.inAreaGroup", {Amf(int32_t(0))}), context), 0.0);
-}
-
-TEST_F(ExpressionFunctions, ContextFunctions)
-{
-    UserVO& me = user();
-    me.level = 20;
-    me.nick = "me";
-    ExpressionContext c = playerContext();
-
-    // No clan: context.clan reaches the clan object, whose level is 0; the
-    // player's clan exists as an object even without a clan.
-    EXPECT_EQ(eval(call("context.clan", {call("value.level")}), c), 0.0);
-    me.clan.id = 5;
-    me.clan.level = 3;
-    EXPECT_EQ(eval(call("context.clan", {call("value.level")}), c), 3.0);
-    EXPECT_EQ(eval(call("context.instance", {call("value.level")}), c), 3.0);
-
-    // context.clan only from the player itself.
-    FakeObject stranger;
-    ExpressionContext strangers;
-    strangers.instance = &stranger;
-    EXPECT_EQ(eval(call("context.clan", {call("cond.ctrue")}), strangers), 0.0);
-    // context.instance needs an object with a clan.
-    EXPECT_EQ(eval(call("context.instance", {call("cond.ctrue")}), strangers), 0.0);
-    ExpressionContext nothing;
-    EXPECT_EQ(eval(call("context.instance", {call("cond.ctrue")}), nothing), 0.0);
-
-    // context.instance lifts a refusal only when the caller has none.
-    const Amf refuse = call("context.instance", {call("cond.err", {call("cond.cfalse"), Amf("clan too small")})});
-    EXPECT_EQ(eval(refuse, c), 0.0);
-    EXPECT_EQ(c.message, "clan too small");
-    c.message = "earlier";
-    eval(refuse, c);
-    EXPECT_EQ(c.message, "earlier");
-    // context.clan does not lift it, and copies keep their own variables.
-    ExpressionContext d = playerContext();
-    eval(call("context.clan", {call("cond.cand", {call("value.setVar", {Amf("v"), num(1)}),
-                                                  call("cond.err", {call("cond.cfalse"), Amf("x")})})}),
-         d);
-    EXPECT_EQ(d.message, "");
-    EXPECT_EQ(d.variables.count("v"), 0u);
-
-    // context.activator
-    FakeObject actor;
-    actor.level = 99;
-    ExpressionContext e = playerContext();
-    e.activator = &actor;
-    EXPECT_EQ(eval(call("context.activator", {call("value.level")}), e), 99.0);
-
-    // context.dragon: without a dragon the second argument in the caller's
-    // context, and 0 with one argument or a literal second.
-    ExpressionContext f = playerContext();
-    EXPECT_EQ(eval(call("context.dragon", {call("value.level"), call("value.level")}), f), 20.0);
-    EXPECT_EQ(eval(call("context.dragon", {call("value.level")}), f), 0.0);
-    EXPECT_EQ(eval(call("context.dragon", {call("value.level"), Amf(int32_t(4))}), f), 0.0);
-    me.dragon.tpl = DragonVO::Template{1, 8};
-    EXPECT_EQ(eval(call("context.dragon", {call("value.level"), call("value.level")}), f), 8.0);
-    EXPECT_EQ(eval(call("cond.userHasDragon"), f), 1.0);
-
-    // context.event: a fresh context on the event object.
-    me.activeEvents[7] = true;
-    ExpressionContext g = playerContext();
-    g.message = "kept";
-    EXPECT_EQ(eval(call("context.event", {Amf(int32_t(7)), call("cond.eventIsActive")}), g), 1.0);
-    EXPECT_EQ(eval(call("context.event", {Amf(int32_t(8)), call("cond.eventIsActive")}), g), 0.0);
-    EXPECT_EQ(eval(call("context.event", {Amf(int32_t(7)), call("value.getVar", {Amf("q")})}), g), 0.0);
-    EXPECT_EQ(g.variables.count("q"), 0u);
-    EXPECT_EQ(eval(call("context.event", {Amf(int32_t(7)), call("cond.err", {call("cond.cfalse"), Amf("m")})}), g),
-              0.0);
-    EXPECT_EQ(g.message, "kept");
-    EXPECT_EQ(eval(call("cond.eventIsActive"), g), 0.0);
-}
-
-TEST_F(ExpressionFunctions, PlayerModelQuestions)
-{
-    UserVO& me = user();
-    me.admin = true;
-    me.access.gameSuperModerator = true;
-    me.activeFarmProf = 4;
-    me.recipes = {10};
-    me.mounts = {3};
-    me.bag.items = {{100, {{"bag", 2}}}, {100, {{"bag", 5}, {"slots", 1}}}, {200, {{"collections", 9}}}};
-    me.moneyBonus.setBonus(15);
-    me.tasks[1].finished = true;
-    me.tasks[2].goals[21].complete = false;
-    me.tasks[2].goals[22].complete = true;
-    me.clan.id = 9;
-    me.buffs = {{0, 44}};
-    me.dock = {1, 6, 2};
-    me.clanPermissions = {"invite"};
-    World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(9))}}));
-    World::instance().setInjuries({{44, Template::InjuryTpl()}});
-    // These ignore the context entirely.
-    ExpressionContext c;
-
-    struct Case {
-        const char* what;
-        Amf form;
-        double expected;
-    };
-    const Case cases[] = {
-        {"bag count of the first entry", call("value.bagItemCnt", {Amf(int32_t(100))}), 2},
-        {"slots of the first entry", call("value.slotItemCnt", {Amf(int32_t(100))}), 0},
-        {"collections", call("value.collectionsItemCnt", {Amf(int32_t(200))}), 9},
-        {"no such item", call("value.bagItemCnt", {Amf(int32_t(300))}), 0},
-        {"money bonus", call("value.moneyBonus"), 15},
-        {"task finished", call("cond.taskFinished", {Amf(int32_t(1))}), 1},
-        {"task 2 not finished", call("cond.taskFinished", {Amf(int32_t(2))}), 0},
-        {"task assigned", call("cond.taskAssigned", {Amf(int32_t(2))}), 1},
-        {"finished task not assigned", call("cond.taskAssigned", {Amf(int32_t(1))}), 0},
-        {"missing task", call("cond.taskAssigned", {Amf(int32_t(3))}), 0},
-        {"goal in progress", call("cond.taskGoalInProgress", {Amf(int32_t(21))}), 1},
-        {"goal complete", call("cond.taskGoalInProgress", {Amf(int32_t(22))}), 0},
-        {"goal missing", call("cond.taskGoalInProgress", {Amf(int32_t(23))}), 0},
-        {"admin", call("cond.userAdmin"), 1},
-        {"moderator", call("cond.userModerator"), 1},
-        {"guard", call("cond.userGuard"), 0},
-        {"guardians clan", call("cond.userInGuardiansClan"), 1},
-        {"prisoner", call("cond.userPrisoner"), 0},
-        {"punished", call("cond.userPunished"), 0},
-        {"no dragon", call("cond.userHasDragon"), 0},
-        {"injury", call("cond.userHaveInjury"), 1},
-        {"clan access", call("cond.userHasClanAccess", {Amf("invite")}), 1},
-        {"clan access other", call("cond.userHasClanAccess", {Amf("kick")}), 0},
-        {"mount", call("cond.userHasMount", {Amf(int32_t(3))}), 1},
-        {"mount without arguments", call("cond.userHasMount"), 0},
-        {"recipe", call("cond.recipeLearned", {Amf(int32_t(10))}), 1},
-        {"farm profession", call("cond.activeFarmProf", {Amf(int32_t(4))}), 1},
-        {"dock any", call("cond.hasDock"), 1},
-        {"dock template and state", call("cond.hasDock", {Amf(int32_t(6)), Amf(int32_t(2))}), 1},
-        {"dock other state", call("cond.hasDock", {Amf(int32_t(6)), Amf(int32_t(3))}), 0},
-        {"dock other template", call("cond.hasDock", {Amf(int32_t(7))}), 0},
-        {"not in a fight", call("value.persGetFightLevel"), 0},
-        {"no summoned dragon", call("cond.persSummonedDragon"), 0},
-    };
-    for (const Case& c2 : cases)
-        EXPECT_EQ(eval(c2.form, c), c2.expected) << c2.what;
-
-    me.dock.tplId = 0;
-    EXPECT_EQ(eval(call("cond.hasDock"), c), 0.0);
-    World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(0))}}));
-    me.clan.id = 0;
-    EXPECT_EQ(eval(call("cond.userInGuardiansClan"), c), 0.0);
-}
-
-TEST_F(ExpressionFunctions, ClassDependentTests)
-{
-    UserVO& me = user();
-    me.nick = "boss";
-    me.achievements = {5};
-    me.book = {8, 9};
-    me.marriedTo = "partner";
-    me.action = true;
-    me.buffs = {{300, 0}};
-    me.clan.id = 2;
-    me.clan.leader.nick = "boss";
-    me.clan.items = {{1, {{"chest", 2}}}, {2, {{"chest", 3}, {"bag", 50}}}};
-    me.bg.tplId = 4;
-    me.bg.roles["boss"].roleId = 6;
-    me.attrs["dragonMark"] = 1;
-    me.dragonformItemValue = 2;
-    me.dragon.buffs = {{301, 0}};
-    World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}});
-    World::instance().setDragonformSettings(record<DragonformSettings>({{"attr", Amf("dragonMark")}}));
-
-    auto fighter = std::make_shared<FightUserVO>();
-    fighter->bowTplId = 70;
-    fighter->dragonform = FightUserVO::Dragonform{33, true};
-
-    enum Object { Player, Clan, Dragon, Fighter, Other };
-    struct Case {
-        const char* what;
-        Amf form;
-        double player, clan, dragon, fighter, other;
-    };
-    const Case cases[] = {
-        {"clan chest", call("value.clanChestItemCnt"), 0, 5, 0, 0, 0},
-        {"bg fight", call("cond.persBgFight"), 1, 0, 0, 0, 0},
-        {"achievement", call("cond.haveAchievement", {Amf(int32_t(5))}), 1, 0, 0, 0, 0},
-        {"spell learned", call("cond.spellLearned", {Amf(int32_t(9))}), 1, 0, 0, 0, 0},
-        {"married", call("cond.married"), 1, 0, 0, 0, 0},
-        {"in action", call("cond.inAction"), 1, 0, 0, 0, 0},
-        {"buff group of player", call("cond.haveBuffGroup", {Amf(int32_t(12))}), 1, 0, 0, 0, 0},
-        {"buff group of dragon", call("cond.haveBuffGroup", {Amf(int32_t(13))}), 0, 0, 1, 0, 0},
-        {"dragon form trend", call("cond.dragonformTrend", {Amf(int32_t(2))}), 1, 0, 0, 0, 0},
-        {"dragon form", call("cond.persDragonform", {Amf(int32_t(0))}), 0, 0, 0, 1, 0},
-        {"dragon form id", call("cond.persDragonform", {Amf(int32_t(33))}), 0, 0, 0, 1, 0},
-        {"dragon form other id", call("cond.persDragonform", {Amf(int32_t(34))}), 0, 0, 0, 0, 0},
-        {"summoned once", call("cond.persDragonformSummonedAtLeastOnce"), 0, 0, 0, 1, 0},
-        {"bow", call("cond.persHasBow"), 0, 0, 0, 1, 0},
-        {"bow template", call("cond.persHasBow", {Amf(int32_t(71))}), 0, 0, 0, 0, 0},
-        {"clan leader", call("cond.userClanLeader"), 1, 1, 0, 0, 0},
-        // Any current object whose name has a role.
-        {"bg role", call("cond.isBgRole", {Amf(int32_t(6))}), 1, 0, 0, 0, 1},
-    };
-    FakeObject other;
-    other.name = "boss";
-    for (const Case& c : cases) {
-        ExpressionObject* objects[] = {&me, &me.clan, &me.dragon, fighter.get(), &other};
-        const double expected[] = {c.player, c.clan, c.dragon, c.fighter, c.other};
-        for (int o = Player; o <= Other; ++o) {
-            ExpressionContext context;
-            context.instance = context.activator = objects[o];
-            EXPECT_EQ(eval(c.form, context), expected[o]) << c.what << " on object " << o;
-        }
-    }
-
-    // Buff groups of 0 never match.
-    World::instance().setItemTpls({{300, itemTpl(0)}});
-    ExpressionContext p = playerContext();
-    EXPECT_EQ(eval(call("cond.haveBuffGroup", {Amf(int32_t(0))}), p), 0.0);
-    // The marker attribute NaN counts as set.
-    me.attrs["dragonMark"] = NAN;
-    EXPECT_EQ(eval(call("cond.dragonformTrend", {Amf(int32_t(2))}), p), 1.0);
-    me.attrs["dragonMark"] = 0;
-    EXPECT_EQ(eval(call("cond.dragonformTrend", {Amf(int32_t(2))}), p), 0.0);
-}
-
-TEST_F(ExpressionFunctions, FightQuestions)
-{
-    UserVO& me = user();
-    me.dragon.tpl = DragonVO::Template{1, 8};
-    FightModel& fight = FightModel::instance();
-    ExpressionContext asPlayer = playerContext();
-    ExpressionContext asDragon;
-    asDragon.instance = asDragon.activator = &me.dragon;
-
-    EXPECT_EQ(eval(call("cond.inFight"), asPlayer), 0.0);
-    fight.inFight = true;
-    fight.level = 12;
-    fight.freeAssault = true;
-    EXPECT_EQ(eval(call("cond.inFight"), asPlayer), 1.0);
-    EXPECT_EQ(eval(call("value.persGetFightLevel"), asPlayer), 12.0);
-    EXPECT_EQ(eval(call("cond.persFreeAssaultFight"), asPlayer), 1.0);
-    // Without an own fighter the dragon is not in the fight.
-    EXPECT_EQ(eval(call("cond.inFight"), asDragon), 0.0);
-    fight.selfFighter = std::make_shared<FightUserVO>();
-    // The player's dragon answers 0 to getId: it is "in the fight" exactly
-    // when the own fighter has no summoned dragon.
-    EXPECT_EQ(eval(call("cond.inFight"), asDragon), 1.0);
-    EXPECT_EQ(eval(call("cond.persSummonedDragon"), asPlayer), 0.0);
-    fight.selfFighter->summonedDragonId = 5;
-    EXPECT_EQ(eval(call("cond.inFight"), asDragon), 0.0);
-    EXPECT_EQ(eval(call("cond.persSummonedDragon"), asPlayer), 1.0);
-    fight.finished = true;
-    EXPECT_EQ(eval(call("cond.inFight"), asPlayer), 0.0);
-    EXPECT_EQ(eval(call("value.persGetFightLevel"), asPlayer), 0.0);
-    EXPECT_EQ(eval(call("cond.persFreeAssaultFight"), asPlayer), 0.0);
-
-    // A fighter's answers about the fight.
-    fight.vars["tournament"] = "1";
-    fight.vars["n"] = 2.9;
-    fight.vars["flag"] = true;
-    FightUserVO fighter;
-    ExpressionContext f;
-    f.instance = f.activator = &fighter;
-    EXPECT_EQ(eval(call("cond.persTournamentFight"), f), 1.0);
-    EXPECT_EQ(eval(call("value.persGetFightVar", {Amf("n")}), f), 2.0);
-    EXPECT_EQ(eval(call("value.persGetFightVar", {Amf("flag")}), f), 1.0);
-    EXPECT_EQ(eval(call("value.persGetFightVar", {Amf("none")}), f), 0.0);
-    // The fighter's attributes are the player's.
-    me.attrs["str"] = 3;
-    EXPECT_EQ(eval(call("value.attr", {Amf("str")}), f), 3.0);
-    // Spells are counted in item entries of the player's bag.
-    me.bag.items = {{50, {{"bag", 7}}}, {50, {{"collections", 1}}}, {51, {{"bag", 1}}}};
-    EXPECT_EQ(eval(call("value.persSpellCnt", {Amf(int32_t(50))}), f), 2.0);
-
-    // Bot templates by team: own team, the other side (3 - own), living only.
-    fighter.team = 1;
-    auto ally = std::make_shared<FightUserVO>();
-    ally->team = 1;
-    ally->botTplId = 900;
-    ally->dead = true;
-    auto enemy = std::make_shared<FightUserVO>();
-    enemy->team = 2;
-    enemy->botTplId = 901;
-    fight.fighters = {ally, enemy};
-    struct Case {
-        int32_t tpl, otherSide, living;
-        double expected;
-    };
-    const Case teams[] = {
-        {900, 0, 0, 1}, {900, 0, 1, 0}, {900, 1, 0, 0}, {901, 1, 1, 1}, {901, 0, 0, 0},
-    };
-    for (const Case& t : teams)
-        EXPECT_EQ(eval(call("cond.persBotTplIdInTeam", {Amf(t.tpl), Amf(t.otherSide), Amf(t.living)}), f), t.expected)
-            << t.tpl << " " << t.otherSide << " " << t.living;
 }
 
 TEST_F(ExpressionFunctions, StoredFormulas)
 {
-    World& world = World::instance();
     ExpressionContext c = playerContext();
-    world.setUserValues(userValues({{1, formula(call("value.add", {num(2), call("value.getVar", {Amf("x")})}))},
-                                    {2, formula(Amf(int32_t(5)))}}));
-    world.setDropValues(dropValues({{1, formula(num(7))}}));
-    world.setUserConditions(userConditions({{1, formula(call("cond.err", {call("cond.cfalse"), Amf("stored")}))}}));
+    tables.userValues = {{1, formula(call("value.add", {num(2), call("value.getVar", {Amf("x")})}))},
+                         {2, formula(Amf(int32_t(5)))}};
+    tables.dropValues = {{1, formula(num(7))}};
+    tables.userConditions = {{1, formula(call("cond.err", {call("cond.cfalse"), Amf("stored")}))}};
     c.variables["x"] = 3;
     EXPECT_EQ(eval(call("value.userValue", {Amf(int32_t(1))}), c), 5.0);
     EXPECT_EQ(eval(call("value.userValue", {Amf(int32_t(2))}), c), 0.0); // not a call
@@ -625,10 +402,9 @@ TEST_F(ExpressionFunctions, StoredFormulas)
 
 TEST_F(ExpressionFunctions, SelfReferringFormulasEndAtTheBound)
 {
-    World& world = World::instance();
     struct Case {
         const char* what;
-        FormulaRows userValues, dropValues, userConditions;
+        FakeTables::Formulas userValues, dropValues, userConditions;
         Amf form;
         double expected;
     };
@@ -658,13 +434,199 @@ TEST_F(ExpressionFunctions, SelfReferringFormulasEndAtTheBound)
          {}, {}, call("cond.cand", {call("value.setVar", {Amf("n"), num(10)}), selfValue}), 1},
     };
     for (const Case& c : cases) {
-        world.setUserValues(userValues(c.userValues));
-        world.setDropValues(dropValues(c.dropValues));
-        world.setUserConditions(userConditions(c.userConditions));
+        tables.userValues = c.userValues;
+        tables.dropValues = c.dropValues;
+        tables.userConditions = c.userConditions;
         ExpressionContext context = playerContext();
         EXPECT_EQ(eval(c.form, context), c.expected) << c.what;
         EXPECT_EQ(context.depth, 0) << c.what;
         EXPECT_EQ(context.stepsLeft, nullptr) << c.what;
+    }
+}
+
+
+namespace {
+
+// Stored formulas that call themselves twice: the number of calls doubles
+// with every level until the step budget stops it.
+Amf twiceSelf(const char* func, std::vector<Amf> extra)
+{
+    const Amf self = call("value.userValue", {Amf(int32_t(1))});
+    std::vector<Amf> args{self, self};
+    for (Amf& a : extra)
+        args.push_back(std::move(a));
+    return call(func, args);
+}
+
+} // namespace
+
+// Every list element costs a step, so a list of literals walked by each of a
+// cycle's many calls ends on the budget, and the formula gives 0.
+TEST_F(ExpressionFunctions, WideListsSpendTheBudget)
+{
+    std::vector<Amf> literals(2000, Amf(int32_t(0)));
+    Amf list = Amf::makeArray();
+    for (const Amf& l : literals)
+        list.push_back(l);
+    struct Case {
+        const char* what;
+        Amf stored;
+    };
+    const Case cases[] = {
+        {"addArr", twiceSelf("value.addArr", literals)},
+        {"mulArr", twiceSelf("value.mulArr", literals)},
+        {"cor", twiceSelf("cond.cor", literals)},
+        {"set", call("cond.set", {call("value.addArr", {call("value.userValue", {Amf(int32_t(1))}),
+                                                        call("value.userValue", {Amf(int32_t(1))})}),
+                                  list})},
+    };
+    for (const Case& c : cases) {
+        tables.userValues = {{1, formula(c.stored)}};
+        ExpressionContext context = playerContext();
+        EXPECT_EQ(eval(call("value.userValue", {Amf(int32_t(1))}), context), 0.0) << c.what;
+        EXPECT_EQ(context.stepsLeft, nullptr) << c.what;
+    }
+}
+
+// Context functions neither copy the caller's variables nor keep what their
+// argument wrote: a cycle through context.activator over a thousand
+// variables ends on the budget with the variables as they were.
+TEST_F(ExpressionFunctions, ManyVariablesAreNotCopied)
+{
+    std::vector<Amf> setVars;
+    for (int i = 0; i < 1000; ++i)
+        setVars.push_back(call("value.setVar", {Amf("v" + std::to_string(i)), num(i + 1)}));
+    const Amf again = call("context.activator", {call("value.userValue", {Amf(int32_t(1))})});
+    tables.userValues = {{1, formula(call("value.addArr", {call("value.setVar", {Amf("v0"), num(-1)}),
+                                                           call("value.getVar", {Amf("fresh")}), again, again}))}};
+    setVars.push_back(call("value.userValue", {Amf(int32_t(1))}));
+    ExpressionContext context = playerContext();
+    EXPECT_EQ(eval(call("value.addArr", setVars), context), 0.0);
+    // The outermost call's own writes stay; the copies' writes are undone
+    // only below context.activator, which is where all the others ran.
+    EXPECT_EQ(context.variables.size(), 1001u);
+    EXPECT_EQ(context.variables.at("v0"), -1.0);
+    EXPECT_EQ(context.variables.at("v999"), 1000.0);
+    EXPECT_TRUE(context.variableWrites.empty());
+    EXPECT_EQ(context.scopes, 0);
+}
+
+// What a context function's argument writes is undone in order, however
+// the scopes nest (context.event inside context.activator inside
+// context.instance).
+TEST_F(ExpressionFunctions, ContextScopesUndoTheirWrites)
+{
+    FakeObject clan;
+    FakeObject self;
+    self.clan = &clan;
+    ExpressionContext c;
+    c.instance = c.activator = &self;
+    c.variables["a"] = 1;
+    const Amf form = call(
+        "context.instance",
+        {call("cond.cand",
+              {call("value.setVar", {Amf("a"), num(2)}), call("value.setVar", {Amf("b"), num(3)}),
+               call("cond.cnot", {call("value.getVar", {Amf("c")})}),
+               call("context.activator",
+                    {call("cond.cand", {call("value.setVar", {Amf("a"), num(4)}),
+                                        call("context.event", {Amf(int32_t(1)), call("value.setVar", {Amf("a"), num(5)})}),
+                                        call("cond.eq", {call("value.getVar", {Amf("a")}), num(4)})})}),
+               call("cond.eq", {call("value.getVar", {Amf("a")}), num(2)}),
+               call("cond.err", {call("cond.cfalse"), Amf("inner")})})});
+    EXPECT_EQ(eval(form, c), 0.0);
+    EXPECT_EQ(c.variables, (std::map<std::string, double>{{"a", 1}}));
+    EXPECT_EQ(c.message, "inner"); // context.instance lifts it
+    EXPECT_TRUE(c.variableWrites.empty());
+}
+
+// The functions that read the game ask the installed hooks and nothing else;
+// without hooks they answer 0.
+TEST_F(ExpressionFunctions, GameQuestionsGoThroughTheHooks)
+{
+    FakeObject dragon, clan, fighter, other;
+    dragon.level = 8;
+    clan.level = 3;
+    me.clan = &clan;
+    me.clanId = 9;
+    me.attrMarker = 1;
+    models.dragon = &dragon;
+    models.clan = &clan;
+    models.fighter = &fighter;
+    models.activeEvents = {7};
+    models.running = true;
+    tables.guardiansClan = 9;
+    tables.injuries = {44};
+    tables.buffGroups = {{300, 12}, {301, 13}};
+    tables.dragonformMarker = "dragonMark";
+
+    enum Object { Player, Dragon, Clan, Fighter };
+    struct Case {
+        const char* what;
+        Amf form;
+        Object on;
+        double expected;
+    };
+    const Case cases[] = {
+        {"context.clan", call("context.clan", {call("value.level")}), Player, 3},
+        {"context.clan from another object", call("context.clan", {call("cond.ctrue")}), Clan, 0},
+        {"context.dragon", call("context.dragon", {call("value.level"), num(1)}), Player, 8},
+        {"context.event", call("context.event", {Amf(int32_t(7)), call("cond.eventIsActive")}), Player, 1},
+        {"context.event other", call("context.event", {Amf(int32_t(8)), call("cond.eventIsActive")}), Player, 0},
+        {"bag count", call("value.bagItemCnt", {Amf(int32_t(100))}), Clan, 4},
+        {"slots count", call("value.slotItemCnt", {Amf(int32_t(100))}), Clan, 0},
+        {"money bonus", call("value.moneyBonus"), Clan, 15},
+        {"task finished", call("cond.taskFinished", {Amf(int32_t(1))}), Clan, 1},
+        {"task assigned", call("cond.taskAssigned", {Amf(int32_t(2))}), Clan, 1},
+        {"finished task not assigned", call("cond.taskAssigned", {Amf(int32_t(1))}), Clan, 0},
+        {"goal in progress", call("cond.taskGoalInProgress", {Amf(int32_t(21))}), Clan, 1},
+        {"goal complete", call("cond.taskGoalInProgress", {Amf(int32_t(22))}), Clan, 0},
+        {"admin", call("cond.userAdmin"), Clan, 1},
+        {"moderator", call("cond.userModerator"), Clan, 0},
+        {"guard", call("cond.userGuard"), Clan, 1},
+        {"guardians clan", call("cond.userInGuardiansClan"), Clan, 1},
+        {"punished", call("cond.userPunished"), Clan, 1},
+        {"injury", call("cond.userHaveInjury"), Clan, 1},
+        {"clan access", call("cond.userHasClanAccess", {Amf("invite")}), Clan, 1},
+        {"mount", call("cond.userHasMount", {Amf(int32_t(3))}), Clan, 1},
+        {"recipe", call("cond.recipeLearned", {Amf(int32_t(10))}), Clan, 1},
+        {"farm profession", call("cond.activeFarmProf", {Amf(int32_t(4))}), Clan, 1},
+        {"dock", call("cond.hasDock", {Amf(int32_t(6)), Amf(int32_t(2))}), Clan, 1},
+        {"dock other state", call("cond.hasDock", {Amf(int32_t(6)), Amf(int32_t(3))}), Clan, 0},
+        {"bg role", call("cond.isBgRole", {Amf(int32_t(6))}), Player, 1},
+        {"clan chest", call("value.clanChestItemCnt"), Clan, 5},
+        {"clan leader", call("cond.userClanLeader"), Player, 1},
+        {"bg fight", call("cond.persBgFight"), Player, 1},
+        {"achievement", call("cond.haveAchievement", {Amf(int32_t(5))}), Player, 1},
+        {"spell learned", call("cond.spellLearned", {Amf(int32_t(9))}), Player, 1},
+        {"married", call("cond.married"), Player, 1},
+        {"in action", call("cond.inAction"), Player, 1},
+        {"buff group of the player", call("cond.haveBuffGroup", {Amf(int32_t(12))}), Player, 1},
+        {"buff group of the dragon", call("cond.haveBuffGroup", {Amf(int32_t(13))}), Dragon, 1},
+        {"buff group elsewhere", call("cond.haveBuffGroup", {Amf(int32_t(12))}), Dragon, 0},
+        {"dragon form trend", call("cond.dragonformTrend", {Amf(int32_t(2))}), Player, 1},
+        {"in fight", call("cond.inFight"), Player, 1},
+        {"dragon form", call("cond.persDragonform", {Amf(int32_t(33))}), Fighter, 1},
+        {"dragon form other id", call("cond.persDragonform", {Amf(int32_t(34))}), Fighter, 0},
+        {"summoned once", call("cond.persDragonformSummonedAtLeastOnce"), Fighter, 1},
+        {"bow", call("cond.persHasBow", {Amf(int32_t(70))}), Fighter, 1},
+        {"bow of a player", call("cond.persHasBow"), Player, 0},
+        {"fight level", call("value.persGetFightLevel"), Clan, 12},
+        {"free assault", call("cond.persFreeAssaultFight"), Clan, 1},
+        {"summoned dragon", call("cond.persSummonedDragon"), Clan, 1},
+    };
+    ExpressionObject* objects[] = {&me, &dragon, &clan, &fighter};
+    for (const Case& c : cases) {
+        ExpressionContext context;
+        context.instance = context.activator = objects[c.on];
+        EXPECT_EQ(eval(c.form, context), c.expected) << c.what;
+    }
+
+    setExpressionTables(nullptr);
+    setExpressionModels(nullptr);
+    for (const Case& c : cases) {
+        ExpressionContext context;
+        context.instance = context.activator = objects[c.on];
+        EXPECT_EQ(eval(c.form, context), 0.0) << c.what << " without hooks";
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Amf.h"
+#include "core/ExpressionObject.h"
 #include "core/ExpressionTree.h"
 
 #include <string>
@@ -36,5 +37,36 @@ inline double eval(const core::Amf& form)
     ExpressionContext context;
     return eval(form, context);
 }
+
+// A current object whose answers the test sets.
+class FakeObject : public ExpressionObject {
+public:
+    int32_t getLevel() const override { return level; }
+    int32_t getId() const override { return id; }
+    int32_t getKind() const override { return kind; }
+    int32_t isClanInWar() const override { return 0; }
+    double getAttr(const std::string& n) const override
+    {
+        return n == "str" ? 12.5 : n == "dragonMark" ? attrMarker : 0.0;
+    }
+    const std::string& getName() const override { return name; }
+    int32_t getTeam() const override { return team; }
+    int32_t getOpponentId() const override { return opp; }
+    int32_t getClanId() const override { return clanId; }
+    int32_t getHp() const override { return hp; }
+    int32_t getMaxHp() const override { return maxHp; }
+    int32_t isActive() const override { return active; }
+    int32_t isBusy() const override { return busy; }
+    int32_t getAreaId() const override { return areaId; }
+    int32_t hasSpellGroup(int32_t group, int32_t count) const override { return group * 100 + count; }
+    int32_t getSpellCountFrom(int32_t spell, int32_t source) const override { return spell * 10 + source; }
+    ExpressionObject* getClan() const override { return clan; }
+
+    int32_t level = 0, id = 0, kind = 0, team = 0, opp = 0, clanId = 0, hp = 0, maxHp = 0;
+    int32_t active = 0, busy = 0, areaId = 0;
+    double attrMarker = 0.0;
+    std::string name;
+    ExpressionObject* clan = nullptr;
+};
 
 } // namespace exprtest

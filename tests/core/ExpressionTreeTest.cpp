@@ -1,7 +1,6 @@
 #include "core/ExpressionTree.h"
 
 #include "core/Amf.h"
-#include "data/World.h"
 
 #include "core/ExpressionTestSupport.h"
 

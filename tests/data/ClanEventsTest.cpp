@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "data/AddAttr.h"
-#include "data/ClanExactionDeclinedEvent.h"
-#include "data/ClanExactionEvent.h"
+#include "data/RecordEvents.h"
 #include "data/ClanInstanceAddAttr.h"
-#include "data/ClanMemberInfoEvent.h"
 #include "data/ClanMemberOfflineEvent.h"
 #include "data/ClanMemberOnlineEvent.h"
-#include "data/ClanMemberRemovedEvent.h"
+#include "data/NickEvents.h"
 #include "data/ClanWarDeclared.h"
 #include "data/ClanWarScoreUpdated.h"
 #include "data/DataTestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
-#include "data/FightResults.h"
+#include "data/RecordEvents.h"
 
 using datatest::array;
 using datatest::i;

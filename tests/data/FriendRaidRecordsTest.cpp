@@ -1,20 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
-#include "data/FriendInfoEvent.h"
+#include "data/RecordEvents.h"
 #include "data/FriendListEvent.h"
-#include "data/FriendOfflineEvent.h"
-#include "data/FriendOnlineEvent.h"
-#include "data/FriendRemovedEvent.h"
-#include "data/FriendRequest.h"
+#include "data/NickEvents.h"
 #include "data/RaidInfoEvent.h"
-#include "data/RaidLeaderChangedEvent.h"
 #include "data/RaidMemberInfoEvent.h"
-#include "data/RaidMemberOfflineEvent.h"
-#include "data/RaidMemberOnlineEvent.h"
-#include "data/RaidMemberRemovedEvent.h"
 #include "data/RaidType.h"
-#include "data/UserPubDataReply.h"
 
 using datatest::array;
 using datatest::i;

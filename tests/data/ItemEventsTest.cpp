@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/AddBuff.h"
-#include "data/AddDragonBuff.h"
-#include "data/AddGift.h"
+#include "data/RecordEvents.h"
 #include "data/AreaItemDrop.h"
 #include "data/DataTestSupport.h"
-#include "data/DropBuff.h"
-#include "data/DropDragonBuff.h"
-#include "data/DropGift.h"
+#include "data/IdEvents.h"
 #include "data/ItemDrop.h"
 #include "data/PartyItemDropEvent.h"
 

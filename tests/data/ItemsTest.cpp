@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
+#include "data/House.h"
 #include "data/ItemCategory.h"
 #include "data/ItemData.h"
 #include "data/ItemInfo.h"
@@ -284,11 +285,10 @@ TEST(ItemData, HousesWhoseChestHoldsTheItem)
     AmfLongMap<UserHouse> houses;
     for (int32_t id : {1, 2, 3, 4})
         houses[id] = UserHouse();
-    const std::map<int32_t, std::string> chests = {{1, "chest1"}, {2, "chest2"}, {3, ""}};
-    auto chestOf = [&](int32_t id) -> const std::string* {
-        auto it = chests.find(id);
-        return it == chests.end() ? nullptr : &it->second;
-    };
+    // House 4 is missing from "houses"; house 3's record has no chest.
+    World::instance().setHouses({{1, readHouse(object({{"chest", "chest1"}}))},
+                                 {2, readHouse(object({{"chest", "chest2"}}))},
+                                 {3, readHouse(object({{"id", i(3)}}))}});
     struct Case {
         core::Amf place;
         std::vector<int32_t> houses;
@@ -301,7 +301,7 @@ TEST(ItemData, HousesWhoseChestHoldsTheItem)
     for (const auto& c : cases) {
         ItemData item = readItemData(object({{"place", c.place}}));
         std::vector<int32_t> ids;
-        for (const UserHouse* h : findHousesWithItem(item, houses, chestOf)) {
+        for (const UserHouse* h : findHousesWithItem(item, houses)) {
             for (const auto& e : houses) {
                 if (&e.second == h)
                     ids.push_back(e.first);
@@ -309,4 +309,5 @@ TEST(ItemData, HousesWhoseChestHoldsTheItem)
         }
         EXPECT_EQ(ids, c.houses) << c.place.dump();
     }
+    World::instance().setHouses({});
 }

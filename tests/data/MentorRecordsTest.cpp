@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/Complaint.h"
+#include "data/RecordEvents.h"
 #include "data/DataTestSupport.h"
-#include "data/MentorsInfo.h"
-#include "data/MentorsTicketAdded.h"
 
 using datatest::array;
 using datatest::i;

@@ -3,10 +3,7 @@
 #include <boost/optional/optional_io.hpp>
 
 #include "data/DataTestSupport.h"
-#include "data/NpcDialog.h"
-#include "data/ProcessQuestReply.h"
-#include "data/TaskGoalInfo.h"
-#include "data/TaskInfo.h"
+#include "data/RecordEvents.h"
 
 using datatest::array;
 using datatest::i;

@@ -3,8 +3,7 @@
 #include <boost/optional/optional_io.hpp>
 
 #include "data/DataTestSupport.h"
-#include "data/QueueDeclined.h"
-#include "data/QueueHidden.h"
+#include "data/IdEvents.h"
 #include "data/QueueRequest.h"
 #include "data/QueueUpdated.h"
 #include "data/QueuesInfo.h"

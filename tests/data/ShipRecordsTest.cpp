@@ -2,11 +2,7 @@
 
 #include "data/AddShipBuff.h"
 #include "data/DataTestSupport.h"
-#include "data/DockInfo.h"
-#include "data/DockStateChanged.h"
-#include "data/ShipInfo.h"
-#include "data/ShipInvite.h"
-#include "data/ShipStateChanged.h"
+#include "data/RecordEvents.h"
 
 using datatest::array;
 using datatest::i;

@@ -16,6 +16,8 @@
 #include "data/StaticRecordTestSupport.h"
 #include "data/StaticTableLoader.h"
 #include "data/VipBuffGroup.h"
+#include "data/World.h"
+#include "fight/FightUserVO.h"
 
 using datatest::array;
 using datatest::i;
@@ -142,4 +144,21 @@ TEST(NamedConstants, ConversionsAndKeys)
     const auto& byPosition = **boost::any_cast<std::shared_ptr<AmfMap<AmfMap<int32_t>>>>(&result);
     EXPECT_EQ(byPosition.size(), 2u);
     EXPECT_EQ(byPosition.at("1").at("b"), 2);
+}
+
+TEST(BotTemplates, FighterBotGroupFromItsTemplate)
+{
+    World::instance().setBotTpls({{5, readBotTpl(object({{"groupId", i(9)}}))}, {6, readBotTpl(object({}))}});
+    struct Case {
+        int32_t botTplId;
+        int32_t group;
+        int32_t expected;
+    };
+    const Case cases[] = {{5, 9, 1}, {5, 8, 0}, {6, 0, 1}, {7, 0, 0}, {0, 9, 0}};
+    for (const Case& c : cases) {
+        FightUserVO fighter;
+        fighter.botTplId = c.botTplId;
+        EXPECT_EQ(fighter.hasBotGroup(c.group), c.expected) << c.botTplId << " " << c.group;
+    }
+    World::instance().setBotTpls({});
 }

@@ -32,6 +32,38 @@ TEST_F(ResourceRoot, NamesResolveInsideTheBundleOnce)
     EXPECT_EQ(cocos2d::fullPathForFilename("/etc/passwd"), root + "//etc/passwd");
 }
 
+// A name never resolves outside the resource folder: what would leave it
+// gives the empty path, which no read opens.
+TEST_F(ResourceRoot, NamesNeverLeaveTheResourceFolder)
+{
+    const std::string root = "/A/B.app/Contents/Resources";
+    cocos2d::setResourceRoot(root);
+    struct Case {
+        const char* name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"static/../static/a.png", root + "/static/../static/a.png"},
+        {"./static//a.png", root + "/./static//a.png"},
+        {"static/..", root + "/static/.."},
+        {"..", ""},
+        {"../Resources/a.png", root + "/../Resources/a.png"}, // out and back in
+        {"static/../../x", ""},
+        {"../../../../../etc/passwd", ""},
+        {"/A/B.app/Contents/Resources/../../../etc/passwd", ""},
+        {"/tmp/A/B.app/Contents/Resources/a.png", ""}, // holds the root, lies elsewhere
+        {"/A/B.app/Contents/Resources2/a.png", ""}, // a sibling folder
+        {"/A/B.app/Contents/Resources/static/a.png", root + "/static/a.png"},
+        {"/A/B.app/Contents/Resources", root},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cocos2d::fullPathForFilename(c.name), c.expected) << c.name;
+
+    // The empty result reads nothing, even where the file exists.
+    EXPECT_EQ(cocos2d::getFileData(cocos2d::fullPathForFilename("../../../../../etc/passwd").c_str(), "rb", nullptr),
+              nullptr);
+}
+
 TEST(FileData, WholeFilesEmptyFilesAndFailures)
 {
     testsupport::TempDir dir;
@@ -103,6 +135,40 @@ TEST(ScreenRecord, RemovingBackgroundsTwiceIsHarmless)
     view.removeBackgroundVideo();
     EXPECT_FALSE(view.backgroundVideo);
     view.removeBackgroundVideo();
+}
+
+TEST(ScreenRecord, TheVideoLeavesTheRootLayerTheGameHandsOver)
+{
+    auto& view = cocos2d::GLView::sharedView();
+    auto root = cocos2d::CCNode::create();
+    cocos2d::GLView::setRootLayerSource([root] { return root; });
+    view.backgroundVideo = cocos2d::CCNode::create();
+    root->addChild(view.backgroundVideo);
+    view.removeBackgroundVideo();
+    EXPECT_FALSE(view.backgroundVideo);
+    EXPECT_TRUE(root->getChildren().empty());
+    cocos2d::GLView::setRootLayerSource(nullptr);
+}
+
+TEST(WritablePaths, TheApplicationsHookRunsWhenTheyAreSetUp)
+{
+    testsupport::TempDir dir;
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_CACHE_HOME", dir.path().c_str(), 1);
+
+    int runs = 0;
+    cocos2d::setWritablePathsHook([&runs] { ++runs; });
+    cocos2d::initWritablePaths();
+    EXPECT_EQ(runs, 1);
+    cocos2d::setWritablePathsHook(nullptr);
+    cocos2d::initWritablePaths();
+    EXPECT_EQ(runs, 1);
+
+    if (old)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
 }
 
 TEST(Application, TheOneObjectIsShared)

@@ -4,7 +4,10 @@
 #include "network/VeskuServer.h"
 
 #include "NetworkTestSupport.h"
+#include "data/Settings.h"
+#include "data/World.h"
 #include "features/store/ProcessStoreItem.h"
+#include "network/AlertRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +235,55 @@ TEST(CommandRefusals, SetsHoldExactNames)
         EXPECT_EQ(isCommandBlocked(blockedCommandsPunished(), c.name), c.punished) << c.name;
         EXPECT_EQ(isCommandBlocked(blockedCommandsInFight(), c.name), c.fight) << c.name;
     }
+}
+
+TEST(CommandBuilders, TeleportOnlyWhenTheSettingsConditionHolds)
+{
+    Server server;
+    std::vector<AlertRequest> alerts;
+    setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    auto condition = [](const core::Amf& tree) {
+        core::Amf file = core::Amf::makeArray();
+        if (!tree.isUndefined())
+            file["condTeleport"] = tree;
+        World::instance().setSettings(readSettings(file));
+    };
+    auto call = [](const char* func, std::initializer_list<core::Amf> args) {
+        core::Amf v = amfObject({{"func", func}});
+        int n = 1;
+        for (const core::Amf& a : args)
+            v["arg." + std::to_string(n++)] = a;
+        return v;
+    };
+    struct Case {
+        const char* what;
+        core::Amf tree;
+        bool sent;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no condition", core::Amf(), true, ""},
+        {"holds", call("cond.ctrue", {}), true, ""},
+        {"fails with a message", call("cond.err", {call("cond.cfalse", {}), core::Amf("Too heavy")}), false,
+         "Too heavy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        condition(c.tree);
+        alerts.clear();
+        const int32_t seq = getNextSeq();
+        const size_t before = server.client->sent.size();
+        sendTeleport(4, 10, {1, 4});
+        EXPECT_EQ(server.client->sent.size(), before + (c.sent ? 1 : 0));
+        EXPECT_EQ(getNextSeq(), seq + (c.sent ? 1 : 0));
+        if (c.sent) {
+            EXPECT_TRUE(alerts.empty());
+        } else {
+            ASSERT_EQ(alerts.size(), 1u);
+            EXPECT_EQ(alerts[0].title, "Сообщение");
+            EXPECT_EQ(alerts[0].text, c.message);
+        }
+    }
+    setAlertHandler(nullptr);
+    World::instance().setSettings(Settings());
 }

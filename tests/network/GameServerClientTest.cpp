@@ -20,6 +20,7 @@
 #include "app/LogRecord.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "data/Settings.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "platform/WritableFolder.h"
@@ -456,8 +457,14 @@ TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)
     ConnectionKeeper keeper;
     logInAndChoose(r);
     VeskuServer& vs = VeskuServer::instance();
-    vs.pingInterval = 200;
+    // The settings' "pingTimeout" sets the keep-alive interval.
+    core::Amf settings = core::Amf::makeArray();
+    settings["pingTimeout"] = int32_t(200);
+    World::instance().setSettings(readSettings(settings));
+    EXPECT_EQ(VeskuServer::pingInterval(), 200);
     vs.enter();
+    World::instance().setSettings(Settings());
+    EXPECT_EQ(VeskuServer::pingInterval(), 30001);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
     testsupport::pumpFor(0.01);
     EXPECT_EQ(keeper.state, ConnectionKeeper::InGame);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
-#include "data/ProcessQuestReply.h"
+#include "data/RecordEvents.h"
 #include "data/QueuesInfo.h"
 #include "protocol/ClanReplies.h"
 #include "protocol/CommandReplyFactory.h"

@@ -1,5 +1,5 @@
 #include "engine/CCSpriteFrameCache.h"
-#include "resources/PlistDictionary.h"
+#include "resources/PlistReader.h"
 
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "media/PlistValues.h"
+#include "core/PlistValues.h"
 
-
+#include <boost/any.hpp>
 
 std::string plistGetText(const boost::any& value) { return boost::any_cast<std::string>(value); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/PlistDictionary.h"
+#include "core/PlistDictionary.h"
 
 #include <string>
 
