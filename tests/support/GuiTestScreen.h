@@ -27,12 +27,16 @@ protected:
     // Clears and draws the root node.
     void draw();
 
+public:
+    // Pointer input (public so that tables of cases can drive it).
     void press(float x, float y, bool doubleClick = false);
     void move(float x, float y);
     void moveTwo(float x1, float y1, float x2, float y2);
     void release(float x, float y);
     void hover(float x, float y);
     void wheel(float x, float y, float delta);
+
+protected:
 
     // Registers the tileset fixture atlas under the GUI atlas key with its
     // frames, and the foreign texture's frame.

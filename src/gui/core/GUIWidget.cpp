@@ -199,15 +199,19 @@ void GUIWidget::visitChildren()
         sortChildrenByZ();
         reorderNeeded_ = false;
     }
-    // A copy: drawing may not change the list, but a child's draw may run
-    // code that adds or removes nodes.
-    const std::vector<cocos2d::CCNodePtr> children = children_;
+    // By index with a held pointer, as the engine's node does: a child's draw
+    // cannot reshape the list under the loop, and an idle frame allocates
+    // nothing.
     size_t i = 0;
-    for (; i < children.size() && children[i]->getZOrder() < 0.0f; ++i)
-        children[i]->visit();
+    for (; i < children_.size() && children_[i]->getZOrder() < 0.0f; ++i) {
+        cocos2d::CCNodePtr child = children_[i];
+        child->visit();
+    }
     draw();
-    for (; i < children.size(); ++i)
-        children[i]->visit();
+    for (; i < children_.size(); ++i) {
+        cocos2d::CCNodePtr child = children_[i];
+        child->visit();
+    }
 }
 
 void GUIWidget::update(float dt)

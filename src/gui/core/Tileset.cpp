@@ -118,11 +118,16 @@ void Tileset::addTile(const FramePtr& piece, float x, float y, float scaleX, flo
 {
     if (!piece || piece->getTexture() != getTexture())
         return;
-    auto tile = cocos2d::CCSprite::createWithSpriteFrame(piece);
-    if (!tile)
-        return;
-    tile->setAnchorPoint(CCPoint(0.0f, 0.0f));
-    tile->setPosition(CCPoint(x, y));
+    // One sprite serves every full tile of a piece: only its position changes
+    // between the quads it writes.
+    if (!tile_ || tilePiece_ != piece || tileCut_) {
+        tile_ = cocos2d::CCSprite::createWithSpriteFrame(piece);
+        if (!tile_)
+            return;
+        tile_->setAnchorPoint(CCPoint(0.0f, 0.0f));
+        tilePiece_ = piece;
+        tileCut_ = false;
+    }
     if (cutLength > 0.0f) {
         // Keep the start of the image: its left part, or its top part (the
         // texture rectangle's origin) for a vertical run.
@@ -135,18 +140,18 @@ void Tileset::addTile(const FramePtr& piece, float x, float y, float scaleX, flo
             rect.size.height = cutLength;
             size.height = cutLength;
         }
-        tile->setTextureRect(rect, false, size);
-        tile->setContentSize(size);
+        tile_->setTextureRect(rect, false, size);
+        tile_->setContentSize(size);
+        tileCut_ = true;
     }
-    if (scaleX != 1.0f)
-        tile->setScaleX(scaleX);
-    if (scaleY != 1.0f)
-        tile->setScaleY(scaleY);
+    tile_->setPosition(CCPoint(x, y));
+    tile_->setScaleX(scaleX);
+    tile_->setScaleY(scaleY);
     if (insertAt) {
-        insertQuadFromSprite(tile, *insertAt);
+        insertQuadFromSprite(tile_, *insertAt);
         ++*insertAt;
     } else {
-        insertQuadFromSprite(tile, -1);
+        insertQuadFromSprite(tile_, -1);
     }
 }
 
@@ -289,6 +294,8 @@ void Tileset::layout()
         }
     }
 
+    tile_.reset();
+    tilePiece_.reset();
     if (auto atlas = getTextureAtlas())
         atlas->setColor(cocos2d::ccColor4B{color_.r, color_.g, color_.b, uint8_t(opacity_)}, false);
 }

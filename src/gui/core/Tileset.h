@@ -9,6 +9,7 @@
 #include <string>
 
 namespace cocos2d {
+class CCSprite;
 class CCSpriteFrame;
 }
 
@@ -80,6 +81,10 @@ private:
     int32_t opacity_ = 255;
     cocos2d::ccColor3B color_{255, 255, 255};
     std::array<FramePtr, 9> pieces_;
+    // The sprite whose quads a layout writes, kept only during the layout.
+    std::shared_ptr<cocos2d::CCSprite> tile_;
+    FramePtr tilePiece_;
+    bool tileCut_ = false;
 };
 
 TilesetPtr createNineSliceTileset(int32_t key, const std::string& prefix, int32_t capacity);
