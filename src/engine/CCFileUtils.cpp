@@ -99,7 +99,9 @@ std::string fullPathForFilename(const std::string& name)
     // hold ("..", an absolute path that merely contains the root), the
     // result stays inside the resource folder or is empty, which no read
     // opens.
-    if (!name.empty() && name.find(root) != std::string::npos)
+    // An absolute name that holds the root is taken as resolved; a relative
+    // one is always a name inside the bundle.
+    if (!name.empty() && name[0] == '/' && name.find(root) != std::string::npos)
         return fileutils_detail::isInside(name, root) ? name : std::string();
     std::string path = root + "/" + name;
     return fileutils_detail::isInside(path, root) ? path : std::string();

@@ -14,8 +14,8 @@ void setResourceRoot(const std::string& root);
 const std::string& getResourceRoot();
 
 // The path of a bundle resource: root + "/" + name, unless the root is empty
-// (the name unchanged) or the name already contains it (the name
-// unchanged). A result that would lie outside the resource root (through
+// (the name unchanged) or the name is absolute and already contains it (the
+// name unchanged). A result that would lie outside the resource root (through
 // ".." or an absolute name that contains the root without being inside it)
 // is empty.
 std::string fullPathForFilename(const char* name);

@@ -327,7 +327,10 @@ TEST_P(ReadPath, BrokenTransfersResumeWithRangesOrStartAgain)
 
     std::vector<std::string> cut, norange, never;
     for (const auto& line : requests()) {
-        const std::string range = line.substr(line.find(' ', 4) + 1);
+        // "METHOD PATH QUERY RANGE STATUS": the range and the status.
+        const size_t path = line.find(' ');
+        const size_t query = line.find(' ', path + 1);
+        const std::string range = line.substr(line.find(' ', query + 1) + 1);
         if (line.find("/data/cut.bin") != std::string::npos)
             cut.push_back(range);
         if (line.find("/data/norange.bin") != std::string::npos)

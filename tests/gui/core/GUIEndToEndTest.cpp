@@ -13,7 +13,7 @@
 using guitest::makeWidget;
 using guitest::Recorder;
 
-namespace {
+namespace guiendtoendtest {
 
 class GUIEndToEndTest : public testsupport::GuiTestScreen {};
 
@@ -28,7 +28,9 @@ SDL_Event mouseButton(Uint32 type, int x, int y)
     return e;
 }
 
-} // namespace
+} // namespace guiendtoendtest
+
+using namespace guiendtoendtest;
 
 // SDL mouse events go through the input translation, the touch dispatcher
 // and the root layer into World, which offers them to the main window; a

@@ -11,7 +11,7 @@
 
 using guitest::makeWidget;
 
-namespace {
+namespace guiframetest {
 
 class GUIFrameTest : public testsupport::GuiTestScreen {};
 
@@ -23,7 +23,9 @@ std::vector<GUIWidget*> order(const GUIFrame& f)
     return out;
 }
 
-} // namespace
+} // namespace guiframetest
+
+using namespace guiframetest;
 
 TEST_F(GUIFrameTest, ChildrenKeepDescendingLayoutOrderAndNegativeOrdersGoFirst)
 {

@@ -10,7 +10,7 @@
 using guitest::makeWidget;
 using guitest::Recorder;
 
-namespace {
+namespace guiinputtest {
 
 class GUIInputTest : public testsupport::GuiTestScreen {
 protected:
@@ -38,7 +38,9 @@ protected:
     GUIWidgetPtr button;
 };
 
-} // namespace
+} // namespace guiinputtest
+
+using namespace guiinputtest;
 
 TEST_F(GUIInputTest, PointerSequencesBecomeTheirActions)
 {

@@ -14,7 +14,7 @@
 using guitest::makeWidget;
 using guitest::Recorder;
 
-namespace {
+namespace guiwidgettest {
 
 class GUIWidgetTest : public testsupport::GuiTestScreen {
 protected:
@@ -37,7 +37,9 @@ struct EventCatcher : EventListener {
     std::vector<EventParams> seen;
 };
 
-} // namespace
+} // namespace guiwidgettest
+
+using namespace guiwidgettest;
 
 TEST(WidgetParamTest, PointerIsPackedInUnsignedBits)
 {

@@ -13,7 +13,7 @@
 using guitest::makeWidget;
 using testsupport::Rgba;
 
-namespace {
+namespace tilesettest {
 
 const std::string kPrefix = "static/data/gui/tilesets/test/";
 
@@ -50,7 +50,9 @@ protected:
     }
 };
 
-} // namespace
+} // namespace tilesettest
+
+using namespace tilesettest;
 
 TEST_F(TilesetTest, EdgesStretchUpToEightPixelsAndTileBeyond)
 {
