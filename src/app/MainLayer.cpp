@@ -71,27 +71,27 @@ void MainLayer::removeBackground()
 
 void MainLayer::touchesBegan(const cocos2d::CCTouchSet& touches)
 {
-    World::instance().touchesBegan(touches);
+    World::instance().onTouchesBegan(touches);
 }
 
 void MainLayer::touchesMoved(const cocos2d::CCTouchSet& touches)
 {
-    World::instance().touchesMoved(touches);
+    World::instance().onTouchesMoved(touches);
 }
 
 void MainLayer::touchesEnded(const cocos2d::CCTouchSet& touches)
 {
-    World::instance().touchesEnded(touches);
+    World::instance().onTouchesEnded(touches);
 }
 
 void MainLayer::mouseMoved(const cocos2d::CCTouchPtr& touch)
 {
-    World::instance().mouseMoved(touch);
+    World::instance().onMouseMoved(touch);
 }
 
 void MainLayer::mouseWheel(const cocos2d::CCTouchPtr& touch)
 {
-    World::instance().mouseWheel(touch);
+    World::instance().onMouseWheel(touch);
 }
 
 void MainLayer::backKeyPressed()

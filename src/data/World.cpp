@@ -14,21 +14,33 @@
 #include "data/WorldExpressionTables.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
 #include "engine/GLView.h"
 #include "network/BackgroundDownloader.h"
 #include "network/ConnectionKeeper.h"
 #include "network/Dispatcher.h"
+#include "network/VeskuServer.h"
 #include "player/UserVO.h"
+#include "app/LocalSettings.h"
+#include "app/PlatformServices.h"
+#include "features/bank/PaymentProducts.h"
+#include "resources/BackgroundTasks.h"
+#include "resources/ResourceManager.h"
+#include "resources/FileCache.h"
+#include "resources/TextureUtils.h"
 
 #include <utility>
 
 struct World::Data {
-    double clock = 0.0;
+    int32_t loginPhase = 0;
+    int32_t sessionRestarted = 0;
+    float phaseTimer1 = 0.0f;
+    float phaseTimer2 = 0.0f;
+    bool pendingTranslationSet = false;
     std::shared_ptr<cocos2d::CCNode> rootLayer;
     std::unique_ptr<ConnectionKeeper> connectionKeeper;
     cocos2d::CCPoint lastTouch;
-    cocos2d::CCPoint lastHover;
     std::shared_ptr<MainGUI> mainGui;
 };
 
@@ -59,6 +71,8 @@ World::World()
         return colors;
     });
     cocos2d::GLView::setRootLayerSource([] { return World::instance().rootLayer(); });
+    cocos2d::initWritablePaths();
+    setGameLoadCount(getGameLoadCount());
 }
 
 World::~World()
@@ -71,14 +85,156 @@ World::~World()
 
 void World::update(float dt)
 {
+    // Work other threads handed over, then the resource worker's finished
+    // operations (at most 100 a frame) and one background task result.
     Vesku::Thread::Dispatcher::instance().runPending();
-    data_->clock += dt;
+    VeskuServer::instance().serverTime += dt;
+    if (ResourceManager::exists())
+        ResourceManager::instance().notifyFinishedOperations();
+    BackgroundTasks::instance()->update(dt);
     Model::instance()->dispatchQueuedEvents();
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
-    // Background file downloads (after the SWF players once they exist).
     Vesku::Network::BackgroundDownloader::instance().update(dt);
+    runPhaseMachine(dt);
+    runFinishedLoaders();
+    removeUnusedTextures();
+}
+
+int32_t World::loginPhase() const { return data_->loginPhase; }
+
+void World::runPhaseMachine(float dt)
+{
+    cocos2d::GLView& view = cocos2d::GLView::sharedView();
+    switch (data_->loginPhase) {
+    case 1:
+        // The video node has no decoder and never plays, so the logo phase
+        // ends on the frame after it began.
+        data_->phaseTimer1 += dt;
+        data_->loginPhase = 2;
+        view.removeBackgroundVideo();
+        break;
+    case 2:
+        data_->phaseTimer2 += dt;
+        if (!data_->mainGui || tables_->startupLoader)
+            break;
+        data_->mainGui->setState(MainGUI::StateLogin);
+        data_->loginPhase = 3;
+        break;
+    case 4:
+        view.removeBackgroundNode();
+        data_->loginPhase = 5;
+        break;
+    default:
+        break;
+    }
+}
+
+void World::runFinishedLoaders()
+{
+    if (tables_->startupLoader && tables_->startupLoader->isFinished()) {
+        setStartupLoader(nullptr);
+        createMainGui();
+    }
+    if (tables_->dataLoader && tables_->dataLoader->isFinished() && !tables_->enterOnHold)
+        runEnterSequence();
+}
+
+void World::runEnterSequence()
+{
+    setDataLoader(nullptr);
+    if (data_->pendingTranslationSet) {
+        tables_->translation_ = std::move(tables_->pendingTranslation);
+        tables_->pendingTranslation = AmfMap<std::string>();
+        data_->pendingTranslationSet = false;
+    }
+    setGameLoadCount(getGameLoadCount() + 1);
+    VeskuServer& server = VeskuServer::instance();
+    const core::Amf& lang = server.entryRecord["lang"];
+    if (lang.isString())
+        languageData_->languageOverride = lang.toString();
+    else
+        languageData_->languageOverride.reset();
+    if (ResourceManager::exists())
+        ResourceManager::instance().fileCache().save();
+    data_->loginPhase = 4;
+    const int32_t kind = user_ ? user_->getKind() : -1;
+    user_.reset(new UserVO);
+    if (kind > 0)
+        user_->kind = kind;
+    buildOffersIndex();
+    if (data_->mainGui)
+        data_->mainGui->setState(MainGUI::StateLocation);
+    server.enter();
+    clearDockBadge();
+    if (data_->connectionKeeper && data_->connectionKeeper->state == ConnectionKeeper::Idle)
+        data_->connectionKeeper->onConnected();
+    resetPaymentProducts();
+}
+
+void World::resetPaymentProducts()
+{
+    PaymentProducts& products = PaymentProducts::instance();
+    products.products.clear();
+    products.state = 1;
+    const int32_t osx = getEnumValue("platform", "osx");
+    std::vector<std::string> ids;
+    for (const auto& entry : tables_->mobilePayments_) {
+        const Payment& payment = entry.second;
+        if (payment.platform() == osx && payment.moneyType() != 0)
+            ids.push_back(payment.bundleId());
+    }
+    EventParams params;
+    params["success"] = false;
+    Model::instance()->queueEvent(Evt::PaymentProductsLoaded, params);
+    for (const std::string& id : ids)
+        if (!products.products.count(id))
+            products.products[id].productId = id;
+}
+
+void World::createMainGui()
+{
+    if (data_->sessionRestarted == 1) {
+        if (data_->mainGui)
+            data_->mainGui->setState(MainGUI::StateLogin);
+    } else if (data_->sessionRestarted == 0) {
+        if (data_->loginPhase == 0)
+            data_->loginPhase = 1;
+        if (!data_->mainGui) {
+            data_->mainGui = MainGUI::create();
+            if (data_->rootLayer && data_->mainGui)
+                data_->rootLayer->addChild(data_->mainGui, 0);
+        }
+        if (data_->mainGui)
+            data_->mainGui->setState(MainGUI::StateLoadLogin);
+    }
+}
+
+void World::resetSession()
+{
+    Vesku::Network::BackgroundDownloader::instance().stop();
+    if (data_->mainGui)
+        data_->mainGui->setState(MainGUI::StateTearDown);
+    if (ResourceManager::exists())
+        ResourceManager::instance().restartWorker();
+    data_->connectionKeeper.reset(new ConnectionKeeper);
+    VeskuServer::destroyInstance();
+    WorldData& d = *tables_;
+    d.timezoneOffset = 0;
+    data_->phaseTimer1 = data_->phaseTimer2 = 0.0f;
+    d.enterOnHold = false;
+    user_.reset();
+    d.settings_ = Settings();
+    d.config = core::Amf();
+    d.configLangs = AmfMap<std::string>();
+    d.dragonSettings_ = DragonSettings();
+    d.seaFightSettings_ = SeaFightSettings();
+    d.fightSettings_ = FightSettings();
+    resetStaticDataIndexes();
+    data_->loginPhase = 3;
+    data_->sessionRestarted = 1;
+    createMainGui();
 }
 
 // ---- The load pipeline
@@ -150,10 +306,12 @@ TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_SET)
 
 void World::setTranslation(AmfMap<std::string> table, const std::string& fileName)
 {
-    if (fileName.empty())
+    if (fileName.empty()) {
         tables_->translation_ = std::move(table);
-    else
+    } else {
         tables_->pendingTranslation = std::move(table);
+        data_->pendingTranslationSet = true;
+    }
 }
 
 const AmfMap<std::string>& World::getPendingTranslation() const { return tables_->pendingTranslation; }
@@ -255,9 +413,12 @@ void World::deleteConnectionKeeper() { data_->connectionKeeper.reset(); }
 
 namespace world_input_detail {
 
-cocos2d::CCPoint toScene(const cocos2d::CCTouchPtr& touch)
+cocos2d::CCPoint toWindowPixels(const cocos2d::CCTouchPtr& touch)
 {
-    return cocos2d::CCDirector::sharedDirector()->convertToGL(touch ? touch->position : cocos2d::CCPointZero);
+    auto director = cocos2d::CCDirector::sharedDirector();
+    const cocos2d::GLView* view = director->getView();
+    const float scale = view && view->contentScale >= 2.0f ? 2.0f : 1.0f;
+    return director->convertToGL(cocos2d::CCPoint(scale * touch->position.x, scale * touch->position.y));
 }
 
 void announce(Evt code, const cocos2d::CCTouchSet& touches)
@@ -269,59 +430,51 @@ void announce(Evt code, const cocos2d::CCTouchSet& touches)
 
 } // namespace world_input_detail
 
-void World::touchesBegan(const cocos2d::CCTouchSet& touches)
+void World::onTouchesBegan(const cocos2d::CCTouchSet& touches)
 {
-    if (touches.empty())
-        return;
-    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    if (!touches.empty() && *touches.begin())
+        data_->lastTouch = world_input_detail::toWindowPixels(*touches.begin());
     if (auto gui = data_->mainGui)
         gui->onTouchBegan(touches);
     world_input_detail::announce(Evt::TouchesBegan, touches);
 }
 
-void World::touchesMoved(const cocos2d::CCTouchSet& touches)
+void World::onTouchesMoved(const cocos2d::CCTouchSet& touches)
 {
-    if (touches.empty())
-        return;
-    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    if (!touches.empty() && *touches.begin())
+        data_->lastTouch = world_input_detail::toWindowPixels(*touches.begin());
     if (auto gui = data_->mainGui)
         gui->onTouchMoved(touches);
     world_input_detail::announce(Evt::Touches, touches);
 }
 
-void World::touchesEnded(const cocos2d::CCTouchSet& touches)
+void World::onTouchesEnded(const cocos2d::CCTouchSet& touches)
 {
-    if (touches.empty())
-        return;
-    data_->lastTouch = world_input_detail::toScene(*touches.begin());
+    if (!touches.empty() && *touches.begin())
+        data_->lastTouch = world_input_detail::toWindowPixels(*touches.begin());
     if (auto gui = data_->mainGui)
         gui->onTouchEnded(touches);
     world_input_detail::announce(Evt::TouchesEnded, touches);
 }
 
-void World::mouseMoved(const cocos2d::CCTouchPtr& touch)
+void World::onMouseMoved(const cocos2d::CCTouchPtr& touch)
 {
     if (!touch)
         return;
-    data_->lastHover = world_input_detail::toScene(touch);
+    data_->lastTouch = world_input_detail::toWindowPixels(touch);
     if (auto gui = data_->mainGui)
         gui->onMouseMoved(touch);
 }
 
-void World::mouseWheel(const cocos2d::CCTouchPtr& touch)
+void World::onMouseWheel(const cocos2d::CCTouchPtr& touch)
 {
     if (auto gui = data_->mainGui; gui && touch)
         gui->onMouseWheel(touch);
 }
 
-const cocos2d::CCPoint& World::lastTouchPosition() const
+const cocos2d::CCPoint& World::lastTouchLocation() const
 {
     return data_->lastTouch;
-}
-
-const cocos2d::CCPoint& World::lastHoverPosition() const
-{
-    return data_->lastHover;
 }
 // ---- Named constants and farm bots
 

@@ -35,8 +35,20 @@ class World {
 public:
     static World& instance();
 
-    // The per-frame step, with the frame's time in seconds.
+    // One frame of the client, with the frame's time in seconds: hands over
+    // what other threads and deferred work left for the main thread, ticks
+    // the process-wide players and queues, then moves the phase machine
+    // (launch, logo, login screen, data load, entering, in game) on.
     void update(float dt);
+
+    // The phase machine: 0 start, 1 logo, 2 waiting for the login screen,
+    // 3 login screen, 4 entering, 5 in game.
+    int32_t loginPhase() const;
+    // Builds the missing children of the root layer and switches the main
+    // window: load-login after the launch, login after a log-out.
+    void createMainGui();
+    // Returns the client to the logged-out state and shows the login screen.
+    void resetSession();
 
     // --- The engine's root layer (stored by the application's launch) ---
     void setRootLayer(std::shared_ptr<cocos2d::CCNode> layer);
@@ -49,16 +61,18 @@ public:
     void deleteConnectionKeeper();
 
     // --- Pointer input from the root layer ---------------------------------
-    // Each stores the first touch's position in scene coordinates and
-    // announces the set on Model (349, 350, 351) at once.
-    void touchesBegan(const cocos2d::CCTouchSet& touches);
-    void touchesMoved(const cocos2d::CCTouchSet& touches);
-    void touchesEnded(const cocos2d::CCTouchSet& touches);
-    void mouseMoved(const cocos2d::CCTouchPtr& touch);
-    void mouseWheel(const cocos2d::CCTouchPtr& touch);
-    // The last pointer and hover positions, in scene coordinates.
-    const cocos2d::CCPoint& lastTouchPosition() const;
-    const cocos2d::CCPoint& lastHoverPosition() const;
+    // Each remembers the pointer (the first touch of a non-empty set; the
+    // wheel never moves it), offers the input to the main window, and the
+    // three touch operations announce the set on Model (349, 350, 351)
+    // whether or not a widget took it, an empty set included.
+    void onTouchesBegan(const cocos2d::CCTouchSet& touches);
+    void onTouchesMoved(const cocos2d::CCTouchSet& touches);
+    void onTouchesEnded(const cocos2d::CCTouchSet& touches);
+    void onMouseMoved(const cocos2d::CCTouchPtr& touch);
+    void onMouseWheel(const cocos2d::CCTouchPtr& touch);
+    // The last pointer position in window pixels after the director's
+    // orientation transform, double-density surfaces counted; (0, 0) at start.
+    const cocos2d::CCPoint& lastTouchLocation() const;
     // -----------------------------------------------------------------------
 
     // ---- The player model
@@ -236,6 +250,11 @@ private:
 
     struct Data;
     std::unique_ptr<Data> data_;
+
+    void runPhaseMachine(float dt);
+    void runFinishedLoaders();
+    void runEnterSequence();
+    void resetPaymentProducts();
 
     // Work a table's setter does after storing it (data/WorldConstants.cpp,
     // data/WorldRoutes.cpp, data/WorldIntroVideos.cpp, data/WorldStoreOffers.cpp);

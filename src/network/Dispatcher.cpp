@@ -1,6 +1,9 @@
 #include "network/Dispatcher.h"
 
 #include "core/Model.h"
+#include "app/Logger.h"
+
+#include <exception>
 
 namespace Vesku {
 namespace Thread {
@@ -68,7 +71,15 @@ void Dispatcher::runPending()
         {
             std::function<void()> fn = std::move(carried_.front());
             carried_.pop_front();
-            fn();
+            // One failing hand-off must not take the rest of the batch with it.
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                Vesku::Log::write(1, "Dispatcher", std::string("A main-thread task failed: ") +
+                                                       std::string(e.what()).substr(0, 256));
+            } catch (...) {
+                Vesku::Log::write(1, "Dispatcher", "A main-thread task failed");
+            }
         }
         if (++ran >= MinimumPerDrain && std::chrono::steady_clock::now() >= deadline)
             break;

@@ -85,7 +85,8 @@ TEST_F(AppDelegateTest, LaunchWiresDirectorRootLayerAndScale)
     director->mainLoop(0.04f);
     EXPECT_FLOAT_EQ(rec.lastTime, 0.04f);
 
-    // Touches reach World, which announces them on Model at once.
+    // Touches reach World, which announces them on Model at once, an empty
+    // set included.
     Recorder touches;
     for (Evt c : {Evt::TouchesBegan, Evt::Touches, Evt::TouchesEnded, Evt::BackKey})
         Model::instance()->addListener(c, &touches);
@@ -95,8 +96,8 @@ TEST_F(AppDelegateTest, LaunchWiresDirectorRootLayerAndScale)
     layer->touchesEnded(set);
     layer->touchesEnded(cocos2d::CCTouchSet{});
     layer->backKeyPressed();
-    EXPECT_EQ(touches.codes, (std::vector<int>{349, 350, 351, 4}));
-    EXPECT_EQ(World::instance().lastTouchPosition(), cocos2d::CCPoint(5, kHeight - 10));
+    EXPECT_EQ(touches.codes, (std::vector<int>{349, 350, 351, 351, 4}));
+    EXPECT_EQ(World::instance().lastTouchLocation(), cocos2d::CCPoint(5, kHeight - 10));
 }
 
 TEST(ScreenScaleSetting, FirstStartWritesTheClampedDefault)

@@ -95,34 +95,34 @@ void GuiTestScreen::draw()
 
 void GuiTestScreen::press(float x, float y, bool doubleClick)
 {
-    World::instance().touchesBegan({cocos2d::CCTouch::create(toWindow(x, y), 0.0f, doubleClick)});
+    World::instance().onTouchesBegan({cocos2d::CCTouch::create(toWindow(x, y), 0.0f, doubleClick)});
 }
 
 void GuiTestScreen::move(float x, float y)
 {
-    World::instance().touchesMoved({cocos2d::CCTouch::create(toWindow(x, y))});
+    World::instance().onTouchesMoved({cocos2d::CCTouch::create(toWindow(x, y))});
 }
 
 void GuiTestScreen::moveTwo(float x1, float y1, float x2, float y2)
 {
-    World::instance().touchesMoved(
+    World::instance().onTouchesMoved(
         {cocos2d::CCTouch::create(toWindow(x1, y1)), cocos2d::CCTouch::create(toWindow(x2, y2))});
 }
 
 void GuiTestScreen::release(float x, float y)
 {
-    World::instance().touchesEnded({cocos2d::CCTouch::create(toWindow(x, y))});
+    World::instance().onTouchesEnded({cocos2d::CCTouch::create(toWindow(x, y))});
 }
 
 void GuiTestScreen::hover(float x, float y)
 {
-    World::instance().mouseMoved(cocos2d::CCTouch::create(toWindow(x, y)));
+    World::instance().onMouseMoved(cocos2d::CCTouch::create(toWindow(x, y)));
 }
 
 void GuiTestScreen::wheel(float x, float y, float delta)
 {
     // The wheel's position is delivered as it is, without conversion.
-    World::instance().mouseWheel(cocos2d::CCTouch::create(cocos2d::CCPoint(x, y), delta));
+    World::instance().onMouseWheel(cocos2d::CCTouch::create(cocos2d::CCPoint(x, y), delta));
 }
 
 void GuiTestScreen::loadTilesetAtlas()

@@ -1,0 +1,7 @@
+#include "features/bank/PaymentProducts.h"
+
+PaymentProducts& PaymentProducts::instance()
+{
+    static PaymentProducts products;
+    return products;
+}

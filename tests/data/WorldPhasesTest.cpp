@@ -1,0 +1,112 @@
+#include "app/LocalSettings.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
+#include "data/LoadController.h"
+#include "data/World.h"
+#include "features/bank/PaymentProducts.h"
+#include "network/ConnectionKeeper.h"
+#include "network/Dispatcher.h"
+#include "player/UserVO.h"
+#include "screens/main/MainGUI.h"
+#include "support/WritableFolderEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace world_phases_test {
+
+std::shared_ptr<LoadController> finishedLoader()
+{
+    return std::make_shared<LoadController>(LoadController::FileSource{});
+}
+
+struct PaymentsHeard : EventListener {
+    int count = 0;
+    bool success = true;
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        ++count;
+        success = getAnyValue<bool>(p, "success", true);
+    }
+};
+
+// The whole run of one process: launch, login screen, a held data load, the
+// enter sequence, a log-out and a second log-in.
+TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
+{
+    ASSERT_FALSE(testsupport::writableFolder().empty());
+    World& world = World::instance();
+    ASSERT_EQ(world.loginPhase(), 0);
+
+    // The launch preloads finish: the first main window and the logo phase.
+    world.setStartupLoader(finishedLoader());
+    world.update(0.016f);
+    EXPECT_FALSE(world.startupLoader());
+    ASSERT_TRUE(world.getMainGui());
+    EXPECT_EQ(world.loginPhase(), 1);
+    EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLoadLogin);
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 2);
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 3);
+    EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLogin);
+
+    // A finished data load under the hold waits with its data.
+    PaymentsHeard heard;
+    Model::instance()->addListener(Evt::PaymentProductsLoaded, &heard);
+    world.getUser().kind = 3;
+    world.setDataLoader(finishedLoader());
+    world.setEnterOnHold(true);
+    world.update(0.016f);
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 3);
+    EXPECT_TRUE(world.dataLoader());
+
+    world.setEnterOnHold(false);
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 4);
+    EXPECT_FALSE(world.dataLoader());
+    EXPECT_EQ(world.getUser().kind, 3);
+    EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLocation);
+    EXPECT_EQ(PaymentProducts::instance().state, 1);
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 5);
+    EXPECT_EQ(heard.count, 1);
+    EXPECT_FALSE(heard.success);
+
+    // Log-out: back to the login screen with a fresh keeper and no player.
+    world.setEnterOnHold(true);
+    world.resetSession();
+    EXPECT_EQ(world.loginPhase(), 3);
+    EXPECT_FALSE(world.enterOnHold());
+    ASSERT_TRUE(world.connectionKeeper());
+    EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLogin);
+    EXPECT_EQ(world.getUser().kind, 0);
+
+    // The second log-in enters again; a kind of 0 is not carried over.
+    world.setDataLoader(finishedLoader());
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 4);
+    world.update(0.016f);
+    EXPECT_EQ(world.loginPhase(), 5);
+    EXPECT_EQ(heard.count, 2);
+    heard.unsubscribeAll();
+}
+
+TEST(WorldFrameDispatcher, AThrowingTaskDoesNotDropTheRestOfItsBatch)
+{
+    std::vector<int> ran;
+    auto& dispatcher = Vesku::Thread::Dispatcher::instance();
+    dispatcher.enqueue([&] { ran.push_back(1); });
+    dispatcher.enqueue([] { throw std::runtime_error("broken"); });
+    dispatcher.enqueue([] { throw 7; });
+    dispatcher.enqueue([&] { ran.push_back(4); });
+    World::instance().update(0.016f);
+    EXPECT_EQ(ran, (std::vector<int>{1, 4}));
+}
+
+} // namespace world_phases_test
