@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,7 +39,8 @@ struct PaymentsHeard : EventListener {
 // enter sequence, a log-out and a second log-in.
 TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
 {
-    ASSERT_FALSE(testsupport::writableFolder().empty());
+    // Other tests of the program point the folder elsewhere and remove it.
+    setenv("XDG_CACHE_HOME", testsupport::writableFolder().c_str(), 1);
     World& world = World::instance();
     ASSERT_EQ(world.loginPhase(), 0);
 
@@ -58,6 +60,7 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     // A finished data load under the hold waits with its data.
     PaymentsHeard heard;
     Model::instance()->addListener(Evt::PaymentProductsLoaded, &heard);
+    const int loads = getGameLoadCount();
     world.getUser().kind = 3;
     world.setDataLoader(finishedLoader());
     world.setEnterOnHold(true);
@@ -70,6 +73,7 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     world.update(0.016f);
     EXPECT_EQ(world.loginPhase(), 4);
     EXPECT_FALSE(world.dataLoader());
+    EXPECT_EQ(getGameLoadCount(), loads + 1);
     EXPECT_EQ(world.getUser().kind, 3);
     EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLocation);
     EXPECT_EQ(PaymentProducts::instance().state, 1);
@@ -91,6 +95,7 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     world.setDataLoader(finishedLoader());
     world.update(0.016f);
     EXPECT_EQ(world.loginPhase(), 4);
+    EXPECT_EQ(getGameLoadCount(), loads + 2);
     world.update(0.016f);
     EXPECT_EQ(world.loginPhase(), 5);
     EXPECT_EQ(heard.count, 2);
