@@ -53,6 +53,7 @@
     X(Statues, 147) \
     X(StatueUpdated, 148) \
     X(BuffsChanged, 154) \
+    X(BuffExpired, 155) \
     X(AttrsChanged, 158) \
     X(BeltChanged, 162) \
     X(CalendarDiff, 168) \
@@ -149,12 +150,15 @@
     X(CloseModule, 318) \
     X(OpenModule, 319) \
     X(ScrollChanged, 320) \
+    X(ScrollDragged, 321) \
     X(AlertButton, 323) \
     X(WidgetResized, 324) \
     X(WidgetSelected, 325) \
     X(SpriteImageSet, 326) \
     X(TabChanged, 327) \
+    X(TabReselected, 328) \
     X(ListScrollState, 331) \
+    X(ListContentResized, 332) \
     X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
     X(WidgetMoveLimit, 342) \
