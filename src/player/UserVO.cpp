@@ -1,5 +1,6 @@
 #include "player/UserVO.h"
 
+#include "data/Area.h"
 #include "data/World.h"
 
 int32_t UserVO::getHp() const
@@ -15,7 +16,7 @@ int32_t UserVO::isAllyArea() const
 {
     const auto& areas = World::instance().getAreas();
     const auto it = areas.find(areaId);
-    const int32_t areaKind = it == areas.end() ? 0 : it->second.kind;
+    const int32_t areaKind = it == areas.end() ? 0 : it->second.kind();
     return areaKind != 0 && areaKind == kind ? 1 : 0;
 }
 
@@ -23,7 +24,7 @@ int32_t UserVO::isEnemyArea() const
 {
     const auto& areas = World::instance().getAreas();
     const auto it = areas.find(areaId);
-    const int32_t areaKind = it == areas.end() ? 0 : it->second.kind;
+    const int32_t areaKind = it == areas.end() ? 0 : it->second.kind();
     return areaKind != 0 && areaKind != kind ? 1 : 0;
 }
 
