@@ -240,6 +240,7 @@
     X(TouchesBegan, 349) \
     X(Touches, 350) \
     X(TouchesEnded, 351) \
+    X(TextLinkClicked, 353) \
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \
