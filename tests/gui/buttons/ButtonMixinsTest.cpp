@@ -9,25 +9,13 @@
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
+#include "ButtonTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ButtonMixinsTest : public testsupport::GuiTestScreen {
-protected:
-    void SetUp() override
-    {
-        setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
-        testsupport::loadGuiBundleAtlas();
-    }
-    void TearDown() override
-    {
-        GuiTestScreen::TearDown();
-        setLanguageArgument("");
-    }
-};
+using ButtonMixinsTest = ButtonTestScreen;
 
 TEST_F(ButtonMixinsTest, TilesetPairFollowsPressedAndSelected)
 {
