@@ -9,13 +9,13 @@
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
-#include "ButtonTestScreen.h"
+#include "support/GuiBundleTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ButtonMixinsTest = ButtonTestScreen;
+using ButtonMixinsTest = testsupport::GuiBundleTestScreen;
 
 TEST_F(ButtonMixinsTest, TilesetPairFollowsPressedAndSelected)
 {

@@ -13,7 +13,7 @@
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
-#include "ButtonTestScreen.h"
+#include "support/GuiBundleTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(ButtonStyles, TilesetPrefixByExactStyleName)
         EXPECT_EQ(buttonTilesetForStyle(c.style), c.prefix) << "'" << c.style << "'";
 }
 
-class ButtonTest : public ButtonTestScreen {
+class ButtonTest : public testsupport::GuiBundleTestScreen {
 protected:
     void frameWithQueue()
     {

@@ -14,7 +14,7 @@
 #include "player/UserVO.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/GuiBundleTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +22,12 @@
 
 namespace {
 
-class IndicatorWidgetsTest : public testsupport::GuiTestScreen {
+class IndicatorWidgetsTest : public testsupport::GuiBundleTestScreen {
 protected:
-    void SetUp() override
-    {
-        setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
-        testsupport::loadGuiBundleAtlas();
-    }
     void TearDown() override
     {
         World::instance().deleteUser();
-        GuiTestScreen::TearDown();
-        setLanguageArgument("");
+        GuiBundleTestScreen::TearDown();
     }
 };
 

@@ -5,7 +5,9 @@
 #include "support/GuiTestScreen.h"
 
 // The GUI test screen in the Russian client with the generated GUI atlas.
-class ButtonTestScreen : public testsupport::GuiTestScreen {
+namespace testsupport {
+
+class GuiBundleTestScreen : public GuiTestScreen {
 protected:
     void SetUp() override
     {
@@ -19,3 +21,5 @@ protected:
         setLanguageArgument("");
     }
 };
+
+} // namespace testsupport
