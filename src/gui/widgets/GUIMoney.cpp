@@ -1,6 +1,9 @@
 #include "gui/widgets/GUIMoney.h"
 
 #include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "core/Model.h"
+#include "screens/main/MainGUI.h"
 #include "core/SafeFormat.h"
 #include "data/World.h"
 #include "gui/text/GUILabel.h"
@@ -179,4 +182,99 @@ void GUIMoney::compact()
         copperIcon_->setVisible(false);
     }
     updateLayout();
+}
+
+std::shared_ptr<GUILabel> GUIMoney::fieldOf(GUIWidget* sender) const
+{
+    for (const auto& field : {gold_, silver_, copper_, real_})
+        if (field.get() == sender)
+            return field;
+    return nullptr;
+}
+
+int32_t GUIMoney::maximumOf(const std::shared_ptr<GUILabel>& field) const
+{
+    int32_t maximum = 99;
+    if (field == gold_)
+        maximum = limitToPlayerMoney ? World::instance().getUser().getMoney() / 10000 : 200000;
+    else if (field == real_)
+        maximum = limitToPlayerMoney ? World::instance().getUser().getRealMoney() / 100
+                  : maxReal > 0     ? maxReal
+                                    : 200000;
+    if (limitToPlayerMoney && maximum == 0 && (field == gold_ || field == real_))
+        return -1;
+    return maximum;
+}
+
+void GUIMoney::listenToNumpad(bool listen)
+{
+    Model* model = Model::instance();
+    for (Evt code : {Evt::NumpadValue, Evt::NumpadClosed}) {
+        model->removeListener(code, this);
+        if (listen)
+            model->addListener(code, this);
+    }
+}
+
+void GUIMoney::onWidgetAction(GUIWidget* sender, int32_t, Evt evt, WidgetParam& param)
+{
+    if (!editable_ || (evt != Evt::WidgetClick && evt != Evt::WidgetWheel))
+        return;
+    const std::shared_ptr<GUILabel> field = fieldOf(sender);
+    if (!field)
+        return;
+    const int32_t maximum = maximumOf(field);
+    const int32_t value = gui_money_detail::leadingInt(field->getText());
+    if (evt == Evt::WidgetWheel) {
+        int32_t v = value;
+        if (maximum >= 0) {
+            if (param.f > 0 && (maximum == 0 || v < maximum))
+                ++v;
+            else if (param.f < 0 && v > 0)
+                --v;
+        } else {
+            v = 0;
+        }
+        setField(field, safeFormat("%i", v));
+        updateLayout();
+        if (onChange_)
+            onChange_();
+        return;
+    }
+    edited_ = field;
+    if (maximum < 0)
+        return;
+    const std::shared_ptr<MainGUI>& gui = World::instance().getMainGui();
+    if (!gui)
+        return;
+    const char* picture = field == gold_     ? "static/data/gui/icons/money/moneyGoldBig.png"
+                          : field == silver_ ? "static/data/gui/icons/money/moneySilverBig.png"
+                          : field == copper_ ? "static/data/gui/icons/money/moneyBronzeBig.png"
+                                             : "static/data/gui/icons/money/moneyRealBig.png";
+    const cocos2d::CCPoint centre(float(field->getWidth() / 2), float(field->getHeight() / 2));
+    cocos2d::CCPoint point = gui->convertToNodeSpace(field->convertToWorldSpace(centre));
+    point.x += numpadOffset.x;
+    point.y += numpadOffset.y;
+    listenToNumpad(false);
+    gui->showNumpad(field == real_ ? "real" : "money", localizeText("Укажите сумму"), picture, value, maximum, point);
+    listenToNumpad(true);
+}
+
+void GUIMoney::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
+{
+    if (code == Evt::NumpadClosed) {
+        listenToNumpad(false);
+    } else if (code == Evt::NumpadValue && edited_) {
+        setField(edited_, safeFormat("%i", getAnyValue<int32_t>(params, "value", 0)));
+        updateLayout();
+        if (onChange_)
+            onChange_();
+    }
+    GUIWidget::onEvent(code, sender, params);
+}
+
+void GUIMoney::onClose()
+{
+    listenToNumpad(false);
+    GUIFrame::onClose();
 }

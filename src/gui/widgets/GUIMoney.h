@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CCPoint.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/text/TextStyle.h"
 
@@ -14,7 +15,9 @@ using GUIMoneyPtr = std::shared_ptr<GUIMoney>;
 
 // One amount of money: game money as gold, silver and copper numbers each
 // with its coin picture, or premium money (hundredths) with its picture and
-// up to two decimals. Hidden groups take no room in the row.
+// up to two decimals. Hidden groups take no room in the row. An editable
+// display opens the number pad on a click on a number and steps it with the
+// wheel, and tells its owner of every change.
 class GUIMoney : public GUIFrame {
 public:
     static GUIMoneyPtr create(bool large, bool editable, std::function<void()> onChange);
@@ -22,6 +25,10 @@ public:
 
     GUIMoney(bool large, bool editable, std::function<void()> onChange, const TextStyle& style);
     ~GUIMoney() override;
+
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
+    void onClose() override;
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
     // Game money in copper; with hideZeroCoins a zero coin is left out (an
     // amount without silver and gold still shows its copper).
@@ -41,6 +48,8 @@ public:
     // Whole units of premium money; 0 or less: no bound.
     int32_t maxReal = 0;
     bool hideCopper = false;
+    // Added to the point where the number pad opens.
+    cocos2d::CCPoint numpadOffset;
 
     const std::shared_ptr<GUILabel>& goldField() const { return gold_; }
     const std::shared_ptr<GUILabel>& silverField() const { return silver_; }
@@ -53,12 +62,21 @@ public:
     const std::shared_ptr<GUILabel>& silverSeparator() const { return silverSeparator_; }
     const std::shared_ptr<GUILabel>& copperSeparator() const { return copperSeparator_; }
 
+    // The field whose pad entry is pending; null before the first click.
+    const std::shared_ptr<GUILabel>& getEditedField() const { return edited_; }
+
 private:
     void setField(const std::shared_ptr<GUILabel>& field, const std::string& text);
+    std::shared_ptr<GUILabel> fieldOf(GUIWidget* sender) const;
+    // The largest value the field takes; 0: no bound. With the limit to the
+    // player's money, a player holding less than one unit gets -1: no entry.
+    int32_t maximumOf(const std::shared_ptr<GUILabel>& field) const;
+    void listenToNumpad(bool listen);
 
     std::shared_ptr<GUILabel> copper_, silver_, gold_, real_;
     std::shared_ptr<GUISprite> copperIcon_, silverIcon_, goldIcon_, realIcon_;
     std::shared_ptr<GUILabel> silverSeparator_, copperSeparator_;
+    std::shared_ptr<GUILabel> edited_;
     bool premiumMode_ = false;
     bool editable_ = false;
     std::function<void()> onChange_;

@@ -11,6 +11,7 @@
 #include "gui/widgets/GUISeparator.h"
 #include "gui/widgets/GUISprite.h"
 #include "gui/widgets/GUITimer.h"
+#include "core/Model.h"
 #include "player/UserVO.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
@@ -128,6 +129,80 @@ TEST_F(IndicatorWidgetsTest, MoneyCoinsPremiumAndDottedForm)
     World::instance().getUser().realMoney = 250;
     money->setReal(1000);
     EXPECT_EQ(money->getReal(), 250);
+}
+
+TEST_F(IndicatorWidgetsTest, EditableMoneyAsksForThePadAndTakesItsAnswer)
+{
+    int changes = 0;
+    auto money = GUIMoney::create(false, true, [&changes] { ++changes; });
+    auto other = GUIMoney::create(true, true, nullptr);
+    gui->addWidget(money);
+    gui->addWidget(other);
+    money->setMoney(10203, false);
+    WidgetParam click;
+    money->onWidgetAction(money->silverField().get(), 0, Evt::WidgetClick, click);
+    const MainGUI::NumpadRequest* request = gui->getNumpadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->name, "money");
+    EXPECT_EQ(request->maximum, 99);
+    EXPECT_EQ(request->initial, 2);
+    EXPECT_EQ(request->picture, "static/data/gui/icons/money/moneySilverBig.png");
+    EXPECT_EQ(request->title, localizeText("Укажите сумму"));
+
+    EventParams value{{"name", std::string("money")}, {"value", int32_t(42)}};
+    Model::instance()->dispatchEvent(Evt::NumpadValue, value);
+    EXPECT_EQ(money->silverField()->getText(), "42");
+    EXPECT_EQ(money->getMoney(), 14203);
+    EXPECT_EQ(changes, 1);
+
+    // Another display takes the pad: the first hears the replaced entry
+    // close and no longer listens.
+    other->onWidgetAction(other->realField().get(), 0, Evt::WidgetClick, click);
+    EXPECT_EQ(gui->getNumpadRequest()->name, "real");
+    EXPECT_EQ(gui->getNumpadRequest()->maximum, 200000);
+    value["value"] = int32_t(7);
+    Model::instance()->dispatchEvent(Evt::NumpadValue, value);
+    EXPECT_EQ(money->silverField()->getText(), "42");
+    EXPECT_EQ(other->realField()->getText(), "7");
+    Model::instance()->dispatchEvent(Evt::NumpadClosed, EventParams{{"name", std::string("real")}});
+    Model::instance()->dispatchEvent(Evt::NumpadValue, EventParams{{"value", int32_t(9)}});
+    EXPECT_EQ(other->realField()->getText(), "7");
+
+    // The wheel steps within 0..maximum and tells the owner every time.
+    WidgetParam up{0, 1.0f}, down{0, -1.0f};
+    money->setMoney(9800, false);
+    changes = 0;
+    for (int i = 0; i < 3; ++i)
+        money->onWidgetAction(money->copperField().get(), 0, Evt::WidgetWheel, up);
+    EXPECT_EQ(money->silverField()->getText(), "98");
+    money->onWidgetAction(money->silverField().get(), 0, Evt::WidgetWheel, up);
+    money->onWidgetAction(money->silverField().get(), 0, Evt::WidgetWheel, up);
+    EXPECT_EQ(money->silverField()->getText(), "99");
+    money->onWidgetAction(money->copperField().get(), 0, Evt::WidgetWheel, down);
+    EXPECT_EQ(money->copperField()->getText(), "2");
+    EXPECT_EQ(changes, 6);
+    money->setMoney(0, false);
+    money->onWidgetAction(money->copperField().get(), 0, Evt::WidgetWheel, down);
+    EXPECT_EQ(money->copperField()->getText(), "0");
+
+    // Bound by the player's money: less than one gold asks for no pad and the
+    // wheel stays at 0; with a gold the maximum is the player's gold.
+    money->limitToPlayerMoney = true;
+    World::instance().getUser().money = 9999;
+    const MainGUI::NumpadRequest before = *gui->getNumpadRequest();
+    money->onWidgetAction(money->goldField().get(), 0, Evt::WidgetClick, click);
+    EXPECT_EQ(gui->getNumpadRequest()->name, before.name);
+    money->onWidgetAction(money->goldField().get(), 0, Evt::WidgetWheel, up);
+    EXPECT_EQ(money->goldField()->getText(), "0");
+    World::instance().getUser().money = 30000;
+    money->onWidgetAction(money->goldField().get(), 0, Evt::WidgetClick, click);
+    EXPECT_EQ(gui->getNumpadRequest()->maximum, 3);
+
+    // A display that is not editable ignores clicks and the wheel.
+    auto fixed = GUIMoney::createWithStyle(TextStyle());
+    fixed->setMoney(100, false);
+    fixed->onWidgetAction(fixed->silverField().get(), 0, Evt::WidgetWheel, up);
+    EXPECT_EQ(fixed->silverField()->getText(), "1");
 }
 
 TEST_F(IndicatorWidgetsTest, BadgeNeedsAKnownBadgeAndACount)
