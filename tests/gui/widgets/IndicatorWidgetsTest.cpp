@@ -7,6 +7,8 @@
 #include "gui/widgets/GUIBadge.h"
 #include "gui/widgets/GUICircleProgressBar.h"
 #include "gui/widgets/GUIMoney.h"
+#include "gui/widgets/GUIMoneyLabel.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/widgets/GUIProgressBar.h"
 #include "gui/widgets/GUISeparator.h"
 #include "gui/widgets/GUISprite.h"
@@ -203,6 +205,40 @@ TEST_F(IndicatorWidgetsTest, EditableMoneyAsksForThePadAndTakesItsAnswer)
     fixed->setMoney(100, false);
     fixed->onWidgetAction(fixed->silverField().get(), 0, Evt::WidgetWheel, up);
     EXPECT_EQ(fixed->silverField()->getText(), "1");
+}
+
+TEST_F(IndicatorWidgetsTest, MoneyLabelFollowsThePlayer)
+{
+    UserVO& user = World::instance().getUser();
+    user.money = 12345;
+    user.realMoney = 150;
+    auto label = GUIMoneyLabel::create();
+    EXPECT_EQ(label->view()->getText(), "{money 12345}   {real 150}");
+    label->showMoney = false;
+    EXPECT_EQ(label->makeText(), "{real 150}");
+    AmfLongMap<Badge> badges;
+    core::Amf row = core::Amf::makeArray();
+    row["itemTplId"] = core::Amf(55);
+    badges[7] = Badge::fromAmf(row);
+    World::instance().setBadges(std::move(badges));
+    user.bag.items.push_back(ItemEntry{55, {{"bag", 3}, {"chest", 10}}});
+    user.bag.items.push_back(ItemEntry{55, {{"bag", 2}}});
+    label->showBadges = true;
+    label->badgeIds = {9, 7};
+    EXPECT_EQ(label->makeText(), "{real 150}   {badge 7, 5}   {badge 9, 0}");
+
+    // Refreshed on player changes only while open and visible.
+    gui->addWidget(label);
+    label->close();
+    label->open();
+    user.realMoney = 99;
+    Model::instance()->dispatchEvent(Evt::UserChanged, EventParams());
+    EXPECT_EQ(label->view()->getText(), "{real 99}   {badge 7, 5}   {badge 9, 0}");
+    label->close();
+    user.realMoney = 1;
+    Model::instance()->dispatchEvent(Evt::UserChanged, EventParams());
+    EXPECT_EQ(label->view()->getText(), "{real 99}   {badge 7, 5}   {badge 9, 0}");
+    World::instance().setBadges({});
 }
 
 TEST_F(IndicatorWidgetsTest, BadgeNeedsAKnownBadgeAndACount)
