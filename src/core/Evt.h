@@ -33,18 +33,44 @@
     X(BgMemberUpdated, 82) \
     X(SeaFightState, 91) \
     X(UserState, 99) \
+    X(UserStateLoaded, 100) \
     X(UserChanged, 103) \
     X(AreaLinksChanged, 104) \
+    X(ExpChanged, 105) \
     X(KindChanged, 106) \
+    X(LevelChanged, 107) \
+    X(HonorChanged, 108) \
+    X(Honor2Changed, 109) \
+    X(RankChanged, 110) \
+    X(Rank2Changed, 111) \
+    X(TrendChanged, 112) \
+    X(MoneyChanged, 113) \
+    X(LinkedItemsChanged, 114) \
     X(MoroksBeltChanged, 115) \
+    X(CustomDataApplied, 116) \
     X(FightSpellDisabled, 117) \
     X(ChatMessage, 118) \
     X(TaskInfo, 119) \
+    X(TaskGoalInfo, 120) \
+    X(TasksChanged, 121) \
     X(NpcItemsBought, 122) \
+    X(NpcStoreReply, 123) \
     X(ProcessResults, 124) \
+    X(QuestProcessed, 125) \
+    X(DragonChanged, 126) \
+    X(DragonBuffsChanged, 127) \
+    X(PartyChanged, 128) \
     X(PartyInfo, 129) \
+    X(PartyDropModeChanged, 130) \
+    X(PartyItemInfo, 131) \
+    X(PartyItemDropped, 132) \
     X(MentorsUpdated, 133) \
+    X(MentorsCleared, 134) \
     X(MentorsTicketAdded, 136) \
+    X(MentorsTicketClosed, 137) \
+    X(RaidChanged, 139) \
+    X(FarmProfChanged, 140) \
+    X(FarmPointsChanged, 141) \
     X(FarmPointUpdated, 142) \
     X(AreaFarmPointUpdated, 143) \
     X(FarmPointAttacked, 144) \
@@ -52,25 +78,51 @@
     X(ItemDrop, 146) \
     X(Statues, 147) \
     X(StatueUpdated, 148) \
+    X(ItemsChanged, 149) \
+    X(ReputationRankReached, 150) \
+    X(NonReputationRankReached, 151) \
+    X(RecipesChanged, 152) \
+    X(RecipeFinished, 153) \
     X(BuffsChanged, 154) \
     X(BuffExpired, 155) \
+    X(NpcDialog, 156) \
+    X(ActionDialog, 157) \
     X(AttrsChanged, 158) \
+    X(NpcActionStarted, 159) \
+    X(AutoUseChanged, 160) \
+    X(StoreFavoritesChanged, 161) \
     X(BeltChanged, 162) \
+    X(DailyBonusAvailable, 164) \
+    X(OnlineBonusChanged, 165) \
+    X(BookChanged, 166) \
+    X(ModeChanged, 167) \
     X(CalendarDiff, 168) \
     X(CollectionExchanged, 169) \
     X(AreaChanged, 170) \
     X(ClanAllianceRequest, 171) \
     X(ClanAllianceRequestDeclined, 172) \
+    X(ClanExaction, 173) \
     X(ClanExactionDeclined, 174) \
     X(ClanExactionSent, 175) \
     X(ClanList, 176) \
+    X(ClanPubInfo, 177) \
+    X(ClanDescriptionSet, 178) \
+    X(ClanDescription, 179) \
     X(ClanLedger, 180) \
     X(ClanInfo, 181) \
+    X(ClanItemInfo, 182) \
+    X(ClanItemDropped, 183) \
     X(ClanMemberInfo, 184) \
     X(ClanMemberRemoved, 185) \
     X(ClanMemberOnline, 186) \
     X(ClanMemberOffline, 187) \
     X(ClanMemberUpdated, 188) \
+    X(ClanCleared, 189) \
+    X(ClanWarDeclared, 190) \
+    X(ClanWarStarted, 191) \
+    X(ClanWarFinished, 192) \
+    X(ClanLeaderVoteStarted, 193) \
+    X(ClanLeaderVoteResult, 194) \
     X(ClanWarHistory, 195) \
     X(ClanRoleInfo, 196) \
     X(ClanRoleRemoved, 197) \
@@ -92,15 +144,23 @@
     X(ComplainReply, 213) \
     X(Complaint, 214) \
     X(UserPubData, 215) \
+    X(UserFullPubData, 216) \
     X(ChatUsers, 217) \
     X(ChatUsersDiff, 218) \
     X(EventsInfo, 219) \
+    X(EventUpdated, 220) \
     X(ActiveEventChanged, 221) \
     X(UserTrackingUpdated, 222) \
     X(UserTrackingFinished, 223) \
     X(GiftAdded, 224) \
     X(GiftDropped, 225) \
+    X(GiftsChanged, 226) \
+    X(ItemPresetsChanged, 227) \
     X(MoneyBonus, 228) \
+    X(ItemPresetRemoved, 229) \
+    X(ItemPresetSaved, 230) \
+    X(ItemPresetEquipped, 231) \
+    X(ItemPresetFailed, 232) \
     X(DockInfo, 233) \
     X(DockStateChanged, 234) \
     X(ShipInfo, 235) \
@@ -116,7 +176,18 @@
     X(ShipJournal, 245) \
     X(PunishmentInfo, 246) \
     X(Punishments, 247) \
+    X(HousesChanged, 248) \
     X(AchievementInfo, 249) \
+    X(ShowTutorialRequest, 250) \
+    X(LooksChanged, 252) \
+    X(TradeInfo, 258) \
+    X(TradeClosed, 259) \
+    X(TradeOppCancelled, 260) \
+    X(TradeOppConfirmed, 261) \
+    X(TradeOppItemDropped, 262) \
+    X(TradeOppItemInfo, 263) \
+    X(TradeOppMoney, 264) \
+    X(TradeOppNote, 265) \
     X(LogRecord, 272) \
     X(ToggleLogWindow, 273) \
     X(NewLogin, 275) \
@@ -124,11 +195,14 @@
     X(LoginActionLogin, 277) \
     X(LoginActionEnter, 278) \
     X(LoginActionNoAdditionalData, 279) \
+    X(LoadFailed, 280) \
     X(AreaBots, 281) \
     X(AreaBotsDead, 282) \
     X(AreaItems, 283) \
     X(AreaItemInfo, 284) \
     X(AreaItemDrop, 285) \
+    X(PaymentTransaction, 287) \
+    X(PaymentProductsLoaded, 288) \
     X(XmlParsed, 290) \
     X(Unzipped, 291) \
     X(ResourceLoaded, 293) \
@@ -136,6 +210,8 @@
     X(ResourceSaved, 295) \
     X(BackgroundDownloadProgress, 296) \
     X(Reset, 298) \
+    X(TrackedEventChanged, 300) \
+    X(EffectState, 301) \
     X(ChatPanelHeight, 302) \
     X(WidgetPress, 308) \
     X(WidgetMoveInside, 309) \
@@ -168,6 +244,7 @@
     X(TouchesBegan, 349) \
     X(Touches, 350) \
     X(TouchesEnded, 351) \
+    X(TextLinkClicked, 353) \
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \
@@ -176,6 +253,9 @@
     X(OpenAchievements, 378) \
     X(BlockUI, 380) \
     X(ChatChannelsChanged, 383) \
+    X(SkipLoadStep, 384) \
+    X(ClanWarScoreUpdated, 385) \
+    X(ClanAttrsChanged, 386) \
     X(ConnectionRestored, 387) \
     X(DiceRollInfo, 391) \
     X(WidgetHover, 392) \

@@ -1,7 +1,14 @@
 #include "core/ActiveEventsExpressionObject.h"
 #include "core/ExpressionObject.h"
 #include "core/ExpressionTree.h"
+#include "data/Area.h"
+#include "data/DragonformSettings.h"
+#include "data/DropValue.h"
 #include "data/ItemTpl.h"
+#include "data/Settings.h"
+#include "data/TemplateInjuryTpl.h"
+#include "data/UserCondition.h"
+#include "data/UserValue.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
@@ -46,12 +53,15 @@ double valueWithInstance(const ExpressionTree& tree, const ExpressionContext& c,
     return result;
 }
 
-double storedFormula(const World::FormulaTable& table, int32_t id, ExpressionContext& c)
+// The stored tree of a formula table's row; 0 for a missing row.
+template <class Record>
+double storedFormula(const AmfLongMap<Record>& table, int32_t id, const ExpressionTree& (Record::*tree)() const,
+                     ExpressionContext& c)
 {
     const auto it = table.find(id);
     if (it == table.end())
         return 0.0;
-    return it->second.tree.evaluate(c);
+    return (it->second.*tree)().evaluate(c);
 }
 
 double itemCount(int32_t itemTplId, const char* place)
@@ -222,17 +232,17 @@ double ExpressionTree::value_setVar(const ExpressionArgs& args, ExpressionContex
 
 double ExpressionTree::value_userValue(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::storedFormula(World::instance().getUserValues(), exprfn::intOf(args, 0), c);
+    return exprfn::storedFormula(World::instance().getUserValues(), exprfn::intOf(args, 0), &UserValue::value, c);
 }
 
 double ExpressionTree::value_dropValue(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::storedFormula(World::instance().getDropValues(), exprfn::intOf(args, 0), c);
+    return exprfn::storedFormula(World::instance().getDropValues(), exprfn::intOf(args, 0), &DropValue::value, c);
 }
 
 double ExpressionTree::cond_userCond(const ExpressionArgs& args, ExpressionContext& c)
 {
-    return exprfn::storedFormula(World::instance().getUserConditions(), exprfn::intOf(args, 0), c);
+    return exprfn::storedFormula(World::instance().getUserConditions(), exprfn::intOf(args, 0), &UserCondition::cond, c);
 }
 
 // ---- Logic and comparison
@@ -405,7 +415,7 @@ double ExpressionTree::cond_inAreaGroup(const ExpressionArgs& args, ExpressionCo
     EXPR_INSTANCE(c)
     const auto& areas = World::instance().getAreas();
     const auto area = areas.find(self->getAreaId());
-    return exprfn::test(area != areas.end() && area->second.groupId == exprfn::intOf(args, 0));
+    return exprfn::test(area != areas.end() && area->second.groupId() == exprfn::intOf(args, 0));
 }
 
 double ExpressionTree::cond_userClanLeader(const ExpressionArgs&, ExpressionContext& c)
@@ -500,7 +510,7 @@ double ExpressionTree::cond_dragonformTrend(const ExpressionArgs& args, Expressi
     const UserVO* user = exprfn::instanceAs<UserVO>(c);
     if (!user)
         return 0.0;
-    const double marker = user->getAttr(World::instance().getDragonformSettings().attr);
+    const double marker = user->getAttr(World::instance().getDragonformSettings().attr());
     return exprfn::test(!(marker == 0.0) && user->getDragonformItemValue() == exprfn::intOf(args, 0));
 }
 
@@ -591,7 +601,7 @@ double ExpressionTree::cond_userGuard(const ExpressionArgs&, ExpressionContext&)
 double ExpressionTree::cond_userInGuardiansClan(const ExpressionArgs&, ExpressionContext&)
 {
     const ClanVO& clan = exprfn::player().getClanVO();
-    return exprfn::test(clan.getId() != 0 && clan.getId() == World::instance().getSettings().interKindClan);
+    return exprfn::test(clan.getId() != 0 && clan.getId() == World::instance().getSettings().interKindClan());
 }
 
 double ExpressionTree::cond_userPrisoner(const ExpressionArgs&, ExpressionContext&)

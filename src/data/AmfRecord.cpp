@@ -1,6 +1,7 @@
 #include "data/AmfRecord.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <limits>
 #include <unordered_map>
 
@@ -96,44 +97,74 @@ AmfFieldTable::AmfFieldTable(std::initializer_list<Field> fields) : index_(new I
 
 AmfFieldTable::~AmfFieldTable() { delete index_; }
 
-void AmfFieldTable::readInto(AmfRecord& rec, const core::Amf& source) const
+namespace amf_field_table_detail {
+
+// Finds the fields of the source's members, sizes the record once, then
+// stores them. Source is const core::Amf (every value converted) or
+// core::Amf (a member's value moved into the last field that reads it).
+template <class Source, class Index>
+void fill(const Index& index, AmfRecord& rec, Source& source)
 {
+    constexpr bool takes = !std::is_const<Source>::value;
     if (!source.isArray())
         return;
-    const core::Amf::Members& members = source.members();
+    auto& members = source.members();
     // Found (field, member) pairs, gathered first so that the record's
     // storage is sized once. Most records fit the buffer on the stack.
     struct Hit {
-        const Field* field;
-        const core::Amf* member;
+        const AmfFieldTable::Field* field;
+        Source* member;
+        bool last;
     };
     constexpr size_t LocalHits = 64;
     Hit local[LocalHits];
     std::vector<Hit> spill;
     size_t count = 0;
     uint8_t highest = 0;
-    for (const auto& m : members) {
+    for (auto& m : members) {
         if (m.second.isUndefined() || m.second.isNull())
             continue;
-        auto it = index_->byName.find(m.first);
-        if (it == index_->byName.end())
+        auto it = index.byName.find(m.first);
+        if (it == index.byName.end())
             continue;
-        for (const Field& f : it->second) {
+        const size_t fields = it->second.size();
+        for (size_t k = 0; k < fields; ++k) {
+            const Hit hit{&it->second[k], &m.second, k + 1 == fields};
             if (count < LocalHits) {
-                local[count] = {&f, &m.second};
+                local[count] = hit;
             } else {
                 if (spill.empty())
                     spill.assign(local, local + LocalHits);
-                spill.push_back({&f, &m.second});
+                spill.push_back(hit);
             }
             ++count;
-            highest = std::max(highest, f.index);
+            highest = std::max(highest, hit.field->index);
         }
     }
     if (count == 0)
         return;
     const Hit* hits = spill.empty() ? local : spill.data();
     rec.reserveFields(size_t(highest) + 1, count);
-    for (size_t n = 0; n < count; ++n)
-        hits[n].field->read(rec, hits[n].field->index, *hits[n].member);
+    for (size_t n = 0; n < count; ++n) {
+        const Hit& h = hits[n];
+        if constexpr (takes) {
+            if (h.last) {
+                h.field->take(rec, h.field->index, *h.member);
+                continue;
+            }
+        }
+        h.field->read(rec, h.field->index, *h.member);
+    }
+}
+
+} // namespace amf_field_table_detail
+
+void AmfFieldTable::readInto(AmfRecord& rec, const core::Amf& source) const
+{
+    amf_field_table_detail::fill(*index_, rec, source);
+}
+
+void AmfFieldTable::takeInto(AmfRecord& rec, core::Amf& source) const
+{
+    amf_field_table_detail::fill(*index_, rec, source);
 }

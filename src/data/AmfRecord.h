@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,35 +45,47 @@ using AmfSetArg = std::conditional_t<std::is_arithmetic<T>::value, T, const T&>;
 // value of the wrong kind gives 0, false, an empty text or an empty table or
 // record. Types outside this list (expression trees) convert through their
 // constructor from core::Amf.
+//
+// take() converts the same way from a value the caller owns and will throw
+// away: texts and raw values are moved out instead of copied, which leaves
+// the source changed. Types without a cheaper way copy.
 template <class T, class Enable = void>
 struct AmfValue {
     static_assert(std::is_constructible<T, const core::Amf&>::value,
                   "this type has no conversion from core::Amf");
     static T from(const core::Amf& v) { return T(v); }
+    static T take(core::Amf& v) { return from(v); }
+};
+
+// The default take() of the conversions below.
+template <class T>
+struct AmfValueCopies {
+    static T take(core::Amf& v) { return AmfValue<T>::from(v); }
 };
 
 template <>
-struct AmfValue<int32_t> {
+struct AmfValue<int32_t> : AmfValueCopies<int32_t> {
     static int32_t from(const core::Amf& v) { return v.toInt(); }
 };
 template <>
-struct AmfValue<bool> {
+struct AmfValue<bool> : AmfValueCopies<bool> {
     static bool from(const core::Amf& v) { return v.toBool(); }
 };
 template <>
-struct AmfValue<float> {
+struct AmfValue<float> : AmfValueCopies<float> {
     static float from(const core::Amf& v) { return float(v.toDouble()); }
 };
 template <>
-struct AmfValue<double> {
+struct AmfValue<double> : AmfValueCopies<double> {
     static double from(const core::Amf& v) { return v.toDouble(); }
 };
 template <>
 struct AmfValue<std::string> {
     static std::string from(const core::Amf& v) { return v.toString(); }
+    static std::string take(core::Amf& v) { return v.isString() ? std::move(v.str()) : v.toString(); }
 };
 template <>
-struct AmfValue<HtmlColor> {
+struct AmfValue<HtmlColor> : AmfValueCopies<HtmlColor> {
     static HtmlColor from(const core::Amf& v)
     {
         uint32_t color = 0;
@@ -83,10 +96,27 @@ struct AmfValue<HtmlColor> {
 template <>
 struct AmfValue<core::Amf> {
     static core::Amf from(const core::Amf& v) { return v; }
+    static core::Amf take(core::Amf& v) { return std::move(v); }
 };
+
+// Record and property classes that can also read from a value they may
+// change (T::takeAmf).
+template <class T, class = void>
+struct IsAmfTakeable : std::false_type {};
+template <class T>
+struct IsAmfTakeable<T, std::void_t<decltype(T::takeAmf(std::declval<core::Amf&>()))>>
+    : std::is_same<decltype(T::takeAmf(std::declval<core::Amf&>())), T> {};
+
 template <class T>
 struct AmfValue<T, std::enable_if_t<IsAmfReadable<T>::value>> {
     static T from(const core::Amf& v) { return T::fromAmf(v); }
+    static T take(core::Amf& v)
+    {
+        if constexpr (IsAmfTakeable<T>::value)
+            return T::takeAmf(v);
+        else
+            return T::fromAmf(v);
+    }
 };
 template <class T>
 struct AmfValue<boost::optional<T>> {
@@ -98,78 +128,126 @@ struct AmfValue<boost::optional<T>> {
             return boost::none;
         return AmfValue<T>::from(v);
     }
+    static boost::optional<T> take(core::Amf& v)
+    {
+        if (v.isUndefined() || v.isNull())
+            return boost::none;
+        return AmfValue<T>::take(v);
+    }
 };
 
 // Parses a table key: an optional sign and one or more decimal digits, nothing
 // else, inside the 32-bit signed range.
 bool parseAmfLongMapKey(const std::string& name, int32_t& key);
 
+// from() for a const source, take() for a changeable one.
+template <class T>
+T amfConvert(const core::Amf& v)
+{
+    return AmfValue<T>::from(v);
+}
+template <class T>
+T amfConvert(core::Amf& v)
+{
+    return AmfValue<T>::take(v);
+}
+
 // A table keyed by integer: dense elements by position when there are any
 // (named members then ignored), else the named members whose names are
 // integers; other names are skipped. Two names of one number: the later in
 // byte order wins.
-template <class T>
-AmfLongMap<T> readAmfLongMap(const core::Amf& v)
+// The walk of readAmfLongMap; Source is const core::Amf (convert) or
+// core::Amf (take).
+template <class T, class Source>
+AmfLongMap<T> walkAmfLongMap(Source& v)
 {
     AmfLongMap<T> out;
     if (!v.isArray())
         return out;
-    const core::Amf::Dense& dense = v.dense();
+    auto& dense = v.dense();
     if (!dense.empty()) {
         int32_t i = 0;
-        for (const core::Amf& e : dense)
-            out.emplace_hint(out.end(), i++, AmfValue<T>::from(e));
+        for (auto& e : dense)
+            out.emplace_hint(out.end(), i++, amfConvert<T>(e));
         return out;
     }
-    for (const auto& m : v.members()) {
+    for (auto& m : v.members()) {
         int32_t key;
         if (parseAmfLongMapKey(m.first, key))
-            out[key] = AmfValue<T>::from(m.second);
+            out[key] = amfConvert<T>(m.second);
     }
     return out;
 }
 
+template <class T>
+AmfLongMap<T> readAmfLongMap(const core::Amf& v)
+{
+    return walkAmfLongMap<T>(v);
+}
+// The same table from a value the caller throws away afterwards.
+template <class T>
+AmfLongMap<T> takeAmfLongMap(core::Amf& v)
+{
+    return walkAmfLongMap<T>(v);
+}
+
 // A table keyed by text: dense elements under the decimal text of their
 // position when there are any, else every named member under its name.
-template <class T>
-AmfMap<T> readAmfMap(const core::Amf& v)
+template <class T, class Source>
+AmfMap<T> walkAmfMap(Source& v)
 {
     AmfMap<T> out;
     if (!v.isArray())
         return out;
-    const core::Amf::Dense& dense = v.dense();
+    auto& dense = v.dense();
     if (!dense.empty()) {
         size_t i = 0;
-        for (const core::Amf& e : dense)
-            out.emplace(std::to_string(i++), AmfValue<T>::from(e));
+        for (auto& e : dense)
+            out.emplace(std::to_string(i++), amfConvert<T>(e));
         return out;
     }
-    for (const auto& m : v.members())
-        out.emplace_hint(out.end(), m.first, AmfValue<T>::from(m.second));
+    for (auto& m : v.members())
+        out.emplace_hint(out.end(), m.first, amfConvert<T>(m.second));
     return out;
+}
+
+template <class T>
+AmfMap<T> readAmfMap(const core::Amf& v)
+{
+    return walkAmfMap<T>(v);
+}
+template <class T>
+AmfMap<T> takeAmfMap(core::Amf& v)
+{
+    return walkAmfMap<T>(v);
 }
 
 // A list: the dense elements in order, each converted; named members are
 // ignored and anything but an array gives an empty list.
 template <class T>
 struct AmfValue<std::vector<T>> {
-    static std::vector<T> from(const core::Amf& v)
+    template <class Source>
+    static std::vector<T> walk(Source& v)
     {
         std::vector<T> out;
         out.reserve(v.dense().size());
-        for (const core::Amf& e : v.dense())
-            out.push_back(AmfValue<T>::from(e));
+        for (auto& e : v.dense())
+            out.push_back(amfConvert<T>(e));
         return out;
     }
+    static std::vector<T> from(const core::Amf& v) { return walk(v); }
+    static std::vector<T> take(core::Amf& v) { return walk(v); }
 };
 
 template <class T>
 struct AmfValue<AmfLongMap<T>> {
     static AmfLongMap<T> from(const core::Amf& v) { return readAmfLongMap<T>(v); }
+    static AmfLongMap<T> take(core::Amf& v) { return takeAmfLongMap<T>(v); }
 };
 template <class T>
 struct AmfValue<AmfMap<T>> {
     static AmfMap<T> from(const core::Amf& v) { return readAmfMap<T>(v); }
+    static AmfMap<T> take(core::Amf& v) { return takeAmfMap<T>(v); }
 };
 
 // One record of fields numbered 0, 1, 2, ... in the order of its reader. The
@@ -202,6 +280,15 @@ public:
         if (has(index) || member.isUndefined() || member.isNull())
             return;
         slot(index) = AmfValue<T>::from(member);
+    }
+    // The same from a member the caller throws away: texts and raw values
+    // are moved out of it.
+    template <class T>
+    void takeValue(uint8_t index, core::Amf& member)
+    {
+        if (has(index) || member.isUndefined() || member.isNull())
+            return;
+        slot(index) = AmfValue<T>::take(member);
     }
 
     // The field as T; 0, false, 0.0 or a shared empty value when the field has
@@ -265,6 +352,7 @@ public:
         const char* key;
         uint8_t index;
         void (*read)(AmfRecord& rec, uint8_t index, const core::Amf& member);
+        void (*take)(AmfRecord& rec, uint8_t index, core::Amf& member);
     };
 
     AmfFieldTable(std::initializer_list<Field> fields);
@@ -275,6 +363,9 @@ public:
     // Reads the fields present in `source` into `rec`, keeping entries it
     // has. A source that is not an object reads nothing.
     void readInto(AmfRecord& rec, const core::Amf& source) const;
+    // The same from a source the caller throws away afterwards: the values
+    // of members that only one field reads are moved out.
+    void takeInto(AmfRecord& rec, core::Amf& source) const;
 
 private:
     struct Index;
@@ -300,12 +391,18 @@ struct AmfFieldTag {};
 #define AMF_RECORD_ENUM_(index, key, Type, name) name = index,
 #define AMF_RECORD_TYPE_(index, key, Type, name) static Type amfFieldType(AmfFieldTag<index>);
 #define AMF_RECORD_TABLE_(index, key, Type, name)                                       \
-    AmfFieldTable::Field{key, index, [](AmfRecord& r, uint8_t i, const core::Amf& m) { \
+    AmfFieldTable::Field{key, index,                                                    \
+                         [](AmfRecord& r, uint8_t i, const core::Amf& m) {              \
                              r.template readValue<Type>(i, m);                           \
-                         }},
+                         },                                                             \
+                         [](AmfRecord& r, uint8_t i, core::Amf& m) { r.template takeValue<Type>(i, m); }},
 #define AMF_RECORD_COUNT_(index, key, Type, name) +1
 #define AMF_RECORD_GET_(index, key, Type, name) \
     AmfGetResult<Type> name() const { return amfRecord_.template get<Type>(index); }
+#define AMF_RECORD_VISIT_TYPE_(index, key, Type, name) visit(uint8_t(index), key, static_cast<Type*>(nullptr));
+#define AMF_RECORD_VISIT_VALUE_(index, key, Type, name) \
+    if (amfRecord_.has(index))                          \
+        visit(uint8_t(index), key, amfRecord_.template get<Type>(index));
 
 #define AMF_RECORD_BODY(TypeName, LIST)                                                  \
 public:                                                                             \
@@ -319,8 +416,17 @@ public:                                                                         
     /* Reads the fields of `source` into `rec`, keeping entries it has. */       \
     static void readFields(AmfRecord& rec, const core::Amf& source)                 \
     {                                                                               \
+        fieldTable().readInto(rec, source);                                         \
+    }                                                                               \
+    /* The same from a source the caller throws away afterwards. */              \
+    static void takeFields(AmfRecord& rec, core::Amf& source)                       \
+    {                                                                               \
+        fieldTable().takeInto(rec, source);                                         \
+    }                                                                               \
+    static const AmfFieldTable& fieldTable()                                        \
+    {                                                                               \
         static const AmfFieldTable table{LIST(AMF_RECORD_TABLE_)};                  \
-        table.readInto(rec, source);                                                \
+        return table;                                                               \
     }                                                                               \
     template <uint8_t I>                                                            \
     AmfGetResult<FieldType<I>> get() const                                          \
@@ -338,6 +444,18 @@ public:                                                                         
         return amfRecord_.has(I);                                                   \
     }                                                                               \
     const AmfRecord& amfRecord() const { return amfRecord_; }                       \
+    /* Calls visit(index, "member", (Type*)nullptr) per field of the list. */      \
+    template <class Visit>                                                          \
+    static void visitFieldTypes(Visit&& visit)                                      \
+    {                                                                               \
+        LIST(AMF_RECORD_VISIT_TYPE_)                                                \
+    }                                                                               \
+    /* Calls visit(index, "member", value) per field that has an entry. */         \
+    template <class Visit>                                                          \
+    void visitFieldValues(Visit&& visit) const                                      \
+    {                                                                               \
+        LIST(AMF_RECORD_VISIT_VALUE_)                                               \
+    }                                                                               \
     LIST(AMF_RECORD_GET_)                                                           \
                                                                                     \
 protected:                                                                          \
@@ -352,6 +470,12 @@ public:
     {                                                \
         TypeName r;                                  \
         readFields(r.amfRecord_, source);            \
+        return r;                                    \
+    }                                                \
+    static TypeName takeAmf(core::Amf& source)       \
+    {                                                \
+        TypeName r;                                  \
+        takeFields(r.amfRecord_, source);            \
         return r;                                    \
     }
 
@@ -385,8 +509,43 @@ struct AmfPropertyReader<T, false> {
     static void read(const core::Amf&, const char*, T&) {}
 };
 
+// Takes the member `key` of `source` into `out`; a member that other
+// properties read too (`shared`) is copied.
+template <class T, bool HasMember>
+struct AmfPropertyTaker {
+    static void take(core::Amf& source, const char* key, bool shared, T& out)
+    {
+        core::Amf* member = source.isArray() ? source.find(key) : nullptr;
+        if (!member)
+            out = AmfValue<T>::from(core::Amf());
+        else if (shared)
+            out = AmfValue<T>::from(*member);
+        else
+            out = AmfValue<T>::take(*member);
+    }
+};
+template <class T>
+struct AmfPropertyTaker<T, false> {
+    static void take(core::Amf&, const char*, bool, T&) {}
+};
+
+// How many of `keys` equal `key`.
+template <size_t N>
+size_t amfPropertyKeyUses(const char* const (&keys)[N], const char* key)
+{
+    size_t n = 0;
+    for (const char* k : keys)
+        n += std::string_view(k) == key;
+    return n;
+}
+
 #define AMF_PROPERTY_READ_(index, key, Type, name, Name) \
     AmfPropertyReader<Type, (sizeof(key) > 1)>::read(source, key, name##_);
+#define AMF_PROPERTY_KEY_(index, key, Type, name, Name) key,
+#define AMF_PROPERTY_TAKE_(index, key, Type, name, Name) \
+    AmfPropertyTaker<Type, (sizeof(key) > 1)>::take(source, key, amfPropertyKeyUses(keys, key) > 1, name##_);
+#define AMF_PROPERTY_VISIT_TYPE_(index, key, Type, name, Name) visit(uint8_t(index), key, static_cast<Type*>(nullptr));
+#define AMF_PROPERTY_VISIT_VALUE_(index, key, Type, name, Name) visit(uint8_t(index), key, name##_);
 
 #define AMF_PROPERTIES(TypeName, LIST)                       \
 public:                                                      \
@@ -394,6 +553,25 @@ public:                                                      \
     void readProperties(const core::Amf& source)             \
     {                                                        \
         LIST(AMF_PROPERTY_READ_)                             \
+    }                                                        \
+    /* The same from a source the caller throws away. */   \
+    void takeProperties(core::Amf& source)                   \
+    {                                                        \
+        static const char* const keys[] = {LIST(AMF_PROPERTY_KEY_)}; \
+        LIST(AMF_PROPERTY_TAKE_)                             \
+    }                                                        \
+    /* visit(index, "member", (Type*)nullptr) per property;  \
+       client-only properties have the member "". */         \
+    template <class Visit>                                   \
+    static void visitFieldTypes(Visit&& visit)               \
+    {                                                        \
+        LIST(AMF_PROPERTY_VISIT_TYPE_)                       \
+    }                                                        \
+    /* visit(index, "member", value) per property. */        \
+    template <class Visit>                                   \
+    void visitFieldValues(Visit&& visit) const               \
+    {                                                        \
+        LIST(AMF_PROPERTY_VISIT_VALUE_)                      \
     }                                                        \
     LIST(AMF_PROPERTY_ACCESSORS_)                            \
                                                              \
@@ -408,5 +586,11 @@ public:
     {                                                        \
         TypeName r;                                          \
         r.readProperties(source);                            \
+        return r;                                            \
+    }                                                        \
+    static TypeName takeAmf(core::Amf& source)               \
+    {                                                        \
+        TypeName r;                                          \
+        r.takeProperties(source);                            \
         return r;                                            \
     }

@@ -35,7 +35,7 @@ int32_t orPointFarm(int32_t farmId, const FarmPoint& point) { return farmId != 0
 
 const ItemTpl* findItemTpl(int32_t id)
 {
-    const World::ItemTplTable& tpls = World::instance().getItemTpls();
+    const AmfLongMap<ItemTpl>& tpls = World::instance().getItemTpls();
     auto it = tpls.find(id);
     return it == tpls.end() ? nullptr : &it->second;
 }

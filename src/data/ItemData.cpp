@@ -4,6 +4,7 @@
 
 #include "data/ItemInfo.h"
 #include "data/ItemTpl.h"
+#include "data/Settings.h"
 #include "data/World.h"
 
 ItemData::ItemData(const std::shared_ptr<ItemInfo>& info)
@@ -94,7 +95,7 @@ int32_t ItemData::getMaxDurability(double brokenItemMult) const
 
 int32_t ItemData::getMaxDurability() const
 {
-    return getMaxDurability(World::instance().getSettings().brokenItemMult);
+    return getMaxDurability(World::instance().getSettings().brokenItemMult());
 }
 
 std::vector<const UserHouse*> findHousesWithItem(

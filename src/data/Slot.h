@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "data/AmfRecord.h"
 
 // An equipment slot (static table "slots"); its masks tell which items,
@@ -21,3 +23,20 @@ class Slot {
     AMF_PROPERTY_CLASS(Slot, SLOT_PROPERTIES)
 };
 AMF_RECORD_READER(Slot, readSlot)
+
+// Slot lookups over the "slots" table.
+// The slots by "mask": for every mask other than 0 the table key of the last
+// slot in key order that has it. Built once per table and kept beside it.
+using SlotMaskIndex = std::map<int32_t, int32_t>;
+SlotMaskIndex buildSlotMaskIndex(const AmfLongMap<Slot>& slots);
+// The slot of the index under `mask`; null when none.
+const Slot* slotByMask(const AmfLongMap<Slot>& slots, const SlotMaskIndex& index, int32_t mask);
+// The slots of the index whose mask holds every bit of an item's slot mask,
+// ascending by mask.
+std::vector<const Slot*> slotsByMask(const AmfLongMap<Slot>& slots, const SlotMaskIndex& index, int32_t itemMask);
+// The first slot, in key order, whose mask of that kind is `mask`; null when
+// none.
+const Slot* slotByDragonMask(const AmfLongMap<Slot>& slots, int32_t mask);
+const Slot* slotByDragonFormMask(const AmfLongMap<Slot>& slots, int32_t mask);
+const Slot* slotByMountMask(const AmfLongMap<Slot>& slots, int32_t mask);
+const Slot* slotByShipMask(const AmfLongMap<Slot>& slots, int32_t mask);

@@ -5,32 +5,9 @@
 
 #include <algorithm>
 
-#include "data/Farm.h"
-#include "data/FarmBot.h"
-#include "data/FarmPoint.h"
-#include "data/FarmResource.h"
-#include "data/FarmTool.h"
-#include "data/PartyRole.h"
-#include "data/SeaportSettings.h"
-
-// Farms, party roles and named constants (see the block at the end).
-struct World::FarmData {
-    AmfLongMap<Farm> farms;
-    AmfLongMap<FarmResource> farmResources;
-    AmfLongMap<FarmTool> farmTools;
-    AmfLongMap<FarmBot> farmBots;
-    AreaBotsIndex areaBotsIndex;
-    AmfMap<AmfMap<int32_t>> enumTable;
-    AmfLongMap<PartyRole> partyRoles;
-    SeaportSettings seaportSettings;
-};
+#include "data/WorldData.h"
 
 #include "core/Model.h"
-#include "data/BotTpl.h"
-#include "data/ClientColor.h"
-#include "data/ItemTpl.h"
-#include "data/Look.h"
-#include "data/LookGroup.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
@@ -51,29 +28,8 @@ struct World::Data {
 };
 
 struct World::LanguageData {
-    std::map<std::string, std::string> translation;
     std::optional<std::string> languageOverride;
     std::string localeLanguage;
-};
-
-struct World::RecordTables {
-    AmfMap<ClientColor> clientColors;
-    AmfLongMap<BotTpl> botTpls;
-    AmfLongMap<Look> looks;
-    AmfLongMap<LookGroup> lookGroups;
-};
-
-struct World::ExpressionData {
-    std::unique_ptr<UserVO> user;
-    FormulaTable userValues;
-    FormulaTable dropValues;
-    FormulaTable userConditions;
-    AreaTable areas;
-    ItemTplTable itemTpls;
-    InjuryTable injuries;
-    exprdata::SettingsRecord settings;
-    FightConstTable fightConst;
-    exprdata::DragonformSettingsRecord dragonformSettings;
 };
 
 World& World::instance()
@@ -83,8 +39,7 @@ World& World::instance()
 }
 
 World::World()
-    : data_(new Data), expressionData_(new ExpressionData), recordTables_(new RecordTables),
-      languageData_(new LanguageData)
+    : data_(new Data), tables_(new WorldData), languageData_(new LanguageData)
 {
 }
 
@@ -102,68 +57,99 @@ void World::update(float dt)
     Vesku::Network::BackgroundDownloader::instance().update(dt);
 }
 
-// ---- Player model and the static tables read by conditions and formulas
-
+// ---- The player model
 
 UserVO& World::getUser()
 {
-    if (!expressionData_->user)
-        expressionData_->user.reset(new UserVO);
-    return *expressionData_->user;
+    if (!user_)
+        user_.reset(new UserVO);
+    return *user_;
 }
 
-void World::deleteUser() { expressionData_->user.reset(); }
+void World::deleteUser() { user_.reset(); }
 
-const World::FormulaTable& World::getUserValues() const { return expressionData_->userValues; }
-const World::FormulaTable& World::getDropValues() const { return expressionData_->dropValues; }
-const World::FormulaTable& World::getUserConditions() const { return expressionData_->userConditions; }
-const World::AreaTable& World::getAreas() const { return expressionData_->areas; }
-const World::ItemTplTable& World::getItemTpls() const { return expressionData_->itemTpls; }
-const World::InjuryTable& World::getInjuries() const { return expressionData_->injuries; }
-const exprdata::SettingsRecord& World::getSettings() const { return expressionData_->settings; }
-const World::FightConstTable& World::getFightConst() const { return expressionData_->fightConst; }
-const exprdata::DragonformSettingsRecord& World::getDragonformSettings() const
+// ---- The static data tables
+
+#define TARVENOR_WORLD_TABLE_GET(key, Name, Kind, Type) \
+    const StaticTableKind::Kind<Type>& World::get##Name() const { return tables_->key##_; }
+TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_GET)
+#undef TARVENOR_WORLD_TABLE_GET
+
+// Every setter but the translation's only replaces the table.
+#define TARVENOR_WORLD_TABLE_SET_LongMap(key, Name, Type)                          \
+    void World::set##Name(StaticTableKind::LongMap<Type> table) { tables_->key##_ = std::move(table); }
+#define TARVENOR_WORLD_TABLE_SET_Map(key, Name, Type)                              \
+    void World::set##Name(StaticTableKind::Map<Type> table) { tables_->key##_ = std::move(table); }
+#define TARVENOR_WORLD_TABLE_SET_One(key, Name, Type)                              \
+    void World::set##Name(StaticTableKind::One<Type> table) { tables_->key##_ = std::move(table); }
+#define TARVENOR_WORLD_TABLE_SET_MapWithSource(key, Name, Type)
+#define TARVENOR_WORLD_TABLE_SET(key, Name, Kind, Type) TARVENOR_WORLD_TABLE_SET_##Kind(key, Name, Type)
+TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_SET)
+#undef TARVENOR_WORLD_TABLE_SET
+#undef TARVENOR_WORLD_TABLE_SET_LongMap
+#undef TARVENOR_WORLD_TABLE_SET_Map
+#undef TARVENOR_WORLD_TABLE_SET_One
+#undef TARVENOR_WORLD_TABLE_SET_MapWithSource
+
+void World::setTranslation(AmfMap<std::string> table, const std::string& fileName)
 {
-    return expressionData_->dragonformSettings;
+    if (fileName.empty())
+        tables_->translation_ = std::move(table);
+    else
+        tables_->pendingTranslation = std::move(table);
 }
 
-void World::setUserValues(FormulaTable table) { expressionData_->userValues = std::move(table); }
-void World::setDropValues(FormulaTable table) { expressionData_->dropValues = std::move(table); }
-void World::setUserConditions(FormulaTable table) { expressionData_->userConditions = std::move(table); }
-void World::setAreas(AreaTable table) { expressionData_->areas = std::move(table); }
-void World::setItemTpls(ItemTplTable table) { expressionData_->itemTpls = std::move(table); }
-void World::setInjuries(InjuryTable table) { expressionData_->injuries = std::move(table); }
-void World::setSettings(exprdata::SettingsRecord record) { expressionData_->settings = std::move(record); }
-void World::setFightConst(FightConstTable table) { expressionData_->fightConst = std::move(table); }
-void World::setDragonformSettings(exprdata::DragonformSettingsRecord record)
+const AmfMap<std::string>& World::getPendingTranslation() const { return tables_->pendingTranslation; }
+
+namespace world_lookup_detail {
+
+template <class T>
+const T* findRecord(const AmfMap<T>& table, const std::string& key)
 {
-    expressionData_->dragonformSettings = std::move(record);
+    auto it = table.find(key);
+    return it == table.end() ? nullptr : &it->second;
 }
 
-// ---- Static tables of the game data records and the named colours
+} // namespace world_lookup_detail
 
-const AmfMap<ClientColor>& World::getClientColors() const { return recordTables_->clientColors; }
-void World::setClientColors(AmfMap<ClientColor> table) { recordTables_->clientColors = std::move(table); }
-const AmfLongMap<BotTpl>& World::getBotTpls() const { return recordTables_->botTpls; }
-void World::setBotTpls(AmfLongMap<BotTpl> table) { recordTables_->botTpls = std::move(table); }
-const AmfLongMap<Look>& World::getLooks() const { return recordTables_->looks; }
-void World::setLooks(AmfLongMap<Look> table) { recordTables_->looks = std::move(table); }
-const AmfLongMap<LookGroup>& World::getLookGroups() const { return recordTables_->lookGroups; }
-void World::setLookGroups(AmfLongMap<LookGroup> table) { recordTables_->lookGroups = std::move(table); }
-
-// ---- end of game data record tables
-
-// ---- Language and translations
-
-const std::map<std::string, std::string>& World::getTranslation() const
+const Skill* World::getSkill(const std::string& key) const
 {
-    return languageData_->translation;
+    return world_lookup_detail::findRecord(tables_->skills_, key);
+}
+const Url* World::getUrl(const char* key) const
+{
+    return world_lookup_detail::findRecord(tables_->urls_, key ? std::string(key) : std::string());
+}
+const ShareBonus* World::getShareBonus(const std::string& key) const
+{
+    return world_lookup_detail::findRecord(tables_->shareBonuses_, key);
+}
+const EnchantSlot* World::getEnchantSlot(const std::string& key) const
+{
+    return world_lookup_detail::findRecord(tables_->enchantSlots_, key);
+}
+const Payment* World::getMobilePayment(const std::string& key) const
+{
+    return world_lookup_detail::findRecord(tables_->mobilePayments_, key);
+}
+const ChatPicture* World::getChatPicture(const char* key) const
+{
+    return world_lookup_detail::findRecord(tables_->chatPictures_, key ? std::string(key) : std::string());
+}
+const Attr* World::getAttr(const std::string& key) const
+{
+    return world_lookup_detail::findRecord(tables_->attrs_, key);
+}
+const Tutorial* World::getClientTutorial(const std::string& key) const
+{
+    return world_lookup_detail::findRecord(tables_->clientTutorials_, key);
+}
+const CatacombImage* World::getCatacombImage(const std::string& key) const
+{
+    return world_lookup_detail::findRecord(tables_->catacombImages_, key);
 }
 
-void World::setTranslation(std::map<std::string, std::string> table)
-{
-    languageData_->translation = std::move(table);
-}
+// ---- Language
 
 const std::optional<std::string>& World::languageOverride() const
 {
@@ -185,7 +171,7 @@ void World::setLocaleLanguage(const std::string& language)
     languageData_->localeLanguage = language;
 }
 
-// ---- end of language and translations
+// ---- end of language
 
 // --- The engine's root layer ------------------------------------------------
 
@@ -280,36 +266,14 @@ const cocos2d::CCPoint& World::lastHoverPosition() const
 {
     return data_->lastHover;
 }
-// ---- Farms, party roles and named constants
+// ---- Named constants and farm bots
 
-World::FarmData& World::farmData() const
-{
-    if (!farmData_)
-        farmData_.reset(new FarmData);
-    return *farmData_;
-}
-
-const AmfLongMap<Farm>& World::getFarms() const { return farmData().farms; }
-const AmfLongMap<FarmResource>& World::getFarmResources() const { return farmData().farmResources; }
-const AmfLongMap<FarmTool>& World::getFarmTools() const { return farmData().farmTools; }
-const AmfLongMap<FarmBot>& World::getFarmBots() const { return farmData().farmBots; }
-const World::AreaBotsIndex& World::getAreaBotsIndex() const { return farmData().areaBotsIndex; }
-const AmfMap<AmfMap<int32_t>>& World::getEnum() const { return farmData().enumTable; }
-const AmfLongMap<PartyRole>& World::getPartyRoles() const { return farmData().partyRoles; }
-const SeaportSettings& World::getSeaportSettings() const { return farmData().seaportSettings; }
-
-void World::setFarms(AmfLongMap<Farm> table) { farmData().farms = std::move(table); }
-void World::setFarmResources(AmfLongMap<FarmResource> table) { farmData().farmResources = std::move(table); }
-void World::setFarmTools(AmfLongMap<FarmTool> table) { farmData().farmTools = std::move(table); }
-void World::setFarmBots(AmfLongMap<FarmBot> table) { farmData().farmBots = std::move(table); }
-void World::setAreaBotsIndex(AreaBotsIndex index) { farmData().areaBotsIndex = std::move(index); }
-void World::setEnum(AmfMap<AmfMap<int32_t>> table) { farmData().enumTable = std::move(table); }
-void World::setPartyRoles(AmfLongMap<PartyRole> table) { farmData().partyRoles = std::move(table); }
-void World::setSeaportSettings(SeaportSettings record) { farmData().seaportSettings = std::move(record); }
+const World::AreaBotsIndex& World::getAreaBotsIndex() const { return tables_->areaBotsIndex; }
+void World::setAreaBotsIndex(AreaBotsIndex index) { tables_->areaBotsIndex = std::move(index); }
 
 int32_t World::getEnumValue(const std::string& group, const std::string& name) const
 {
-    const AmfMap<AmfMap<int32_t>>& table = farmData().enumTable;
+    const AmfMap<AmfMap<int32_t>>& table = tables_->enum_;
     auto g = table.find(group);
     if (g == table.end())
         return 0;
@@ -319,10 +283,10 @@ int32_t World::getEnumValue(const std::string& group, const std::string& name) c
 
 void World::getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const
 {
-    const FarmData& d = farmData();
+    const WorldData& d = *tables_;
     auto area = d.areaBotsIndex.find(point.areaId());
     if (area != d.areaBotsIndex.end()) {
-        for (const auto& entry : d.farmBots) {
+        for (const auto& entry : d.farmBots_) {
             const FarmBot& bot = entry.second;
             if (!bot.noHunter() && area->second.count(bot.botTplId()) && bot.farmId() == point.farmId() &&
                 bot.farmPointTypeId() == point.farmPointTypeId())
@@ -336,7 +300,7 @@ void World::getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>&
     });
 }
 
-// ---- end of farms, party roles and named constants
+// ---- end of named constants and farm bots
 
 const std::shared_ptr<MainGUI>& World::getMainGui() const
 {

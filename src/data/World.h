@@ -9,25 +9,14 @@
 
 #include "data/AmfLongMap.h"
 #include "data/AmfMap.h"
-#include "data/ExpressionTableRecords.h"
+#include "data/StaticTableList.h"
 #include "engine/CCTouch.h"
 
 namespace cocos2d {
 class CCNode;
 }
 
-class BotTpl;
-class Farm;
-class FarmBot;
-class FarmPoint;
-class FarmResource;
-class FarmTool;
-class PartyRole;
-class SeaportSettings;
-class ClientColor;
-class Look;
-class LookGroup;
-class ItemTpl;
+struct WorldData;
 class UserVO;
 class MainGUI;
 class ConnectionKeeper;
@@ -64,89 +53,48 @@ public:
     const cocos2d::CCPoint& lastHoverPosition() const;
     // -----------------------------------------------------------------------
 
-    // ---- Player model and the static tables read by conditions and formulas
-    using FormulaTable = std::map<int32_t, exprdata::FormulaRecord>;
-    using AreaTable = std::map<int32_t, exprdata::AreaRecord>;
-    using ItemTplTable = AmfLongMap<ItemTpl>;
-    using InjuryTable = std::map<int32_t, exprdata::InjuryRecord>;
-    using FightConstTable = std::map<std::string, std::map<std::string, int32_t>>;
-
+    // ---- The player model
     // The logged-in player, created on first access.
     UserVO& getUser();
     // Deletes the player model; the next getUser makes a fresh one.
     void deleteUser();
+    // ---- end of the player model
 
-    const FormulaTable& getUserValues() const;
-    const FormulaTable& getDropValues() const;
-    const FormulaTable& getUserConditions() const;
-    const AreaTable& getAreas() const;
-    const ItemTplTable& getItemTpls() const;
-    const InjuryTable& getInjuries() const;
-    const exprdata::SettingsRecord& getSettings() const;
-    const FightConstTable& getFightConst() const;
-    const exprdata::DragonformSettingsRecord& getDragonformSettings() const;
+    // ---- The static data tables (data/StaticTableList.h)
+    // One getter and one setter per table: getAreaBots() reads "areaBots",
+    // setAreaBots(table) replaces it whole by move. Every table is empty (a
+    // single record has no fields) until its file has been loaded. The types
+    // are complete for code that includes data/StaticTableRecords.h.
+#define TARVENOR_WORLD_SETTER_SOURCE_LongMap
+#define TARVENOR_WORLD_SETTER_SOURCE_Map
+#define TARVENOR_WORLD_SETTER_SOURCE_One
+#define TARVENOR_WORLD_SETTER_SOURCE_MapWithSource , const std::string& fileName = std::string()
+#define TARVENOR_WORLD_TABLE_ACCESS(key, Name, Kind, Type)          \
+    const StaticTableKind::Kind<Type>& get##Name() const;            \
+    void set##Name(StaticTableKind::Kind<Type> table TARVENOR_WORLD_SETTER_SOURCE_##Kind);
+    TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_ACCESS)
+#undef TARVENOR_WORLD_TABLE_ACCESS
+    // setTranslation: the table of "translation" (MD5 digest of a Russian
+    // source text, 32 lowercase hex digits, to its translation). With a file
+    // name it is held back as the pending translation; without one it
+    // replaces the translation in use at once.
+    const AmfMap<std::string>& getPendingTranslation() const;
 
-    void setUserValues(FormulaTable table);
-    void setDropValues(FormulaTable table);
-    void setUserConditions(FormulaTable table);
-    void setAreas(AreaTable table);
-    void setItemTpls(ItemTplTable table);
-    void setInjuries(InjuryTable table);
-    void setSettings(exprdata::SettingsRecord record);
-    void setFightConst(FightConstTable table);
-    void setDragonformSettings(exprdata::DragonformSettingsRecord record);
-    // ---- end of player model and expression tables
+    // Records of text-keyed tables by key; null when the table has none.
+    const Skill* getSkill(const std::string& key) const;
+    const Url* getUrl(const char* key) const;
+    const ShareBonus* getShareBonus(const std::string& key) const;
+    const EnchantSlot* getEnchantSlot(const std::string& key) const;
+    const Payment* getMobilePayment(const std::string& key) const;
+    const ChatPicture* getChatPicture(const char* key) const;
+    const Attr* getAttr(const std::string& key) const;
+    const Tutorial* getClientTutorial(const std::string& key) const;
+    const CatacombImage* getCatacombImage(const std::string& key) const;
 
-    // ---- Static tables of the game data records and the named colours
-    // Each is empty until the static tables have been loaded and is replaced
-    // whole by its setter.
-    // "clientColors": colour name -> its record.
-    const AmfMap<ClientColor>& getClientColors() const;
-    void setClientColors(AmfMap<ClientColor> table);
-    const AmfLongMap<BotTpl>& getBotTpls() const;
-    void setBotTpls(AmfLongMap<BotTpl> table);
-    const AmfLongMap<Look>& getLooks() const;
-    void setLooks(AmfLongMap<Look> table);
-    const AmfLongMap<LookGroup>& getLookGroups() const;
-    void setLookGroups(AmfLongMap<LookGroup> table);
-    // ---- end of game data record tables
-
-    // ---- Language and translations
-    // The translation table: MD5 digest (32 lowercase hex digits) of a
-    // Russian source text to its translation.
-    const std::map<std::string, std::string>& getTranslation() const;
-    void setTranslation(std::map<std::string, std::string> table);
-    // When set, localized resource paths use it instead of the locale
-    // language.
-    const std::optional<std::string>& languageOverride() const;
-    void setLanguageOverride(std::optional<std::string> language);
-    // The locale language chosen at launch.
-    const std::string& localeLanguage() const;
-    void setLocaleLanguage(const std::string& language);
-    // ---- end of language and translations
-
-    // ---- Farms, party roles and named constants
-    const AmfLongMap<Farm>& getFarms() const;
-    const AmfLongMap<FarmResource>& getFarmResources() const;
-    const AmfLongMap<FarmTool>& getFarmTools() const;
-    const AmfLongMap<FarmBot>& getFarmBots() const;
     // Area id -> the bot templates of the static table "areaBots" there.
     using AreaBotsIndex = std::map<int32_t, std::set<int32_t>>;
     const AreaBotsIndex& getAreaBotsIndex() const;
-    // The static table "enum": group -> constant name -> value.
-    const AmfMap<AmfMap<int32_t>>& getEnum() const;
-    const AmfLongMap<PartyRole>& getPartyRoles() const;
-    // An empty record until the static tables have been loaded.
-    const SeaportSettings& getSeaportSettings() const;
-
-    void setFarms(AmfLongMap<Farm> table);
-    void setFarmResources(AmfLongMap<FarmResource> table);
-    void setFarmTools(AmfLongMap<FarmTool> table);
-    void setFarmBots(AmfLongMap<FarmBot> table);
     void setAreaBotsIndex(AreaBotsIndex index);
-    void setEnum(AmfMap<AmfMap<int32_t>> table);
-    void setPartyRoles(AmfLongMap<PartyRole> table);
-    void setSeaportSettings(SeaportSettings record);
 
     // A named constant of "enum"; 0 when the group or the name is missing.
     int32_t getEnumValue(const std::string& group, const std::string& name) const;
@@ -154,7 +102,17 @@ public:
     // living in the point's area, of the point's farm and point type), then
     // orders the whole list by quality, then id.
     void getFarmBotsOfFarmPoint(const FarmPoint& point, std::vector<FarmBot>& bots) const;
-    // ---- end of farms, party roles and named constants
+    // ---- end of the static data tables
+
+    // ---- Language
+    // When set, localized resource paths use it instead of the locale
+    // language.
+    const std::optional<std::string>& languageOverride() const;
+    void setLanguageOverride(std::optional<std::string> language);
+    // The locale language chosen at launch.
+    const std::string& localeLanguage() const;
+    void setLocaleLanguage(const std::string& language);
+    // ---- end of language
 
     // ---- The game screen: the one main window, absent before it is made
     const std::shared_ptr<MainGUI>& getMainGui() const;
@@ -170,19 +128,13 @@ private:
     struct Data;
     std::unique_ptr<Data> data_;
 
-    struct ExpressionData;
-    std::unique_ptr<ExpressionData> expressionData_;
-
-    struct RecordTables;
-    std::unique_ptr<RecordTables> recordTables_;
+    // The static tables (data/WorldData.h).
+    std::unique_ptr<WorldData> tables_;
 
     struct LanguageData;
     std::unique_ptr<LanguageData> languageData_;
 
-    // Made on first use so that the block stays apart from the constructor.
-    struct FarmData;
-    mutable std::unique_ptr<FarmData> farmData_;
-    FarmData& farmData() const;
+    std::unique_ptr<UserVO> user_;
 };
 
 // Closes the text input of the focused field when the field lets go of it.

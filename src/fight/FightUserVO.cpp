@@ -1,5 +1,6 @@
 #include "fight/FightUserVO.h"
 
+#include "data/Area.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "player/UserVO.h"
@@ -9,7 +10,7 @@ int32_t areaKind()
 {
     const auto& areas = World::instance().getAreas();
     const auto it = areas.find(FightModel::instance().areaId);
-    return it == areas.end() ? 0 : it->second.kind;
+    return it == areas.end() ? 0 : it->second.kind();
 }
 } // namespace fightuservo_detail
 

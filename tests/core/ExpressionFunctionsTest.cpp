@@ -1,7 +1,14 @@
 #include "core/ExpressionTree.h"
 
 #include "core/Amf.h"
+#include "data/Area.h"
+#include "data/DragonformSettings.h"
+#include "data/DropValue.h"
 #include "data/ItemTpl.h"
+#include "data/Settings.h"
+#include "data/TemplateInjuryTpl.h"
+#include "data/UserCondition.h"
+#include "data/UserValue.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
@@ -88,7 +95,35 @@ protected:
         return ItemTpl::fromAmf(source);
     }
 
-    static exprdata::FormulaRecord formula(const Amf& form) { return exprdata::FormulaRecord{ExpressionTree(form)}; }
+    // Rows of a formula table: key -> the stored expression.
+    using FormulaRows = std::vector<std::pair<int32_t, Amf>>;
+    static Amf formula(const Amf& form) { return form; }
+    template <class Record>
+    static AmfLongMap<Record> formulaTable(const FormulaRows& rows, const char* member)
+    {
+        AmfLongMap<Record> table;
+        for (const auto& row : rows) {
+            Amf source = Amf::makeArray();
+            source[member] = row.second;
+            table[row.first] = Record::fromAmf(source);
+        }
+        return table;
+    }
+    static AmfLongMap<UserValue> userValues(const FormulaRows& rows) { return formulaTable<UserValue>(rows, "value"); }
+    static AmfLongMap<DropValue> dropValues(const FormulaRows& rows) { return formulaTable<DropValue>(rows, "value"); }
+    static AmfLongMap<UserCondition> userConditions(const FormulaRows& rows)
+    {
+        return formulaTable<UserCondition>(rows, "cond");
+    }
+    // A record read from the given members.
+    template <class Record>
+    static Record record(std::initializer_list<std::pair<const char*, Amf>> members)
+    {
+        Amf source = Amf::makeArray();
+        for (const auto& m : members)
+            source[m.first] = m.second;
+        return Record::fromAmf(source);
+    }
 };
 
 TEST_F(ExpressionFunctions, TableHoldsAllNames)
@@ -227,7 +262,7 @@ TEST_F(ExpressionFunctions, QuestionsToTheCurrentObject)
     other.team = 1;
     other.opp = 11;
     other.clanId = 40;
-    World::instance().setAreas({{3, {1, 77}}});
+    World::instance().setAreas({{3, record<Area>({{"kind", Amf(int32_t(1))}, {"groupId", Amf(int32_t(77))}})}});
     World::instance().setFightConst({{"spellSrcType", {{"bag", 4}, {"collection", 5}}}});
 
     struct Case {
@@ -372,8 +407,8 @@ TEST_F(ExpressionFunctions, PlayerModelQuestions)
     me.buffs = {{0, 44}};
     me.dock = {1, 6, 2};
     me.clanPermissions = {"invite"};
-    World::instance().setSettings({9});
-    World::instance().setInjuries({{44, {}}});
+    World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(9))}}));
+    World::instance().setInjuries({{44, Template::InjuryTpl()}});
     // These ignore the context entirely.
     ExpressionContext c;
 
@@ -422,7 +457,7 @@ TEST_F(ExpressionFunctions, PlayerModelQuestions)
 
     me.dock.tplId = 0;
     EXPECT_EQ(eval(call("cond.hasDock"), c), 0.0);
-    World::instance().setSettings({0});
+    World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(0))}}));
     me.clan.id = 0;
     EXPECT_EQ(eval(call("cond.userInGuardiansClan"), c), 0.0);
 }
@@ -445,7 +480,7 @@ TEST_F(ExpressionFunctions, ClassDependentTests)
     me.dragonformItemValue = 2;
     me.dragon.buffs = {{301, 0}};
     World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}});
-    World::instance().setDragonformSettings({"dragonMark"});
+    World::instance().setDragonformSettings(record<DragonformSettings>({{"attr", Amf("dragonMark")}}));
 
     auto fighter = std::make_shared<FightUserVO>();
     fighter->bowTplId = 70;
@@ -575,10 +610,10 @@ TEST_F(ExpressionFunctions, StoredFormulas)
 {
     World& world = World::instance();
     ExpressionContext c = playerContext();
-    world.setUserValues({{1, formula(call("value.add", {num(2), call("value.getVar", {Amf("x")})}))},
-                         {2, formula(Amf(int32_t(5)))}});
-    world.setDropValues({{1, formula(num(7))}});
-    world.setUserConditions({{1, formula(call("cond.err", {call("cond.cfalse"), Amf("stored")}))}});
+    world.setUserValues(userValues({{1, formula(call("value.add", {num(2), call("value.getVar", {Amf("x")})}))},
+                                    {2, formula(Amf(int32_t(5)))}}));
+    world.setDropValues(dropValues({{1, formula(num(7))}}));
+    world.setUserConditions(userConditions({{1, formula(call("cond.err", {call("cond.cfalse"), Amf("stored")}))}}));
     c.variables["x"] = 3;
     EXPECT_EQ(eval(call("value.userValue", {Amf(int32_t(1))}), c), 5.0);
     EXPECT_EQ(eval(call("value.userValue", {Amf(int32_t(2))}), c), 0.0); // not a call
@@ -593,7 +628,7 @@ TEST_F(ExpressionFunctions, SelfReferringFormulasEndAtTheBound)
     World& world = World::instance();
     struct Case {
         const char* what;
-        World::FormulaTable userValues, dropValues, userConditions;
+        FormulaRows userValues, dropValues, userConditions;
         Amf form;
         double expected;
     };
@@ -623,9 +658,9 @@ TEST_F(ExpressionFunctions, SelfReferringFormulasEndAtTheBound)
          {}, {}, call("cond.cand", {call("value.setVar", {Amf("n"), num(10)}), selfValue}), 1},
     };
     for (const Case& c : cases) {
-        world.setUserValues(c.userValues);
-        world.setDropValues(c.dropValues);
-        world.setUserConditions(c.userConditions);
+        world.setUserValues(userValues(c.userValues));
+        world.setDropValues(dropValues(c.dropValues));
+        world.setUserConditions(userConditions(c.userConditions));
         ExpressionContext context = playerContext();
         EXPECT_EQ(eval(c.form, context), c.expected) << c.what;
         EXPECT_EQ(context.depth, 0) << c.what;

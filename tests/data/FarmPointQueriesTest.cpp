@@ -32,7 +32,7 @@ protected:
         farms[5] = readFarm(object({{"id", i(5)}}));
         w.setFarms(farms);
 
-        World::ItemTplTable tpls;
+        AmfLongMap<ItemTpl> tpls;
         auto tpl = [&](int32_t id, int32_t quality, const char* title) {
             tpls[id] = readItemTpl(object({{"id", i(id)}, {"quality", i(quality)}, {"title", title}}));
         };

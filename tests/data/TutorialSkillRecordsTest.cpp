@@ -30,6 +30,8 @@ TEST(Tutorial, ModuleParams)
          {{"", "", "", "bag", "", 0.0f}, {"x", "", "", "", "", 0.0f}}},
         {"no keys", "hello}", {{"", "", "", "", "", 0.0f}}},
         {"delay not a number", "delay:soon}", {{"", "", "", "", "", 0.0f}}},
+        {"delay read up to its first non-number", "delay: 2.5s }", {{"", "", "", "", "", 2.5f}}},
+        {"blank lines between groups", "module:a}\n\n  module:b}\n", {{"", "", "", "a", "", 0.0f}, {"", "", "", "b", "", 0.0f}}},
     };
     for (const Case& c : cases) {
         Tutorial t = readTutorial(object({{"moduleParams", c.params}}));
