@@ -2,7 +2,8 @@
 // LIBGL_ALWAYS_SOFTWARE=1): a gliding list panel of 30 and of 1,000 rows (a
 // label and a button each), a virtualized panel over 100,000 rows flung end
 // to end (GUI work per frame, pages fetched per frame, row widgets held), and
-// the page cache's read of a cached row for several cache sizes.
+// the page cache's read of a cached row for several cache sizes, and a row
+// of 20 buff cells counting down while no shown second changes.
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "engine/CCData.h"
@@ -20,6 +21,11 @@
 #include "gui/lists/GUIVirtualizedListPanel.h"
 #include "gui/lists/VirtualizedVector.h"
 #include "gui/text/GUILabel.h"
+#include "gui/widgets/GUIBuffCell.h"
+#include "gui/widgets/GUIBuffFrame.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
+#include "network/VeskuServer.h"
 #include "resources/PlistReader.h"
 
 #include <SDL.h>
@@ -211,5 +217,42 @@ void BM_VirtualizedVectorCachedRead(benchmark::State& state)
     }
 }
 BENCHMARK(BM_VirtualizedVectorCachedRead)->Arg(3)->Arg(100)->Arg(10000);
+
+void BM_BuffFrame20(benchmark::State& state)
+{
+    if (!ensureContext())
+        return state.SkipWithError("no GL context");
+    AmfLongMap<ItemTpl> tpls;
+    for (int i = 1; i <= 20; ++i) {
+        core::Amf tpl;
+        tpl["id"] = i;
+        tpl["picture"] = std::string("static/data/gui/icons/info.png");
+        tpls[i] = ItemTpl::fromAmf(tpl);
+    }
+    World::instance().setItemTpls(std::move(tpls));
+    VeskuServer::instance().serverTime = 1000000.0;
+    auto root = GUIFrame::createWithSize(kW, kH);
+    auto frame = GUIBuffFrame::create("static/data/gui/toppanel/buff_frame.png", 2);
+    frame->setPosition(20, 700, WidgetAlign::Left | WidgetAlign::Top);
+    root->addWidget(frame);
+    for (int i = 1; i <= 20; ++i) {
+        GUIBuffData d;
+        d.id = i;
+        d.itemTplId = i;
+        d.expireTime = 1000000.0 + 3600.0 * i + 0.5;
+        frame->addBuff(d);
+    }
+    root->updateTree(0.016f);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        // Within one second: no label changes its text.
+        VeskuServer::instance().serverTime = 1000000.0 + double(frames % 30) / 100.0;
+        root->updateTree(1.0f / 60.0f);
+        ++frames;
+    }
+    state.counters["cells"] = double(frame->getChildCount());
+    World::instance().setItemTpls({});
+}
+BENCHMARK(BM_BuffFrame20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
