@@ -116,19 +116,21 @@ TEST_F(BuffEndToEnd, CountdownOnTheServerClockAndOneAnnouncement)
     ASSERT_TRUE(cell && cell->getTimerLabel());
     EXPECT_EQ(cell->getShownSeconds(), 2);
 
-    // Each command's reply moves the clock; the cell counts down with it.
+    // Each command's reply carries the server's clock and the cell counts
+    // down with it; the next command goes when a reply has moved the clock.
     std::vector<int32_t> shown;
-    double lastPing = 0.0;
-    auto ping = [&] {
+    double lastAsked = 0.0;
+    auto ask = [&] {
         core::Amf cmd = core::Amf::makeArray();
-        cmd["cmd"] = "ping";
+        cmd["cmd"] = "teleport";
+        cmd["async"] = true;
         vs.sendServerCommand(cmd, true);
     };
     ASSERT_TRUE(testsupport::pumpUntil([&] {
         const double now = vs.serverTime;
-        if (now - lastPing >= 0.25) {
-            lastPing = now;
-            ping();
+        if (now != lastAsked) {
+            lastAsked = now;
+            ask();
         }
         frame();
         if (auto c = buffs->findCell(7))
