@@ -84,6 +84,7 @@
     X(RecipesChanged, 152) \
     X(RecipeFinished, 153) \
     X(BuffsChanged, 154) \
+    X(BuffExpired, 155) \
     X(NpcDialog, 156) \
     X(ActionDialog, 157) \
     X(AttrsChanged, 158) \
@@ -225,12 +226,15 @@
     X(CloseModule, 318) \
     X(OpenModule, 319) \
     X(ScrollChanged, 320) \
+    X(ScrollDragged, 321) \
     X(AlertButton, 323) \
     X(WidgetResized, 324) \
     X(WidgetSelected, 325) \
     X(SpriteImageSet, 326) \
     X(TabChanged, 327) \
+    X(TabReselected, 328) \
     X(ListScrollState, 331) \
+    X(ListContentResized, 332) \
     X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
     X(WidgetMoveLimit, 342) \
@@ -240,6 +244,7 @@
     X(TouchesBegan, 349) \
     X(Touches, 350) \
     X(TouchesEnded, 351) \
+    X(TextLinkClicked, 353) \
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \

@@ -1,7 +1,11 @@
 #include "player/UserVO.h"
 
 #include "data/Area.h"
+#include "data/Badge.h"
 #include "data/World.h"
+
+#include <algorithm>
+#include <climits>
 
 int32_t UserVO::getHp() const
 {
@@ -50,4 +54,18 @@ const TaskVO::GoalProgress* UserVO::findTaskGoalProgress(int32_t goalId) const
             return progress;
     }
     return nullptr;
+}
+
+int32_t UserVO::getBadgeCount(int32_t badgeId) const
+{
+    const auto& badges = World::instance().getBadges();
+    const auto it = badges.find(badgeId);
+    if (it == badges.end())
+        return 0;
+    const int32_t tplId = it->second.itemTplId();
+    int64_t total = 0;
+    for (const ItemEntry& entry : bag.items)
+        if (entry.itemTplId == tplId)
+            total += entry.countIn("bag");
+    return int32_t(std::clamp<int64_t>(total, 0, INT32_MAX));
 }

@@ -57,6 +57,9 @@ public:
     const DragonVO& getDragon() const { return dragon; }
     DragonVO& getDragon() { return dragon; }
     const CpyItemsCL& getBag() const { return bag; }
+    // How many of the badge the player holds: the bag's items of the badge's
+    // item template; 0 for an unknown badge.
+    int32_t getBadgeCount(int32_t badgeId) const;
     const DockVO& getDock() const { return dock; }
     const UserMoneyBonus& getMoneyBonus() const { return moneyBonus; }
     const BgVO& getBg() const { return bg; }

@@ -19,6 +19,11 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
+#include "gui/lists/GUIArrowScroll.h"
+#include "gui/lists/GUIListPanel.h"
+#include "gui/lists/GUIScroll.h"
+#include "gui/lists/GUITabPanel.h"
+#include "gui/lists/GUITable.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/widgets/GUIBatchSprite.h"
@@ -267,6 +272,53 @@ struct Gallery {
         auto mirrored = GUIBatchSprite::create("static/data/gui/windows/close_button.png", 3);
         place(mirrored, x + 120, y);
     }
+
+    // A scrolled list with its bar and shadows, a tab panel with arrows over a
+    // caption strip, a table with headers and stripes, and a page switcher.
+    void lists()
+    {
+        backdrop();
+        auto list = GUIListPanel::create(false);
+        list->setSize(260, 300);
+        for (int i = 0; i < 40; ++i) {
+            auto row = GUIFrame::createWithSize(240, 36);
+            row->attachNode(createNineSliceTileset(0, "static/data/gui/tilesets/double_colored/double_colored_back_", 8));
+            auto label = caption("Row " + std::to_string(i + 1), "static/data/font/normal.fnt");
+            label->setPosition(10, 18, WidgetAlign::Left | WidgetAlign::CenterY);
+            row->addWidget(label);
+            list->addItem(row);
+        }
+        place(list, 20, 20);
+        list->moveContentForward(150);
+        list->updateScrollBar();
+        list->getScrollBar()->setHidden(false);
+
+        auto tabs = createTabScrollButtons(480);
+        for (int i = 0; i < 7; ++i)
+            tabs->addTab(caption("Tab " + std::to_string(i + 1), "static/data/font/normal_bold.fnt"), i + 1, false);
+        tabs->selectTab(2, false);
+        place(tabs, 320, 20);
+        auto strip = createTabCaptionPanel(480, false);
+        place(strip, 320, 20 + tabs->getHeight());
+
+        std::deque<GUITableColumn> columns = {{140, "Clan", 0, WidgetAlign::Left | WidgetAlign::CenterY},
+                                              {120, "Wins", 0, WidgetAlign::Left | WidgetAlign::CenterY},
+                                              {120, "Losses", 0, WidgetAlign::Left | WidgetAlign::CenterY}};
+        auto table = std::make_shared<GUITable>(cocos2d::CCSize(480, 260), columns);
+        table->showHeaders();
+        for (int i = 0; i < 3; ++i)
+            table->addRowToBottom({caption("Clan " + std::to_string(i + 1), "static/data/font/normal.fnt"),
+                                   caption(std::to_string(10 - i), "static/data/font/normal.fnt"),
+                                   caption(std::to_string(i * 2), "static/data/font/normal.fnt")});
+        place(table, 320, 130);
+
+        auto pages = GUIArrowScroll::create();
+        pages->setSize(360, pages->getHeight());
+        pages->getScroll()->setPageCount(5);
+        pages->getScroll()->setScrollPosition(2, true);
+        pages->updatePageLabel();
+        place(pages, 320, 420);
+    }
 };
 
 const std::map<std::string, std::function<void(Gallery&)>>& scenes()
@@ -277,6 +329,7 @@ const std::map<std::string, std::function<void(Gallery&)>>& scenes()
         {"tilesets", [](Gallery& g) { g.tilesets(); }},
         {"richtext", [](Gallery& g) { g.richtext(); }},
         {"buttons", [](Gallery& g) { g.buttons(); }},
+        {"lists", [](Gallery& g) { g.lists(); }},
     };
     return all;
 }

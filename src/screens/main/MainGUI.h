@@ -2,7 +2,10 @@
 
 #include "gui/core/GUIFrame.h"
 
+#include "engine/CCPoint.h"
+
 #include <memory>
+#include <string>
 
 class GUIAltManager;
 
@@ -28,10 +31,31 @@ public:
     // at the next world frame.
     void setState(State state);
 
+    // One request for the number pad: who asks (its name), the title and
+    // picture, the initial value, the largest value (0: no bound) and the
+    // point in this frame's coordinates where the pad opens.
+    struct NumpadRequest {
+        std::string name;
+        std::string title;
+        std::string picture;
+        int32_t initial = 0;
+        int32_t maximum = 0;
+        cocos2d::CCPoint point;
+    };
+    // Announces Evt::NumpadClosed (368) at once for the entry it replaces,
+    // then takes the new entry; the pad answers later with
+    // Evt::NumpadValue (367) and Evt::NumpadClosed through Model.
+    void showNumpad(const std::string& name, const std::string& title, const std::string& picture, int32_t initial,
+                    int32_t maximum, const cocos2d::CCPoint& point);
+    // The entry last asked for; none before the first request.
+    const NumpadRequest* getNumpadRequest() const { return hasNumpadRequest_ ? &numpadRequest_ : nullptr; }
+
     const std::shared_ptr<GUIAltManager>& getTooltipManager() const { return tooltipManager_; }
     void setTooltipManager(std::shared_ptr<GUIAltManager> manager);
 
 private:
     State state_ = StateTearDown;
     std::shared_ptr<GUIAltManager> tooltipManager_;
+    NumpadRequest numpadRequest_;
+    bool hasNumpadRequest_ = false;
 };
