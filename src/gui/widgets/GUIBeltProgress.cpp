@@ -32,7 +32,7 @@ GUIBeltProgress::GUIBeltProgress() : minBarWidth_(80 * guiScale)
     value_ = GUILabel::create(" 00:00 ", font, 0, 0, false);
     value_->setColor(getNamedColor("white"));
     value_->setIgnoredByLayout(true);
-    addWidget(value_, 1, 2.0f);
+    addWidget(value_, 0, 2.0f);
     value_->setPosition(width_ - int32_t(4 * guiScale), height_ / 2, 10);
     bar_ = createTilesetProgressBar("static/data/gui/tilesets/bottom/weight_empty_",
                                     "static/data/gui/tilesets/bottom/weight_full_", "", getInnerWidth());
@@ -40,7 +40,7 @@ GUIBeltProgress::GUIBeltProgress() : minBarWidth_(80 * guiScale)
         bar_->getFill()->setColor(getNamedColor("yellow"));
     bar_->setValue(50);
     bar_->setIgnoredByLayout(true);
-    addWidget(bar_, 2, 0.0f);
+    addWidget(bar_, 0, 0.0f);
     bar_->setPosition(caption_->getWidth(), height_ / 2, 6);
 }
 

@@ -35,6 +35,7 @@ GUIDurabilityWidget::GUIDurabilityWidget(const std::string& caption, const std::
     view_ = GUICustomRichTextView::create(inner, 0);
     view_->pushStyle(TextStyle(false, font_, standart));
     textRow->addWidget(view_);
+    // A vertical layout stacks the highest order at the bottom.
     addWidget(textRow, 0, 0.0f);
 
     const char* panel = "static/data/gui/tilesets/progressbars/progressBarPanel";
@@ -62,8 +63,8 @@ GUIDurabilityWidget::GUIDurabilityWidget(const std::string& caption, const std::
     minLabel_->setIgnoredByLayout(true);
     maxLabel_->setIgnoredByLayout(true);
     scaleRow->addWidget(caption_, 0, 0.0f);
-    scaleRow->addWidget(minLabel_, 1, 0.0f);
-    scaleRow->addWidget(maxLabel_, 2, 0.0f);
+    scaleRow->addWidget(minLabel_, 0, 0.0f);
+    scaleRow->addWidget(maxLabel_, 0, 0.0f);
     minLabel_->setPosition(0, 0, 0x24);
     maxLabel_->setPosition(inner, 0, 0x28);
     addWidget(scaleRow, 2, 0.0f);

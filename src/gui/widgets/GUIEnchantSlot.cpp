@@ -20,7 +20,7 @@ GUIEnchantSlot::GUIEnchantSlot(const std::string& key, float scale) : key_(key)
     mark_->setScale(scale);
     mark_->setIgnoredByLayout(true);
     mark_->setVisible(false);
-    addWidget(mark_, 1, 1.0f);
+    addWidget(mark_, 0, 1.0f);
     setLayout(FrameLayout::Vertical, 0);
     mark_->setPosition(width_ / 2, height_ / 2, 3);
 }

@@ -86,11 +86,10 @@ GUIMoney::GUIMoney(bool large, bool editable, std::function<void()> onChange, co
     copper_ = field("00", {255, 190, 100});
     realIcon_->setVisible(false);
     real_->setVisible(false);
-    int32_t order = 0;
     for (const GUIWidgetPtr& child :
          std::initializer_list<GUIWidgetPtr>{realIcon_, real_, goldIcon_, gold_, silverSeparator_, silverIcon_,
                                              silver_, copperSeparator_, copperIcon_, copper_})
-        addWidget(child, order++, 0.0f);
+        addWidget(child, 0, 0.0f);
     setChildAlignment(3);
     setLayout(FrameLayout::Horizontal, int32_t(2 * guiScale));
 }
