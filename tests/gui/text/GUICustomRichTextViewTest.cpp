@@ -1,4 +1,8 @@
+#include "app/InputTranslation.h"
 #include "app/Locale.h"
+#include "app/MainLayer.h"
+#include "app/ShellState.h"
+#include "engine/CCTouchDispatcher.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "core/NamedColors.h"
@@ -19,6 +23,7 @@
 #include "support/GuiTestScreen.h"
 
 #include <boost/any.hpp>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -533,6 +538,47 @@ TEST_F(GUICustomRichTextViewTest, ClicksHitLinkRectanglesEdgesIncluded)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(*item, first.widget);
     EXPECT_EQ(getAnyValue<std::string>(clicks[0], "tag", ""), "link");
+}
+
+// A click as the window system sends it: SDL mouse events through the
+// program's input translation and its top layer reach the view, which queues
+// the item link's map.
+TEST_F(GUICustomRichTextViewTest, SdlMouseClickOnAnItemWordQueuesItsLink)
+{
+    view->setText("buy {item 42} now");
+    view->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+    frames(2);
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    const RichTextLink& link = view->getLinks()[0];
+    const cocos2d::CCPoint centre = view->getContent()->convertToWorldSpace(
+        cocos2d::CCPoint(float(link.left) + float(link.width) / 2, float(link.bottom) + float(link.height) / 2));
+    auto layer = MainLayer::create();
+    cocos2d::CCTouchDispatcher::sharedDispatcher()->addStandardDelegate(layer, 0);
+    ShellState::inputScale[0] = ShellState::inputScale[1] = 1.0f;
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.clicks = 1;
+    down.button.x = int32_t(centre.x);
+    down.button.y = int32_t(float(testsupport::GLContextFixture::kHeight) - centre.y);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&up), 1);
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        handleSdlEvent(e);
+    cocos2d::CCTouchDispatcher::sharedDispatcher()->removeDelegate(layer);
+    frames(4);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(describeLink(clicks[0]), "iteminfo itemTplId=42");
+    const auto* item = findAnyValue<GUIWidgetPtr>(clicks[0], "item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(*item, link.widget);
+    const auto* alt = findAnyValue<EventParams>(clicks[0], "altdata");
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(getAnyValue<std::string>(*alt, "type", ""), "cell");
 }
 
 } // namespace
