@@ -18,6 +18,7 @@
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUITimePeriod.h"
 #include "gui/widgets/PrivateMsgArrow.h"
+#include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiTestScreen.h"
@@ -455,6 +456,64 @@ TEST_F(GUICustomRichTextViewTest, ElementWidgetsCarryTheirValues)
     auto period = std::dynamic_pointer_cast<GUITimePeriod>(firstWidget());
     ASSERT_TRUE(period && period->label());
     EXPECT_EQ(period->label()->getText(), "1" + localizeText("ч. "));
+}
+
+TEST_F(GUICustomRichTextViewTest, AchievementTooltipAndBotPageAddresses)
+{
+    World& w = World::instance();
+    AmfLongMap<Achievement> achievements;
+    core::Amf tasksIds = core::Amf::makeArray();
+    tasksIds["5"] = n(1);
+    tasksIds["6"] = n(1);
+    tasksIds["7"] = n(1); // no such task
+    core::Amf subIds = core::Amf::makeArray();
+    subIds["2"] = n(1);
+    subIds["3"] = n(1);
+    achievements[1] = Achievement::fromAmf(obj({{"id", n(1)}, {"title", s("Hero")}, {"description", s("Do it")},
+                                                {"picture", s("p.png")}, {"impactDescription", s("Reward")},
+                                                {"score", n(3)}, {"tasksIds", tasksIds},
+                                                {"subAchievementsIds", subIds}}));
+    achievements[2] = Achievement::fromAmf(obj({{"id", n(2)}, {"title", s("Second")}, {"order", n(2)}}));
+    achievements[3] = Achievement::fromAmf(obj({{"id", n(3)}, {"title", s("First")}, {"order", n(1)}}));
+    achievements[4] = Achievement::fromAmf(obj({{"id", n(4)}, {"title", s("Chain")}, {"description", s("Only")},
+                                                {"chained", core::Amf(true)}, {"tasksIds", tasksIds}}));
+    w.setAchievements(std::move(achievements));
+    AmfLongMap<Task> tasks;
+    tasks[5] = Task::fromAmf(obj({{"id", n(5)}, {"title", s("Late")}, {"level", n(9)}}));
+    tasks[6] = Task::fromAmf(obj({{"id", n(6)}, {"title", s("Early")}, {"level", n(2)}}));
+    w.setTasks(std::move(tasks));
+
+    auto descriptionOf = [&](const std::string& text) {
+        view->setText(text, 0, true);
+        if (view->getLinks().empty())
+            return std::string("no link");
+        const auto* alt = findAnyValue<EventParams>(view->getLinks()[0].params, "altdata");
+        const auto* custom = alt ? findAnyValue<EventParams>(*alt, "customData") : nullptr;
+        return custom ? getAnyValue<std::string>(*custom, "description", "?") : std::string("no data");
+    };
+    EXPECT_EQ(descriptionOf("{achiev 1}"), "Do it\n<b>Early</b>\n<b>Late</b>\n<b>First</b>\n<b>Second</b>");
+    EXPECT_EQ(links(), "achievement achievId=1");
+    EXPECT_EQ(shows(), "Hero/" + hex(getNamedColor("title")));
+    EXPECT_EQ(descriptionOf("{achiev 4}"), "Only");
+
+    // The bot page: the "botInfo" address pattern, else the monster library
+    // on the information host, else no link.
+    view->setText("{botinfo 12,Wolf}", 0, true);
+    EXPECT_EQ(links(), "");
+    VeskuServer::instance().entryRecord = core::Amf::makeArray();
+    VeskuServer::instance().entryRecord["info_domain"] = s("https://Info.Example:443/wiki/");
+    view->setText("{botinfo 12,Wolf}", 0, true);
+    EXPECT_EQ(links(), "link url=https://info.example/library/monsters/; link url=https://info.example/library/monsters/");
+    AmfMap<Url> urls;
+    urls["botInfo"] = Url::fromAmf(obj({{"url", s("https://bots.example/bot/%s")}}));
+    w.setUrls(std::move(urls));
+    view->setText("{botinfo 12}", 0, true);
+    EXPECT_EQ(shows(), "[7]/" + hex(getNamedColor("red")));
+    EXPECT_EQ(links(), "link url=https://bots.example/bot/12");
+    VeskuServer::instance().entryRecord = core::Amf();
+    w.setUrls({});
+    w.setAchievements({});
+    w.setTasks({});
 }
 
 TEST(MarkupPeriod, UnitsLargestFirst)
