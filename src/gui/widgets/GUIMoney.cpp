@@ -68,7 +68,10 @@ GUIMoney::GUIMoney(bool large, bool editable, std::function<void()> onChange, co
     auto field = [&](const char* text, cocos2d::ccColor3B color) {
         auto label = GUILabel::create(text, style_.font, 0, 0, false);
         label->setColor(color);
-        label->setActionTarget(this, 0);
+        // Only an editable display takes clicks; a fixed one lets them pass
+        // to what holds it (a text line, a list row).
+        if (editable_)
+            label->setActionTarget(this, 0);
         return label;
     };
     auto icon = [&](int row) { return GUISprite::create(kPictures[row][large ? 1 : 0]); };
