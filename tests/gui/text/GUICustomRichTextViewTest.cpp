@@ -531,6 +531,38 @@ TEST(MarkupPeriod, UnitsLargestFirst)
         EXPECT_EQ(formatPeriod(c.seconds), c.text) << c.seconds;
 }
 
+// The colours of the table reach the screen: an item word in its quality's
+// green, a system word in its own red.
+TEST_F(GUICustomRichTextViewTest, ElementColoursAsPixels)
+{
+    view->setText("{item 42} {sys Alert, #ff0000}");
+    view->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+    frames(1);
+    draw();
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    const auto line = std::static_pointer_cast<GUIFrame>(view->getContent()->getChildren().back());
+    ASSERT_EQ(line->getChildCount(), 2);
+    auto count = [&](const GUIWidgetPtr& word, bool green) {
+        const cocos2d::CCPoint origin = word->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+        int hits = 0;
+        for (int y = 0; y < word->getHeight(); ++y)
+            for (int x = 0; x < word->getWidth(); ++x) {
+                const int px = int(origin.x) + x, py = int(origin.y) + y;
+                if (px >= testsupport::GLContextFixture::kWidth || py >= testsupport::GLContextFixture::kHeight)
+                    continue;
+                const auto p = readPixel(px, py);
+                if (green ? (p.g > 150 && p.r < 60 && p.b < 60) : (p.r > 150 && p.g < 60 && p.b < 60))
+                    ++hits;
+            }
+        return hits;
+    };
+    const auto& words = line->getChildren();
+    EXPECT_GT(count(words[0], true), 10);
+    EXPECT_EQ(count(words[0], false), 0);
+    EXPECT_GT(count(words[1], false), 10);
+    EXPECT_EQ(count(words[1], true), 0);
+}
+
 TEST_F(GUICustomRichTextViewTest, SmileysCountUpToTheLimitAndLinkOnRequest)
 {
     view->setText("(smile) (wink) (nosuch) (cry) (grin)");
