@@ -17,6 +17,17 @@
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/buttons/GUIPushButton.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
+#include "gui/text/GUICustomRichTextView.h"
+#include "gui/widgets/GUIBeltProgress.h"
+#include "gui/widgets/GUICircleProgressBar.h"
+#include "gui/widgets/GUIDurabilityWidget.h"
+#include "gui/widgets/GUIMoney.h"
+#include "gui/widgets/GUIProgressBar.h"
+#include "gui/widgets/GUITimer.h"
+#include "player/UserVO.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
 #include "gui/lists/GUIArrowScroll.h"
@@ -84,6 +95,70 @@ std::string shortName(const std::string& path)
 {
     std::string s = path.substr(path.rfind('/') + 1);
     return s.substr(0, s.rfind('.'));
+}
+
+core::Amf record(std::initializer_list<std::pair<const char*, core::Amf>> fields)
+{
+    core::Amf v = core::Amf::makeArray();
+    for (const auto& f : fields)
+        v[f.first] = f.second;
+    return v;
+}
+
+core::Amf text(const char* s) { return core::Amf(std::string(s)); }
+
+// A few rows of the tables the markup elements read.
+void installMarkupTables()
+{
+    World& w = World::instance();
+    const char* icon = "static/data/gui/icons/info.png";
+    AmfLongMap<ItemTpl> tpls;
+    tpls[42] = ItemTpl::fromAmf(record({{"id", core::Amf(42)}, {"title", text("Sword of Dawn")}, {"quality", core::Amf(3)},
+                                        {"picture", text("static/data/gui/icons/money/moneyGoldBig.png")}}));
+    w.setItemTpls(std::move(tpls));
+    AmfLongMap<Quality> qualities;
+    qualities[3] = Quality::fromAmf(record({{"id", core::Amf(3)}, {"color", text("#a040ff")}}));
+    w.setQualities(std::move(qualities));
+    AmfLongMap<Level> levels;
+    levels[1] = Level::fromAmf(record({{"level", core::Amf(10)}, {"expNorm", core::Amf(1000.0)},
+                                       {"honorNorm", core::Amf(50.0)}, {"honor2Norm", core::Amf(20.0)},
+                                       {"link", text("https://info.example/levels/10")}}));
+    w.setLevels(std::move(levels));
+    AmfMap<Smile> smiles;
+    smiles["(smile)"] = Smile::fromAmf(record({{"title", text("Smile")}, {"code", text(":)")}, {"pictureMobile", text(icon)}}));
+    w.setSmiles(std::move(smiles));
+    AmfMap<ChatPicture> pictures;
+    pictures["alert"] = ChatPicture::fromAmf(record({{"urlMobile", text(icon)}, {"width", core::Amf(24)}, {"height", core::Amf(24)}}));
+    w.setChatPictures(std::move(pictures));
+    AmfLongMap<Badge> badges;
+    badges[7] = Badge::fromAmf(record({{"id", core::Amf(7)}, {"pictureMobile", text(icon)}}));
+    w.setBadges(std::move(badges));
+    AmfLongMap<BgTpl> bgs;
+    bgs[3] = BgTpl::fromAmf(record({{"id", core::Amf(3)}, {"title", text("Arena of Ash")}}));
+    w.setBgTpls(std::move(bgs));
+    AmfLongMap<BotTpl> bots;
+    bots[12] = BotTpl::fromAmf(record({{"id", core::Amf(12)}, {"title", text("Grey Wolf")}, {"level", core::Amf(7)}}));
+    w.setBotTpls(std::move(bots));
+    AmfLongMap<Rank> ranks;
+    ranks[4] = Rank::fromAmf(record({{"id", core::Amf(4)}, {"title", text("Knight")}, {"bigIcon", text(icon)}}));
+    w.setRanks(std::move(ranks));
+    AmfLongMap<Reputation> reps;
+    reps[3] = Reputation::fromAmf(record({{"id", core::Amf(3)}, {"title", text("Guild")}, {"infoPicture", text(icon)}}));
+    w.setReputations(std::move(reps));
+    AmfLongMap<ReputationRank> repRanks;
+    repRanks[17] = ReputationRank::fromAmf(record({{"id", core::Amf(17)}, {"title", text("Friend")}, {"quality", core::Amf(3)}}));
+    w.setReputationRanks(ReputationRanks::fromRanks(std::move(repRanks)));
+    AmfLongMap<QueueTpl> queues;
+    queues[5] = QueueTpl::fromAmf(record({{"id", core::Amf(5)}, {"title", text("Duel")}, {"thumbnail", text(icon)}}));
+    w.setQueueTpls(std::move(queues));
+    AmfLongMap<Template::Collection> collections;
+    collections[5] = Template::Collection::fromAmf(record({{"id", core::Amf(5)}, {"targetItem", core::Amf(42)}}));
+    w.setCollections(std::move(collections));
+    AmfLongMap<ClanEmblem> emblems;
+    emblems[7] = ClanEmblem::fromAmf(record({{"id", core::Amf(7)}, {"icon", text(icon)}}));
+    w.setClanEmblems(std::move(emblems));
+    w.getUser().nick = "Reader";
+    w.getUser().level = 10;
 }
 
 struct Gallery {
@@ -230,6 +305,97 @@ struct Gallery {
         place(small, 640, 20);
     }
 
+    // One line per element of the markup, each in its colours.
+    void markup()
+    {
+        backdrop();
+        installMarkupTables();
+        const char* lines[] = {
+            "item: {item 42}   aucitem: {aucitem 42, auc}   useritem: {useritem 42, 77}   itemicon: {itemicon 42}",
+            "money: {money 1234567}   real: {real 1505}   badge: {badge 7, 12}   level: {level 10}",
+            "exp: {exp 250}   expnorm: {expnorm 1.5}   honor: {honor 30}   honor2norm: {honor2norm 2}",
+            "img: {img alert}   helpimg: {helpimg none}   module: {module moduleId:bank<, text:Bank, color:#ffd040}",
+            "achiev: {achiev 1}   selfnick: {selfnick}   obj: {obj queueTpls, 5}   bank: {bank}   clear: {clear cd}",
+            "repicon: {repicon 3}   rankicon: {rankicon 4}   queueicon: {queueicon 5}   ship: {ship Galley,1}",
+            "rep: {rep 3}   {rep 3,17}   reprank: {reprank 17}   rank: {rank 4}",
+            "sys: {sys System notice, #ffd040}   event: {event 77, 3}   invis: {invis}",
+            "botinfo: {botinfo 12,Wolf}   bot: {bot 12}   fight: {fight 123456,Battle report}",
+            "userinfo: {userinfo Alice}   usermenu: {usermenu Bob,0,1}   user: {user Carol,0,2}   {privateuser Dan,0,#40ff40}",
+            "users: {users Bob,Alice}   privateusers: {privateusers Bob}   smiley: (smile) (none)",
+            "info: {info 3,2}   link: {link Forum,forum.html}   period: {period 90061}",
+            "party: {party Alice}   clan: {clan Wolves,3,1,7}   collection: {collection 5}   unknown: {foo bar}",
+        };
+        int y = 10;
+        for (const char* line : lines) {
+            auto view = GUICustomRichTextView::create(width - 20, 0);
+            view->setText(line);
+            place(view, 10, y);
+            y += view->getHeight() + 6;
+        }
+    }
+
+    void indicators()
+    {
+        backdrop();
+        int y = 10;
+        for (int32_t amount : {0, 100, 10001, 1234567}) {
+            auto money = GUIMoney::create(false, false, nullptr);
+            money->setMoney(amount, true);
+            place(money, 10, y);
+            auto large = GUIMoney::create(true, false, nullptr);
+            large->setMoney(amount, false);
+            place(large, 240, y);
+            y += large->getHeight() + 4;
+        }
+        auto real = GUIMoney::create(false, false, nullptr);
+        real->setReal(1205);
+        place(real, 10, y);
+        y += 40;
+        int x = 10;
+        for (int32_t value : {0, 33, 66, 100}) {
+            auto bar = createTilesetProgressBar("static/data/gui/tilesets/progressbars/fillbarEmpty",
+                                                "static/data/gui/tilesets/progressbars/fillbarFilled",
+                                                "static/data/font/small.fnt", 140);
+            bar->setValue(value);
+            bar->setText(std::to_string(value) + "%");
+            place(bar, x, y);
+            auto huge = createHugeProgressBar(cocos2d::ccColor3B{220, 60, 40}, 140);
+            huge->setValue(value);
+            place(huge, x, y + 40);
+            x += 160;
+        }
+        y += 90;
+        auto circle = GUICircleProgressBar::create("static/data/gui/loader/loader_small_center.png", "",
+                                                   "static/data/gui/iteminfo/meta.png", cocos2d::ccColor3B{60, 200, 90});
+        circle->setProgress(true, 0.3f);
+        place(circle, 10, y);
+        auto belt = GUIBeltProgress::create();
+        belt->layout(260.0f);
+        belt->setValue(12, 40);
+        place(belt, 120, y);
+        auto durability = GUIDurabilityWidget::create("Durability", "static/data/font/small.fnt", 220.0f);
+        durability->setDurability(30, 120);
+        place(durability, 420, y);
+        y += 110;
+        x = 10;
+        for (int32_t format : {0, 1, 2, 3, 4}) {
+            auto timer = GUITimer::create("T", "static/data/font/normal_outlined.fnt");
+            timer->format = format;
+            timer->showTime(90061);
+            place(timer, x, y);
+            x += timer->getWidth() + 20;
+        }
+        y += 40;
+        auto green = makeGreenButton("Green");
+        place(green, 10, y);
+        auto red = makeRedButton("Red");
+        red->setPressed(true);
+        place(red, 20 + green->getWidth(), y);
+        auto off = makeGreenButton("Disabled");
+        off->setTouchEnabled(false);
+        place(off, 40 + green->getWidth() + red->getWidth(), y);
+    }
+
     void buttons()
     {
         backdrop();
@@ -330,6 +496,8 @@ const std::map<std::string, std::function<void(Gallery&)>>& scenes()
         {"richtext", [](Gallery& g) { g.richtext(); }},
         {"buttons", [](Gallery& g) { g.buttons(); }},
         {"lists", [](Gallery& g) { g.lists(); }},
+        {"markup", [](Gallery& g) { g.markup(); }},
+        {"indicators", [](Gallery& g) { g.indicators(); }},
     };
     return all;
 }

@@ -14,7 +14,7 @@ GUICell::GUICell(const std::string& background, const std::string& place, const 
     }
     if (!overlay.empty()) {
         overlay_ = GUISprite::create(overlay);
-        addWidget(overlay_, 2, 1.0f);
+        addWidget(overlay_, 0, 1.0f);
     }
     layout();
 }
@@ -36,7 +36,7 @@ void GUICell::setItemTplId(int32_t id)
     }
     if (!path.empty()) {
         icon_ = GUILazySprite::create(path, 0.0f);
-        addWidget(icon_, 1, 0.0f);
+        addWidget(icon_, 0, 0.0f);
     }
     layout();
 }

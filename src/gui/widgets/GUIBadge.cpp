@@ -27,7 +27,7 @@ GUIBadge::GUIBadge(int32_t badgeId, int32_t count, bool large)
                                   large ? "static/data/font/large_outlined.fnt" : "static/data/font/normal_outlined.fnt",
                                   0, 0, false);
         count_->setColor({255, 255, 0});
-        addWidget(count_, 1, 0.0f);
+        addWidget(count_, 0, 0.0f);
     }
     setChildAlignment(3);
     setLayout(FrameLayout::Horizontal, int32_t(2 * guiScale));

@@ -31,11 +31,11 @@ GUICircleProgressBarPtr GUICircleProgressBar::create(const std::string& backgrou
     if (!overlay.empty()) {
         auto top = GUISprite::create(overlay);
         top->setPosition(bar->width_ / 2, bar->height_ / 2, 3);
-        bar->addWidget(top, 1, 2.0f);
+        bar->addWidget(top, 0, 2.0f);
     }
     if (!knob.empty()) {
         bar->knob_ = GUISprite::create(knob);
-        bar->addWidget(bar->knob_, 2, 3.0f);
+        bar->addWidget(bar->knob_, 0, 3.0f);
     }
     bar->setProgress(false, 0.0f);
     bar->init_construct();

@@ -24,7 +24,7 @@ GUIExp::GUIExp(bool large, const std::string& font)
               0, 0.0f);
     label_ = GUILabel::create("", font, 0, 0, false);
     label_->setColor({64, 64, 64});
-    addWidget(label_, 1, 0.0f);
+    addWidget(label_, 0, 0.0f);
     setChildAlignment(6);
     setLayout(FrameLayout::Horizontal, 0);
 }
@@ -53,7 +53,7 @@ GUIHonor::GUIHonor(bool large, bool secondKind, const TextStyle& style)
     addWidget(GUISprite::create(picture_), 0, 0.0f);
     label_ = GUILabel::create("", style_.font, 0, 0, false);
     label_->setColor(style_.color);
-    addWidget(label_, 1, 0.0f);
+    addWidget(label_, 0, 0.0f);
     setChildAlignment(6);
     setLayout(FrameLayout::Horizontal, 0);
 }

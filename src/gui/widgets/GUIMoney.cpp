@@ -68,7 +68,10 @@ GUIMoney::GUIMoney(bool large, bool editable, std::function<void()> onChange, co
     auto field = [&](const char* text, cocos2d::ccColor3B color) {
         auto label = GUILabel::create(text, style_.font, 0, 0, false);
         label->setColor(color);
-        label->setActionTarget(this, 0);
+        // Only an editable display takes clicks; a fixed one lets them pass
+        // to what holds it (a text line, a list row).
+        if (editable_)
+            label->setActionTarget(this, 0);
         return label;
     };
     auto icon = [&](int row) { return GUISprite::create(kPictures[row][large ? 1 : 0]); };
@@ -86,11 +89,10 @@ GUIMoney::GUIMoney(bool large, bool editable, std::function<void()> onChange, co
     copper_ = field("00", {255, 190, 100});
     realIcon_->setVisible(false);
     real_->setVisible(false);
-    int32_t order = 0;
     for (const GUIWidgetPtr& child :
          std::initializer_list<GUIWidgetPtr>{realIcon_, real_, goldIcon_, gold_, silverSeparator_, silverIcon_,
                                              silver_, copperSeparator_, copperIcon_, copper_})
-        addWidget(child, order++, 0.0f);
+        addWidget(child, 0, 0.0f);
     setChildAlignment(3);
     setLayout(FrameLayout::Horizontal, int32_t(2 * guiScale));
 }

@@ -86,6 +86,15 @@ void GUITimer::clientUpdate(float dt)
 
 void GUITimer::showTime(double t)
 {
+    // The text depends only on the whole second, the form and the prefix
+    // flag: the same three give the same text.
+    const int32_t whole = gui_timer_detail::truncatedSeconds(t);
+    if (shownValid_ && whole == shownSeconds_ && format == shownFormat_ && showPrefixOnly == shownPrefixOnly_)
+        return;
+    shownValid_ = true;
+    shownSeconds_ = whole;
+    shownFormat_ = format;
+    shownPrefixOnly_ = showPrefixOnly;
     const std::string text = formatTimerText(prefix_, t, format, showPrefixOnly);
     if (text != label_->getText())
         label_->setText(text);

@@ -37,4 +37,8 @@ private:
     std::string prefix_;
     std::string font_;
     std::shared_ptr<GUILabel> label_;
+    bool shownValid_ = false;
+    int32_t shownSeconds_ = 0;
+    int32_t shownFormat_ = 0;
+    bool shownPrefixOnly_ = false;
 };

@@ -4,6 +4,7 @@
 #include "app/GuiScale.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
+#include "gui/widgets/GUIFilledRect.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "screens/main/MainGUI.h"
@@ -125,6 +126,23 @@ TEST_F(ButtonMixinsTest, OwnCallbackUntilAnOwnerTakesTheClick)
     frames(4);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(owner->ids, std::vector<int32_t>{7});
+}
+
+TEST_F(ButtonMixinsTest, ClickableFilledRect)
+{
+    int runs = 0;
+    auto rect = std::make_shared<Gui::Button::ActionAdapter::Widget<GUIFilledRect>>(cocos2d::ccColor3B{0, 0, 255},
+                                                                                     uint8_t(255));
+    rect->setCallback([&runs] { ++runs; });
+    rect->setSize(30, 30);
+    rect->setPosition(5, 5, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(rect);
+    press(10, 10);
+    release(10, 10);
+    frames(4);
+    EXPECT_EQ(runs, 1);
+    draw();
+    EXPECT_EQ(readPixel(20, 20).b, 255);
 }
 
 TEST_F(ButtonMixinsTest, ContentLayoutAndMissingAtlas)

@@ -1,4 +1,8 @@
+#include "app/InputTranslation.h"
 #include "app/Locale.h"
+#include "app/MainLayer.h"
+#include "app/ShellState.h"
+#include "engine/CCTouchDispatcher.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "core/NamedColors.h"
@@ -14,11 +18,13 @@
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUITimePeriod.h"
 #include "gui/widgets/PrivateMsgArrow.h"
+#include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiTestScreen.h"
 
 #include <boost/any.hpp>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -452,6 +458,64 @@ TEST_F(GUICustomRichTextViewTest, ElementWidgetsCarryTheirValues)
     EXPECT_EQ(period->label()->getText(), "1" + localizeText("ч. "));
 }
 
+TEST_F(GUICustomRichTextViewTest, AchievementTooltipAndBotPageAddresses)
+{
+    World& w = World::instance();
+    AmfLongMap<Achievement> achievements;
+    core::Amf tasksIds = core::Amf::makeArray();
+    tasksIds["5"] = n(1);
+    tasksIds["6"] = n(1);
+    tasksIds["7"] = n(1); // no such task
+    core::Amf subIds = core::Amf::makeArray();
+    subIds["2"] = n(1);
+    subIds["3"] = n(1);
+    achievements[1] = Achievement::fromAmf(obj({{"id", n(1)}, {"title", s("Hero")}, {"description", s("Do it")},
+                                                {"picture", s("p.png")}, {"impactDescription", s("Reward")},
+                                                {"score", n(3)}, {"tasksIds", tasksIds},
+                                                {"subAchievementsIds", subIds}}));
+    achievements[2] = Achievement::fromAmf(obj({{"id", n(2)}, {"title", s("Second")}, {"order", n(2)}}));
+    achievements[3] = Achievement::fromAmf(obj({{"id", n(3)}, {"title", s("First")}, {"order", n(1)}}));
+    achievements[4] = Achievement::fromAmf(obj({{"id", n(4)}, {"title", s("Chain")}, {"description", s("Only")},
+                                                {"chained", core::Amf(true)}, {"tasksIds", tasksIds}}));
+    w.setAchievements(std::move(achievements));
+    AmfLongMap<Task> tasks;
+    tasks[5] = Task::fromAmf(obj({{"id", n(5)}, {"title", s("Late")}, {"level", n(9)}}));
+    tasks[6] = Task::fromAmf(obj({{"id", n(6)}, {"title", s("Early")}, {"level", n(2)}}));
+    w.setTasks(std::move(tasks));
+
+    auto descriptionOf = [&](const std::string& text) {
+        view->setText(text, 0, true);
+        if (view->getLinks().empty())
+            return std::string("no link");
+        const auto* alt = findAnyValue<EventParams>(view->getLinks()[0].params, "altdata");
+        const auto* custom = alt ? findAnyValue<EventParams>(*alt, "customData") : nullptr;
+        return custom ? getAnyValue<std::string>(*custom, "description", "?") : std::string("no data");
+    };
+    EXPECT_EQ(descriptionOf("{achiev 1}"), "Do it\n<b>Early</b>\n<b>Late</b>\n<b>First</b>\n<b>Second</b>");
+    EXPECT_EQ(links(), "achievement achievId=1");
+    EXPECT_EQ(shows(), "Hero/" + hex(getNamedColor("title")));
+    EXPECT_EQ(descriptionOf("{achiev 4}"), "Only");
+
+    // The bot page: the "botInfo" address pattern, else the monster library
+    // on the information host, else no link.
+    view->setText("{botinfo 12,Wolf}", 0, true);
+    EXPECT_EQ(links(), "");
+    VeskuServer::instance().entryRecord = core::Amf::makeArray();
+    VeskuServer::instance().entryRecord["info_domain"] = s("https://Info.Example:443/wiki/");
+    view->setText("{botinfo 12,Wolf}", 0, true);
+    EXPECT_EQ(links(), "link url=https://info.example/library/monsters/; link url=https://info.example/library/monsters/");
+    AmfMap<Url> urls;
+    urls["botInfo"] = Url::fromAmf(obj({{"url", s("https://bots.example/bot/%s")}}));
+    w.setUrls(std::move(urls));
+    view->setText("{botinfo 12}", 0, true);
+    EXPECT_EQ(shows(), "[7]/" + hex(getNamedColor("red")));
+    EXPECT_EQ(links(), "link url=https://bots.example/bot/12");
+    VeskuServer::instance().entryRecord = core::Amf();
+    w.setUrls({});
+    w.setAchievements({});
+    w.setTasks({});
+}
+
 TEST(MarkupPeriod, UnitsLargestFirst)
 {
     struct Case {
@@ -465,6 +529,38 @@ TEST(MarkupPeriod, UnitsLargestFirst)
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatPeriod(c.seconds), c.text) << c.seconds;
+}
+
+// The colours of the table reach the screen: an item word in its quality's
+// green, a system word in its own red.
+TEST_F(GUICustomRichTextViewTest, ElementColoursAsPixels)
+{
+    view->setText("{item 42} {sys Alert, #ff0000}");
+    view->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+    frames(1);
+    draw();
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    const auto line = std::static_pointer_cast<GUIFrame>(view->getContent()->getChildren().back());
+    ASSERT_EQ(line->getChildCount(), 2);
+    auto count = [&](const GUIWidgetPtr& word, bool green) {
+        const cocos2d::CCPoint origin = word->convertToWorldSpace(cocos2d::CCPoint(0, 0));
+        int hits = 0;
+        for (int y = 0; y < word->getHeight(); ++y)
+            for (int x = 0; x < word->getWidth(); ++x) {
+                const int px = int(origin.x) + x, py = int(origin.y) + y;
+                if (px >= testsupport::GLContextFixture::kWidth || py >= testsupport::GLContextFixture::kHeight)
+                    continue;
+                const auto p = readPixel(px, py);
+                if (green ? (p.g > 150 && p.r < 60 && p.b < 60) : (p.r > 150 && p.g < 60 && p.b < 60))
+                    ++hits;
+            }
+        return hits;
+    };
+    const auto& words = line->getChildren();
+    EXPECT_GT(count(words[0], true), 10);
+    EXPECT_EQ(count(words[0], false), 0);
+    EXPECT_GT(count(words[1], false), 10);
+    EXPECT_EQ(count(words[1], true), 0);
 }
 
 TEST_F(GUICustomRichTextViewTest, SmileysCountUpToTheLimitAndLinkOnRequest)
@@ -533,6 +629,47 @@ TEST_F(GUICustomRichTextViewTest, ClicksHitLinkRectanglesEdgesIncluded)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(*item, first.widget);
     EXPECT_EQ(getAnyValue<std::string>(clicks[0], "tag", ""), "link");
+}
+
+// A click as the window system sends it: SDL mouse events through the
+// program's input translation and its top layer reach the view, which queues
+// the item link's map.
+TEST_F(GUICustomRichTextViewTest, SdlMouseClickOnAnItemWordQueuesItsLink)
+{
+    view->setText("buy {item 42} now");
+    view->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+    frames(2);
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    const RichTextLink& link = view->getLinks()[0];
+    const cocos2d::CCPoint centre = view->getContent()->convertToWorldSpace(
+        cocos2d::CCPoint(float(link.left) + float(link.width) / 2, float(link.bottom) + float(link.height) / 2));
+    auto layer = MainLayer::create();
+    cocos2d::CCTouchDispatcher::sharedDispatcher()->addStandardDelegate(layer, 0);
+    ShellState::inputScale[0] = ShellState::inputScale[1] = 1.0f;
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.clicks = 1;
+    down.button.x = int32_t(centre.x);
+    down.button.y = int32_t(float(testsupport::GLContextFixture::kHeight) - centre.y);
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&up), 1);
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        handleSdlEvent(e);
+    cocos2d::CCTouchDispatcher::sharedDispatcher()->removeDelegate(layer);
+    frames(4);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(describeLink(clicks[0]), "iteminfo itemTplId=42");
+    const auto* item = findAnyValue<GUIWidgetPtr>(clicks[0], "item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(*item, link.widget);
+    const auto* alt = findAnyValue<EventParams>(clicks[0], "altdata");
+    ASSERT_NE(alt, nullptr);
+    EXPECT_EQ(getAnyValue<std::string>(*alt, "type", ""), "cell");
 }
 
 } // namespace

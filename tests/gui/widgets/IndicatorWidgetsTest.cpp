@@ -5,6 +5,10 @@
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIBadge.h"
+#include "gui/widgets/GUIBeltProgress.h"
+#include "gui/widgets/GUIDurabilityWidget.h"
+#include "gui/widgets/GUIEnchantSlot.h"
+#include "gui/widgets/GUIFilledRect.h"
 #include "gui/widgets/GUICircleProgressBar.h"
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUIMoneyLabel.h"
@@ -361,6 +365,66 @@ TEST_F(IndicatorWidgetsTest, SeparatorStretchesUnlessItHasALength)
     vertical->setLineOpacity(40);
     EXPECT_EQ(vertical->getLine()->getColor().g, 2);
     EXPECT_EQ(vertical->getLine()->getOpacity(), 40);
+}
+
+TEST_F(IndicatorWidgetsTest, BeltDurabilityEnchantSlotAndFilledRect)
+{
+    auto belt = GUIBeltProgress::create();
+    belt->layout(400.0f);
+    struct Case {
+        int32_t used, capacity, bar;
+        std::string text;
+    };
+    const Case cases[] = {{12, 40, 30, " 12:40 "}, {50, 40, 100, " 50:40 "}, {-3, 40, 0, " -3:40 "}};
+    for (const auto& c : cases) {
+        belt->setValue(c.used, c.capacity);
+        EXPECT_EQ(belt->bar()->getValue(), c.bar) << c.used;
+        EXPECT_EQ(belt->valueLabel()->getText(), c.text) << c.used;
+    }
+    belt->setValue(1, 0); // no capacity: unchanged
+    EXPECT_EQ(belt->valueLabel()->getText(), " -3:40 ");
+    EXPECT_TRUE(belt->valueLabel()->isVisible());
+    EXPECT_TRUE(belt->caption()->isVisible());
+    const int32_t c = belt->caption()->getWidth(), v = belt->valueLabel()->getWidth();
+    const int32_t minBar = int32_t(80 * guiScale), edge = int32_t(4 * guiScale);
+    belt->layout(float(c + v + minBar + edge - 1));
+    EXPECT_FALSE(belt->valueLabel()->isVisible());
+    EXPECT_TRUE(belt->caption()->isVisible());
+    belt->layout(float(c + minBar));
+    EXPECT_FALSE(belt->caption()->isVisible());
+    EXPECT_EQ(belt->bar()->getX(), edge);
+    belt->layout(400.0f);
+    EXPECT_TRUE(belt->valueLabel()->isVisible());
+    EXPECT_TRUE(belt->caption()->isVisible());
+    EXPECT_EQ(belt->bar()->getX(), c);
+
+    auto durability = GUIDurabilityWidget::create("Caption", "static/data/font/small.fnt", 200.0f);
+    EXPECT_EQ(durability->makeText(), localizeText("Прочность") + ": <b>0/0</b>");
+    durability->setDurability(30, 120);
+    EXPECT_EQ(durability->bar()->getValue(), 25);
+    EXPECT_EQ(durability->maximumLabel()->getText(), "120");
+    EXPECT_EQ(durability->view()->getText(), localizeText("Прочность") + ": <b>30/120</b>");
+    durability->setDurability(5, 0);
+    EXPECT_EQ(durability->bar()->getValue(), 25);
+    EXPECT_EQ(durability->maximumLabel()->getText(), "0");
+
+    auto slot = GUIEnchantSlot::create("meta1", 2 * guiScale);
+    EXPECT_FALSE(slot->getMark()->isVisible());
+    slot->setEnchantId(12);
+    EXPECT_TRUE(slot->getMark()->isVisible());
+    slot->setEnchantId(0);
+    EXPECT_FALSE(slot->getMark()->isVisible());
+
+    // The filled rectangle blends its colour at its opacity.
+    auto rect = GUIFilledRect::create({255, 0, 0}, 128);
+    rect->setSize(20, 20);
+    rect->setPosition(4, 4, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(rect);
+    draw();
+    const auto pixel = readPixel(10, 10);
+    EXPECT_NEAR(pixel.r, 128, 2);
+    EXPECT_EQ(pixel.g, 0);
+    EXPECT_EQ(readPixel(30, 30).r, 0);
 }
 
 TEST(TimerText, Forms)
