@@ -533,7 +533,6 @@ private:
     std::map<std::string, std::string> tokens_; // account token -> e-mail
     std::map<std::string, std::string> keys_;   // enter key -> nick
     std::map<std::string, int> fileAnswers_;    // path -> answers given
-    }
 
     std::vector<std::shared_ptr<std::function<void()>>> floods_;
 
@@ -994,9 +993,6 @@ private:
         const char* reason = status == 200 ? "OK" : status == 404 ? "Not Found" : status == 400 ? "Bad Request"
                              : status == 413 ? "Payload Too Large" : status == 416 ? "Range Not Satisfiable"
                              : status == 302 ? "Found" : "Internal Server Error";
-    }
-
-                             : status == 302 ? "Found" : status == 413 ? "Payload Too Large" : "Internal Server Error";
         std::ostringstream head;
         head << "HTTP/1.1 " << status << " " << reason << "\r\n"
              << extraHeaders
