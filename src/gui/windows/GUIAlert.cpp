@@ -231,7 +231,7 @@ void GUIAlert::openAlertWindow(const std::string& title, const std::string& text
         const int32_t pad = alertScaled(10);
         buttonsFrame_->setLayout(FrameLayout::Horizontal, alertScaled(20));
         buttonsFrame_->setPadding(pad, pad, pad, pad);
-        addWidget(buttonsFrame_, -1, 0.0f);
+        addWidget(buttonsFrame_, 0, 0.0f);
         if (getInnerWidth() < buttonsFrame_->getWidth()) {
             setAutoWidth(true);
             setAutoWidth(false);
@@ -256,7 +256,7 @@ void GUIAlert::openAlertWindow(const std::string& title, const std::string& text
             textFrame_->setAutoHeight(false);
             textFrame_->setHeight(alertScaled(400));
         }
-        addWidget(textFrame_, -1, 0.0f);
+        addWidget(textFrame_, 0, 0.0f);
     }
     if (auto gui = World::instance().getMainGui())
         setPosition(gui->getWidth() / 2, gui->getHeight() / 2, WidgetAlign::CenterX | WidgetAlign::CenterY);

@@ -129,7 +129,9 @@ GUIWindow2::GUIWindow2(const std::string& name, int32_t style, int32_t titleZOrd
     setDraggable(true);
     setRaiseOnSelect(true);
     setTouchTransparent(false);
+    // A new window is closed, and like every closed window not drawn.
     setFlag(WidgetFlag::Open, false);
+    CCNode::setVisible(false);
     layoutTitleBar();
 }
 

@@ -112,6 +112,7 @@ TEST_F(WindowTest, StylesTitlePartsAndPaddings)
                   int32_t(bg->getTopHeight() - 1.0f) + (c.panel ? panel->getMinHeight() : 0));
         EXPECT_EQ(window->getTitleOverhang(), c.superTitle ? super->getMinHeight() - bg->getTopHeight() : 0);
         EXPECT_FALSE(window->isOpen());
+        EXPECT_FALSE(window->isVisible());
         EXPECT_FALSE(window->getCloseButton()->isHidden());
         EXPECT_TRUE(window->getHelpButton()->isHidden());
         // Below the padding: exactly the padding sums.
