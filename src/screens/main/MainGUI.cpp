@@ -3,6 +3,7 @@
 #include "core/Model.h"
 #include "features/tooltips/GUIAltManager.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/NotificationItems.h"
 #include "network/Dispatcher.h"
 
 std::shared_ptr<MainGUI> MainGUI::create()
@@ -17,6 +18,10 @@ void MainGUI::setState(State state)
     state_ = state;
     if (state == StateTearDown)
         return;
+    if (notifications_ && state == StateLocation)
+        notifications_->collapse();
+    else if (notifications_ && state == StateFight)
+        notifications_->expand();
     EventParams p;
     p["state"] = state;
     Model::instance()->queueEvent(Evt::ScreenState, p);
@@ -67,4 +72,13 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam
         return;
     }
     GUIFrame::onWidgetAction(sender, id, evt, param);
+}
+
+void MainGUI::setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column)
+{
+    if (notifications_)
+        removeWidget(notifications_);
+    notifications_ = std::move(column);
+    if (notifications_)
+        addWidget(notifications_, -1, 0.0f);
 }

@@ -9,6 +9,11 @@
 class GUIAltManager;
 class GUIAlert;
 class GUIAlertButtonWithTag;
+namespace Gui {
+namespace Notification {
+class ItemsFrame;
+}
+} // namespace Gui
 
 // The game-screen object: the frame at the top of the interface that World
 // holds. It has a screen state, announced with Model event 344, and the
@@ -43,11 +48,17 @@ public:
     // Receives the tags of the alert's plain buttons before the alert closes.
     void setAlertTagHandler(std::function<void(int32_t tag)> handler) { alertTagHandler_ = std::move(handler); }
 
+    // The notification column: collapsed on the location screen, expanded on
+    // the fight screen.
+    void setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column);
+    const std::shared_ptr<Gui::Notification::ItemsFrame>& getNotifications() const { return notifications_; }
+
     // Close buttons of windows (-255) and the alert's buttons (323).
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
 private:
     std::shared_ptr<GUIAlert> alert_;
+    std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
     std::function<void(int32_t)> alertTagHandler_;
     State state_ = StateTearDown;
     std::shared_ptr<GUIAltManager> tooltipManager_;
