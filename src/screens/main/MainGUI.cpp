@@ -4,6 +4,7 @@
 #include "features/tooltips/GUIAltManager.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
+#include "gui/windows/GUIPopup.h"
 #include "network/Dispatcher.h"
 
 std::shared_ptr<MainGUI> MainGUI::create()
@@ -81,4 +82,27 @@ void MainGUI::setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> co
     notifications_ = std::move(column);
     if (notifications_)
         addWidget(notifications_, -1, 0.0f);
+}
+
+bool MainGUI::showPopup(const Gui::PopupDef& def)
+{
+    if (!popupManager_) {
+        popupManager_ = GUIPopupManager::create();
+        addWidget(popupManager_, -1, 0.0f);
+    }
+    return popupManager_->showPopup(def, selfPtr());
+}
+
+bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
+{
+    if (!touches.empty() && popupManager_ && popupManager_->getChildCount() > 0) {
+        const cocos2d::CCPoint p = touchToGL(**touches.begin());
+        const bool onAlert = alert_ && alert_->isOpen() && alert_->hitTestPoint(p);
+        if (!onAlert && !popupManager_->touchesPopup(p)) {
+            EventParams params;
+            params["type"] = Gui::PopupType(0);
+            Model::instance()->queueEvent(Evt::OpenWindow, params);
+        }
+    }
+    return GUIFrame::onTouchBegan(touches);
 }

@@ -9,10 +9,12 @@
 class GUIAltManager;
 class GUIAlert;
 class GUIAlertButtonWithTag;
+class GUIPopupManager;
 namespace Gui {
 namespace Notification {
 class ItemsFrame;
 }
+struct PopupDef;
 } // namespace Gui
 
 // The game-screen object: the frame at the top of the interface that World
@@ -53,12 +55,21 @@ public:
     void setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column);
     const std::shared_ptr<Gui::Notification::ItemsFrame>& getNotifications() const { return notifications_; }
 
+    // Hint popups: the manager is made on first use; false when the request
+    // only closed the same open popup.
+    bool showPopup(const Gui::PopupDef& def);
+    const std::shared_ptr<GUIPopupManager>& getPopupManager() const { return popupManager_; }
+    // A touch that hits no open popup, no popup target or touch-safe widget
+    // and not the open alert closes every popup.
+    bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;
+
     // Close buttons of windows (-255) and the alert's buttons (323).
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
 private:
     std::shared_ptr<GUIAlert> alert_;
     std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
+    std::shared_ptr<GUIPopupManager> popupManager_;
     std::function<void(int32_t)> alertTagHandler_;
     State state_ = StateTearDown;
     std::shared_ptr<GUIAltManager> tooltipManager_;
