@@ -131,9 +131,10 @@ Gui::Button::Checkbox::WidgetPtr createCheckboxFrameImpl(const std::string& norm
     }
     checkbox->setLayout(FrameLayout::Horizontal, spacing);
     checkbox->setChildAlignment(WidgetAlign::Left | WidgetAlign::CenterY);
-    checkbox->addWidget(boxFrame, -1, 0.0f);
+    // Order 0 appends: the box stands left of the content.
+    checkbox->addWidget(boxFrame, 0, 0.0f);
     if (content)
-        checkbox->addWidget(content, -1, 0.0f);
+        checkbox->addWidget(content, 0, 0.0f);
 
     if (auto normal = createNineSliceTileset(0, normalTileset, 8))
         checkbox->attachNode(normal);

@@ -163,7 +163,8 @@ TEST_F(OptionsTest, CheckboxFrames)
         auto box = createCheckboxFrameWithStyle("Запомнить", [&](bool v) { told.push_back(v); }, images, std::nullopt);
         EXPECT_EQ(told, std::vector<bool>{false});
         gui->addWidget(box);
-        auto boxFrame = std::static_pointer_cast<GUIFrame>(box->getChildren().back());
+        auto boxFrame = std::static_pointer_cast<GUIFrame>(box->getChildren().front());
+        EXPECT_LT(boxFrame->getLeft(), box->getChildren().back()->getLeft());
         auto pictures = boxFrame->getChildren();
         ASSERT_EQ(pictures.size(), 2u);
         auto hiddenCount = [&] {
