@@ -10,6 +10,8 @@
 #include "gui/windows/GUIAlert.h"
 #include "network/AlertRequest.h"
 #include "network/Dispatcher.h"
+#include "network/ServerMessage.h"
+#include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
@@ -332,6 +334,58 @@ TEST_F(AlertTest, BackdropFadesWithTheAnimation)
     frame(0.1f);
     EXPECT_FALSE(alert->isVisible()) << alert->getAnimTime();
     EXPECT_EQ(shade(), 255);
+}
+
+TEST_F(AlertTest, FailedCommandRepliesShowTheServerError)
+{
+    struct Case {
+        const char* name;
+        bool waiting;
+        bool quiet;
+        core::Amf status;
+        core::Amf error;
+        bool shown;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"string error", true, false, core::Amf(false), core::Amf("No money"), true, "\"No money\""},
+        {"quiet command", true, true, core::Amf(false), core::Amf("No money"), false, ""},
+        {"status \"0\"", true, false, core::Amf("0"), core::Amf(7), true, "7"},
+        {"status \"1\"", true, false, core::Amf("1"), core::Amf("x"), false, ""},
+        {"status 0.0", true, false, core::Amf(0.0), core::Amf("x"), true, "\"x\""},
+        {"no status", true, false, core::Amf(), core::Amf("x"), false, ""},
+        {"no error", true, false, core::Amf(false), core::Amf(), false, ""},
+        {"no waiting entry", false, false, core::Amf(false), core::Amf("late"), true, "\"late\""},
+        {"suppressed text", true, false, core::Amf(false), core::Amf("Request error"), false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        alert->close();
+        settle();
+        auto& server = VeskuServer::instance();
+        if (c.waiting) {
+            core::Amf command = core::Amf::makeArray();
+            command["cmd"] = "sellItem";
+            server.waitingCommands[41] = {command, c.quiet};
+        }
+        auto message = std::make_shared<core::Amf>(core::Amf::makeArray());
+        (*message)["seq"] = core::Amf(41);
+        if (!c.status.isUndefined())
+            (*message)["status"] = c.status;
+        if (!c.error.isUndefined())
+            (*message)["error"] = c.error;
+        Vesku::Network::processServerMessage(message);
+        EXPECT_EQ(alert->isOpen(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(alert->getTitleLabel()->getText(), "ИНФОРМАЦИЯ");
+            auto view = std::static_pointer_cast<GUIRichTextView>(alert->getTextFrame()->getChildren().at(0));
+            EXPECT_EQ(view->getText(), c.text);
+            EXPECT_FALSE(alert->getButtonsFrame());
+        }
+        EXPECT_TRUE(server.waitingCommands.empty());
+        Model::instance()->dispatchQueuedEvents();
+    }
+    VeskuServer::destroyInstance();
 }
 
 } // namespace
