@@ -213,6 +213,7 @@
     X(TrackedEventChanged, 300) \
     X(EffectState, 301) \
     X(ChatPanelHeight, 302) \
+    X(ChatInputChanged, 306) \
     X(WidgetPress, 308) \
     X(WidgetMoveInside, 309) \
     X(WidgetClick, 310) \
@@ -235,8 +236,12 @@
     X(TabReselected, 328) \
     X(ListScrollState, 331) \
     X(ListContentResized, 332) \
+    X(TextFieldFocused, 333) \
+    X(TextFieldUnfocused, 334) \
+    X(TextFieldSubmitted, 335) \
     X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
+    X(NumpadKey, 341) \
     X(WidgetMoveLimit, 342) \
     X(WidgetToFront, 343) \
     X(ScreenState, 344) \
@@ -248,6 +253,8 @@
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \
+    X(WebWindowResized, 369) \
+    X(WebWindowMoved, 370) \
     X(OpenWindow, 374) \
     X(PanelExpanded, 377) \
     X(OpenAchievements, 378) \

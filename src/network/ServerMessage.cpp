@@ -5,6 +5,8 @@
 #include "app/Logger.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
+#include "app/Locale.h"
+#include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/CommandReplyFactory.h"
@@ -39,10 +41,12 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     int32_t seq = seqMember ? seqMember->toInt() : 0;
     bool hasEntry = false;
     std::shared_ptr<BaseEvent> reply;
+    bool quiet = false;
     if (seqMember) {
         auto it = server.waitingCommands.find(seq);
         if (it != server.waitingCommands.end()) {
             hasEntry = true;
+            quiet = it->second.quiet;
             std::string name = it->second.command["cmd"].toString();
             if (name != "ping" && Log::Logger::instance().isEnabled()) {
                 Log::write(7, safeFormat(">> RESPONSE to %s: %s", name, "-seq=" + std::to_string(seq)),
@@ -70,6 +74,17 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     }
     if (hasEntry)
         server.waitingCommands.erase(seq);
+
+    // A failed command shows the server's error text in the main window's
+    // alert; quiet commands fail silently.
+    const core::Amf* status = msg.find("status");
+    const core::Amf* error = msg.find("error");
+    if (!quiet && status && !status->toBool() && error) {
+        AlertRequest alert;
+        alert.title = localizeText("Информация");
+        alert.text = error->dump();
+        openAlert(alert);
+    }
 
     Model* model = Model::instance();
     for (const ServerObject& object : *pack) {

@@ -14,7 +14,12 @@
 #include "engine/CCTextureCache.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
+#include "data/World.h"
+#include "gui/buttons/GUICheckBox.h"
+#include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/GUINumpad.h"
+#include "gui/buttons/GUIOptionButton.h"
 #include "gui/buttons/GUIPushButton.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/buttons/TilesetButtons.h"
@@ -38,7 +43,17 @@
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/widgets/GUIBatchSprite.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
+#include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIEditTextWnd.h"
+#include "gui/windows/GUIPopup.h"
+#include "gui/windows/GUIWindow2.h"
+#include "gui/windows/MessageWindow.h"
+#include "gui/windows/NotificationItems.h"
+#include "network/AlertRequest.h"
+#include "screens/main/MainGUI.h"
 #include "resources/PlistReader.h"
 
 #include <SDL.h>
@@ -487,6 +502,159 @@ struct Gallery {
     }
 };
 
+// Scenes of the game screen's windows sit on a main window of the screen's
+// size, as in the game.
+std::shared_ptr<MainGUI> mainScreen(Gallery& g)
+{
+    auto gui = MainGUI::create();
+    gui->setSize(g.width, g.height);
+    g.screen->addWidget(gui);
+    World::instance().setMainGui(gui);
+    return gui;
+}
+
+void windowsScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    const int32_t w = g.width / 4 - 20;
+    for (int32_t style = 0; style < 4; ++style) {
+        auto window = std::make_shared<GUIWindow2>("style" + std::to_string(style), style, 0);
+        window->init_construct();
+        window->setAnimateOpenClose(false);
+        window->setSize(w, g.height / 3);
+        window->setTitle("Окно " + std::to_string(style), 1);
+        window->setSuperTitle("Заголовок");
+        if (style == 3)
+            window->addTitleButton("Ещё", [] {});
+        window->setPosition(10 + style * (w + 16), g.height - 60, WidgetAlign::Left | WidgetAlign::Top);
+        gui->addWidget(window);
+        window->open();
+    }
+    auto question = Gui::Message::Window::create();
+    question->setAnimateOpenClose(false);
+    gui->addWidget(question);
+    Gui::Message::MessageDef def;
+    def.title = "Вопрос";
+    def.yesText = "Да";
+    def.noText = "Нет, спасибо";
+    def.content = GUILabel::create("Продать предмет?", "static/data/font/normal.fnt");
+    question->openWithData(def);
+    question->setPosition(g.width / 4, g.height / 3, WidgetAlign::CenterX | WidgetAlign::CenterY);
+    auto entry = Gui::Message::GUIEditTextWnd::create();
+    entry->setAnimateOpenClose(false);
+    gui->addWidget(entry);
+    Gui::Message::GUIEditTextWndDef edit;
+    entry->openWithDef(edit);
+    entry->setPosition(g.width * 3 / 4, g.height / 3, WidgetAlign::CenterX | WidgetAlign::CenterY);
+}
+
+void alertScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    g.place(g.caption("Под затемнением", "static/data/font/huge.fnt"), 20, 20);
+    Vesku::Network::setAlertHandler([gui](const Vesku::Network::AlertRequest& request) {
+        gui->initAlertWindow();
+        showAlertRequest(*gui->getAlert(), request);
+    });
+    Vesku::Network::AlertRequest request;
+    request.title = "Информация";
+    request.text = "Недостаточно денег для перемещения. Воспользуйтесь банком для пополнения своего счета.";
+    request.buttons.push_back({"Банк", "Green", -63, nullptr});
+    request.buttons.push_back({"Закрыть", "Red", 0, nullptr});
+    Vesku::Network::openAlert(request);
+    Vesku::Network::setAlertHandler(nullptr);
+    gui->getAlert()->setAnimateOpenClose(false);
+}
+
+void notificationsScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    auto column = Gui::Notification::ItemsFrame::create();
+    column->setPosition(g.width / 2, 10, WidgetAlign::CenterX | WidgetAlign::Bottom);
+    gui->setNotifications(column);
+    const char* icons[] = {"static/data/gui/icons/notification/i_trade.png", "",
+                           "static/data/gui/icons/notification/i_heal.png"};
+    for (const char* icon : icons) {
+        auto tile = std::make_shared<Gui::Notification::Item::Frame>(icon, nullptr, std::nullopt, false);
+        tile->setSize(g.width / 2, tile->getHeight());
+        tile->getContentFrame()->addWidget(g.caption(*icon ? "Уведомление с картинкой" : "Без картинки",
+                                                     "static/data/font/normal.fnt"));
+        tile->open();
+        column->addItem(tile);
+    }
+    column->collapse();
+    auto target = GUIWidget::create();
+    target->setSize(40, 40);
+    target->setPosition(g.width / 2, g.height / 2, WidgetAlign::CenterX | WidgetAlign::CenterY);
+    gui->addWidget(target);
+    for (int32_t side = 1; side <= 4; ++side) {
+        Gui::PopupDef def;
+        def.type = side;
+        def.target = target;
+        def.preferredSides = {side};
+        auto bubble = GUIFrame::create();
+        bubble->setAutoWidth(true);
+        bubble->setAutoHeight(true);
+        bubble->setPadding(8, 8, 8, 8);
+        bubble->setLayout(FrameLayout::Vertical, 0);
+        if (auto bg = createNineSliceTileset(0, "static/data/gui/tilesets/general/frames/panel_dark_yellow_", 8))
+            bubble->attachNode(bg);
+        bubble->addWidget(g.caption("Сторона " + std::to_string(side)));
+        def.content = bubble;
+        gui->showPopup(def);
+    }
+}
+
+void inputScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    TextStyle style;
+    style.color = cocos2d::ccColor3B{0, 0, 0};
+    auto field = GUIRichTextEdit::create(style, cocos2d::CCSize(300.0f, 40.0f));
+    field->placeholder = L"Введите ник";
+    field->setText("");
+    field->setNormalBackground(
+        createNineSliceTileset(0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8));
+    field->setPosition(20, g.height - 20, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(field);
+    auto typed = GUIRichTextEdit::create(style, cocos2d::CCSize(300.0f, 40.0f));
+    typed->setNormalBackground(
+        createNineSliceTileset(0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8));
+    typed->setPosition(20, g.height - 70, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(typed);
+    typed->attachWithIME();
+    typed->insertText("Привет", int32_t(std::string("Привет").size()));
+    auto yellow = createYellowCheckbox("Запомнить меня");
+    yellow->setChecked(true);
+    yellow->setPosition(20, g.height - 130, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(yellow);
+    auto box = GUICheckBox::create("static/data/gui/tilesets/general/buttons/btn_green_green_h42_",
+                                   "static/data/gui/icons/checkBigIcon.png");
+    box->setChecked(true);
+    box->setPosition(20, g.height - 190, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(box);
+    auto options = GUIOptionButtons::create(0, 0, 140);
+    options->addOption("Дракон", "", 1);
+    options->addOption("Облик", "", 1);
+    options->addOption("Игрок", "", 0);
+    options->selectItem(options->getItem(1), true);
+    options->setPosition(20, g.height - 260, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(options);
+    auto gear = GUISimpleGear::create();
+    gear->setPosition(400, g.height - 40, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(gear);
+    auto pad = GUINumpad::create();
+    pad->setAnimateOpenClose(false);
+    gui->addWidget(pad);
+    pad->openRequest("gallery", "Количество", "static/data/gui/icons/info.png", 100, 25);
+    pad->handleKey(7);
+    pad->setPosition(g.width - 20, g.height - 20, WidgetAlign::Right | WidgetAlign::Top);
+}
+
 const std::map<std::string, std::function<void(Gallery&)>>& scenes()
 {
     static const std::map<std::string, std::function<void(Gallery&)>> all = {
@@ -498,6 +666,10 @@ const std::map<std::string, std::function<void(Gallery&)>>& scenes()
         {"lists", [](Gallery& g) { g.lists(); }},
         {"markup", [](Gallery& g) { g.markup(); }},
         {"indicators", [](Gallery& g) { g.indicators(); }},
+        {"windows", windowsScene},
+        {"alert", alertScene},
+        {"notifications", notificationsScene},
+        {"input", inputScene},
     };
     return all;
 }
@@ -606,6 +778,7 @@ int main(int argc, char** argv)
             status = 1;
         }
         director->runScene(nullptr);
+        World::instance().setMainGui(nullptr);
         g.screen.reset();
     }
     SDL_GL_DeleteContext(context);

@@ -4,10 +4,21 @@
 
 #include "engine/CCPoint.h"
 
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 
 class GUIAltManager;
+class GUIAlert;
+class GUIAlertButtonWithTag;
+class GUIPopupManager;
+namespace Gui {
+namespace Notification {
+class ItemsFrame;
+}
+struct PopupDef;
+} // namespace Gui
 
 // The game-screen object: the frame at the top of the interface that World
 // holds. It has a screen state, announced with Model event 344, and the
@@ -53,7 +64,35 @@ public:
     const std::shared_ptr<GUIAltManager>& getTooltipManager() const { return tooltipManager_; }
     void setTooltipManager(std::shared_ptr<GUIAltManager> manager);
 
+    // Creates the alert on first use, this frame its action target.
+    void initAlertWindow();
+    void showAlert(const std::string& title, const std::string& text, const std::list<GUIAlertButtonWithTag>& buttons,
+                   bool keep, bool unused, const std::function<void()>& callback);
+    const std::shared_ptr<GUIAlert>& getAlert() const { return alert_; }
+    // Receives the tags of the alert's plain buttons before the alert closes.
+    void setAlertTagHandler(std::function<void(int32_t tag)> handler) { alertTagHandler_ = std::move(handler); }
+
+    // The notification column: collapsed on the location screen, expanded on
+    // the fight screen.
+    void setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column);
+    const std::shared_ptr<Gui::Notification::ItemsFrame>& getNotifications() const { return notifications_; }
+
+    // Hint popups: the manager is made on first use; false when the request
+    // only closed the same open popup.
+    bool showPopup(const Gui::PopupDef& def);
+    const std::shared_ptr<GUIPopupManager>& getPopupManager() const { return popupManager_; }
+    // A touch that hits no open popup, no popup target or touch-safe widget
+    // and not the open alert closes every popup.
+    bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;
+
+    // Close buttons of windows (-255) and the alert's buttons (323).
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
+
 private:
+    std::shared_ptr<GUIAlert> alert_;
+    std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
+    std::shared_ptr<GUIPopupManager> popupManager_;
+    std::function<void(int32_t)> alertTagHandler_;
     State state_ = StateTearDown;
     std::shared_ptr<GUIAltManager> tooltipManager_;
     NumpadRequest numpadRequest_;

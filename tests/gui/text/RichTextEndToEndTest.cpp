@@ -32,23 +32,6 @@ namespace {
 
 using Vesku::Network::Logic::ScriptClient;
 
-struct LoginRecorder : EventListener {
-    LoginRecorder()
-    {
-        Model::instance()->addListener(Evt::LoginActionLogin, this);
-        Model::instance()->addListener(Evt::LoginActionEnter, this);
-    }
-    void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
-    {
-        if (code == Evt::LoginActionLogin)
-            login = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionLogin>>(p, "event", nullptr);
-        if (code == Evt::LoginActionEnter)
-            entered = true;
-    }
-    std::shared_ptr<Vesku::Login::Event::ActionLogin> login;
-    bool entered = false;
-};
-
 // Shows a link tag as its shown word in brackets.
 class LinkWordView : public GUIRichTextView {
 public:
@@ -85,19 +68,7 @@ protected:
     void enter(testsupport::LocalServerProcess& server)
     {
         ASSERT_TRUE(server.running());
-        Vesku::Network::CurlClient::setCaBundle(server.caFile());
-        LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
-        LoginRecorder r;
-        bool arrived = false;
-        CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return arrived; }));
-        ScriptClient& client = ScriptClient::instance();
-        client.login("player@tarvenor.local", "secret");
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return r.login != nullptr; }));
-        ASSERT_TRUE(r.login->status);
-        ASSERT_TRUE(r.login->users.has_value() && !r.login->users->empty());
-        client.enter(r.login->cookies, int64_t(r.login->users->at(0).uid()), "local");
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return r.entered; }));
+        ASSERT_TRUE(testsupport::logInToLocalServer(server));
     }
 
     testsupport::TempDir dir;
