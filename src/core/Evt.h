@@ -136,6 +136,7 @@
     X(BackgroundDownloadProgress, 296) \
     X(Reset, 298) \
     X(ChatPanelHeight, 302) \
+    X(ChatInputChanged, 306) \
     X(WidgetPress, 308) \
     X(WidgetMoveInside, 309) \
     X(WidgetClick, 310) \
@@ -155,6 +156,9 @@
     X(SpriteImageSet, 326) \
     X(TabChanged, 327) \
     X(ListScrollState, 331) \
+    X(TextFieldFocused, 333) \
+    X(TextFieldUnfocused, 334) \
+    X(TextFieldSubmitted, 335) \
     X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
     X(WidgetMoveLimit, 342) \
@@ -167,6 +171,8 @@
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \
+    X(WebWindowResized, 369) \
+    X(WebWindowMoved, 370) \
     X(OpenWindow, 374) \
     X(PanelExpanded, 377) \
     X(OpenAchievements, 378) \
