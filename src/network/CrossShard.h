@@ -29,6 +29,10 @@ public:
     // "https://" + the host setting + "/shared/data/crossshard.amf".
     std::string url(Source source) const;
 
+    // Set the first time the login screen is entered in this process.
+    bool isLoginEnteredBefore() const { return loginEnteredBefore_; }
+    void setLoginEnteredBefore(bool entered) { loginEnteredBefore_ = entered; }
+
 private:
     CrossShard();
 
@@ -38,4 +42,5 @@ private:
         bool requested = false;
     };
     State state_[2];
+    bool loginEnteredBefore_ = false;
 };
