@@ -161,6 +161,7 @@
     X(TextFieldSubmitted, 335) \
     X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
+    X(NumpadKey, 341) \
     X(WidgetMoveLimit, 342) \
     X(WidgetToFront, 343) \
     X(ScreenState, 344) \

@@ -5,6 +5,7 @@
 #include "engine/GLView.h"
 #include "features/tooltips/GUIAltManager.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/NotificationItems.h"
 #include "network/AlertRequest.h"
 #include "network/Dispatcher.h"
 #include "screens/main/GUILoader.h"
@@ -189,4 +190,13 @@ void MainGUI::onEvent(Evt code, EventDispatcher* sender, const EventParams& para
         return;
     }
     GUIFrame::onEvent(code, sender, params);
+}
+
+void MainGUI::setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column)
+{
+    if (notifications_)
+        removeWidget(notifications_);
+    notifications_ = std::move(column);
+    if (notifications_)
+        addWidget(notifications_, -1, 0.0f);
 }

@@ -15,6 +15,11 @@ class GUIAlert;
 class GUIAlertButtonWithTag;
 class GUILoader;
 class GUIRenameWindow;
+namespace Gui {
+namespace Notification {
+class ItemsFrame;
+}
+} // namespace Gui
 
 namespace Modules {
 namespace MainWindow {
@@ -94,6 +99,11 @@ public:
     const std::shared_ptr<Modules::Login::Frame>& getLoginFrame() const { return loginFrame_; }
     const GUIFramePtr& getPopupFrame() const { return popupFrame_; }
 
+    // The notification column: collapsed on the location screen, expanded on
+    // the fight screen.
+    void setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column);
+    const std::shared_ptr<Gui::Notification::ItemsFrame>& getNotifications() const { return notifications_; }
+
     const std::list<std::string>& getOpenModules() const { return openModules_; }
     bool getGuestRegistration() const { return guestRegistration_; }
     void setGuestRegistration(bool flag) { guestRegistration_ = flag; }
@@ -123,6 +133,7 @@ private:
     std::shared_ptr<GUILoader> loader_;
     std::shared_ptr<GUIAlert> alert_;
     GUIFramePtr popupFrame_;
+    std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
     std::shared_ptr<GUIRenameWindow> renameWindow_;
     std::shared_ptr<GUIAltManager> tooltipManager_;
     GUIFramePtr rootContent_;

@@ -1,6 +1,7 @@
 #include "screens/main/MainGUI.h"
 
 #include "core/Model.h"
+#include "gui/windows/NotificationItems.h"
 #include "network/CrossShard.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"
@@ -39,6 +40,10 @@ void MainGUI::setState(State state)
         if (!gameScreenBefore)
             resetScreen();
         setupWidgets();
+        if (notifications_ && state == StateLocation)
+            notifications_->collapse();
+        else if (notifications_ && state == StateFight)
+            notifications_->expand();
         if (state == StateFight) {
             EventParams popups;
             popups["type"] = int32_t(0);
