@@ -7,7 +7,9 @@
 #include "engine/CCTextConversion.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUILabel.h"
-#include "gui/text/GUILabelWithCurssor.h"
+#include "gui/core/Tileset.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/text/TextStyle.h"
 #include "gui/windows/GUIAlert.h"
 #include "screens/main/MainGUI.h"
 
@@ -44,7 +46,7 @@ void GUIRenameWindow::openWithData(const std::string& currentName, const std::st
 
 std::string GUIRenameWindow::getEnteredName() const
 {
-    return nameField_ ? nameField_->getText() : std::string();
+    return nameField_ ? cocos2d::wideToUtf8(nameField_->getText()) : std::string();
 }
 
 void GUIRenameWindow::setEnteredName(const std::string& name)
@@ -67,9 +69,12 @@ void GUIRenameWindow::onOpen()
     content_->setPadding(pad, pad, pad, pad);
     promptLabel_ = GUILabel::create(localizeText("Введите название") + ":", "static/data/font/normal_bold.fnt");
     promptLabel_->setColor(getNamedColor("title"));
-    nameField_ = GUILabelWithCurssor::create("", "static/data/font/large.fnt", content_->getInnerWidth());
-    nameField_->setColor(getNamedColor("white"));
-    nameField_->setText(cocos2d::wideToUtf8(currentName_));
+    const TextStyle style(false, "static/data/font/large.fnt", getNamedColor("white"));
+    nameField_ = GUIRichTextEdit::create(
+        style, cocos2d::CCSize(static_cast<float>(content_->getInnerWidth()), static_cast<float>(renameScaled(60))));
+    nameField_->setNormalBackground(
+        createNineSliceTileset(0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8));
+    nameField_->setText(currentName_);
     // The vertical layout puts the first child at the bottom.
     content_->addWidget(nameField_, 0, 0.0f);
     content_->addWidget(promptLabel_, 0, 0.0f);
@@ -98,6 +103,8 @@ void GUIRenameWindow::onOpen()
 void GUIRenameWindow::onClose()
 {
     GUIWindow2::onClose();
+    if (nameField_)
+        nameField_->detachWithIME();
     setAutoHeight(false);
     dropContent();
 }

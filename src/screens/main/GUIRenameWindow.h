@@ -8,7 +8,7 @@
 
 class GUIFrameButton;
 class GUILabel;
-class GUILabelWithCurssor;
+class GUIRichTextEdit;
 
 // The window ("renameWindow") in which the player gives something a new
 // name. Its content exists only while it is open.
@@ -33,7 +33,7 @@ public:
 
     const std::shared_ptr<GUIFrameButton>& getRenameButton() const { return renameButton_; }
     const std::shared_ptr<GUIFrameButton>& getCancelButton() const { return cancelButton_; }
-    const std::shared_ptr<GUILabelWithCurssor>& getNameField() const { return nameField_; }
+    const std::shared_ptr<GUIRichTextEdit>& getNameField() const { return nameField_; }
     const GUIFramePtr& getContent() const { return content_; }
 
 private:
@@ -41,7 +41,7 @@ private:
 
     std::function<void(const std::string&)> onRename_;
     std::shared_ptr<GUILabel> promptLabel_;
-    std::shared_ptr<GUILabelWithCurssor> nameField_;
+    std::shared_ptr<GUIRichTextEdit> nameField_;
     GUIFramePtr buttonRow_;
     std::shared_ptr<GUIFrameButton> renameButton_;
     std::shared_ptr<GUIFrameButton> cancelButton_;
