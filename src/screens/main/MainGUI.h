@@ -242,6 +242,11 @@ public:
     void setupWidgets();
     // Places the root content frame and the screen background to the size.
     void layoutRootContent();
+    // Shows the login picture (or an empty node) behind every widget.
+    void showLoginScreenImage(bool show);
+    // "static/data/login/screen%i.jpg" of the run's picture number (chosen
+    // once when not given); empty, with a log line, for a number above 3.
+    static std::string loginScreenImagePath();
 
     Modules::MainWindow::WidgetsHolder* getWidgetsHolder() const { return holder_.get(); }
     const GUIFramePtr& getRootContent() const { return rootContent_; }

@@ -355,3 +355,22 @@ TEST_F(MainGUITest, RenameWindowRefusesAnUnchangedOrEmptyName)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainGUITest, LoginPictureFollowsTheSplashNumber)
+{
+    const int32_t old = splashNumber;
+    splashNumber = 2;
+    EXPECT_EQ(MainGUI::loginScreenImagePath(), "static/data/login/screen1.jpg");
+    splashNumber = 7; // outside 1..3: no picture, a log line
+    EXPECT_EQ(MainGUI::loginScreenImagePath(), "");
+    splashNumber = 0; // chosen once
+    const std::string chosen = MainGUI::loginScreenImagePath();
+    EXPECT_EQ(MainGUI::loginScreenImagePath(), chosen);
+    EXPECT_GE(splashNumber, 1);
+    EXPECT_LE(splashNumber, 3);
+    splashNumber = old;
+}
+
+} // namespace
