@@ -1,6 +1,7 @@
 #include "support/GameSession.h"
 
 #include "data/World.h"
+#include "network/CrossShard.h"
 #include "network/CurlClient.h"
 #include "network/ScriptClient.h"
 #include "network/ShardList.h"
@@ -15,6 +16,7 @@ void resetGameSession()
     VeskuServer::destroyInstance();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     Vesku::Shard::Default::reset();
+    CrossShard::instance().reset();
     World::instance().deleteUser();
     pumpFor(0.05);
     Vesku::Network::CurlClient::setCaBundle("");

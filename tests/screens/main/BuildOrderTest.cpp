@@ -187,6 +187,7 @@ protected:
     {
         GuiTestScreen::TearDown();
         commandLineGameDomain = oldDomain_;
+        CrossShard::instance().reset();
         setLanguageArgument("");
         unsetenv("XDG_CACHE_HOME");
     }

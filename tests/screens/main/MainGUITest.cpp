@@ -53,7 +53,7 @@ protected:
         // The cross-shard list is made locally: nothing leaves the machine.
         oldDomain_ = commandLineGameDomain;
         commandLineGameDomain = "127.0.0.1";
-        CrossShard::instance().setLoginEnteredBefore(false);
+        CrossShard::instance().reset();
         GuiTestScreen::SetUp();
         // After the GL context: only this program's files go to the folder.
         setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
@@ -71,7 +71,7 @@ protected:
     {
         GuiTestScreen::TearDown();
         commandLineGameDomain = oldDomain_;
-        CrossShard::instance().setLoginEnteredBefore(false);
+        CrossShard::instance().reset();
         setLanguageArgument("");
         if (hadCache_)
             setenv("XDG_CACHE_HOME", oldCache_.c_str(), 1);
