@@ -3,6 +3,8 @@
 #include "core/Model.h"
 #include "features/tooltips/GUIAltManager.h"
 #include "data/World.h"
+#include "engine/CCNode.h"
+#include "engine/GLView.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
@@ -371,6 +373,28 @@ TEST_F(MainGUITest, LoginPictureFollowsTheSplashNumber)
     EXPECT_GE(splashNumber, 1);
     EXPECT_LE(splashNumber, 3);
     splashNumber = old;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainGUITest, ClickOnTheStartupLoadFrameSkipsTheVideo)
+{
+    auto& view = cocos2d::GLView::sharedView();
+    view.backgroundVideo = cocos2d::CCNode::create();
+    gui->setSize(GLContextFixture::kWidth, GLContextFixture::kHeight);
+    gui->setState(MainGUI::StateLoadLogin);
+    ASSERT_TRUE(gui->getLoadFrame());
+    press(20, 20);
+    release(20, 20);
+    settle(2);
+    EXPECT_FALSE(view.backgroundVideo);
+    // A second click finds nothing to skip.
+    press(20, 20);
+    release(20, 20);
+    settle(2);
+    EXPECT_FALSE(view.backgroundVideo);
 }
 
 } // namespace
