@@ -421,7 +421,11 @@ private:
     void dropScreen();
     void showLoadFrame(bool beforeLogin);
     void enterLogin();
-    void closeLoaderFlags();
+    // The chat panel leaves the loader's layer.
+    void releaseChatPanelLayer();
+    void enterLocationScreen();
+    void enterFightScreen();
+    void hideTopPanelShipButtons();
 
     State state_ = StateTearDown;
     std::list<std::string> openModules_;

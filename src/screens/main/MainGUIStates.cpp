@@ -1,6 +1,24 @@
 #include "screens/main/MainGUI.h"
 
+#include "app/PlatformServices.h"
 #include "core/Model.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
+#include "features/hud/GUIChestBonusIcon.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/hud/GUINearUserPanel.h"
+#include "features/hud/GUIOppPanel.h"
+#include "features/hud/GUISloughStatus.h"
+#include "features/hud/GUITopPanel.h"
+#include "features/seafight/GUIAmmoPanel.h"
+#include "features/seafight/GUISeaFightStatus.h"
+#include "features/seafight/GUISeaFightWidgets.h"
+#include "features/ships/GUISeaJourneyStatus.h"
+#include "fight/GUIAttackPanel.h"
+#include "fight/GUIAttackUserDialog.h"
+#include "fight/GUIBotPanel.h"
+#include "fight/GUIFightResults.h"
+#include "fight/GUIFightWidgets.h"
+#include "location/GUIAreaLinks.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/CrossShard.h"
 #include "resources/FileCache.h"
@@ -9,6 +27,7 @@
 #include "screens/login/LoadFrame.h"
 #include "screens/main/WidgetsHolder.h"
 
+#include <initializer_list>
 #include <memory>
 
 void MainGUI::setState(State state)
@@ -40,21 +59,64 @@ void MainGUI::setState(State state)
         if (!gameScreenBefore)
             resetScreen();
         setupWidgets();
-        if (notifications_ && state == StateLocation)
-            notifications_->collapse();
-        else if (notifications_ && state == StateFight)
-            notifications_->expand();
-        if (state == StateFight) {
-            EventParams popups;
-            popups["type"] = int32_t(0);
-            Model::instance()->queueEvent(Evt::OpenWindow, popups);
-        }
+        if (state == StateLocation)
+            enterLocationScreen();
+        else
+            enterFightScreen();
         break;
     }
     ResourceManager::instance().fileCache().save();
     EventParams p;
     p["state"] = state;
     Model::instance()->queueEvent(Evt::ScreenState, p);
+}
+
+namespace {
+
+template <class... W>
+void mainGuiClose(const W&... widgets)
+{
+    (void)std::initializer_list<int>{(widgets ? (widgets->close(), 0) : 0)...};
+}
+
+} // namespace
+
+void MainGUI::hideTopPanelShipButtons()
+{
+    if (!topPanel_)
+        return;
+    if (topPanel_->getAmmoButton())
+        topPanel_->getAmmoButton()->setVisible(false);
+    if (topPanel_->getShipBuffsButton())
+        topPanel_->getShipBuffsButton()->setVisible(false);
+}
+
+void MainGUI::enterLocationScreen()
+{
+    mainGuiClose(fightResults_, fightWidgets_, oppPanel_);
+    if (areaLinks_)
+        areaLinks_->open();
+    if (notifications_)
+        notifications_->collapse();
+    mainGuiClose(seaFightWidgets_, ammoPanel_);
+    hideTopPanelShipButtons();
+}
+
+void MainGUI::enterFightScreen()
+{
+    if (fightWidgets_)
+        fightWidgets_->open();
+    mainGuiClose(botPanel_, attackPanel_);
+    EventParams popups;
+    popups["type"] = int32_t(0);
+    Model::instance()->queueEvent(Evt::OpenWindow, popups);
+    if (notifications_)
+        notifications_->expand();
+    mainGuiClose(areaLinks_, chestBonusIcon_, eventsPad_, seaFightWidgets_, ammoPanel_);
+    hideTopPanelShipButtons();
+    mainGuiClose(seaFightStatus_, seaJourneyStatus_, captureTheFlagStatus_);
+    mainGuiClose(sloughStatus_, nearUserPanel_, attackUserDialog_);
+    notifyDockBadge("!");
 }
 
 void MainGUI::dropScreen()

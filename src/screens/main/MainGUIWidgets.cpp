@@ -443,12 +443,7 @@ void MainGUI::setupWidgets()
         seaFightWidgets_->close();
     if (ammoPanel_)
         ammoPanel_->close();
-    if (topPanel_) {
-        if (topPanel_->getAmmoButton())
-            topPanel_->getAmmoButton()->setVisible(false);
-        if (topPanel_->getShipBuffsButton())
-            topPanel_->getShipBuffsButton()->setVisible(false);
-    }
+    hideTopPanelShipButtons();
 }
 
 std::vector<GUIWidgetPtr> MainGUI::gameScreenWidgets() const

@@ -1,7 +1,12 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/hud/GUINearUserPanel.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "fight/GUIBotPanel.h"
+#include "fight/GUIFightWidgets.h"
+#include "location/GUIAreaLinks.h"
 #include "data/World.h"
 #include "engine/CCNode.h"
 #include "engine/GLView.h"
@@ -395,6 +400,38 @@ TEST_F(MainGUITest, ClickOnTheStartupLoadFrameSkipsTheVideo)
     release(20, 20);
     settle(2);
     EXPECT_FALSE(view.backgroundVideo);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainGUITest, FightAndLocationSwitchThePanelsAndTheLoaderRisesAboveTheChat)
+{
+    gui->setState(MainGUI::StateLoading);
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_TRUE(gui->getAreaLinks()->isOpen());
+    EXPECT_FALSE(gui->getFightWidgets()->isOpen());
+    gui->getBotPanel()->open();
+    gui->getNearUserPanel()->open();
+    gui->setState(MainGUI::StateFight);
+    EXPECT_TRUE(gui->getFightWidgets()->isOpen());
+    EXPECT_FALSE(gui->getBotPanel()->isOpen());
+    EXPECT_FALSE(gui->getNearUserPanel()->isOpen());
+    EXPECT_FALSE(gui->getAreaLinks()->isOpen());
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_FALSE(gui->getFightWidgets()->isOpen());
+    EXPECT_TRUE(gui->getAreaLinks()->isOpen());
+
+    // With the chat panel open (height 300) on 1000 x 800: centred at (500, 550).
+    gui->getChatPanel()->setSize(1000, 300);
+    gui->getChatPanel()->open();
+    gui->getChatPanel()->setStayOnTop(true);
+    gui->showLoader("", 0.0, false, {}, false);
+    auto loader = gui->getLoader();
+    EXPECT_EQ(int(loader->getPosition().x) + loader->getWidth() / 2, 500);
+    EXPECT_EQ(int(loader->getPosition().y) + loader->getHeight() / 2, 550);
+    EXPECT_FALSE(gui->getChatPanel()->hasFlag(WidgetFlag::StayOnTop));
 }
 
 } // namespace
