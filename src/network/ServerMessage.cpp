@@ -1,6 +1,7 @@
 #include "network/ServerMessage.h"
 
 #include "core/Amf.h"
+#include "app/Locale.h"
 #include "app/LogMask.h"
 #include "app/Logger.h"
 #include "core/Model.h"
@@ -40,8 +41,8 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     const core::Amf* seqMember = msg.find("seq");
     int32_t seq = seqMember ? seqMember->toInt() : 0;
     bool hasEntry = false;
-    std::shared_ptr<BaseEvent> reply;
     bool quiet = false;
+    std::shared_ptr<BaseEvent> reply;
     if (seqMember) {
         auto it = server.waitingCommands.find(seq);
         if (it != server.waitingCommands.end()) {

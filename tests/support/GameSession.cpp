@@ -21,6 +21,7 @@ void resetGameSession()
     VeskuServer::destroyInstance();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     Vesku::Shard::Default::reset();
+    CrossShard::instance().reset();
     World::instance().deleteUser();
     pumpFor(0.05);
     Vesku::Network::CurlClient::setCaBundle("");

@@ -508,6 +508,9 @@ std::shared_ptr<MainGUI> mainScreen(Gallery& g)
 {
     auto gui = MainGUI::create();
     gui->setSize(g.width, g.height);
+    // A screen with its widget holder, so that the alert and the windows
+    // can be made.
+    gui->resetScreen();
     g.screen->addWidget(gui);
     World::instance().setMainGui(gui);
     return gui;
@@ -561,8 +564,8 @@ void alertScene(Gallery& g)
     Vesku::Network::AlertRequest request;
     request.title = "Информация";
     request.text = "Недостаточно денег для перемещения. Воспользуйтесь банком для пополнения своего счета.";
-    request.buttons.push_back({"Банк", "Green", -63, nullptr});
-    request.buttons.push_back({"Закрыть", "Red", 0, nullptr});
+    request.buttons.push_back({"Банк", "Green", -63, nullptr, {}});
+    request.buttons.push_back({"Закрыть", "Red", 0, nullptr, {}});
     Vesku::Network::openAlert(request);
     Vesku::Network::setAlertHandler(nullptr);
     gui->getAlert()->setAnimateOpenClose(false);

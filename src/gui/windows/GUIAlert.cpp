@@ -267,7 +267,7 @@ void showAlertRequest(GUIAlert& alert, const Vesku::Network::AlertRequest& reque
 {
     GUIAlertButtons buttons;
     for (const auto& b : request.buttons) {
-        GUIAlertButtonWithTag entry(b.text, b.style, b.tag, std::nullopt);
+        GUIAlertButtonWithTag entry(b.text, b.style, b.tag, b.closeAlert);
         entry.onClick = b.action;
         appendAlertButton(buttons, std::move(entry));
     }

@@ -284,8 +284,8 @@ TEST_F(AlertTest, NetworkRequestsShowThroughTheHook)
     Vesku::Network::AlertRequest request;
     request.title = "Информация";
     request.text = "Нет денег";
-    request.buttons.push_back({"Банк", "Green", -63, nullptr});
-    request.buttons.push_back({"Позже", "", 0, [&] { ++acted; }});
+    request.buttons.push_back({"Банк", "Green", -63, nullptr, {}});
+    request.buttons.push_back({"Позже", "", 0, [&] { ++acted; }, {}});
     request.onClose = [&] { ++closed; };
     Vesku::Network::openAlert(request);
     ASSERT_TRUE(alert->isOpen());
