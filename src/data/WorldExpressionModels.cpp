@@ -67,18 +67,18 @@ bool WorldExpressionModels::isAdmin() const { return worldexprmodels::user().adm
 
 bool WorldExpressionModels::isModerator() const
 {
-    const UserVO::Access& access = worldexprmodels::user().access;
-    return access.gameModerator || access.gameSuperModerator;
+    const AccessType& access = worldexprmodels::user().access;
+    return access.gameModerator() || access.gameSuperModerator();
 }
 
 bool WorldExpressionModels::isGuard() const
 {
-    const UserVO::Access& access = worldexprmodels::user().access;
-    return access.guard || access.superGuard;
+    const AccessType& access = worldexprmodels::user().access;
+    return access.guard() || access.superGuard();
 }
 
 bool WorldExpressionModels::isInPrison() const { return worldexprmodels::user().isInPrison(); }
-int32_t WorldExpressionModels::punishmentCount() const { return worldexprmodels::user().punishmentCount; }
+int32_t WorldExpressionModels::punishmentCount() const { return int32_t(worldexprmodels::user().punishments.size()); }
 
 bool WorldExpressionModels::hasClanPermission(const std::string& permission) const
 {
@@ -160,13 +160,13 @@ bool WorldExpressionModels::hasLearnedSpell(const ExpressionObject* object, int3
 bool WorldExpressionModels::isMarried(const ExpressionObject* object) const
 {
     const UserVO* u = worldexprmodels::as<UserVO>(object);
-    return u && !u->marriedTo.empty();
+    return u && !u->married.nick().empty();
 }
 
 bool WorldExpressionModels::isInAction(const ExpressionObject* object) const
 {
     const UserVO* u = worldexprmodels::as<UserVO>(object);
-    return u && u->action;
+    return u && u->timedActionRunning;
 }
 
 bool WorldExpressionModels::dragonformItemValue(const ExpressionObject* object, int32_t& value) const

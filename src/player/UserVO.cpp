@@ -1,15 +1,186 @@
 #include "player/UserVO.h"
 
+#include "core/Model.h"
 #include "data/Area.h"
 #include "data/World.h"
+#include "network/VeskuServer.h"
+#include "protocol/BaseEvent.h"
+#include "protocol/SmallReplies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace uservo_detail {
+
+// Adds the value unless the list has it already.
+void appendOnce(std::vector<int32_t>& list, int32_t value)
+{
+    if (std::find(list.begin(), list.end(), value) == list.end())
+        list.push_back(value);
+}
+
+} // namespace uservo_detail
+
+UserVO::UserVO()
+{
+    reset("init");
+    Model* model = Model::instance();
+    model->addListener(Evt::PaymentTransaction, this);
+    model->addListener(Evt::Reset, this);
+    model->addListener(Evt::ServerEvent, this);
+}
+
+UserVO::~UserVO() = default;
+
+void UserVO::reset(const std::string& reason)
+{
+    nick.clear();
+    id = level = exp = gender = honor = honor2 = 0;
+    admin = false;
+    activeFarmProf = profChangeCnt = rank = rank2 = repRankId = areaId = 0;
+    money = realMoney = -1;
+    kind = trend = botTplId = fashionId = fashionBgId = 0;
+    fashionIds.clear();
+    fashionBgIds.clear();
+    payOffLoanSeq = 0;
+    agilT0 = agilT1 = hpT0 = hpT1 = instAgilT0 = instAgilT1 = 0.0;
+    veryFirstLogin = forceLinkedApplied = invis = false;
+    activeBelt = "belt";
+    activeLinkedList = "linked";
+    parts.clear();
+    skills.clear();
+    attrs.clear();
+    beltPurchaseSeq = trackedEventPanelId = reservedCounter = 0;
+    pendingNpcPurchases.clear();
+    npcItemGroups.clear();
+    npcItemGroupsExpiration.clear();
+    bag = CpyItemsCL();
+    dragon = DragonVO();
+    dailyBonus = DailyBonus();
+    onlineBonus = OnlineBonus();
+    book.clear();
+    buffs.clear();
+    tasks.clear();
+    areaLinks.clear();
+    npcDialogNpc = AmfRecord();
+    npcDialogPoints = AmfRecord();
+    linked.clear();
+    linked2.clear();
+    belt.clear();
+    belt2.clear();
+    moroksBelt.clear();
+    storeFavorites.clear();
+    calendar.clear();
+    autoUseItemTpls.clear();
+    mounts.clear();
+    party.clear();
+    followedQuests.clear();
+    recipes.clear();
+    looks = UserLooks();
+    moneyBonus = UserMoneyBonus();
+    gag = GagSet();
+    punishments.clear();
+    married = BaseUser();
+    gifts.clear();
+    dock = DockVO();
+    friends.clear();
+    raidId.clear();
+    clan = ClanVO();
+    mentorsPresent = false;
+    ignoreList.clear();
+    mapSettingsMobile.clear();
+    socShareSelectedNets.clear();
+    for (core::Amf* value : {&storeSettingsMobile, &bottomPanelSettingsMobile, &chatSettings, &slotsMobile,
+                             &fightlistSettings, &eventTasks, &playersTabsFilters, &tutorials, &globalSettings})
+        value->clear();
+    houses.clear();
+    housesAboutToExpire.clear();
+    tradeOpen = false;
+    instantKillTime = 0.0;
+    pubData = UserFullPubData();
+    pubDataMode = false;
+    pubDataNick.clear();
+    activeEvents.clear();
+    activeEventsFlagA = false;
+    activeEventsFlagB = true;
+    beltRefillCounts.clear();
+    itemPresets.clear();
+    pendingPreset = AmfRecord();
+    pendingPresetSeq = pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
+    freegoldStatus = false;
+    achievements.clear();
+
+    if (reason == "reset" || reason == "userState")
+        Model::instance()->queueEvent(Evt::UserState);
+    if (reason == "userState")
+        Model::instance()->queueEvent(Evt::UserStateLoaded);
+}
+
+void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
+{
+    switch (code) {
+    case Evt::Reset:
+        reset("reset");
+        break;
+    case Evt::ServerEvent:
+        if (const std::shared_ptr<BaseEvent>* event = findAnyValue<std::shared_ptr<BaseEvent>>(params, "evt")) {
+            if (*event)
+                applyUpdates(*event);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
+{
+    switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::SetFashionReply:
+        if (dynamic_cast<const SetFashionReply*>(event.get()) && event->seq == pendingFashionSeq) {
+            if (event->status) {
+                fashionId = pendingFashionId;
+                fashionBgId = pendingFashionBgId;
+                uservo_detail::appendOnce(fashionIds, fashionId);
+                uservo_detail::appendOnce(fashionBgIds, fashionBgId);
+                Model::instance()->queueEvent(Evt::UserChanged);
+            }
+            pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
+        }
+        break;
+    default:
+        break;
+    }
+    applyActions(event);
+    applyClanUpdates(event);
+    applyInventoryUpdates(event);
+}
+
+void UserVO::applyActions(const std::shared_ptr<BaseEvent>&) {}
+
+void UserVO::applyClanUpdates(const std::shared_ptr<BaseEvent>&) {}
+
+void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>&) {}
+
+int32_t UserVO::getMaxHp() const
+{
+    const auto it = skills.find("maxHp");
+    if (it == skills.end() || !std::isfinite(it->second))
+        return 0;
+    const double limit = double(std::numeric_limits<int32_t>::max());
+    return int32_t(std::max(-limit, std::min(limit, it->second)));
+}
 
 int32_t UserVO::getHp() const
 {
-    if (serverTime <= hpT0)
+    const double now = getServerTime();
+    const int32_t maxHp = getMaxHp();
+    if (now <= hpT0)
         return 0;
-    if (serverTime > hpT1 || hpT1 <= hpT0)
+    if (now > hpT1 || hpT1 <= hpT0)
         return maxHp;
-    return int32_t((serverTime - hpT0) * double(maxHp) / (hpT1 - hpT0));
+    return int32_t((now - hpT0) * double(maxHp) / (hpT1 - hpT0));
 }
 
 int32_t UserVO::isAllyArea() const

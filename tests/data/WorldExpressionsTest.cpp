@@ -155,10 +155,10 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
 {
     UserVO& me = user();
     me.admin = true;
-    me.access.gameSuperModerator = true;
+    me.access.set<AccessType::Field::gameSuperModerator>(true);
     me.activeFarmProf = 4;
-    me.recipes = {10};
-    me.mounts = {3};
+    me.recipes[10] = UserInfoRecipe();
+    me.mounts[3] = 1;
     me.bag.items = {{100, {{"bag", 2}}}, {100, {{"bag", 5}, {"slots", 1}}}, {200, {{"collections", 9}}}};
     me.moneyBonus.setBonus(15);
     me.tasks[1].finished = true;
@@ -227,10 +227,10 @@ TEST_F(WorldExpressions, ClassDependentTests)
 {
     UserVO& me = user();
     me.nick = "boss";
-    me.achievements = {5};
+    me.achievements[5] = 1.0;
     me.book = {8, 9};
-    me.marriedTo = "partner";
-    me.action = true;
+    me.married = record<BaseUser>({{"nick", Amf("partner")}});
+    me.timedActionRunning = true;
     me.buffs = {{300, 0}};
     me.clan.id = 2;
     me.clan.leader.nick = "boss";
