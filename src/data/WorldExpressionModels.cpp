@@ -38,8 +38,8 @@ bool WorldExpressionModels::isEventActive(int32_t eventId) const { return worlde
 
 int32_t WorldExpressionModels::bagItemCount(int32_t itemTplId, const char* place) const
 {
-    const ItemEntry* item = worldexprmodels::user().getBag().findItem(itemTplId, std::string());
-    return item ? item->countIn(place) : 0;
+    const ItemData* item = worldexprmodels::user().getBag().findItemByTpl(itemTplId, std::string());
+    return item ? CpyItemsCL::countAt(*item, place) : 0;
 }
 
 double WorldExpressionModels::moneyBonus() const { return worldexprmodels::user().getMoneyBonus().getBonus(); }

@@ -5,6 +5,9 @@
 #include "data/World.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
+#include "data/AreaItemDrop.h"
+#include "data/AreaItems.h"
+#include "data/ItemInfo.h"
 #include "protocol/SmallReplies.h"
 
 #include <algorithm>
@@ -55,7 +58,7 @@ void UserVO::reset(const std::string& reason)
     pendingNpcPurchases.clear();
     npcItemGroups.clear();
     npcItemGroupsExpiration.clear();
-    bag = CpyItemsCL();
+    bag.clear();
     dragon = DragonVO();
     dailyBonus = DailyBonus();
     onlineBonus = OnlineBonus();
@@ -136,7 +139,31 @@ void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
 
 void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
 {
+    Model* model = Model::instance();
     switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::AreaItems:
+        if (const auto* e = dynamic_cast<const AreaItems*>(event.get())) {
+            // The event keys its items by list position; the container keys
+            // them by item id so that later drops find them.
+            CpyItemsCL::Map byId;
+            for (const auto& entry : e->getItems())
+                byId[entry.second.getId()] = entry.second;
+            areaItems.setItems(byId);
+            model->queueEvent(Evt::AreaItems);
+        }
+        break;
+    case ServerEventCode::AreaItemInfo:
+        if (auto e = std::dynamic_pointer_cast<ItemInfo>(event)) {
+            areaItems.putItem(ItemData(e));
+            model->queueEvent(Evt::AreaItemInfo);
+        }
+        break;
+    case ServerEventCode::AreaItemDrop:
+        if (const auto* e = dynamic_cast<const ItemDrop*>(event.get())) {
+            areaItems.removeItem(e->getId());
+            model->queueEvent(Evt::AreaItemDrop);
+        }
+        break;
     case ServerEventCode::SetFashionReply:
         if (dynamic_cast<const SetFashionReply*>(event.get()) && event->seq == pendingFashionSeq) {
             if (event->status) {
@@ -144,7 +171,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
                 fashionBgId = pendingFashionBgId;
                 uservo_detail::appendOnce(fashionIds, fashionId);
                 uservo_detail::appendOnce(fashionBgIds, fashionBgId);
-                Model::instance()->queueEvent(Evt::UserChanged);
+                model->queueEvent(Evt::UserChanged);
             }
             pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
         }

@@ -3,6 +3,7 @@
 #include "core/EventListener.h"
 #include "core/ExpressionObject.h"
 #include "features/quests/TaskVO.h"
+#include "player/Bag.h"
 #include "player/BgVO.h"
 #include "player/BuffVO.h"
 #include "player/ClanVO.h"
@@ -102,7 +103,7 @@ public:
     const ClanVO& getClanVO() const { return clan; }
     const DragonVO& getDragon() const { return dragon; }
     DragonVO& getDragon() { return dragon; }
-    const CpyItemsCL& getBag() const { return bag; }
+    const Bag& getBag() const { return bag; }
     const DockVO& getDock() const { return dock; }
     const UserMoneyBonus& getMoneyBonus() const { return moneyBonus; }
     const BgVO& getBg() const { return bg; }
@@ -253,7 +254,9 @@ public:
 
     ClanVO clan;
     DragonVO dragon;
-    CpyItemsCL bag;
+    Bag bag;
+    // The items lying on the current location.
+    CpyItemsCL areaItems;
     DockVO dock;
     // The player's ships by ship key.
     std::map<std::string, ShipVO> ships;

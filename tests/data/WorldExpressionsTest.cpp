@@ -72,6 +72,26 @@ protected:
         return Record::fromAmf(source);
     }
 
+    // Stores an item of the template with the place counts in the player's
+    // bag, and the template with its id in the static data.
+    static void bagItem(const std::string& id, int32_t tplId, std::initializer_list<std::pair<const char*, int32_t>> places)
+    {
+        ItemData item;
+        item.setId(id);
+        item.setItemTplId(tplId);
+        ItemPlaceType counts;
+        counts.hasCounts = true;
+        for (const auto& p : places)
+            counts[p.first] = p.second;
+        item.setPlace(counts);
+        user().bag.addItem(item);
+        auto tpls = World::instance().getItemTpls();
+        Amf source = Amf::makeArray();
+        source["id"] = tplId;
+        tpls[tplId] = ItemTpl::fromAmf(source);
+        World::instance().setItemTpls(tpls);
+    }
+
     static ItemTpl itemTpl(int32_t buffGroupId)
     {
         Amf source = Amf::makeArray();
@@ -159,7 +179,9 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     me.activeFarmProf = 4;
     me.recipes[10] = UserInfoRecipe();
     me.mounts[3] = 1;
-    me.bag.items = {{100, {{"bag", 2}}}, {100, {{"bag", 5}, {"slots", 1}}}, {200, {{"collections", 9}}}};
+    bagItem("a", 100, {{"bag", 2}});
+    bagItem("b", 100, {{"bag", 5}, {"slots", 1}});
+    bagItem("c", 200, {{"collections", 9}});
     me.moneyBonus.setBonus(15);
     me.tasks[1].finished = true;
     me.tasks[2].goals[21].complete = false;
@@ -342,7 +364,9 @@ TEST_F(WorldExpressions, FightQuestions)
     me.attrs["str"] = 3;
     EXPECT_EQ(eval(call("value.attr", {Amf("str")}), f), 3.0);
     // Spells are counted in item entries of the player's bag.
-    me.bag.items = {{50, {{"bag", 7}}}, {50, {{"collections", 1}}}, {51, {{"bag", 1}}}};
+    bagItem("a", 50, {{"bag", 7}});
+    bagItem("b", 50, {{"collections", 1}});
+    bagItem("c", 51, {{"bag", 1}});
     EXPECT_EQ(eval(call("value.persSpellCnt", {Amf(int32_t(50))}), f), 2.0);
 
     // Bot templates by team: own team, the other side (3 - own), living only.
