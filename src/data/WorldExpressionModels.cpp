@@ -1,5 +1,6 @@
 #include "data/WorldExpressionModels.h"
 
+#include "data/BuffData.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
@@ -19,6 +20,15 @@ bool anyOf(const std::vector<BuffVO>& buffs, const std::function<bool(int32_t, i
 {
     for (const BuffVO& buff : buffs) {
         if (test(buff.itemTplId, buff.injuryId))
+            return true;
+    }
+    return false;
+}
+
+bool anyOf(const std::map<int32_t, BuffData>& buffs, const std::function<bool(int32_t, int32_t)>& test)
+{
+    for (const auto& buff : buffs) {
+        if (test(buff.second.itemTplId(), buff.second.injuryId()))
             return true;
     }
     return false;

@@ -3,11 +3,16 @@
 #include "core/Model.h"
 #include "data/Area.h"
 #include "data/World.h"
+#include "fight/FightModel.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "data/AreaItemDrop.h"
 #include "data/AreaItems.h"
+#include "data/IdEvents.h"
 #include "data/ItemInfo.h"
+#include "data/ItemTpl.h"
+#include "data/RecordEvents.h"
+#include "protocol/DiceEvents.h"
 #include "protocol/SmallReplies.h"
 
 #include <algorithm>
@@ -188,7 +193,115 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>&) {}
 
 void UserVO::applyClanUpdates(const std::shared_ptr<BaseEvent>&) {}
 
-void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>&) {}
+void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
+{
+    if (!event)
+        return;
+    Model* model = Model::instance();
+    BaseEvent* e = event.get();
+    switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::AddBuff:
+        if (const auto* add = dynamic_cast<const AddBuff*>(e)) {
+            const BuffData& buff = add->getRecord();
+            buffs[buff.id()] = buff;
+            model->queueEvent(Evt::BuffsChanged);
+        }
+        return;
+    case ServerEventCode::DropBuff:
+        if (const auto* drop = dynamic_cast<const DropBuff*>(e)) {
+            buffs.erase(drop->getId());
+            model->queueEvent(Evt::BuffsChanged);
+        }
+        return;
+    case ServerEventCode::ItemInfo:
+        if (auto info = std::dynamic_pointer_cast<ItemInfo>(event))
+            applyItemInfo(info);
+        return;
+    case ServerEventCode::ItemDrop:
+        if (const auto* drop = dynamic_cast<const ItemDrop*>(e))
+            applyItemDrop(drop->getId());
+        return;
+    case ServerEventCode::AddGift:
+        if (const auto* add = dynamic_cast<const AddGift*>(e)) {
+            const BaseUserGift& gift = add->getRecord();
+            gifts[gift.id()] = gift;
+            EventParams params;
+            params["giftId"] = gift.id();
+            model->queueEvent(Evt::GiftAdded, params);
+        }
+        return;
+    case ServerEventCode::DropGift:
+        if (const auto* drop = dynamic_cast<const DropGift*>(e)) {
+            gifts.erase(drop->getId());
+            EventParams params;
+            params["giftId"] = drop->getId();
+            model->queueEvent(Evt::GiftDropped, params);
+        }
+        return;
+    case ServerEventCode::AchievementInfo:
+        if (const auto* info = dynamic_cast<const AchievementInfo*>(e)) {
+            achievements[info->id()] = info->createTime();
+            model->queueEvent(Evt::AchievementInfo);
+        }
+        return;
+    case ServerEventCode::AchievementDrop:
+        if (const auto* drop = dynamic_cast<const AchievementDrop*>(e)) {
+            achievements.erase(drop->id());
+            model->queueEvent(Evt::AchievementInfo);
+        }
+        return;
+    default:
+        break;
+    }
+    if (payOffLoanSeq != 0 && payOffLoanSeq == event->seq) {
+        payOffLoanSeq = 0;
+        loan = Loan();
+        model->queueEvent(Evt::UserChanged);
+        return;
+    }
+    EventParams params;
+    params["seq"] = event->seq;
+    params["status"] = event->status;
+    model->queueEvent(Evt::CommandResult, params);
+}
+
+void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)
+{
+    const ItemData* old = bag.findItem(info->id());
+    const int32_t oldCountInBag = old ? CpyItemsCL::countAt(*old, "bag") : 0;
+    const bool wasIntact = old && old->getDurability() > 0;
+    if (ItemData* stored = bag.findItem(info->id()))
+        stored->applyItemInfo(info);
+    else
+        bag.addItem(ItemData(info));
+    const ItemData& item = *bag.findItem(info->id());
+    const ItemTpl* tpl = item.getTpl();
+    const bool broke = wasIntact && item.getDurability() == 0 && item.getMaxDurability() >= 2 && tpl &&
+                       tpl->slotId() != 0;
+    EventParams params;
+    params["itemId"] = item.getId();
+    params["oldCountInBag"] = oldCountInBag;
+    params["showBrokenNotification"] = broke;
+    params["itemTplId"] = tpl ? tpl->id() : 0;
+    Model::instance()->queueEvent(Evt::ItemInfo, params);
+}
+
+void UserVO::applyItemDrop(const std::string& id)
+{
+    int32_t itemTplId = 0;
+    if (const ItemData* item = bag.findItem(id)) {
+        const ItemTpl* tpl = item->getTpl();
+        itemTplId = tpl ? tpl->id() : 0;
+        const FightModel& fight = FightModel::instance();
+        if (fight.isInFight() && !fight.isFinished())
+            droppedInFightItems.push_back(*item);
+    }
+    bag.removeItem(id);
+    EventParams params;
+    params["itemId"] = id;
+    params["itemTplId"] = itemTplId;
+    Model::instance()->queueEvent(Evt::ItemDrop, params);
+}
 
 int32_t UserVO::getMaxHp() const
 {
@@ -234,8 +347,8 @@ double UserVO::getAttr(const std::string& name) const
 
 int32_t UserVO::hasBuff(int32_t itemTplId) const
 {
-    for (const BuffVO& buff : buffs) {
-        if (buff.itemTplId == itemTplId)
+    for (const auto& buff : buffs) {
+        if (buff.second.itemTplId() == itemTplId)
             return 1;
     }
     return 0;

@@ -16,6 +16,7 @@
 #include "data/AmfRecord.h"
 #include "data/BaseUser.h"
 #include "data/BaseUserGift.h"
+#include "data/BuffData.h"
 #include "data/DailyBonus.h"
 #include "data/FightResultVO.h"
 #include "data/NpcItem.h"
@@ -44,6 +45,7 @@
 // The logged-in player. This holds the state that the conditions and
 // formulas of the static data read; the server's updates fill it.
 class BaseEvent;
+class ItemInfo;
 class EventDispatcher;
 
 class UserVO : public ExpressionObject, public EventListener {
@@ -69,6 +71,11 @@ public:
     void applyActions(const std::shared_ptr<BaseEvent>& event);
     void applyClanUpdates(const std::shared_ptr<BaseEvent>& event);
     void applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event);
+    // The bag takes the item; queues Evt::ItemInfo.
+    void applyItemInfo(const std::shared_ptr<ItemInfo>& info);
+    // The bag loses the item; one dropped while a fight runs is kept in
+    // droppedInFightItems. Queues Evt::ItemDrop.
+    void applyItemDrop(const std::string& id);
 
     // Money as stored: -1 until the server has sent it.
     int32_t getStoredMoney() const { return money; }
@@ -173,7 +180,8 @@ public:
     OnlineBonus onlineBonus;
     std::vector<int32_t> book;
     std::map<int32_t, TaskVO> tasks;
-    std::vector<BuffVO> buffs;
+    // By buff id; field 1 the template of the item that gave the buff.
+    std::map<int32_t, BuffData> buffs;
     AmfLongMap<int32_t> areaLinks;
     std::map<int32_t, Preset> itemPresets;
     AmfRecord pendingPreset;
@@ -247,6 +255,8 @@ public:
     // Per belt name, per item template: pieces still to be put back.
     std::map<std::string, std::map<int32_t, int32_t>> beltRefillCounts;
     FightResultVO lastFightResult;
+    // Items dropped while a fight ran, for the automatic-use follow-up.
+    std::vector<ItemData> droppedInFightItems;
     AmfLongMap<double> achievements;
     bool inPrison = false;
     std::set<std::string> clanPermissions;

@@ -187,7 +187,7 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     me.tasks[2].goals[21].complete = false;
     me.tasks[2].goals[22].complete = true;
     me.clan.id = 9;
-    me.buffs = {{0, 44}};
+    me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"injuryId", Amf(int32_t(44))}});
     me.dock = {1, 6, 2};
     me.clanPermissions = {"invite"};
     World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(9))}}));
@@ -253,7 +253,7 @@ TEST_F(WorldExpressions, ClassDependentTests)
     me.book = {8, 9};
     me.married = record<BaseUser>({{"nick", Amf("partner")}});
     me.timedActionRunning = true;
-    me.buffs = {{300, 0}};
+    me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"itemTplId", Amf(int32_t(300))}});
     me.clan.id = 2;
     me.clan.leader.nick = "boss";
     me.clan.items = {{1, {{"chest", 2}}}, {2, {{"chest", 3}, {"bag", 50}}}};

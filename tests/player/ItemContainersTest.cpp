@@ -10,6 +10,8 @@
 #include "player/Bag.h"
 #include "player/UserVO.h"
 
+#include "player/ModelRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -142,13 +144,8 @@ TEST_F(ItemContainers, PriceFactors)
 // The location's item events through the player model's server event entry.
 TEST_F(ItemContainers, AreaItemEventsChangeTheLocationItems)
 {
-    struct Recorder : EventListener {
-        void onEvent(Evt code, EventDispatcher*, const EventParams&) override { seen.push_back(code); }
-        std::vector<Evt> seen;
-    } recorder;
+    playertest::ModelRecorder recorder{Evt::AreaItems, Evt::AreaItemInfo, Evt::AreaItemDrop};
     Model* model = Model::instance();
-    for (Evt code : {Evt::AreaItems, Evt::AreaItemInfo, Evt::AreaItemDrop})
-        model->addListener(code, &recorder);
     UserVO& user = World::instance().getUser();
     auto deliver = [&](const std::shared_ptr<BaseEvent>& event) {
         EventParams params;
@@ -185,7 +182,7 @@ TEST_F(ItemContainers, AreaItemEventsChangeTheLocationItems)
 
     EXPECT_TRUE(recorder.seen.empty());
     model->dispatchQueuedEvents();
-    EXPECT_EQ(recorder.seen, (std::vector<Evt>{Evt::AreaItems, Evt::AreaItemInfo, Evt::AreaItemDrop}));
+    EXPECT_EQ(recorder.codes(), (std::vector<Evt>{Evt::AreaItems, Evt::AreaItemInfo, Evt::AreaItemDrop}));
     // The location's items survive a reset; the bag does not.
     user.bag.addItem(makeItem("b", 1, {{"bag", 1}}));
     user.reset("reset");

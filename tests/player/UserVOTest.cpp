@@ -6,6 +6,8 @@
 #include "player/UserVO.h"
 #include "protocol/SmallReplies.h"
 
+#include "player/ModelRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,18 +16,6 @@
 #include <vector>
 
 namespace uservotest {
-
-// Records the codes Model delivers for the subscribed codes, in order.
-class Recorder : public EventListener {
-public:
-    explicit Recorder(std::initializer_list<Evt> codes)
-    {
-        for (Evt code : codes)
-            Model::instance()->addListener(code, this);
-    }
-    void onEvent(Evt code, EventDispatcher*, const EventParams&) override { seen.push_back(code); }
-    std::vector<Evt> seen;
-};
 
 class UserModel : public ::testing::Test {
 protected:
@@ -146,7 +136,7 @@ TEST_F(UserModel, ResetKeepsTheKindOfCustomValues)
 
 TEST_F(UserModel, ResetReasonsQueueTheirEvents)
 {
-    Recorder r{Evt::UserState, Evt::UserStateLoaded};
+    playertest::ModelRecorder r{Evt::UserState, Evt::UserStateLoaded};
     struct Case {
         const char* reason;
         std::vector<Evt> events;
@@ -163,7 +153,7 @@ TEST_F(UserModel, ResetReasonsQueueTheirEvents)
         // Queued, not delivered at once.
         EXPECT_TRUE(r.seen.empty()) << c.reason;
         Model::instance()->dispatchQueuedEvents();
-        EXPECT_EQ(r.seen, c.events) << c.reason;
+        EXPECT_EQ(r.codes(), c.events) << c.reason;
     }
 }
 
@@ -211,7 +201,7 @@ TEST_F(UserModel, HitPointsFollowTheServerClock)
 
 TEST_F(UserModel, FashionCommitByPendingSeq)
 {
-    Recorder r{Evt::UserChanged};
+    playertest::ModelRecorder r{Evt::UserChanged};
     struct Case {
         const char* what;
         int32_t seq;
@@ -238,7 +228,7 @@ TEST_F(UserModel, FashionCommitByPendingSeq)
         EXPECT_EQ(u.fashionId, c.committed ? 2 : 1) << c.what;
         EXPECT_EQ(u.fashionIds, (std::vector<int32_t>{1, 2})) << c.what;
         EXPECT_EQ(u.fashionBgIds, c.committed ? std::vector<int32_t>{7} : std::vector<int32_t>{}) << c.what;
-        EXPECT_EQ(r.seen, c.committed ? std::vector<Evt>{Evt::UserChanged} : std::vector<Evt>{}) << c.what;
+        EXPECT_EQ(r.codes(), c.committed ? std::vector<Evt>{Evt::UserChanged} : std::vector<Evt>{}) << c.what;
         EXPECT_EQ(u.pendingFashionSeq == 0, c.pendingCleared) << c.what;
     }
 }
