@@ -2,6 +2,7 @@
 
 #include "core/Model.h"
 #include "data/Area.h"
+#include "data/BgPhase.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "network/VeskuServer.h"
@@ -301,6 +302,24 @@ void UserVO::applyItemDrop(const std::string& id)
     params["itemId"] = id;
     params["itemTplId"] = itemTplId;
     Model::instance()->queueEvent(Evt::ItemDrop, params);
+}
+
+void UserVO::setKind(int32_t value)
+{
+    kind = value;
+    EventParams params;
+    params["kind"] = value;
+    Model::instance()->queueEvent(Evt::KindChanged, params);
+}
+
+bool isWellFightArea(const UserVO& user)
+{
+    const BgVO& bg = user.getBg();
+    if (!bg.active || bg.finished)
+        return false;
+    const auto& phases = World::instance().getBgPhases();
+    const auto it = phases.find(bg.phaseId);
+    return it != phases.end() && it->second.panelType() == "wellFightPanel";
 }
 
 int32_t UserVO::getMaxHp() const

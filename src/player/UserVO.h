@@ -48,6 +48,12 @@ class BaseEvent;
 class ItemInfo;
 class EventDispatcher;
 
+class UserVO;
+
+// True while the player's battleground runs a phase whose panel type is
+// "wellFightPanel".
+bool isWellFightArea(const UserVO& user);
+
 class UserVO : public ExpressionObject, public EventListener {
 public:
     // Runs the "init" reset and subscribes on Model to the payment, reset and
@@ -76,6 +82,9 @@ public:
     // The bag loses the item; one dropped while a fight runs is kept in
     // droppedInFightItems. Queues Evt::ItemDrop.
     void applyItemDrop(const std::string& id);
+
+    // Stores the kind and queues Evt::KindChanged, also for the same kind.
+    void setKind(int32_t value);
 
     // Money as stored: -1 until the server has sent it.
     int32_t getStoredMoney() const { return money; }

@@ -1,6 +1,7 @@
 #include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "data/BgPhase.h"
 #include "data/World.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
@@ -244,6 +245,58 @@ TEST_F(UserModel, ServerEventWithoutObjectIsIgnored)
     Model::instance()->dispatchEvent(Evt::ServerEvent, params);
     Model::instance()->dispatchEvent(Evt::ServerEvent, EventParams());
     EXPECT_EQ(Model::instance()->queuedCount(), 0u);
+}
+
+} // namespace uservotest
+
+namespace uservotest {
+
+TEST_F(UserModel, SetKindAnnouncesEveryTime)
+{
+    playertest::ModelRecorder r{Evt::KindChanged};
+    UserVO& u = user();
+    u.setKind(2);
+    u.setKind(2);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(u.kind, 2);
+    ASSERT_EQ(r.seen.size(), 2u);
+    EXPECT_EQ(getAnyValue<int32_t>(r.seen[1].second, "kind", 0), 2);
+}
+
+TEST_F(UserModel, WellFightAreaNeedsARunningWellFightPhase)
+{
+    AmfLongMap<BgPhase> phases;
+    for (const auto& p : {std::make_pair(1, "wellFightPanel"), std::make_pair(2, "wellFightPanel "),
+                          std::make_pair(3, "otherPanel")}) {
+        core::Amf source = core::Amf::makeArray();
+        source["id"] = p.first;
+        source["panelType"] = p.second;
+        phases[p.first] = BgPhase::fromAmf(source);
+    }
+    World::instance().setBgPhases(phases);
+    struct Case {
+        const char* what;
+        bool active;
+        bool finished;
+        int32_t phaseId;
+        bool well;
+    };
+    const Case cases[] = {
+        {"running well fight", true, false, 1, true},
+        {"not in a battleground", false, false, 1, false},
+        {"ended", true, true, 1, false},
+        {"unknown phase", true, false, 9, false},
+        {"trailing space", true, false, 2, false},
+        {"other panel", true, false, 3, false},
+    };
+    for (const Case& c : cases) {
+        BgVO& bg = user().bg;
+        bg.active = c.active;
+        bg.finished = c.finished;
+        bg.phaseId = c.phaseId;
+        EXPECT_EQ(isWellFightArea(user()), c.well) << c.what;
+    }
+    World::instance().setBgPhases({});
 }
 
 } // namespace uservotest
