@@ -2,19 +2,22 @@
 
 #include "core/Model.h"
 #include "data/Area.h"
-#include "data/BgPhase.h"
-#include "data/World.h"
-#include "fight/FightModel.h"
-#include "network/VeskuServer.h"
-#include "protocol/BaseEvent.h"
+#include "data/AreaBotsDead.h"
+#include "data/AreaBotsEvent.h"
 #include "data/AreaItemDrop.h"
 #include "data/AreaItems.h"
+#include "data/BgPhase.h"
 #include "data/IdEvents.h"
 #include "data/ItemInfo.h"
 #include "data/ItemTpl.h"
 #include "data/RecordEvents.h"
+#include "data/World.h"
+#include "fight/FightModel.h"
+#include "network/VeskuServer.h"
+#include "protocol/BaseEvent.h"
 #include "protocol/DiceEvents.h"
 #include "protocol/SmallReplies.h"
+#include "protocol/WorldEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,15 @@ void appendOnce(std::vector<int32_t>& list, int32_t value)
 {
     if (std::find(list.begin(), list.end(), value) == list.end())
         list.push_back(value);
+}
+
+// The "seq" and "status" of a reply, for the windows that sent the command.
+EventParams seqAndStatus(const BaseEvent& event)
+{
+    EventParams params;
+    params["seq"] = event.seq;
+    params["status"] = event.status;
+    return params;
 }
 
 } // namespace uservo_detail
@@ -147,6 +159,37 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
 {
     Model* model = Model::instance();
     switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::AreaBots:
+        if (const auto* e = dynamic_cast<const AreaBotsEvent*>(event.get())) {
+            EventParams params;
+            params["bots"] = e->getBots();
+            model->queueEvent(Evt::AreaBots, params);
+        }
+        break;
+    case ServerEventCode::AreaBotsDead:
+        if (const auto* e = dynamic_cast<const AreaBotsDead*>(event.get())) {
+            EventParams params;
+            params["areaId"] = e->getAreaId();
+            params["ids"] = e->getIds();
+            model->queueEvent(Evt::AreaBotsDead, params);
+        }
+        break;
+    case ServerEventCode::BonusInfo:
+        if (const auto* e = dynamic_cast<const BonusInfoEvent*>(event.get())) {
+            EventParams params;
+            params["type"] = e->type();
+            params["noMoney"] = e->noMoney();
+            model->queueEvent(Evt::BonusInfo, params);
+        }
+        break;
+    case ServerEventCode::ComplainReply:
+        if (dynamic_cast<const ComplainReply*>(event.get()))
+            model->queueEvent(Evt::ComplainReply, uservo_detail::seqAndStatus(*event));
+        break;
+    case ServerEventCode::UseItemReply:
+        if (dynamic_cast<const UseItemReply*>(event.get()))
+            model->queueEvent(Evt::UseItemReply, uservo_detail::seqAndStatus(*event));
+        break;
     case ServerEventCode::AreaItems:
         if (const auto* e = dynamic_cast<const AreaItems*>(event.get())) {
             // The event keys its items by list position; the container keys
@@ -260,10 +303,7 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
         model->queueEvent(Evt::UserChanged);
         return;
     }
-    EventParams params;
-    params["seq"] = event->seq;
-    params["status"] = event->status;
-    model->queueEvent(Evt::CommandResult, params);
+    model->queueEvent(Evt::CommandResult, uservo_detail::seqAndStatus(*event));
 }
 
 void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)

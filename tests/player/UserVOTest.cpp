@@ -1,11 +1,14 @@
 #include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "data/AreaBotsDead.h"
+#include "data/AreaBotsEvent.h"
 #include "data/BgPhase.h"
 #include "data/World.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/SmallReplies.h"
+#include "protocol/WorldEvents.h"
 
 #include "player/ModelRecorder.h"
 
@@ -297,6 +300,51 @@ TEST_F(UserModel, WellFightAreaNeedsARunningWellFightPhase)
         EXPECT_EQ(isWellFightArea(user()), c.well) << c.what;
     }
     World::instance().setBgPhases({});
+}
+
+} // namespace uservotest
+
+namespace uservotest {
+
+// Rows of the dispatcher that only announce: the class the code names, the
+// Evt queued and one parameter it carries.
+TEST_F(UserModel, DispatcherRowsQueueTheirEvents)
+{
+    struct Case {
+        const char* evt;
+        std::function<std::shared_ptr<BaseEvent>(const core::Amf&)> make;
+        Evt code;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"areaBots", [](const core::Amf& m) { return std::make_shared<AreaBotsEvent>(m); }, Evt::AreaBots, "bots"},
+        {"areaBotsDead", [](const core::Amf& m) { return std::make_shared<AreaBotsDead>(m); }, Evt::AreaBotsDead, "ids"},
+        {"bonusInfo", [](const core::Amf& m) { return std::make_shared<BonusInfoEvent>(m); }, Evt::BonusInfo, "noMoney"},
+        {"complain", [](const core::Amf& m) { return std::make_shared<ComplainReply>(m); }, Evt::ComplainReply, "status"},
+        {"useItem", [](const core::Amf& m) { return std::make_shared<UseItemReply>(m); }, Evt::UseItemReply, "seq"},
+    };
+    playertest::ModelRecorder r{Evt::AreaBots, Evt::AreaBotsDead, Evt::BonusInfo, Evt::ComplainReply,
+                                Evt::UseItemReply, Evt::CommandResult};
+    user();
+    for (const Case& c : cases) {
+        r.seen.clear();
+        core::Amf message = core::Amf::makeArray();
+        message["evt"] = c.evt;
+        message["seq"] = 4;
+        deliver(c.make(message));
+        Model::instance()->dispatchQueuedEvents();
+        // The row's Evt, then the inventory applier's command result.
+        ASSERT_EQ(r.seen.size(), 2u) << c.evt;
+        EXPECT_EQ(r.seen[0].first, c.code) << c.evt;
+        EXPECT_EQ(r.seen[0].second.count(c.key), 1u) << c.evt;
+        EXPECT_EQ(r.seen[1].first, Evt::CommandResult) << c.evt;
+        // A failed downcast skips the row but still reaches the appliers.
+        r.seen.clear();
+        auto plain = std::make_shared<BaseEvent>(message, c.make(message)->code);
+        deliver(plain);
+        Model::instance()->dispatchQueuedEvents();
+        EXPECT_EQ(r.codes(), std::vector<Evt>{Evt::CommandResult}) << c.evt;
+    }
 }
 
 } // namespace uservotest
