@@ -39,7 +39,7 @@ int32_t GUIBuffData::healCost() const
     for (const auto& rank : ranks) {
         if (rank.second.quality() != q)
             continue;
-        if (tpls.count(rank.second.itemTplId()) && !world.getUser().getBag().findItem(rank.second.itemTplId(), "collections"))
+        if (tpls.count(rank.second.itemTplId()) && !world.getUser().getBag().findItemByTpl(rank.second.itemTplId(), "collections"))
             return price;
         break;
     }

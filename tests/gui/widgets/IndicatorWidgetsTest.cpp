@@ -23,6 +23,10 @@
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiBundleTestScreen.h"
 
+#include "data/ItemData.h"
+#include "data/ItemPlaceType.h"
+#include "data/ItemTpl.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -225,8 +229,24 @@ TEST_F(IndicatorWidgetsTest, MoneyLabelFollowsThePlayer)
     row["itemTplId"] = core::Amf(55);
     badges[7] = Badge::fromAmf(row);
     World::instance().setBadges(std::move(badges));
-    user.bag.items.push_back(ItemEntry{55, {{"bag", 3}, {"chest", 10}}});
-    user.bag.items.push_back(ItemEntry{55, {{"bag", 2}}});
+    AmfLongMap<ItemTpl> tpls;
+    core::Amf tplRow = core::Amf::makeArray();
+    tplRow["id"] = core::Amf(55);
+    tpls[55] = ItemTpl::fromAmf(tplRow);
+    World::instance().setItemTpls(std::move(tpls));
+    int itemNumber = 0;
+    for (const auto& places : {std::vector<std::pair<const char*, int32_t>>{{"bag", 3}, {"chest", 10}},
+                               std::vector<std::pair<const char*, int32_t>>{{"bag", 2}}}) {
+        ItemData item;
+        item.setId("badge" + std::to_string(++itemNumber));
+        item.setItemTplId(55);
+        ItemPlaceType counts;
+        counts.hasCounts = true;
+        for (const auto& p : places)
+            counts[p.first] = p.second;
+        item.setPlace(counts);
+        user.bag.items["badge" + std::to_string(itemNumber)] = item;
+    }
     label->showBadges = true;
     label->badgeIds = {9, 7};
     EXPECT_EQ(label->makeText(), "{real 150}   {badge 7, 5}   {badge 9, 0}");
