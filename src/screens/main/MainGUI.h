@@ -242,7 +242,7 @@ public:
     void resetScreen();
     // Shows the login controller (state 2, once the main cross-shard list is there).
     void doSetStateToLoginRoutine();
-    // Builds the game-screen widgets that do not exist yet and closes those
+    // Builds the game-screen widgets still missing from the screen and closes those
     // that must not stay open (states 4 and 5).
     void setupWidgets();
     // Places the root content frame and the screen background to the size.
