@@ -109,18 +109,7 @@ void GUIAlert::visit()
 {
     if (!isVisible() || isHidden())
         return;
-    float w = 0.0f, h = 0.0f;
-    if (auto gui = World::instance().getMainGui()) {
-        w = float(gui->getWidth());
-        h = float(gui->getHeight());
-    }
-    cocos2d::matrixMode(cocos2d::kGLModelView);
-    cocos2d::pushMatrix();
-    cocos2d::loadIdentity();
-    cocos2d::setBlendFunction(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    cocos2d::setDrawColor(0.0f, 0.0f, 0.0f, backdropOpacity());
-    cocos2d::drawSolidRect(-1.0f, -1.0f, w + 2.0f, h + 2.0f);
-    cocos2d::popMatrix();
+    drawScreenBackdrop(backdropOpacity());
     GUIWindow2::visit();
 }
 

@@ -86,19 +86,7 @@ void GUILoader::onClose()
 
 void GUILoader::visit()
 {
-    if (dim_ && isVisible() && !isHidden()) {
-        float w = 0.0f, h = 0.0f;
-        if (auto gui = World::instance().getMainGui()) {
-            w = float(gui->getWidth());
-            h = float(gui->getHeight());
-        }
-        cocos2d::matrixMode(cocos2d::kGLModelView);
-        cocos2d::pushMatrix();
-        cocos2d::loadIdentity();
-        cocos2d::setBlendFunction(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        cocos2d::setDrawColor(0.0f, 0.0f, 0.0f, dimOpacity());
-        cocos2d::drawSolidRect(-1.0f, -1.0f, w + 2.0f, h + 2.0f);
-        cocos2d::popMatrix();
-    }
+    if (dim_ && isVisible() && !isHidden())
+        drawScreenBackdrop(dimOpacity());
     GUIFrame::visit();
 }
