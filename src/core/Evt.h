@@ -84,6 +84,7 @@
     X(RecipesChanged, 152) \
     X(RecipeFinished, 153) \
     X(BuffsChanged, 154) \
+    X(BuffExpired, 155) \
     X(NpcDialog, 156) \
     X(ActionDialog, 157) \
     X(AttrsChanged, 158) \
@@ -212,6 +213,7 @@
     X(TrackedEventChanged, 300) \
     X(EffectState, 301) \
     X(ChatPanelHeight, 302) \
+    X(ChatInputChanged, 306) \
     X(WidgetPress, 308) \
     X(WidgetMoveInside, 309) \
     X(WidgetClick, 310) \
@@ -225,14 +227,21 @@
     X(CloseModule, 318) \
     X(OpenModule, 319) \
     X(ScrollChanged, 320) \
+    X(ScrollDragged, 321) \
     X(AlertButton, 323) \
     X(WidgetResized, 324) \
     X(WidgetSelected, 325) \
     X(SpriteImageSet, 326) \
     X(TabChanged, 327) \
+    X(TabReselected, 328) \
     X(ListScrollState, 331) \
+    X(ListContentResized, 332) \
+    X(TextFieldFocused, 333) \
+    X(TextFieldUnfocused, 334) \
+    X(TextFieldSubmitted, 335) \
     X(WidgetMouseMove, 339) \
     X(WidgetWheel, 340) \
+    X(NumpadKey, 341) \
     X(WidgetMoveLimit, 342) \
     X(WidgetToFront, 343) \
     X(ScreenState, 344) \
@@ -240,9 +249,12 @@
     X(TouchesBegan, 349) \
     X(Touches, 350) \
     X(TouchesEnded, 351) \
+    X(TextLinkClicked, 353) \
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \
+    X(WebWindowResized, 369) \
+    X(WebWindowMoved, 370) \
     X(OpenWindow, 374) \
     X(PanelExpanded, 377) \
     X(OpenAchievements, 378) \

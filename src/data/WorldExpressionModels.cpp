@@ -1,5 +1,6 @@
 #include "data/WorldExpressionModels.h"
 
+#include "data/BuffData.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
@@ -24,6 +25,15 @@ bool anyOf(const std::vector<BuffVO>& buffs, const std::function<bool(int32_t, i
     return false;
 }
 
+bool anyOf(const std::map<int32_t, BuffData>& buffs, const std::function<bool(int32_t, int32_t)>& test)
+{
+    for (const auto& buff : buffs) {
+        if (test(buff.second.itemTplId(), buff.second.injuryId()))
+            return true;
+    }
+    return false;
+}
+
 } // namespace worldexprmodels
 
 ExpressionObject* WorldExpressionModels::player() const { return &worldexprmodels::user(); }
@@ -38,8 +48,8 @@ bool WorldExpressionModels::isEventActive(int32_t eventId) const { return worlde
 
 int32_t WorldExpressionModels::bagItemCount(int32_t itemTplId, const char* place) const
 {
-    const ItemEntry* item = worldexprmodels::user().getBag().findItem(itemTplId, std::string());
-    return item ? item->countIn(place) : 0;
+    const ItemData* item = worldexprmodels::user().getBag().findItemByTpl(itemTplId, std::string());
+    return item ? CpyItemsCL::countAt(*item, place) : 0;
 }
 
 double WorldExpressionModels::moneyBonus() const { return worldexprmodels::user().getMoneyBonus().getBonus(); }
@@ -67,18 +77,18 @@ bool WorldExpressionModels::isAdmin() const { return worldexprmodels::user().adm
 
 bool WorldExpressionModels::isModerator() const
 {
-    const UserVO::Access& access = worldexprmodels::user().access;
-    return access.gameModerator || access.gameSuperModerator;
+    const AccessType& access = worldexprmodels::user().access;
+    return access.gameModerator() || access.gameSuperModerator();
 }
 
 bool WorldExpressionModels::isGuard() const
 {
-    const UserVO::Access& access = worldexprmodels::user().access;
-    return access.guard || access.superGuard;
+    const AccessType& access = worldexprmodels::user().access;
+    return access.guard() || access.superGuard();
 }
 
 bool WorldExpressionModels::isInPrison() const { return worldexprmodels::user().isInPrison(); }
-int32_t WorldExpressionModels::punishmentCount() const { return worldexprmodels::user().punishmentCount; }
+int32_t WorldExpressionModels::punishmentCount() const { return int32_t(worldexprmodels::user().punishments.size()); }
 
 bool WorldExpressionModels::hasClanPermission(const std::string& permission) const
 {
@@ -160,13 +170,13 @@ bool WorldExpressionModels::hasLearnedSpell(const ExpressionObject* object, int3
 bool WorldExpressionModels::isMarried(const ExpressionObject* object) const
 {
     const UserVO* u = worldexprmodels::as<UserVO>(object);
-    return u && !u->marriedTo.empty();
+    return u && !u->married.nick().empty();
 }
 
 bool WorldExpressionModels::isInAction(const ExpressionObject* object) const
 {
     const UserVO* u = worldexprmodels::as<UserVO>(object);
-    return u && u->action;
+    return u && u->timedActionRunning;
 }
 
 bool WorldExpressionModels::dragonformItemValue(const ExpressionObject* object, int32_t& value) const

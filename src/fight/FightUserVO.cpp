@@ -30,8 +30,8 @@ int32_t FightUserVO::isEnemyArea() const
 int32_t FightUserVO::getSpellCount(int32_t itemTplId) const
 {
     int32_t count = 0;
-    for (const ItemEntry& item : World::instance().getUser().getBag().items) {
-        if (item.itemTplId == itemTplId)
+    for (const auto& item : World::instance().getUser().getBag().items) {
+        if (CpyItemsCL::hasTemplate(item.second, itemTplId))
             ++count;
     }
     return count;

@@ -508,3 +508,8 @@ void sendPartyExchangeRoles(const std::string& firstNick, const std::string& sec
     c["nick2"] = secondNick;
     commandbuilders_detail::send(c);
 }
+
+int32_t sendInterruptAction()
+{
+    return commandbuilders_detail::send(commandbuilders_detail::command("interruptAction"));
+}

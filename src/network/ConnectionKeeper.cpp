@@ -184,9 +184,15 @@ void ConnectionKeeper::showReconnect(const std::string& text)
     restore.tag = -66;
     // The main window's alert action -66 leaves a fight screen first; until
     // it exists the button asks for the log-in again directly.
-    restore.action = [this]() { relogin(); };
+    std::weak_ptr<ConnectionKeeper*> weak = self_;
+    restore.action = [weak]() {
+        if (auto keeper = weak.lock())
+            (*keeper)->relogin();
+    };
     alert.buttons.push_back(restore);
-    alert.onClose = [this, text]() {
+    alert.onClose = [weak, text]() {
+        if (weak.expired())
+            return;
         Vesku::Network::AlertRequest confirm;
         confirm.title = localizeText("Внимание");
         confirm.text = localizeText("Вы уверены, что хотите перейти к экрану входа в игру?");
@@ -203,8 +209,11 @@ void ConnectionKeeper::showReconnect(const std::string& text)
         Vesku::Network::AlertRequest::Button cancel;
         cancel.text = localizeText("Отменить");
         cancel.style = "Green";
-        cancel.action = [this, text]() {
-            Vesku::Thread::Dispatcher::instance().enqueue([this, text]() { showReconnect(text); });
+        cancel.action = [weak, text]() {
+            Vesku::Thread::Dispatcher::instance().enqueue([weak, text]() {
+                if (auto keeper = weak.lock())
+                    (*keeper)->showReconnect(text);
+            });
         };
         confirm.buttons = {apply, cancel};
         Vesku::Network::openAlert(confirm);

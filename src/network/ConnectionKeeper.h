@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -36,6 +37,11 @@ public:
     uint32_t state = Idle;
     std::optional<std::string> m_oldConfigVersionOptional;
     bool httpFallbackActive = false;
+
+private:
+    // The alerts' actions hold this weakly: a keeper replaced while its
+    // alert is open is no longer reached by a click.
+    std::shared_ptr<ConnectionKeeper*> self_ = std::make_shared<ConnectionKeeper*>(this);
 };
 
 // The translated "connection lost" text followed by the detail as given.

@@ -27,6 +27,13 @@ std::string CrossShard::url(Source source) const
     return "https://" + host + "/shared/data/crossshard.amf";
 }
 
+void CrossShard::reset()
+{
+    for (State& s : state_)
+        s = State();
+    loginEnteredBefore_ = false;
+}
+
 void CrossShard::requestShardList(Source source, std::function<void()> callback)
 {
     State& s = state_[source];

@@ -29,6 +29,14 @@ public:
     // "https://" + the host setting + "/shared/data/crossshard.amf".
     std::string url(Source source) const;
 
+    // Forgets both lists, their waiting callbacks and the login flag (a
+    // session torn down).
+    void reset();
+
+    // Set the first time the login screen is entered in this process.
+    bool isLoginEnteredBefore() const { return loginEnteredBefore_; }
+    void setLoginEnteredBefore(bool entered) { loginEnteredBefore_ = entered; }
+
 private:
     CrossShard();
 
@@ -38,4 +46,5 @@ private:
         bool requested = false;
     };
     State state_[2];
+    bool loginEnteredBefore_ = false;
 };

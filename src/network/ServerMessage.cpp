@@ -1,10 +1,13 @@
 #include "network/ServerMessage.h"
 
 #include "core/Amf.h"
+#include "app/Locale.h"
 #include "app/LogMask.h"
 #include "app/Logger.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
+#include "app/Locale.h"
+#include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/CommandReplyFactory.h"
@@ -38,11 +41,13 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     const core::Amf* seqMember = msg.find("seq");
     int32_t seq = seqMember ? seqMember->toInt() : 0;
     bool hasEntry = false;
+    bool quiet = false;
     std::shared_ptr<BaseEvent> reply;
     if (seqMember) {
         auto it = server.waitingCommands.find(seq);
         if (it != server.waitingCommands.end()) {
             hasEntry = true;
+            quiet = it->second.quiet;
             std::string name = it->second.command["cmd"].toString();
             if (name != "ping" && Log::Logger::instance().isEnabled()) {
                 Log::write(7, safeFormat(">> RESPONSE to %s: %s", name, "-seq=" + std::to_string(seq)),
@@ -70,6 +75,17 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     }
     if (hasEntry)
         server.waitingCommands.erase(seq);
+
+    // A failed command shows the server's error text in the main window's
+    // alert; quiet commands fail silently.
+    const core::Amf* status = msg.find("status");
+    const core::Amf* error = msg.find("error");
+    if (!quiet && status && !status->toBool() && error) {
+        AlertRequest alert;
+        alert.title = localizeText("Информация");
+        alert.text = error->dump();
+        openAlert(alert);
+    }
 
     Model* model = Model::instance();
     for (const ServerObject& object : *pack) {

@@ -31,11 +31,11 @@ std::unique_ptr<VeskuServer>& holder()
 std::string refusalText(const std::string& name)
 {
     UserVO& user = World::instance().getUser();
-    if (user.action && isCommandBlocked(blockedCommandsDuringAction(), name))
+    if (user.timedActionRunning && isCommandBlocked(blockedCommandsDuringAction(), name))
         return "Невозможно выполнить данное действие";
     if (user.isInPrison() && isCommandBlocked(blockedCommandsInPrison(), name))
         return "Невозможно выполнить данное действие, на Вас наложено наказание";
-    if (user.punishmentCount != 0 && isCommandBlocked(blockedCommandsPunished(), name))
+    if (!user.punishments.empty() && isCommandBlocked(blockedCommandsPunished(), name))
         return "Невозможно выполнить данное действие, на Вас наложено наказание";
     const FightModel& fight = FightModel::instance();
     if (fight.isInFight() && !fight.isFinished() && isCommandBlocked(blockedCommandsInFight(), name))

@@ -22,7 +22,10 @@ public:
         return it == roles.end() ? nullptr : &it->second;
     }
 
+    // Set while the player takes part in a battleground.
+    bool active = false;
     int32_t tplId = 0;
     bool finished = false;
+    int32_t phaseId = 0;
     std::map<std::string, Role> roles;
 };

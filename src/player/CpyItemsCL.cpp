@@ -1,12 +1,118 @@
 #include "player/CpyItemsCL.h"
 
-const ItemEntry* CpyItemsCL::findItem(int32_t itemTplId, const std::string& filter) const
+#include "data/ItemTpl.h"
+#include "data/Settings.h"
+#include "data/Slot.h"
+#include "data/World.h"
+
+#include <cmath>
+
+void CpyItemsCL::clear() { items.clear(); }
+
+void CpyItemsCL::setItems(const Map& source)
 {
-    for (const ItemEntry& item : items) {
-        if (item.itemTplId != itemTplId)
+    if (&source != &items)
+        items = source;
+}
+
+const CpyItemsCL::Map& CpyItemsCL::getItems() const { return items; }
+
+void CpyItemsCL::addItem(const ItemData& item) { items[item.getId()] = item; }
+
+void CpyItemsCL::putItem(const ItemData& item) { addItem(item); }
+
+void CpyItemsCL::removeItem(const std::string& id) { items.erase(id); }
+
+ItemData* CpyItemsCL::findItem(const std::string& id)
+{
+    const auto it = items.find(id);
+    return it == items.end() ? nullptr : &it->second;
+}
+
+bool CpyItemsCL::hasTemplate(const ItemData& item, int32_t tplId)
+{
+    const ItemTpl* tpl = item.getTpl();
+    return tpl && tpl->id() == tplId;
+}
+
+int32_t CpyItemsCL::countAt(const ItemData& item, const std::string& place)
+{
+    const ItemPlaceType& places = item.getPlace();
+    const auto it = places.find(place);
+    return it == places.end() ? 0 : it->second;
+}
+
+const ItemData* CpyItemsCL::findItemByTpl(int32_t tplId, const std::string& place) const
+{
+    for (const auto& entry : items) {
+        const ItemData& item = entry.second;
+        if (!hasTemplate(item, tplId))
             continue;
-        if (filter.empty() || item.countIn(filter) != 0)
+        if (place.empty())
+            return &item;
+        const auto it = item.getPlace().find(place);
+        if (it != item.getPlace().end() && it->second != 0)
             return &item;
     }
     return nullptr;
+}
+
+ItemData* CpyItemsCL::findItemByTpl(int32_t tplId, const std::string& place)
+{
+    return const_cast<ItemData*>(static_cast<const CpyItemsCL*>(this)->findItemByTpl(tplId, place));
+}
+
+int32_t CpyItemsCL::countByTpl(int32_t tplId, const std::string& place) const
+{
+    int64_t sum = 0;
+    for (const auto& entry : items) {
+        if (hasTemplate(entry.second, tplId))
+            sum += countAt(entry.second, place);
+    }
+    return int32_t(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, sum)));
+}
+
+CpyItemsCL::Map CpyItemsCL::itemsAt(const std::string& place) const
+{
+    Map result;
+    for (const auto& entry : items) {
+        if (countAt(entry.second, place) > 0)
+            result.insert(entry);
+    }
+    return result;
+}
+
+int32_t CpyItemsCL::countItemsAt(const CpyItemsCL& container, const std::string& place)
+{
+    const std::string partner = place == "bag" ? "auction" : place == "auction" ? "bag" : std::string();
+    int32_t cells = 0;
+    for (const auto& entry : container.items) {
+        const ItemTpl* tpl = entry.second.getTpl();
+        if (tpl && tpl->noWeight())
+            continue;
+        if (countAt(entry.second, place) > 0 || (!partner.empty() && countAt(entry.second, partner) > 0))
+            ++cells;
+    }
+    return cells;
+}
+
+const ItemData* CpyItemsCL::findEquippedTool(const CpyItemsCL& container)
+{
+    const World& world = World::instance();
+    const int32_t toolMask = world.getEnumValue("slotMask", "tool");
+    for (const auto& entry : container.items) {
+        const Slot* slot = world.getSlotByMask(entry.second.getSlot());
+        if (slot && slot->getMask() == toolMask)
+            return &entry.second;
+    }
+    return nullptr;
+}
+
+float applyPriceFactors(int32_t amount, bool broken)
+{
+    const Settings& settings = World::instance().getSettings();
+    float v = float(double(float(amount)) * settings.refundRate());
+    if (broken)
+        v = float(double(v) * std::pow(settings.brokenItemMult(), 4.0));
+    return v;
 }

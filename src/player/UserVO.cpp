@@ -1,15 +1,389 @@
 #include "player/UserVO.h"
 
+#include "core/Model.h"
 #include "data/Area.h"
+#include "data/Badge.h"
+#include "data/AreaBotsDead.h"
+#include "data/AreaBotsEvent.h"
+#include "data/AreaItemDrop.h"
+#include "data/AreaItems.h"
+#include "data/BgPhase.h"
+#include "data/IdEvents.h"
+#include "data/ItemInfo.h"
+#include "data/ItemTpl.h"
+#include "data/RecordEvents.h"
 #include "data/World.h"
+#include "fight/FightModel.h"
+#include "network/VeskuServer.h"
+#include "protocol/BaseEvent.h"
+#include "protocol/DiceEvents.h"
+#include "protocol/SmallReplies.h"
+#include "protocol/WorldEvents.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace uservo_detail {
+
+// Adds the value unless the list has it already.
+void appendOnce(std::vector<int32_t>& list, int32_t value)
+{
+    if (std::find(list.begin(), list.end(), value) == list.end())
+        list.push_back(value);
+}
+
+// The "seq" and "status" of a reply, for the windows that sent the command.
+EventParams seqAndStatus(const BaseEvent& event)
+{
+    EventParams params;
+    params["seq"] = event.seq;
+    params["status"] = event.status;
+    return params;
+}
+
+} // namespace uservo_detail
+
+UserVO::UserVO()
+{
+    reset("init");
+    Model* model = Model::instance();
+    model->addListener(Evt::PaymentTransaction, this);
+    model->addListener(Evt::Reset, this);
+    model->addListener(Evt::ServerEvent, this);
+}
+
+UserVO::~UserVO() = default;
+
+void UserVO::reset(const std::string& reason)
+{
+    nick.clear();
+    id = level = exp = gender = honor = honor2 = 0;
+    admin = false;
+    activeFarmProf = profChangeCnt = rank = rank2 = repRankId = areaId = 0;
+    money = realMoney = -1;
+    kind = trend = botTplId = fashionId = fashionBgId = 0;
+    fashionIds.clear();
+    fashionBgIds.clear();
+    payOffLoanSeq = 0;
+    agilT0 = agilT1 = hpT0 = hpT1 = instAgilT0 = instAgilT1 = 0.0;
+    veryFirstLogin = forceLinkedApplied = invis = false;
+    activeBelt = "belt";
+    activeLinkedList = "linked";
+    parts.clear();
+    skills.clear();
+    attrs.clear();
+    beltPurchaseSeq = trackedEventPanelId = reservedCounter = 0;
+    pendingNpcPurchases.clear();
+    npcItemGroups.clear();
+    npcItemGroupsExpiration.clear();
+    bag.clear();
+    dragon = DragonVO();
+    dailyBonus = DailyBonus();
+    onlineBonus = OnlineBonus();
+    book.clear();
+    buffs.clear();
+    tasks.clear();
+    areaLinks.clear();
+    npcDialogNpc = AmfRecord();
+    npcDialogPoints = AmfRecord();
+    linked.clear();
+    linked2.clear();
+    belt.clear();
+    belt2.clear();
+    moroksBelt.clear();
+    storeFavorites.clear();
+    calendar.clear();
+    autoUseItemTpls.clear();
+    mounts.clear();
+    party.clear();
+    followedQuests.clear();
+    recipes.clear();
+    looks = UserLooks();
+    moneyBonus = UserMoneyBonus();
+    gag = GagSet();
+    punishments.clear();
+    married = BaseUser();
+    gifts.clear();
+    dock = DockVO();
+    friends.clear();
+    raidId.clear();
+    clan = ClanVO();
+    mentorsPresent = false;
+    ignoreList.clear();
+    mapSettingsMobile.clear();
+    socShareSelectedNets.clear();
+    for (core::Amf* value : {&storeSettingsMobile, &bottomPanelSettingsMobile, &chatSettings, &slotsMobile,
+                             &fightlistSettings, &eventTasks, &playersTabsFilters, &tutorials, &globalSettings})
+        value->clear();
+    houses.clear();
+    housesAboutToExpire.clear();
+    tradeOpen = false;
+    instantKillTime = 0.0;
+    pubData = UserFullPubData();
+    pubDataMode = false;
+    pubDataNick.clear();
+    activeEvents.clear();
+    activeEventsFlagA = false;
+    activeEventsFlagB = true;
+    beltRefillCounts.clear();
+    itemPresets.clear();
+    pendingPreset = AmfRecord();
+    pendingPresetSeq = pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
+    freegoldStatus = false;
+    achievements.clear();
+
+    if (reason == "reset" || reason == "userState")
+        Model::instance()->queueEvent(Evt::UserState);
+    if (reason == "userState")
+        Model::instance()->queueEvent(Evt::UserStateLoaded);
+}
+
+void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
+{
+    switch (code) {
+    case Evt::Reset:
+        reset("reset");
+        break;
+    case Evt::ServerEvent:
+        if (const std::shared_ptr<BaseEvent>* event = findAnyValue<std::shared_ptr<BaseEvent>>(params, "evt")) {
+            if (*event)
+                applyUpdates(*event);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
+{
+    Model* model = Model::instance();
+    switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::AreaBots:
+        if (const auto* e = dynamic_cast<const AreaBotsEvent*>(event.get())) {
+            EventParams params;
+            params["bots"] = e->getBots();
+            model->queueEvent(Evt::AreaBots, params);
+        }
+        break;
+    case ServerEventCode::AreaBotsDead:
+        if (const auto* e = dynamic_cast<const AreaBotsDead*>(event.get())) {
+            EventParams params;
+            params["areaId"] = e->getAreaId();
+            params["ids"] = e->getIds();
+            model->queueEvent(Evt::AreaBotsDead, params);
+        }
+        break;
+    case ServerEventCode::BonusInfo:
+        if (const auto* e = dynamic_cast<const BonusInfoEvent*>(event.get())) {
+            EventParams params;
+            params["type"] = e->type();
+            params["noMoney"] = e->noMoney();
+            model->queueEvent(Evt::BonusInfo, params);
+        }
+        break;
+    case ServerEventCode::ComplainReply:
+        if (dynamic_cast<const ComplainReply*>(event.get()))
+            model->queueEvent(Evt::ComplainReply, uservo_detail::seqAndStatus(*event));
+        break;
+    case ServerEventCode::UseItemReply:
+        if (dynamic_cast<const UseItemReply*>(event.get()))
+            model->queueEvent(Evt::UseItemReply, uservo_detail::seqAndStatus(*event));
+        break;
+    case ServerEventCode::AreaItems:
+        if (const auto* e = dynamic_cast<const AreaItems*>(event.get())) {
+            // The event keys its items by list position; the container keys
+            // them by item id so that later drops find them.
+            CpyItemsCL::Map byId;
+            for (const auto& entry : e->getItems())
+                byId[entry.second.getId()] = entry.second;
+            areaItems.setItems(byId);
+            model->queueEvent(Evt::AreaItems);
+        }
+        break;
+    case ServerEventCode::AreaItemInfo:
+        if (auto e = std::dynamic_pointer_cast<ItemInfo>(event)) {
+            areaItems.putItem(ItemData(e));
+            model->queueEvent(Evt::AreaItemInfo);
+        }
+        break;
+    case ServerEventCode::AreaItemDrop:
+        if (const auto* e = dynamic_cast<const ItemDrop*>(event.get())) {
+            areaItems.removeItem(e->getId());
+            model->queueEvent(Evt::AreaItemDrop);
+        }
+        break;
+    case ServerEventCode::SetFashionReply:
+        if (dynamic_cast<const SetFashionReply*>(event.get()) && event->seq == pendingFashionSeq) {
+            if (event->status) {
+                fashionId = pendingFashionId;
+                fashionBgId = pendingFashionBgId;
+                uservo_detail::appendOnce(fashionIds, fashionId);
+                uservo_detail::appendOnce(fashionBgIds, fashionBgId);
+                model->queueEvent(Evt::UserChanged);
+            }
+            pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
+        }
+        break;
+    default:
+        break;
+    }
+    applyActions(event);
+    applyClanUpdates(event);
+    applyInventoryUpdates(event);
+}
+
+void UserVO::applyActions(const std::shared_ptr<BaseEvent>&) {}
+
+void UserVO::applyClanUpdates(const std::shared_ptr<BaseEvent>&) {}
+
+void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
+{
+    if (!event)
+        return;
+    Model* model = Model::instance();
+    BaseEvent* e = event.get();
+    switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::AddBuff:
+        if (const auto* add = dynamic_cast<const AddBuff*>(e)) {
+            const BuffData& buff = add->getRecord();
+            buffs[buff.id()] = buff;
+            model->queueEvent(Evt::BuffsChanged);
+        }
+        return;
+    case ServerEventCode::DropBuff:
+        if (const auto* drop = dynamic_cast<const DropBuff*>(e)) {
+            buffs.erase(drop->getId());
+            model->queueEvent(Evt::BuffsChanged);
+        }
+        return;
+    case ServerEventCode::ItemInfo:
+        if (auto info = std::dynamic_pointer_cast<ItemInfo>(event))
+            applyItemInfo(info);
+        return;
+    case ServerEventCode::ItemDrop:
+        if (const auto* drop = dynamic_cast<const ItemDrop*>(e))
+            applyItemDrop(drop->getId());
+        return;
+    case ServerEventCode::AddGift:
+        if (const auto* add = dynamic_cast<const AddGift*>(e)) {
+            const BaseUserGift& gift = add->getRecord();
+            gifts[gift.id()] = gift;
+            EventParams params;
+            params["giftId"] = gift.id();
+            model->queueEvent(Evt::GiftAdded, params);
+        }
+        return;
+    case ServerEventCode::DropGift:
+        if (const auto* drop = dynamic_cast<const DropGift*>(e)) {
+            gifts.erase(drop->getId());
+            EventParams params;
+            params["giftId"] = drop->getId();
+            model->queueEvent(Evt::GiftDropped, params);
+        }
+        return;
+    case ServerEventCode::AchievementInfo:
+        if (const auto* info = dynamic_cast<const AchievementInfo*>(e)) {
+            achievements[info->id()] = info->createTime();
+            model->queueEvent(Evt::AchievementInfo);
+        }
+        return;
+    case ServerEventCode::AchievementDrop:
+        if (const auto* drop = dynamic_cast<const AchievementDrop*>(e)) {
+            achievements.erase(drop->id());
+            model->queueEvent(Evt::AchievementInfo);
+        }
+        return;
+    default:
+        break;
+    }
+    if (payOffLoanSeq != 0 && payOffLoanSeq == event->seq) {
+        payOffLoanSeq = 0;
+        loan = Loan();
+        model->queueEvent(Evt::UserChanged);
+        return;
+    }
+    model->queueEvent(Evt::CommandResult, uservo_detail::seqAndStatus(*event));
+}
+
+void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)
+{
+    const ItemData* old = bag.findItem(info->id());
+    const int32_t oldCountInBag = old ? CpyItemsCL::countAt(*old, "bag") : 0;
+    const bool wasIntact = old && old->getDurability() > 0;
+    if (ItemData* stored = bag.findItem(info->id()))
+        stored->applyItemInfo(info);
+    else
+        bag.addItem(ItemData(info));
+    const ItemData& item = *bag.findItem(info->id());
+    const ItemTpl* tpl = item.getTpl();
+    const bool broke = wasIntact && item.getDurability() == 0 && item.getMaxDurability() >= 2 && tpl &&
+                       tpl->slotId() != 0;
+    EventParams params;
+    params["itemId"] = item.getId();
+    params["oldCountInBag"] = oldCountInBag;
+    params["showBrokenNotification"] = broke;
+    params["itemTplId"] = tpl ? tpl->id() : 0;
+    Model::instance()->queueEvent(Evt::ItemInfo, params);
+}
+
+void UserVO::applyItemDrop(const std::string& id)
+{
+    int32_t itemTplId = 0;
+    if (const ItemData* item = bag.findItem(id)) {
+        const ItemTpl* tpl = item->getTpl();
+        itemTplId = tpl ? tpl->id() : 0;
+        const FightModel& fight = FightModel::instance();
+        if (fight.isInFight() && !fight.isFinished())
+            droppedInFightItems.push_back(*item);
+    }
+    bag.removeItem(id);
+    EventParams params;
+    params["itemId"] = id;
+    params["itemTplId"] = itemTplId;
+    Model::instance()->queueEvent(Evt::ItemDrop, params);
+}
+
+void UserVO::setKind(int32_t value)
+{
+    kind = value;
+    EventParams params;
+    params["kind"] = value;
+    Model::instance()->queueEvent(Evt::KindChanged, params);
+}
+
+bool isWellFightArea(const UserVO& user)
+{
+    const BgVO& bg = user.getBg();
+    if (!bg.active || bg.finished)
+        return false;
+    const auto& phases = World::instance().getBgPhases();
+    const auto it = phases.find(bg.phaseId);
+    return it != phases.end() && it->second.panelType() == "wellFightPanel";
+}
+
+int32_t UserVO::getMaxHp() const
+{
+    const auto it = skills.find("maxHp");
+    if (it == skills.end() || !std::isfinite(it->second))
+        return 0;
+    const double limit = double(std::numeric_limits<int32_t>::max());
+    return int32_t(std::max(-limit, std::min(limit, it->second)));
+}
+
+#include <algorithm>
+#include <climits>
 
 int32_t UserVO::getHp() const
 {
-    if (serverTime <= hpT0)
+    const double now = getServerTime();
+    const int32_t maxHp = getMaxHp();
+    if (now <= hpT0)
         return 0;
-    if (serverTime > hpT1 || hpT1 <= hpT0)
+    if (now > hpT1 || hpT1 <= hpT0)
         return maxHp;
-    return int32_t((serverTime - hpT0) * double(maxHp) / (hpT1 - hpT0));
+    return int32_t((now - hpT0) * double(maxHp) / (hpT1 - hpT0));
 }
 
 int32_t UserVO::isAllyArea() const
@@ -36,8 +410,8 @@ double UserVO::getAttr(const std::string& name) const
 
 int32_t UserVO::hasBuff(int32_t itemTplId) const
 {
-    for (const BuffVO& buff : buffs) {
-        if (buff.itemTplId == itemTplId)
+    for (const auto& buff : buffs) {
+        if (buff.second.itemTplId() == itemTplId)
             return 1;
     }
     return 0;
@@ -50,4 +424,13 @@ const TaskVO::GoalProgress* UserVO::findTaskGoalProgress(int32_t goalId) const
             return progress;
     }
     return nullptr;
+}
+
+int32_t UserVO::getBadgeCount(int32_t badgeId) const
+{
+    const auto& badges = World::instance().getBadges();
+    const auto it = badges.find(badgeId);
+    if (it == badges.end())
+        return 0;
+    return std::max(bag.countByTpl(it->second.itemTplId(), "bag"), 0);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/EventListener.h"
 #include "core/ExpressionObject.h"
 #include "features/quests/TaskVO.h"
+#include "player/Bag.h"
 #include "player/BgVO.h"
 #include "player/BuffVO.h"
 #include "player/ClanVO.h"
@@ -9,7 +11,31 @@
 #include "player/DockVO.h"
 #include "player/ShipVO.h"
 #include "player/DragonVO.h"
+#include "data/AmfLongMap.h"
+#include "data/AmfMap.h"
+#include "data/AmfRecord.h"
+#include "data/BaseUser.h"
+#include "data/BaseUserGift.h"
+#include "data/BuffData.h"
+#include "data/DailyBonus.h"
+#include "data/FightResultVO.h"
+#include "data/NpcItem.h"
+#include "data/PartyVO.h"
+#include "data/UserFullPubData.h"
+#include "data/UserHouse.h"
+#include "data/UserLooks.h"
 #include "data/UserMoneyBonus.h"
+#include "protocol/AccessType.h"
+#include "protocol/CalendarItem.h"
+#include "protocol/FollowedQuestType.h"
+#include "protocol/GagSet.h"
+#include "protocol/Loan.h"
+#include "protocol/Mode.h"
+#include "protocol/OnlineBonus.h"
+#include "protocol/Preset.h"
+#include "protocol/UserInfoRecipe.h"
+
+#include <memory>
 
 #include <map>
 #include <set>
@@ -18,20 +44,57 @@
 
 // The logged-in player. This holds the state that the conditions and
 // formulas of the static data read; the server's updates fill it.
-class UserVO : public ExpressionObject {
+class BaseEvent;
+class ItemInfo;
+class EventDispatcher;
+
+class UserVO;
+
+// True while the player's battleground runs a phase whose panel type is
+// "wellFightPanel".
+bool isWellFightArea(const UserVO& user);
+
+class UserVO : public ExpressionObject, public EventListener {
 public:
-    // The moderation and guard rights of the "access" record.
-    struct Access {
-        bool gameModerator = false;
-        bool gameSuperModerator = false;
-        bool guard = false;
-        bool superGuard = false;
-    };
+    // Runs the "init" reset and subscribes on Model to the payment, reset and
+    // server event codes.
+    UserVO();
+    UserVO(const UserVO&) = delete;
+    UserVO& operator=(const UserVO&) = delete;
+    ~UserVO() override;
+
+    // Returns the record to the state of a player the server has told nothing
+    // yet. "reset" also stops the fight results' ticks and queues
+    // Evt::UserState; "userState" queues Evt::UserState and then
+    // Evt::UserStateLoaded; any other reason only clears.
+    void reset(const std::string& reason);
+
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
+
+    // Applies one server event to the model, then passes it to the three
+    // update stages in order.
+    void applyUpdates(const std::shared_ptr<BaseEvent>& event);
+    void applyActions(const std::shared_ptr<BaseEvent>& event);
+    void applyClanUpdates(const std::shared_ptr<BaseEvent>& event);
+    void applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event);
+    // The bag takes the item; queues Evt::ItemInfo.
+    void applyItemInfo(const std::shared_ptr<ItemInfo>& info);
+    // The bag loses the item; one dropped while a fight runs is kept in
+    // droppedInFightItems. Queues Evt::ItemDrop.
+    void applyItemDrop(const std::string& id);
+
+    // Stores the kind and queues Evt::KindChanged, also for the same kind.
+    void setKind(int32_t value);
+
+    // Money as stored: -1 until the server has sent it.
+    int32_t getStoredMoney() const { return money; }
+    int32_t getStoredRealMoney() const { return realMoney; }
 
     // Current hit points: they grow linearly from 0 at hpT0 to the maximum at
-    // hpT1 on the server clock (serverTime).
+    // hpT1 on the server clock.
     int32_t getHp() const override;
-    int32_t getMaxHp() const override { return maxHp; }
+    // The "maxHp" of skills, truncated; 0 when absent.
+    int32_t getMaxHp() const override;
     int32_t getLevel() const override { return level; }
     int32_t getId() const override { return id; }
     int32_t getBotTplId() const override { return botTplId; }
@@ -56,7 +119,10 @@ public:
     const ClanVO& getClanVO() const { return clan; }
     const DragonVO& getDragon() const { return dragon; }
     DragonVO& getDragon() { return dragon; }
-    const CpyItemsCL& getBag() const { return bag; }
+    const Bag& getBag() const { return bag; }
+    // How many of the badge the player holds: the bag's items of the badge's
+    // item template; 0 for an unknown badge.
+    int32_t getBadgeCount(int32_t badgeId) const;
     const DockVO& getDock() const { return dock; }
     const UserMoneyBonus& getMoneyBonus() const { return moneyBonus; }
     const BgVO& getBg() const { return bg; }
@@ -67,45 +133,152 @@ public:
     bool hasClanPermission(const std::string& permission) const { return clanPermissions.count(permission) != 0; }
     int32_t getDragonformItemValue() const { return dragonformItemValue; }
 
+    std::string nick;
     int32_t id = 0;
     int32_t level = 0;
-    int32_t kind = 0;
-    int32_t areaId = 0;
+    int32_t exp = 0;
     int32_t gender = 0;
-    int32_t trend = 0;
-    int32_t rank = 0;
-    int32_t rank2 = 0;
-    int32_t botTplId = 0;
-    std::string nick;
-    int32_t maxHp = 0;
-    double hpT0 = 0.0;
-    double hpT1 = 0.0;
-    double serverTime = 0.0;
-    std::map<std::string, double> attrs;
-    int32_t realMoney = 0;
-    int32_t money = 0;
-
+    int32_t honor = 0;
+    int32_t honor2 = 0;
     bool admin = false;
     int32_t activeFarmProf = 0;
-    bool action = false;
-    Access access;
-    // Field 2 of the "married" record: the partner's nick, empty when single.
-    std::string marriedTo;
-    std::set<int32_t> recipes;
-    std::set<int32_t> mounts;
-    std::set<int32_t> achievements;
+    int32_t profChangeCnt = 0;
+    int32_t rank = 0;
+    int32_t rank2 = 0;
+    int32_t repRankId = 0;
+    int32_t areaId = 0;
+    // Copper and hundredths; -1 while unknown.
+    int32_t money = -1;
+    int32_t realMoney = -1;
+    int32_t kind = 0;
+    int32_t trend = 0;
+    int32_t botTplId = 0;
+    int32_t fashionId = 0;
+    int32_t fashionBgId = 0;
+    int32_t pendingFashionId = 0;
+    int32_t pendingFashionBgId = 0;
+    // Seq of the "setFashion" command awaiting its reply; 0 when none.
+    int32_t pendingFashionSeq = 0;
+    double agilT0 = 0.0;
+    double agilT1 = 0.0;
+    double hpT0 = 0.0;
+    double hpT1 = 0.0;
+    double instAgilT0 = 0.0;
+    double instAgilT1 = 0.0;
+    bool veryFirstLogin = false;
+    bool forceLinkedApplied = false;
+    bool invis = false;
+    std::string activeBelt = "belt";
+    std::string activeLinkedList = "linked";
+    AmfLongMap<int32_t> parts;
+    AmfMap<double> skills;
+    std::map<std::string, double> attrs;
+    int32_t beltPurchaseSeq = 0;
+    int32_t trackedEventPanelId = 0;
+    int32_t reservedCounter = 0;
+    Loan loan;
+    int32_t maxLoan = 0;
+    int32_t payOffLoanSeq = 0;
+    // While set the send path refuses the commands a timed action blocks.
+    bool timedActionRunning = false;
+    bool freegoldStatus = false;
+    std::vector<int32_t> fashionIds;
+    std::vector<int32_t> fashionBgIds;
+    AccessType access;
+    std::map<int32_t, std::vector<std::pair<NpcItem, int32_t>>> pendingNpcPurchases;
+    AmfLongMap<int32_t> npcItemGroups;
+    AmfLongMap<double> npcItemGroupsExpiration;
+    DailyBonus dailyBonus;
+    OnlineBonus onlineBonus;
     std::vector<int32_t> book;
     std::map<int32_t, TaskVO> tasks;
-    std::vector<BuffVO> buffs;
-    int32_t punishmentCount = 0;
+    // By buff id; field 1 the template of the item that gave the buff.
+    std::map<int32_t, BuffData> buffs;
+    AmfLongMap<int32_t> areaLinks;
+    std::map<int32_t, Preset> itemPresets;
+    AmfRecord pendingPreset;
+    int32_t pendingPresetSeq = 0;
+    AmfRecord npcDialogNpc;
+    AmfRecord npcDialogPoints;
+    std::vector<int32_t> bagFilterTypes;
+    std::vector<int32_t> bagFilterCheckedTypes;
+    std::vector<int32_t> bagFilterQualities;
+    int32_t bagFilterMinLevel = 0;
+    int32_t bagFilterMaxLevel = 0;
+    std::vector<int32_t> linked;
+    std::vector<int32_t> linked2;
+    std::vector<int32_t> belt;
+    std::vector<int32_t> belt2;
+    std::vector<int32_t> moroksBelt;
+    std::vector<int32_t> storeFavorites;
+    AmfLongMap<CalendarItem> calendar;
+    std::map<int32_t, int32_t> autoUseItemTpls;
+    std::map<int32_t, int32_t> mounts;
+    PartyVO party;
+    std::vector<BaseUser> mentors;
+    AmfLongMap<FollowedQuestType> followedQuests;
+    AmfLongMap<UserInfoRecipe> recipes;
+    UserLooks looks;
+    UserLooks triedLooks;
+    GagSet gag;
+    // By punishment id; while not empty the send path refuses the commands a
+    // punishment blocks.
+    std::map<int32_t, AmfRecord> punishments;
+    BaseUser married;
+    AmfLongMap<BaseUserGift> gifts;
+    std::set<int32_t> availableGifts;
+    AmfLongMap<std::string> availableSmiles;
+    std::map<int32_t, AmfRecord> mentorsTickets;
+    std::vector<BaseUser> friends;
+    double complaintsSeenTime = 0.0;
+    double mentorsTicketsSeenTime = 0.0;
+    std::string raidId;
+    std::vector<BaseUser> raidMembers;
+    bool mentorsPresent = false;
+    AmfMap<bool> ignoreList;
+    AmfMap<bool> mapSettingsMobile;
+    AmfMap<bool> socShareSelectedNets;
+    core::Amf storeSettingsMobile;
+    core::Amf bottomPanelSettingsMobile;
+    core::Amf chatSettings;
+    core::Amf slotsMobile;
+    core::Amf fightlistSettings;
+    core::Amf playersTabsFilters;
+    core::Amf tutorials;
+    core::Amf fightSpellsDisabled;
+    core::Amf eventTasks;
+    core::Amf globalSettings;
+    core::Amf collectionsWindowFilterSettings;
+    bool chatState = false;
+    bool myShowDeadCheck = false;
+    bool oppShowDeadCheck = false;
+    AmfLongMap<UserHouse> houses;
+    std::set<int32_t> housesAboutToExpire;
+    bool tradeOpen = false;
+    double instantKillTime = 0.0;
+    bool reinitProcess = false;
+    Mode mode;
+    UserFullPubData pubData;
+    bool pubDataMode = false;
+    std::string pubDataNick;
     std::map<int32_t, bool> activeEvents;
+    bool activeEventsFlagA = false;
+    bool activeEventsFlagB = true;
+    // Per belt name, per item template: pieces still to be put back.
+    std::map<std::string, std::map<int32_t, int32_t>> beltRefillCounts;
+    FightResultVO lastFightResult;
+    // Items dropped while a fight ran, for the automatic-use follow-up.
+    std::vector<ItemData> droppedInFightItems;
+    AmfLongMap<double> achievements;
     bool inPrison = false;
     std::set<std::string> clanPermissions;
     int32_t dragonformItemValue = 0;
 
     ClanVO clan;
     DragonVO dragon;
-    CpyItemsCL bag;
+    Bag bag;
+    // The items lying on the current location.
+    CpyItemsCL areaItems;
     DockVO dock;
     // The player's ships by ship key.
     std::map<std::string, ShipVO> ships;

@@ -72,6 +72,26 @@ protected:
         return Record::fromAmf(source);
     }
 
+    // Stores an item of the template with the place counts in the player's
+    // bag, and the template with its id in the static data.
+    static void bagItem(const std::string& id, int32_t tplId, std::initializer_list<std::pair<const char*, int32_t>> places)
+    {
+        ItemData item;
+        item.setId(id);
+        item.setItemTplId(tplId);
+        ItemPlaceType counts;
+        counts.hasCounts = true;
+        for (const auto& p : places)
+            counts[p.first] = p.second;
+        item.setPlace(counts);
+        user().bag.addItem(item);
+        auto tpls = World::instance().getItemTpls();
+        Amf source = Amf::makeArray();
+        source["id"] = tplId;
+        tpls[tplId] = ItemTpl::fromAmf(source);
+        World::instance().setItemTpls(tpls);
+    }
+
     static ItemTpl itemTpl(int32_t buffGroupId)
     {
         Amf source = Amf::makeArray();
@@ -155,17 +175,19 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
 {
     UserVO& me = user();
     me.admin = true;
-    me.access.gameSuperModerator = true;
+    me.access.set<AccessType::Field::gameSuperModerator>(true);
     me.activeFarmProf = 4;
-    me.recipes = {10};
-    me.mounts = {3};
-    me.bag.items = {{100, {{"bag", 2}}}, {100, {{"bag", 5}, {"slots", 1}}}, {200, {{"collections", 9}}}};
+    me.recipes[10] = UserInfoRecipe();
+    me.mounts[3] = 1;
+    bagItem("a", 100, {{"bag", 2}});
+    bagItem("b", 100, {{"bag", 5}, {"slots", 1}});
+    bagItem("c", 200, {{"collections", 9}});
     me.moneyBonus.setBonus(15);
     me.tasks[1].finished = true;
     me.tasks[2].goals[21].complete = false;
     me.tasks[2].goals[22].complete = true;
     me.clan.id = 9;
-    me.buffs = {{0, 44}};
+    me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"injuryId", Amf(int32_t(44))}});
     me.dock = {1, 6, 2};
     me.clanPermissions = {"invite"};
     World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(9))}}));
@@ -227,11 +249,11 @@ TEST_F(WorldExpressions, ClassDependentTests)
 {
     UserVO& me = user();
     me.nick = "boss";
-    me.achievements = {5};
+    me.achievements[5] = 1.0;
     me.book = {8, 9};
-    me.marriedTo = "partner";
-    me.action = true;
-    me.buffs = {{300, 0}};
+    me.married = record<BaseUser>({{"nick", Amf("partner")}});
+    me.timedActionRunning = true;
+    me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"itemTplId", Amf(int32_t(300))}});
     me.clan.id = 2;
     me.clan.leader.nick = "boss";
     me.clan.items = {{1, {{"chest", 2}}}, {2, {{"chest", 3}, {"bag", 50}}}};
@@ -342,7 +364,9 @@ TEST_F(WorldExpressions, FightQuestions)
     me.attrs["str"] = 3;
     EXPECT_EQ(eval(call("value.attr", {Amf("str")}), f), 3.0);
     // Spells are counted in item entries of the player's bag.
-    me.bag.items = {{50, {{"bag", 7}}}, {50, {{"collections", 1}}}, {51, {{"bag", 1}}}};
+    bagItem("a", 50, {{"bag", 7}});
+    bagItem("b", 50, {{"collections", 1}});
+    bagItem("c", 51, {{"bag", 1}});
     EXPECT_EQ(eval(call("value.persSpellCnt", {Amf(int32_t(50))}), f), 2.0);
 
     // Bot templates by team: own team, the other side (3 - own), living only.

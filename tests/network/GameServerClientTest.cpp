@@ -368,10 +368,13 @@ TEST(SendPath, RefusalSetsAlertAndKeepTheCounter)
     UserVO& user = World::instance().getUser();
     FightModel& fight = FightModel::instance();
     const Case cases[] = {
-        {blockedCommandsDuringAction(), [&](bool on) { user.action = on; }, "Невозможно выполнить данное действие"},
+        {blockedCommandsDuringAction(), [&](bool on) { user.timedActionRunning = on; }, "Невозможно выполнить данное действие"},
         {blockedCommandsInPrison(), [&](bool on) { user.inPrison = on; },
          "Невозможно выполнить данное действие, на Вас наложено наказание"},
-        {blockedCommandsPunished(), [&](bool on) { user.punishmentCount = on ? 1 : 0; },
+        {blockedCommandsPunished(), [&](bool on) { if (on)
+                 user.punishments[1] = AmfRecord();
+             else
+                 user.punishments.clear();  },
          "Невозможно выполнить данное действие, на Вас наложено наказание"},
         {blockedCommandsInFight(), [&](bool on) { fight.inFight = on; }, "Невозможно выполнить данное действие, находясь в бою"},
     };
@@ -406,7 +409,7 @@ TEST(SendPath, RefusalSetsAlertAndKeepTheCounter)
     EXPECT_TRUE(r.logged("<< CMD: " + *blockedCommandsInFight().begin() + " -sync -seq=1"));
     // Without an entry record nothing is shown or logged.
     vs.entryRecord = core::Amf();
-    user.action = true;
+    user.timedActionRunning = true;
     cmd["cmd"] = *blockedCommandsDuringAction().begin();
     EXPECT_EQ(vs.sendServerCommand(cmd, false), -1);
     EXPECT_TRUE(r.alerts.empty());

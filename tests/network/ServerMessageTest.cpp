@@ -1,3 +1,4 @@
+#include "network/AlertRequest.h"
 #include "network/ServerMessage.h"
 #include "network/TcpGameClient.h"
 #include "network/VeskuServer.h"
@@ -252,4 +253,36 @@ TEST(ServerMessage, ObjectsAreTypedAndCarryCommandNameTimeAndPositions)
         EXPECT_EQ(seen[i]->commandName, "teleport");
         EXPECT_EQ(seen[i]->time, 500.5);
     }
+}
+
+TEST(ServerMessage, RefusedNonQuietReplyWithAnErrorOpensTheInformationAlert)
+{
+    Fresh fresh;
+    std::vector<AlertRequest> alerts;
+    setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    VeskuServer::instance().waitingCommands[20] = {amfObject({{"cmd", "buy"}, {"seq", 20}}), true};
+    struct Case {
+        core::Amf message;
+        bool opens;
+    };
+    const Case cases[] = {
+        {amfObject({{"seq", 12}, {"status", false}, {"error", "Недостаточно денег"}}), true},
+        {amfObject({{"seq", 20}, {"status", false}, {"error", "тихо"}}), false}, // quiet command
+        {amfObject({{"status", "0"}, {"error", 7}}), true},                      // no waiting entry
+        {amfObject({{"status", 0.0}, {"error", "x"}}), true},
+        {amfObject({{"status", "1"}, {"error", "x"}}), false},
+        {amfObject({{"error", "x"}}), false},
+        {amfObject({{"status", false}}), false},
+    };
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        handOff(c.message);
+        expected += c.opens ? 1 : 0;
+        ASSERT_EQ(alerts.size(), expected) << c.message.dump();
+    }
+    EXPECT_EQ(alerts[0].text, "\"Недостаточно денег\"");
+    EXPECT_EQ(alerts[1].text, "7");
+    EXPECT_FALSE(alerts[0].keep);
+    EXPECT_TRUE(alerts[0].buttons.empty());
+    setAlertHandler(nullptr);
 }

@@ -1,11 +1,17 @@
 #include "support/GameSession.h"
 
+#include "app/LocalSettings.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
 #include "data/World.h"
+#include "network/CrossShard.h"
+#include "network/LoginEvents.h"
 #include "network/CurlClient.h"
 #include "network/ScriptClient.h"
 #include "network/ShardList.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
+#include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 
 namespace testsupport {
@@ -15,10 +21,45 @@ void resetGameSession()
     VeskuServer::destroyInstance();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     Vesku::Shard::Default::reset();
+    CrossShard::instance().reset();
     World::instance().deleteUser();
     pumpFor(0.05);
     Vesku::Network::CurlClient::setCaBundle("");
     platform::setWritableFolderOverride("");
+}
+
+bool logInToLocalServer(const LocalServerProcess& server)
+{
+    struct Steps : EventListener {
+        Steps()
+        {
+            Model::instance()->addListener(Evt::LoginActionLogin, this);
+            Model::instance()->addListener(Evt::LoginActionEnter, this);
+        }
+        ~Steps() override { unsubscribeAll(); }
+        void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+        {
+            if (code == Evt::LoginActionLogin)
+                login = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionLogin>>(p, "event", nullptr);
+            else
+                entered = true;
+        }
+        std::shared_ptr<Vesku::Login::Event::ActionLogin> login;
+        bool entered = false;
+    } steps;
+    Vesku::Network::CurlClient::setCaBundle(server.caFile());
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+    bool arrived = false;
+    CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
+    if (!pumpUntil([&] { return arrived; }))
+        return false;
+    auto& client = Vesku::Network::Logic::ScriptClient::instance();
+    client.login("player@tarvenor.local", "secret");
+    if (!pumpUntil([&] { return steps.login != nullptr; }) || !steps.login->status || !steps.login->users ||
+        steps.login->users->empty())
+        return false;
+    client.enter(steps.login->cookies, int64_t(steps.login->users->at(0).uid()), "local");
+    return pumpUntil([&] { return steps.entered; });
 }
 
 } // namespace testsupport

@@ -8,4 +8,11 @@ namespace testsupport {
 // folder.
 void resetGameSession();
 
+class LocalServerProcess;
+
+// Trusts the local server's test authority, fetches its shard list, logs the
+// default account in and makes the script's "enter" of its first character,
+// which gives the game server's entry record. False when a step failed.
+bool logInToLocalServer(const LocalServerProcess& server);
+
 } // namespace testsupport

@@ -61,6 +61,8 @@ void GuiTestScreen::SetUp()
     root = cocos2d::CCNode::create();
     gui = MainGUI::create();
     gui->setSize(kWidth, kHeight);
+    // An empty screen to register on, as after a state change.
+    gui->resetScreen();
     root->addChild(gui, 0.0f);
     World::instance().setMainGui(gui);
 }

@@ -18,15 +18,16 @@ extern char** environ;
 
 namespace testsupport {
 
-LocalServerProcess::LocalServerProcess(const std::vector<std::string>& args, bool tls)
+LocalServerProcess::LocalServerProcess(const std::vector<std::string>& args, bool tls, bool keepLog)
 {
     auto p = boost::filesystem::temp_directory_path() /
              boost::filesystem::unique_path("tarvenor-server-%%%%-%%%%");
     boost::filesystem::create_directories(p);
     dir_ = p.string();
     const std::string portFile = dir_ + "/ports";
-    std::vector<std::string> all{binaryDir() + "/tools/LocalServer/LocalGameServer", "--quiet",
-                                 "--port-file", portFile};
+    std::vector<std::string> all{binaryDir() + "/tools/LocalServer/LocalGameServer", "--port-file", portFile};
+    if (!keepLog)
+        all.push_back("--quiet");
     if (tls) {
         // The CA is made once per build tree and shared by every test.
         all.push_back("--tls-dir");
@@ -38,7 +39,15 @@ LocalServerProcess::LocalServerProcess(const std::vector<std::string>& args, boo
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (keepLog) {
+        logFile_ = dir_ + "/server.log";
+        posix_spawn_file_actions_addopen(&actions, 1, logFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return;
     pid_ = pid;
     // Bounded wait for the server to write its ports (the first start makes
@@ -65,6 +74,14 @@ LocalServerProcess::LocalServerProcess(const std::vector<std::string>& args, boo
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+std::string LocalServerProcess::log() const
+{
+    if (logFile_.empty())
+        return std::string();
+    std::ifstream in(logFile_, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void LocalServerProcess::stop()

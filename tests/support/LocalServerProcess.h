@@ -11,7 +11,9 @@ class LocalServerProcess {
 public:
     // Extra arguments are passed as given (e.g. {"--fault", "stall"}).
     // With tls, the server makes its test CA in a temporary folder.
-    explicit LocalServerProcess(const std::vector<std::string>& args = {}, bool tls = true);
+    // With keepLog, the server's log of what it receives (one line per
+    // command or request) is kept for log().
+    explicit LocalServerProcess(const std::vector<std::string>& args = {}, bool tls = true, bool keepLog = false);
     ~LocalServerProcess();
     LocalServerProcess(const LocalServerProcess&) = delete;
     LocalServerProcess& operator=(const LocalServerProcess&) = delete;
@@ -23,12 +25,15 @@ public:
     // The test CA's certificate (PEM), empty without tls.
     const std::string& caFile() const { return caFile_; }
     void stop();
+    // The log so far; empty without keepLog.
+    std::string log() const;
 
 private:
     std::string dir_;
     int pid_ = -1;
     int tcpPort_ = 0, httpPort_ = 0, httpsPort_ = 0;
     std::string caFile_;
+    std::string logFile_;
 };
 
 } // namespace testsupport

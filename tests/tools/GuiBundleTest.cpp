@@ -90,6 +90,15 @@ TEST(GuiBundle, EveryNameTheCodeUsesIsInTheBundle)
                     const std::regex match(re);
                     for (const auto& f : guiFrames())
                         found = found || std::regex_match(f.first, match);
+                    // Numbered loose pictures (the login screens) made with
+                    // one number in place of the pattern.
+                    for (char digit = '0'; !found && digit <= '9'; ++digit) {
+                        std::string loose = name;
+                        for (size_t at = loose.find('%'); at != std::string::npos && at + 1 < loose.size();
+                             at = loose.find('%'))
+                            loose.replace(at, 2, std::string(1, digit));
+                        found = bundleHas(loose);
+                    }
                 } else if (picture || name.find(".fnt") != std::string::npos) {
                     found = bundleHas(name);
                 } else {

@@ -14,15 +14,46 @@
 #include "engine/CCTextureCache.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
+#include "data/World.h"
+#include "gui/buttons/GUICheckBox.h"
+#include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/GUINumpad.h"
+#include "gui/buttons/GUIOptionButton.h"
 #include "gui/buttons/GUIPushButton.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
+#include "gui/text/GUICustomRichTextView.h"
+#include "gui/widgets/GUIBeltProgress.h"
+#include "gui/widgets/GUICircleProgressBar.h"
+#include "gui/widgets/GUIDurabilityWidget.h"
+#include "gui/widgets/GUIMoney.h"
+#include "gui/widgets/GUIProgressBar.h"
+#include "gui/widgets/GUITimer.h"
+#include "player/UserVO.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/Tileset.h"
+#include "gui/lists/GUIArrowScroll.h"
+#include "gui/lists/GUIListPanel.h"
+#include "gui/lists/GUIScroll.h"
+#include "gui/lists/GUITabPanel.h"
+#include "gui/lists/GUITable.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/widgets/GUIBatchSprite.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
+#include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIEditTextWnd.h"
+#include "gui/windows/GUIPopup.h"
+#include "gui/windows/GUIWindow2.h"
+#include "gui/windows/MessageWindow.h"
+#include "gui/windows/NotificationItems.h"
+#include "network/AlertRequest.h"
+#include "screens/main/MainGUI.h"
 #include "resources/PlistReader.h"
 
 #include <SDL.h>
@@ -79,6 +110,70 @@ std::string shortName(const std::string& path)
 {
     std::string s = path.substr(path.rfind('/') + 1);
     return s.substr(0, s.rfind('.'));
+}
+
+core::Amf record(std::initializer_list<std::pair<const char*, core::Amf>> fields)
+{
+    core::Amf v = core::Amf::makeArray();
+    for (const auto& f : fields)
+        v[f.first] = f.second;
+    return v;
+}
+
+core::Amf text(const char* s) { return core::Amf(std::string(s)); }
+
+// A few rows of the tables the markup elements read.
+void installMarkupTables()
+{
+    World& w = World::instance();
+    const char* icon = "static/data/gui/icons/info.png";
+    AmfLongMap<ItemTpl> tpls;
+    tpls[42] = ItemTpl::fromAmf(record({{"id", core::Amf(42)}, {"title", text("Sword of Dawn")}, {"quality", core::Amf(3)},
+                                        {"picture", text("static/data/gui/icons/money/moneyGoldBig.png")}}));
+    w.setItemTpls(std::move(tpls));
+    AmfLongMap<Quality> qualities;
+    qualities[3] = Quality::fromAmf(record({{"id", core::Amf(3)}, {"color", text("#a040ff")}}));
+    w.setQualities(std::move(qualities));
+    AmfLongMap<Level> levels;
+    levels[1] = Level::fromAmf(record({{"level", core::Amf(10)}, {"expNorm", core::Amf(1000.0)},
+                                       {"honorNorm", core::Amf(50.0)}, {"honor2Norm", core::Amf(20.0)},
+                                       {"link", text("https://info.example/levels/10")}}));
+    w.setLevels(std::move(levels));
+    AmfMap<Smile> smiles;
+    smiles["(smile)"] = Smile::fromAmf(record({{"title", text("Smile")}, {"code", text(":)")}, {"pictureMobile", text(icon)}}));
+    w.setSmiles(std::move(smiles));
+    AmfMap<ChatPicture> pictures;
+    pictures["alert"] = ChatPicture::fromAmf(record({{"urlMobile", text(icon)}, {"width", core::Amf(24)}, {"height", core::Amf(24)}}));
+    w.setChatPictures(std::move(pictures));
+    AmfLongMap<Badge> badges;
+    badges[7] = Badge::fromAmf(record({{"id", core::Amf(7)}, {"pictureMobile", text(icon)}}));
+    w.setBadges(std::move(badges));
+    AmfLongMap<BgTpl> bgs;
+    bgs[3] = BgTpl::fromAmf(record({{"id", core::Amf(3)}, {"title", text("Arena of Ash")}}));
+    w.setBgTpls(std::move(bgs));
+    AmfLongMap<BotTpl> bots;
+    bots[12] = BotTpl::fromAmf(record({{"id", core::Amf(12)}, {"title", text("Grey Wolf")}, {"level", core::Amf(7)}}));
+    w.setBotTpls(std::move(bots));
+    AmfLongMap<Rank> ranks;
+    ranks[4] = Rank::fromAmf(record({{"id", core::Amf(4)}, {"title", text("Knight")}, {"bigIcon", text(icon)}}));
+    w.setRanks(std::move(ranks));
+    AmfLongMap<Reputation> reps;
+    reps[3] = Reputation::fromAmf(record({{"id", core::Amf(3)}, {"title", text("Guild")}, {"infoPicture", text(icon)}}));
+    w.setReputations(std::move(reps));
+    AmfLongMap<ReputationRank> repRanks;
+    repRanks[17] = ReputationRank::fromAmf(record({{"id", core::Amf(17)}, {"title", text("Friend")}, {"quality", core::Amf(3)}}));
+    w.setReputationRanks(ReputationRanks::fromRanks(std::move(repRanks)));
+    AmfLongMap<QueueTpl> queues;
+    queues[5] = QueueTpl::fromAmf(record({{"id", core::Amf(5)}, {"title", text("Duel")}, {"thumbnail", text(icon)}}));
+    w.setQueueTpls(std::move(queues));
+    AmfLongMap<Template::Collection> collections;
+    collections[5] = Template::Collection::fromAmf(record({{"id", core::Amf(5)}, {"targetItem", core::Amf(42)}}));
+    w.setCollections(std::move(collections));
+    AmfLongMap<ClanEmblem> emblems;
+    emblems[7] = ClanEmblem::fromAmf(record({{"id", core::Amf(7)}, {"icon", text(icon)}}));
+    w.setClanEmblems(std::move(emblems));
+    w.getUser().nick = "Reader";
+    w.getUser().level = 10;
 }
 
 struct Gallery {
@@ -225,6 +320,97 @@ struct Gallery {
         place(small, 640, 20);
     }
 
+    // One line per element of the markup, each in its colours.
+    void markup()
+    {
+        backdrop();
+        installMarkupTables();
+        const char* lines[] = {
+            "item: {item 42}   aucitem: {aucitem 42, auc}   useritem: {useritem 42, 77}   itemicon: {itemicon 42}",
+            "money: {money 1234567}   real: {real 1505}   badge: {badge 7, 12}   level: {level 10}",
+            "exp: {exp 250}   expnorm: {expnorm 1.5}   honor: {honor 30}   honor2norm: {honor2norm 2}",
+            "img: {img alert}   helpimg: {helpimg none}   module: {module moduleId:bank<, text:Bank, color:#ffd040}",
+            "achiev: {achiev 1}   selfnick: {selfnick}   obj: {obj queueTpls, 5}   bank: {bank}   clear: {clear cd}",
+            "repicon: {repicon 3}   rankicon: {rankicon 4}   queueicon: {queueicon 5}   ship: {ship Galley,1}",
+            "rep: {rep 3}   {rep 3,17}   reprank: {reprank 17}   rank: {rank 4}",
+            "sys: {sys System notice, #ffd040}   event: {event 77, 3}   invis: {invis}",
+            "botinfo: {botinfo 12,Wolf}   bot: {bot 12}   fight: {fight 123456,Battle report}",
+            "userinfo: {userinfo Alice}   usermenu: {usermenu Bob,0,1}   user: {user Carol,0,2}   {privateuser Dan,0,#40ff40}",
+            "users: {users Bob,Alice}   privateusers: {privateusers Bob}   smiley: (smile) (none)",
+            "info: {info 3,2}   link: {link Forum,forum.html}   period: {period 90061}",
+            "party: {party Alice}   clan: {clan Wolves,3,1,7}   collection: {collection 5}   unknown: {foo bar}",
+        };
+        int y = 10;
+        for (const char* line : lines) {
+            auto view = GUICustomRichTextView::create(width - 20, 0);
+            view->setText(line);
+            place(view, 10, y);
+            y += view->getHeight() + 6;
+        }
+    }
+
+    void indicators()
+    {
+        backdrop();
+        int y = 10;
+        for (int32_t amount : {0, 100, 10001, 1234567}) {
+            auto money = GUIMoney::create(false, false, nullptr);
+            money->setMoney(amount, true);
+            place(money, 10, y);
+            auto large = GUIMoney::create(true, false, nullptr);
+            large->setMoney(amount, false);
+            place(large, 240, y);
+            y += large->getHeight() + 4;
+        }
+        auto real = GUIMoney::create(false, false, nullptr);
+        real->setReal(1205);
+        place(real, 10, y);
+        y += 40;
+        int x = 10;
+        for (int32_t value : {0, 33, 66, 100}) {
+            auto bar = createTilesetProgressBar("static/data/gui/tilesets/progressbars/fillbarEmpty",
+                                                "static/data/gui/tilesets/progressbars/fillbarFilled",
+                                                "static/data/font/small.fnt", 140);
+            bar->setValue(value);
+            bar->setText(std::to_string(value) + "%");
+            place(bar, x, y);
+            auto huge = createHugeProgressBar(cocos2d::ccColor3B{220, 60, 40}, 140);
+            huge->setValue(value);
+            place(huge, x, y + 40);
+            x += 160;
+        }
+        y += 90;
+        auto circle = GUICircleProgressBar::create("static/data/gui/loader/loader_small_center.png", "",
+                                                   "static/data/gui/iteminfo/meta.png", cocos2d::ccColor3B{60, 200, 90});
+        circle->setProgress(true, 0.3f);
+        place(circle, 10, y);
+        auto belt = GUIBeltProgress::create();
+        belt->layout(260.0f);
+        belt->setValue(12, 40);
+        place(belt, 120, y);
+        auto durability = GUIDurabilityWidget::create("Durability", "static/data/font/small.fnt", 220.0f);
+        durability->setDurability(30, 120);
+        place(durability, 420, y);
+        y += 110;
+        x = 10;
+        for (int32_t format : {0, 1, 2, 3, 4}) {
+            auto timer = GUITimer::create("T", "static/data/font/normal_outlined.fnt");
+            timer->format = format;
+            timer->showTime(90061);
+            place(timer, x, y);
+            x += timer->getWidth() + 20;
+        }
+        y += 40;
+        auto green = makeGreenButton("Green");
+        place(green, 10, y);
+        auto red = makeRedButton("Red");
+        red->setPressed(true);
+        place(red, 20 + green->getWidth(), y);
+        auto off = makeGreenButton("Disabled");
+        off->setTouchEnabled(false);
+        place(off, 40 + green->getWidth() + red->getWidth(), y);
+    }
+
     void buttons()
     {
         backdrop();
@@ -267,7 +453,210 @@ struct Gallery {
         auto mirrored = GUIBatchSprite::create("static/data/gui/windows/close_button.png", 3);
         place(mirrored, x + 120, y);
     }
+
+    // A scrolled list with its bar and shadows, a tab panel with arrows over a
+    // caption strip, a table with headers and stripes, and a page switcher.
+    void lists()
+    {
+        backdrop();
+        auto list = GUIListPanel::create(false);
+        list->setSize(260, 300);
+        for (int i = 0; i < 40; ++i) {
+            auto row = GUIFrame::createWithSize(240, 36);
+            row->attachNode(createNineSliceTileset(0, "static/data/gui/tilesets/double_colored/double_colored_back_", 8));
+            auto label = caption("Row " + std::to_string(i + 1), "static/data/font/normal.fnt");
+            label->setPosition(10, 18, WidgetAlign::Left | WidgetAlign::CenterY);
+            row->addWidget(label);
+            list->addItem(row);
+        }
+        place(list, 20, 20);
+        list->moveContentForward(150);
+        list->updateScrollBar();
+        list->getScrollBar()->setHidden(false);
+
+        auto tabs = createTabScrollButtons(480);
+        for (int i = 0; i < 7; ++i)
+            tabs->addTab(caption("Tab " + std::to_string(i + 1), "static/data/font/normal_bold.fnt"), i + 1, false);
+        tabs->selectTab(2, false);
+        place(tabs, 320, 20);
+        auto strip = createTabCaptionPanel(480, false);
+        place(strip, 320, 20 + tabs->getHeight());
+
+        std::deque<GUITableColumn> columns = {{140, "Clan", 0, WidgetAlign::Left | WidgetAlign::CenterY},
+                                              {120, "Wins", 0, WidgetAlign::Left | WidgetAlign::CenterY},
+                                              {120, "Losses", 0, WidgetAlign::Left | WidgetAlign::CenterY}};
+        auto table = std::make_shared<GUITable>(cocos2d::CCSize(480, 260), columns);
+        table->showHeaders();
+        for (int i = 0; i < 3; ++i)
+            table->addRowToBottom({caption("Clan " + std::to_string(i + 1), "static/data/font/normal.fnt"),
+                                   caption(std::to_string(10 - i), "static/data/font/normal.fnt"),
+                                   caption(std::to_string(i * 2), "static/data/font/normal.fnt")});
+        place(table, 320, 130);
+
+        auto pages = GUIArrowScroll::create();
+        pages->setSize(360, pages->getHeight());
+        pages->getScroll()->setPageCount(5);
+        pages->getScroll()->setScrollPosition(2, true);
+        pages->updatePageLabel();
+        place(pages, 320, 420);
+    }
 };
+
+// Scenes of the game screen's windows sit on a main window of the screen's
+// size, as in the game.
+std::shared_ptr<MainGUI> mainScreen(Gallery& g)
+{
+    auto gui = MainGUI::create();
+    gui->setSize(g.width, g.height);
+    // A screen with its widget holder, so that the alert and the windows
+    // can be made.
+    gui->resetScreen();
+    g.screen->addWidget(gui);
+    World::instance().setMainGui(gui);
+    return gui;
+}
+
+void windowsScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    const int32_t w = g.width / 4 - 20;
+    for (int32_t style = 0; style < 4; ++style) {
+        auto window = std::make_shared<GUIWindow2>("style" + std::to_string(style), style, 0);
+        window->init_construct();
+        window->setAnimateOpenClose(false);
+        window->setSize(w, g.height / 3);
+        window->setTitle("Окно " + std::to_string(style), 1);
+        window->setSuperTitle("Заголовок");
+        if (style == 3)
+            window->addTitleButton("Ещё", [] {});
+        window->setPosition(10 + style * (w + 16), g.height - 60, WidgetAlign::Left | WidgetAlign::Top);
+        gui->addWidget(window);
+        window->open();
+    }
+    auto question = Gui::Message::Window::create();
+    question->setAnimateOpenClose(false);
+    gui->addWidget(question);
+    Gui::Message::MessageDef def;
+    def.title = "Вопрос";
+    def.yesText = "Да";
+    def.noText = "Нет, спасибо";
+    def.content = GUILabel::create("Продать предмет?", "static/data/font/normal.fnt");
+    question->openWithData(def);
+    question->setPosition(g.width / 4, g.height / 3, WidgetAlign::CenterX | WidgetAlign::CenterY);
+    auto entry = Gui::Message::GUIEditTextWnd::create();
+    entry->setAnimateOpenClose(false);
+    gui->addWidget(entry);
+    Gui::Message::GUIEditTextWndDef edit;
+    entry->openWithDef(edit);
+    entry->setPosition(g.width * 3 / 4, g.height / 3, WidgetAlign::CenterX | WidgetAlign::CenterY);
+}
+
+void alertScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    g.place(g.caption("Под затемнением", "static/data/font/huge.fnt"), 20, 20);
+    Vesku::Network::setAlertHandler([gui](const Vesku::Network::AlertRequest& request) {
+        gui->initAlertWindow();
+        showAlertRequest(*gui->getAlert(), request);
+    });
+    Vesku::Network::AlertRequest request;
+    request.title = "Информация";
+    request.text = "Недостаточно денег для перемещения. Воспользуйтесь банком для пополнения своего счета.";
+    request.buttons.push_back({"Банк", "Green", -63, nullptr, {}});
+    request.buttons.push_back({"Закрыть", "Red", 0, nullptr, {}});
+    Vesku::Network::openAlert(request);
+    Vesku::Network::setAlertHandler(nullptr);
+    gui->getAlert()->setAnimateOpenClose(false);
+}
+
+void notificationsScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    auto column = Gui::Notification::ItemsFrame::create();
+    column->setPosition(g.width / 2, 10, WidgetAlign::CenterX | WidgetAlign::Bottom);
+    gui->setNotifications(column);
+    const char* icons[] = {"static/data/gui/icons/notification/i_trade.png", "",
+                           "static/data/gui/icons/notification/i_heal.png"};
+    for (const char* icon : icons) {
+        auto tile = std::make_shared<Gui::Notification::Item::Frame>(icon, nullptr, std::nullopt, false);
+        tile->setSize(g.width / 2, tile->getHeight());
+        tile->getContentFrame()->addWidget(g.caption(*icon ? "Уведомление с картинкой" : "Без картинки",
+                                                     "static/data/font/normal.fnt"));
+        tile->open();
+        column->addItem(tile);
+    }
+    column->collapse();
+    auto target = GUIWidget::create();
+    target->setSize(40, 40);
+    target->setPosition(g.width / 2, g.height / 2, WidgetAlign::CenterX | WidgetAlign::CenterY);
+    gui->addWidget(target);
+    for (int32_t side = 1; side <= 4; ++side) {
+        Gui::PopupDef def;
+        def.type = side;
+        def.target = target;
+        def.preferredSides = {side};
+        auto bubble = GUIFrame::create();
+        bubble->setAutoWidth(true);
+        bubble->setAutoHeight(true);
+        bubble->setPadding(8, 8, 8, 8);
+        bubble->setLayout(FrameLayout::Vertical, 0);
+        if (auto bg = createNineSliceTileset(0, "static/data/gui/tilesets/general/frames/panel_dark_yellow_", 8))
+            bubble->attachNode(bg);
+        bubble->addWidget(g.caption("Сторона " + std::to_string(side)));
+        def.content = bubble;
+        gui->showPopup(def);
+    }
+}
+
+void inputScene(Gallery& g)
+{
+    g.backdrop();
+    auto gui = mainScreen(g);
+    TextStyle style;
+    style.color = cocos2d::ccColor3B{0, 0, 0};
+    auto field = GUIRichTextEdit::create(style, cocos2d::CCSize(300.0f, 40.0f));
+    field->placeholder = L"Введите ник";
+    field->setText("");
+    field->setNormalBackground(
+        createNineSliceTileset(0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8));
+    field->setPosition(20, g.height - 20, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(field);
+    auto typed = GUIRichTextEdit::create(style, cocos2d::CCSize(300.0f, 40.0f));
+    typed->setNormalBackground(
+        createNineSliceTileset(0, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8));
+    typed->setPosition(20, g.height - 70, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(typed);
+    typed->attachWithIME();
+    typed->insertText("Привет", int32_t(std::string("Привет").size()));
+    auto yellow = createYellowCheckbox("Запомнить меня");
+    yellow->setChecked(true);
+    yellow->setPosition(20, g.height - 130, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(yellow);
+    auto box = GUICheckBox::create("static/data/gui/tilesets/general/buttons/btn_green_green_h42_",
+                                   "static/data/gui/icons/checkBigIcon.png");
+    box->setChecked(true);
+    box->setPosition(20, g.height - 190, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(box);
+    auto options = GUIOptionButtons::create(0, 0, 140);
+    options->addOption("Дракон", "", 1);
+    options->addOption("Облик", "", 1);
+    options->addOption("Игрок", "", 0);
+    options->selectItem(options->getItem(1), true);
+    options->setPosition(20, g.height - 260, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(options);
+    auto gear = GUISimpleGear::create();
+    gear->setPosition(400, g.height - 40, WidgetAlign::Left | WidgetAlign::Top);
+    gui->addWidget(gear);
+    auto pad = GUINumpad::create();
+    pad->setAnimateOpenClose(false);
+    gui->addWidget(pad);
+    pad->openRequest("gallery", "Количество", "static/data/gui/icons/info.png", 100, 25);
+    pad->handleKey(7);
+    pad->setPosition(g.width - 20, g.height - 20, WidgetAlign::Right | WidgetAlign::Top);
+}
 
 const std::map<std::string, std::function<void(Gallery&)>>& scenes()
 {
@@ -277,6 +666,13 @@ const std::map<std::string, std::function<void(Gallery&)>>& scenes()
         {"tilesets", [](Gallery& g) { g.tilesets(); }},
         {"richtext", [](Gallery& g) { g.richtext(); }},
         {"buttons", [](Gallery& g) { g.buttons(); }},
+        {"lists", [](Gallery& g) { g.lists(); }},
+        {"markup", [](Gallery& g) { g.markup(); }},
+        {"indicators", [](Gallery& g) { g.indicators(); }},
+        {"windows", windowsScene},
+        {"alert", alertScene},
+        {"notifications", notificationsScene},
+        {"input", inputScene},
     };
     return all;
 }
@@ -385,6 +781,7 @@ int main(int argc, char** argv)
             status = 1;
         }
         director->runScene(nullptr);
+        World::instance().setMainGui(nullptr);
         g.screen.reset();
     }
     SDL_GL_DeleteContext(context);

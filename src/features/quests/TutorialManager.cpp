@@ -35,6 +35,11 @@ bool TutorialManager::isStepShown(const std::string&)
     return false;
 }
 
+bool TutorialManager::hasTutorial(const std::string&)
+{
+    return false;
+}
+
 bool isTutorialShown(const std::string& key)
 {
     return TutorialManager::instance().isStepShown(key);

@@ -21,6 +21,8 @@ public:
     virtual bool checkStepConditions(const std::string& key);
     // Whether the player has seen the step.
     virtual bool isStepShown(const std::string& key);
+    // Whether a client tutorial exists under the key (a window's help topic).
+    virtual bool hasTutorial(const std::string& key);
 };
 
 // True when the player's tutorial record marks the step key as shown.

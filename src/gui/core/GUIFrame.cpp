@@ -755,3 +755,19 @@ void renderWidgetToTexture(GUIWidget* widget, cocos2d::CCRenderTexture* texture,
     cocos2d::popMatrix();
     texture->end();
 }
+
+void drawScreenBackdrop(float opacity)
+{
+    float w = 0.0f, h = 0.0f;
+    if (auto gui = frameMainWindow()) {
+        w = float(gui->getWidth());
+        h = float(gui->getHeight());
+    }
+    cocos2d::matrixMode(cocos2d::kGLModelView);
+    cocos2d::pushMatrix();
+    cocos2d::loadIdentity();
+    cocos2d::setBlendFunction(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    cocos2d::setDrawColor(0.0f, 0.0f, 0.0f, opacity);
+    cocos2d::drawSolidRect(-1.0f, -1.0f, w + 2.0f, h + 2.0f);
+    cocos2d::popMatrix();
+}

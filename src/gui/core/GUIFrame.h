@@ -144,3 +144,6 @@ cocos2d::CCPoint convertToMainGuiSpace(cocos2d::CCNode* node, const cocos2d::CCP
 bool isWidgetOutsideRect(GUIWidget* widget, const cocos2d::CCRectangle& rect);
 // Draws the part rect of the widget's content into the render texture.
 void renderWidgetToTexture(GUIWidget* widget, cocos2d::CCRenderTexture* texture, const cocos2d::CCRectangle& rect);
+// Darkens the whole main window (black at the opacity, 0 to 1) under what is
+// drawn next: the backdrop of modal frames.
+void drawScreenBackdrop(float opacity);

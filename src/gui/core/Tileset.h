@@ -47,6 +47,8 @@ public:
     // it while enabled.
     void setClipRect(float x, float y, float width, float height);
     void setClipEnabled(bool enabled) { clipEnabled_ = enabled; }
+    // x, y, width, height of the clipping rectangle.
+    std::array<float, 4> getClipRect() const { return {clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]}; }
 
     int32_t getKey() const { return key_; }
     int32_t getLeftWidth() const { return leftWidth_; }

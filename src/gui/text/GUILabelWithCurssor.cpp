@@ -48,6 +48,39 @@ void GUILabelWithCurssor::setSelectionAnchor(int32_t index)
     anchorPoint_ = pointOf(index);
 }
 
+int32_t GUILabelWithCurssor::indexAtPoint(const cocos2d::CCPoint& point) const
+{
+    const int32_t length = int32_t(getDisplayedText().size());
+    if (!bitmap_)
+        return length;
+    const float line = float(lineHeight());
+    float lastEnd = 0.0f;
+    for (int32_t i = 0; i < length; ++i) {
+        const cocos2d::CCPoint start = pointOf(i);
+        const cocos2d::CCPoint end = pointOf(i + 1);
+        const bool sameLine = end.y == start.y && i + 1 <= length;
+        lastEnd = sameLine ? end.x : start.x;
+        if (point.y < start.y || point.y >= start.y + line)
+            continue;
+        if (!sameLine) {
+            // The character ends its line (a line break or a wrap): a point
+            // right of the line gives this index.
+            if (point.x >= start.x)
+                return i;
+            continue;
+        }
+        if (point.x >= start.x && point.x < end.x)
+            return i;
+        if (i + 1 == length && point.x >= end.x)
+            return length;
+    }
+    if (point.x >= lastEnd)
+        return length;
+    if (point.x < 0.0f)
+        return 0;
+    return -1;
+}
+
 int32_t GUILabelWithCurssor::lineHeight() const
 {
     if (bitmap_ && bitmap_->getConfiguration())

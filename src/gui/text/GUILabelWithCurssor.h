@@ -32,6 +32,11 @@ public:
     float getBlinkTimer() const { return blinkTimer_; }
     // The height of one line in the label's own pixels.
     int32_t lineHeight() const;
+    // The character index under a point of the label's node space: the
+    // character whose box holds it, the line's end right of a line, the
+    // text length at or beyond the last character, 0 left of 0; -1 for a
+    // point in the indent of a line. TrueType labels give the text length.
+    int32_t indexAtPoint(const cocos2d::CCPoint& point) const;
 
 private:
     cocos2d::CCPoint pointOf(int32_t index) const;

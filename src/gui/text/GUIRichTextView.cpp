@@ -64,6 +64,10 @@ std::string infoDomain()
 
 } // namespace richtext_detail
 
+std::string addressHost(const std::string& address) { return richtext_detail::hostOf(address); }
+
+std::string currentInfoDomain() { return richtext_detail::infoDomain(); }
+
 WidgetList mergeWidgetLists(const WidgetList& a, const WidgetList& b)
 {
     if (!b || b->empty())

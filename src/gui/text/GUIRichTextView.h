@@ -99,3 +99,9 @@ WidgetList tokenizeMarkup(GUIRichTextView& view, const GUIFramePtr& container, c
 // Whether some web address in the text has the host of the information
 // domain or a subdomain of it. Never with an empty domain.
 bool hasAddressOnDomain(const std::string& text, const std::string& infoDomain);
+
+// The host of an address or bare domain (no scheme, user, port or path),
+// lower-cased.
+std::string addressHost(const std::string& address);
+// The "info_domain" of the current game connection; empty without one.
+std::string currentInfoDomain();

@@ -1,23 +1,130 @@
 #include "screens/main/MainGUI.h"
 
 #include "core/Model.h"
+#include "engine/CCDirector.h"
+#include "engine/GLView.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "gui/windows/GUIAlert.h"
+#include "gui/windows/NotificationItems.h"
+#include "gui/windows/GUIPopup.h"
+#include "network/AlertRequest.h"
+#include "network/Dispatcher.h"
+#include "screens/main/GUILoader.h"
+#include "screens/main/GUIRenameWindow.h"
+#include "screens/main/WidgetsHolder.h"
+#include "screens/login/Frame.h"
+#include "screens/login/LoadFrame.h"
+
+#include <algorithm>
+
+namespace {
+// The frame whose handlers the network layer holds.
+MainGUI* g_mainGuiHookOwner = nullptr;
+} // namespace
+
+const std::vector<Evt>& MainGUI::subscribedEvents()
+{
+    static const std::vector<Evt> codes = [] {
+        const int32_t list[] = {103, 133, 134, 214, 136, 137, 135, 274, 107, 110, 111, 114, 116, 119, 120, 121, 126,
+                                128, 130, 131, 132, 145, 146, 149, 125, 150, 153, 156, 158, 160, 161, 162, 163, 164,
+                                167, 168, 169, 144, 157, 216, 221, 80,  78,  353, 91,  181, 189, 190, 191, 192, 386,
+                                4,   99,  15,  242, 388, 366, 316, 317, 319, 318, 236, 1,   250, 302, 3,   11,
+                                // Listed by the routing but not by the constructor.
+                                104, 101, 122, 123, 141, 142, 143, 152, 154, 303, 304};
+        std::vector<Evt> out;
+        for (int32_t code : list)
+            out.push_back(static_cast<Evt>(code));
+        return out;
+    }();
+    return codes;
+}
+
+#include <algorithm>
 
 std::shared_ptr<MainGUI> MainGUI::create()
 {
     auto gui = std::make_shared<MainGUI>();
     gui->init_construct();
+    gui->installNetworkHooks();
     return gui;
 }
 
-void MainGUI::setState(State state)
+MainGUI::MainGUI()
 {
-    state_ = state;
-    if (state == StateTearDown)
+    setAnimateOpenClose(false);
+    float width = 0.0f;
+    float height = 0.0f;
+    if (auto director = cocos2d::CCDirector::sharedDirector()) {
+        const cocos2d::CCSize size = director->getWindowSize();
+        width = size.width;
+        height = size.height;
+    }
+    rootContent_ = GUIFrame::create();
+    rootContent_->init_construct();
+    rootContent_->setClipping(true, true);
+    addWidget(rootContent_, 0, -9.0f);
+    setSize(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    layoutRootContent();
+    for (Evt code : subscribedEvents())
+        Model::instance()->addListener(code, this);
+}
+
+MainGUI::~MainGUI()
+{
+    // Every registered widget is detached (and its member emptied) before
+    // any member goes.
+    holder_.reset();
+    if (g_mainGuiHookOwner == this) {
+        g_mainGuiHookOwner = nullptr;
+        Vesku::Network::setAlertHandler(nullptr);
+        Vesku::Network::setLoaderHandler(nullptr);
+    }
+    for (Evt code : subscribedEvents())
+        Model::instance()->removeListener(code, this);
+}
+
+void MainGUI::installNetworkHooks()
+{
+    g_mainGuiHookOwner = this;
+    std::weak_ptr<MainGUI> weak = std::static_pointer_cast<MainGUI>(shared_from_this());
+    Vesku::Network::setAlertHandler([weak](const Vesku::Network::AlertRequest& request) {
+        auto gui = weak.lock();
+        if (!gui)
+            return;
+        gui->initAlertWindow();
+        if (gui->alert_)
+            showAlertRequest(*gui->alert_, request);
+    });
+    Vesku::Network::setLoaderHandler([weak](bool show, const std::string& text) {
+        auto gui = weak.lock();
+        if (!gui)
+            return;
+        if (show)
+            gui->showLoader(text, 0.0, false, {}, false);
+        else
+            gui->hideLoader();
+    });
+}
+
+void MainGUI::layoutRootContent()
+{
+    const int32_t w = getWidth();
+    const int32_t h = getHeight();
+    if (!rootContent_)
         return;
-    EventParams p;
-    p["state"] = state;
-    Model::instance()->queueEvent(Evt::ScreenState, p);
+    rootContent_->setPosition(w / 2, h / 2, 3);
+    rootContent_->setSize(w, h);
+    cocos2d::GLView& view = cocos2d::GLView::sharedView();
+    const cocos2d::CCNodePtr& background = view.backgroundNode;
+    if (!background)
+        return;
+    background->setPosition(cocos2d::CCPoint(static_cast<float>(w / 2), static_cast<float>(h / 2)));
+    const cocos2d::CCSize size = background->getContentSize();
+    if (size.width <= 0.0f || size.height <= 0.0f)
+        return;
+    const float sx = static_cast<float>(w) / size.width;
+    const float sy = static_cast<float>(h) / size.height;
+    background->setScale(view.fitBackground ? std::min(sx, sy) : std::max(sx, sy));
 }
 
 void MainGUI::setTooltipManager(std::shared_ptr<GUIAltManager> manager)
@@ -27,4 +134,107 @@ void MainGUI::setTooltipManager(std::shared_ptr<GUIAltManager> manager)
     tooltipManager_ = std::move(manager);
     if (tooltipManager_)
         addWidget(tooltipManager_, -1, 0.0f);
+}
+
+void MainGUI::showNumpad(const std::string& name, const std::string& title, const std::string& picture,
+                         int32_t initial, int32_t maximum, const cocos2d::CCPoint& point)
+{
+    if (hasNumpadRequest_) {
+        EventParams closed;
+        closed["name"] = numpadRequest_.name;
+        Model::instance()->dispatchEvent(Evt::NumpadClosed, closed);
+    }
+    numpadRequest_ = NumpadRequest{name, title, picture, initial, std::min(maximum, 1000000), point};
+    hasNumpadRequest_ = true;
+}
+
+void MainGUI::initAlertWindow()
+{
+    if (alert_ || !holder_)
+        return;
+    holder_->addWidget(alert_, [] { return GUIAlert::create(); });
+    if (alert_)
+        alert_->setActionTarget(this, 0);
+}
+
+void MainGUI::showAlert(const std::string& title, const std::string& text,
+                        const std::list<GUIAlertButtonWithTag>& buttons, bool keep, bool unused,
+                        const std::function<void()>& callback)
+{
+    initAlertWindow();
+    if (alert_)
+        alert_->openAlertWindow(title, text, buttons, keep, unused, callback);
+}
+
+void MainGUI::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
+{
+    if (evt == Evt::WidgetClick && id == GUIWindow2::kCloseActionId && sender) {
+        GUIFrame* window = sender->getParentFrame();
+        if (!window)
+            return;
+        if (alert_ && window == alert_.get() && alert_->getCallback())
+            Vesku::Thread::Dispatcher::instance().enqueue(alert_->getCallback());
+        window->close();
+        return;
+    }
+    if (evt == Evt::AlertButton) {
+        if (alertTagHandler_)
+            alertTagHandler_(id);
+        if (alert_ && alert_->closesOnButton())
+            alert_->close();
+        return;
+    }
+    GUIFrame::onWidgetAction(sender, id, evt, param);
+}
+
+void MainGUI::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
+{
+    if (code == Evt::WindowOpened || code == Evt::WindowClosed || code == Evt::CloseModule) {
+        const std::string module = getAnyValue<std::string>(params, "module", std::string());
+        if (code == Evt::WindowOpened) {
+            if (!module.empty())
+                openModules_.push_back(module);
+        } else if (code == Evt::WindowClosed) {
+            openModules_.remove(module);
+        } else if (!module.empty()) {
+            const std::vector<GUIWidgetPtr> children = getChildren();
+            for (const auto& child : children)
+                if (child && child->getName() == module && child->isOpen())
+                    child->close();
+        }
+        return;
+    }
+    GUIFrame::onEvent(code, sender, params);
+}
+
+void MainGUI::setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column)
+{
+    if (notifications_)
+        removeWidget(notifications_);
+    notifications_ = std::move(column);
+    if (notifications_)
+        addWidget(notifications_, -1, 0.0f);
+}
+
+bool MainGUI::showPopup(const Gui::PopupDef& def)
+{
+    if (!popupManager_) {
+        popupManager_ = GUIPopupManager::create();
+        addWidget(popupManager_, -1, 0.0f);
+    }
+    return popupManager_->showPopup(def, selfPtr());
+}
+
+bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
+{
+    if (!touches.empty() && popupManager_ && popupManager_->getChildCount() > 0) {
+        const cocos2d::CCPoint p = touchToGL(**touches.begin());
+        const bool onAlert = alert_ && alert_->isOpen() && alert_->hitTestPoint(p);
+        if (!onAlert && !popupManager_->touchesPopup(p)) {
+            EventParams params;
+            params["type"] = Gui::PopupType(0);
+            Model::instance()->queueEvent(Evt::OpenWindow, params);
+        }
+    }
+    return GUIFrame::onTouchBegan(touches);
 }

@@ -2,13 +2,216 @@
 
 #include "gui/core/GUIFrame.h"
 
+#include "engine/CCPoint.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
 #include <memory>
+#include <string>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 class GUIAltManager;
+class GUIAlert;
+class GUIAlertButtonWithTag;
+class GUIPopupManager;
+class GUILoader;
+class GUIRenameWindow;
+class ExpirableItemsManager;
+class GUIAchievementsWindow;
+class GUIActionDialog;
+class GUIAdmin;
+class GUIAmmoPanel;
+class GUIAreaFightsDialog;
+class GUIAreaItemsWindow;
+class GUIAreaLinkConfirmWindow;
+class GUIAreaLinkDialog;
+class GUIAreaLinks;
+class GUIArenaReminder;
+class GUIArenaWindow;
+class GUIAttackPanel;
+class GUIAttackUserDialog;
+class GUIAuction;
+class GUIBagBoostWindow;
+class GUIBank;
+class GUIBonusInfoWindow;
+class GUIBotPanel;
+class GUIBottomPanel;
+class GUIBuffsList;
+class GUIBugReport;
+class GUIButtonPanel;
+class GUICaptureTheFlagStatus;
+class GUIChangeRoleDialog;
+class GUIChatMessageWindow;
+class GUIChatPanel;
+class GUIChest;
+class GUIChestBonusIcon;
+class GUIClanExchanger;
+class GUIClanGenericListWindow;
+class GUIClanInfoWindow;
+class GUICollectionBuyWnd;
+class GUICollectionReadyWindow;
+class GUICurseUserDialog;
+class GUIDetectedShipsWindow;
+class GUIDiceWnd;
+class GUIDragonRenameWindow;
+class GUIDressRoom;
+class GUIEnchants;
+class GUIEventsPad;
+class GUIFarmSeedWindow;
+class GUIFightResults;
+class GUIFightWidgets;
+class GUIGiftsWindow;
+class GUIGlobalSettings;
+class GUIHealRequested;
+class GUIHealerDialog;
+class GUIHelpWindow;
+class GUIItemInfo;
+class GUILootDistribution;
+class GUILootPopup;
+class GUIMainAreaFrame;
+class GUIMap;
+class GUIMedalInfo;
+class GUIMentors;
+class GUIMentorsSupport;
+class GUIMinerWindow;
+class GUIMiniGameWindow;
+class GUINearUserPanel;
+class GUINetWindow;
+class GUINpcActionWindow;
+class GUINpcDialog;
+class GUINumpad;
+class GUIOppPanel;
+class GUIPartyLootDialog;
+class GUIPersPanel;
+class GUIPersWindow;
+class GUIPopupManager;
+class GUIPresetRenameWindow;
+class GUIPrisonWindow;
+class GUIProcessResults;
+class GUIProfAlt;
+class GUIQuestsWindow;
+class GUIQuickBuyingEffects;
+class GUIRecommendedEnchantsWindow;
+class GUIRecommendedItemsWindow;
+class GUIRepairWindow;
+class GUISeaDock;
+class GUISeaFightStatus;
+class GUISeaFightWidgets;
+class GUISeaJourneyStatus;
+class GUISelectClass;
+class GUIShipBuffs;
+class GUIShipInfo;
+class GUIShipRenameWindow;
+class GUISloughStatus;
+class GUIStore;
+class GUISubAreaWindow;
+class GUITaskList;
+class GUITaskWindow;
+class GUITeleportDialog;
+class GUITeleportItemBuyDialog;
+class GUITopPanel;
+class GUITradeDialog;
+class GUITutorialPad;
+class GUIUniqueItemBuyWindow;
+class GUIUserCompare;
+class GUIUserInfoExt;
+class TAreaPreloaderWnd;
+namespace Gui {
+namespace Book {
+class Window;
+} // namespace Book
+} // namespace Gui
+namespace Gui {
+namespace Levelup {
+class Window;
+} // namespace Levelup
+} // namespace Gui
+namespace Gui {
+namespace Message {
+class Window;
+class InfoWindow;
+class GUIEditTextWnd;
+} // namespace Message
+} // namespace Gui
+namespace Gui {
+namespace Professions {
+class Window;
+} // namespace Professions
+} // namespace Gui
+namespace Gui {
+namespace Reputations {
+class Window;
+} // namespace Reputations
+} // namespace Gui
+namespace Modules {
+namespace Bonus {
+class OfferWindow;
+class DailyBonusWindow;
+} // namespace Bonus
+} // namespace Modules
+namespace Modules {
+namespace Collections {
+class Window;
+} // namespace Collections
+} // namespace Modules
+namespace Modules {
+namespace Login {
+namespace Alert {
+class GuestRegistrationWindow;
+} // namespace Alert
+} // namespace Login
+} // namespace Modules
+namespace Modules {
+namespace Statue {
+class Window;
+} // namespace Statue
+} // namespace Modules
+namespace Modules {
+namespace Upgrade {
+namespace Rank {
+class Window;
+} // namespace Rank
+} // namespace Upgrade
+} // namespace Modules
+namespace Modules {
+namespace Upgrade {
+namespace Rank2 {
+class Window;
+} // namespace Rank2
+} // namespace Upgrade
+} // namespace Modules
+namespace Modules {
+namespace Upgrade {
+namespace ReputationRank {
+class Window;
+} // namespace ReputationRank
+} // namespace Upgrade
+} // namespace Modules
+namespace Gui {
+namespace Notification {
+class ItemsFrame;
+}
+struct PopupDef;
+} // namespace Gui
+
+namespace Modules {
+namespace MainWindow {
+class WidgetsHolder;
+}
+namespace Login {
+class Frame;
+class LoadFrame;
+} // namespace Login
+} // namespace Modules
 
 // The game-screen object: the frame at the top of the interface that World
-// holds. It has a screen state, announced with Model event 344, and the
-// tooltip manager that widgets ask to show their tooltips.
+// holds. It switches between the screens of the run (its state, announced
+// with Model event 344), owns every widget of the current screen through its
+// widget holder, and is where the network's alerts and busy overlay appear.
 class MainGUI : public GUIFrame {
 public:
     // Carried as this type (not as an integer) under "state" in event 344.
@@ -21,17 +224,374 @@ public:
         StateFight = 5,
     };
 
+    // The Model events the frame listens to, in subscription order.
+    static const std::vector<Evt>& subscribedEvents();
+
+    // Makes the frame; the network's alert and loader requests reach the
+    // frame made last until it is destroyed.
     static std::shared_ptr<MainGUI> create();
 
+    MainGUI();
+    ~MainGUI() override;
+
     State getState() const { return state_; }
-    // Moves to the state; every state but 0 is announced with Model event 344
-    // at the next world frame.
+    // Switches the screen; every state but 0 saves the file cache index and
+    // is announced with Model event 344 at the next world frame.
     void setState(State state);
+    // Empties the screen and starts a new widget holder.
+    void resetScreen();
+    // Shows the login controller (state 2, once the main cross-shard list is there).
+    void doSetStateToLoginRoutine();
+    // Builds the game-screen widgets still missing from the screen and closes those
+    // that must not stay open (states 4 and 5).
+    void setupWidgets();
+    // Places the root content frame and the screen background to the size.
+    void layoutRootContent();
+    // Shows the login picture (or an empty node) behind every widget.
+    void showLoginScreenImage(bool show);
+    // "static/data/login/screen%i.jpg" of the run's picture number (chosen
+    // once when not given); empty, with a log line, for a number above 3.
+    static std::string loginScreenImagePath();
+
+    Modules::MainWindow::WidgetsHolder* getWidgetsHolder() const { return holder_.get(); }
+    const GUIFramePtr& getRootContent() const { return rootContent_; }
+
+    // One request for the number pad: who asks (its name), the title and
+    // picture, the initial value, the largest value (0: no bound) and the
+    // point in this frame's coordinates where the pad opens.
+    struct NumpadRequest {
+        std::string name;
+        std::string title;
+        std::string picture;
+        int32_t initial = 0;
+        int32_t maximum = 0;
+        cocos2d::CCPoint point;
+    };
+    // Announces Evt::NumpadClosed (368) at once for the entry it replaces,
+    // then takes the new entry; the pad answers later with
+    // Evt::NumpadValue (367) and Evt::NumpadClosed through Model.
+    void showNumpad(const std::string& name, const std::string& title, const std::string& picture, int32_t initial,
+                    int32_t maximum, const cocos2d::CCPoint& point);
+    // The entry last asked for; none before the first request.
+    const NumpadRequest* getNumpadRequest() const { return hasNumpadRequest_ ? &numpadRequest_ : nullptr; }
 
     const std::shared_ptr<GUIAltManager>& getTooltipManager() const { return tooltipManager_; }
     void setTooltipManager(std::shared_ptr<GUIAltManager> manager);
 
+    // Creates the alert on first use (only while a widget holder exists),
+    // this frame its action target.
+    void initAlertWindow();
+    void showAlert(const std::string& title, const std::string& text, const std::list<GUIAlertButtonWithTag>& buttons,
+                   bool keep, bool unused, const std::function<void()>& callback);
+    const std::shared_ptr<GUIAlert>& getAlert() const { return alert_; }
+    // Receives the tags of the alert's plain buttons before the alert closes.
+    void setAlertTagHandler(std::function<void(int32_t tag)> handler) { alertTagHandler_ = std::move(handler); }
+
+    // The busy overlay: a gear, with a text a countdown to the server time
+    // deadline, with interruptible a "Прервать" button. The callback runs at
+    // most once, on the interrupt or the time-out.
+    void showLoader(const std::string& text, double deadline, bool interruptible, const std::function<void()>& callback,
+                    bool stayOnTop);
+    void hideLoader();
+
+    const std::shared_ptr<GUILoader>& getLoader() const { return loader_; }
+    const std::shared_ptr<GUIRenameWindow>& getRenameWindow() const { return renameWindow_; }
+    const std::shared_ptr<Modules::Login::LoadFrame>& getLoadFrame() const { return loadFrame_; }
+    const std::shared_ptr<Modules::Login::Frame>& getLoginFrame() const { return loginFrame_; }
+    const GUIFramePtr& getPopupFrame() const { return popupFrame_; }
+
+    // The notification column: collapsed on the location screen, expanded on
+    // the fight screen.
+    void setNotifications(std::shared_ptr<Gui::Notification::ItemsFrame> column);
+    const std::shared_ptr<Gui::Notification::ItemsFrame>& getNotifications() const { return notifications_; }
+
+    // Hint popups: the manager is made on first use; false when the request
+    // only closed the same open popup.
+    bool showPopup(const Gui::PopupDef& def);
+    // A touch that hits no open popup, no popup target or touch-safe widget
+    // and not the open alert closes every popup.
+    bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;
+
+    // Every widget of the build order in row order (empty ones included).
+    std::vector<GUIWidgetPtr> gameScreenWidgets() const;
+    // The clan window is built unless the settings' "inGameClanSupport" is
+    // present and empty.
+    static bool clanWindowWanted(const std::optional<std::string>& inGameClanSupport);
+    void setInGameClanSupport(std::optional<std::string> value) { inGameClanSupport_ = std::move(value); }
+
+    const std::shared_ptr<GUIAttackUserDialog>& getAttackUserDialog() const { return attackUserDialog_; }
+    const std::shared_ptr<GUIHealerDialog>& getHealerDialog() const { return healerDialog_; }
+    const std::shared_ptr<GUIPartyLootDialog>& getPartyLootDialog() const { return partyLootDialog_; }
+    const std::shared_ptr<GUILootDistribution>& getLootDistribution() const { return lootDistribution_; }
+    const std::shared_ptr<GUIAreaFightsDialog>& getAreaFightsDialog() const { return areaFightsDialog_; }
+    const std::shared_ptr<GUICurseUserDialog>& getCurseUserDialog() const { return curseUserDialog_; }
+    const std::shared_ptr<GUIPopupManager>& getPopupManager() const { return popupManager_; }
+    const std::shared_ptr<GUINumpad>& getNumpad() const { return numpad_; }
+    const std::shared_ptr<GUILootPopup>& getLootPopup() const { return lootPopup_; }
+    const std::shared_ptr<GUITradeDialog>& getTradeDialog() const { return tradeDialog_; }
+    const std::shared_ptr<GUIAreaLinkDialog>& getAreaLinkDialog() const { return areaLinkDialog_; }
+    const std::shared_ptr<GUIItemInfo>& getItemInfo() const { return itemInfo_; }
+    const std::shared_ptr<GUIMedalInfo>& getMedalInfo() const { return medalInfo_; }
+    const std::shared_ptr<GUIAmmoPanel>& getAmmoPanel() const { return ammoPanel_; }
+    const std::shared_ptr<GUIArenaWindow>& getArenaWindow() const { return arenaWindow_; }
+    const std::shared_ptr<GUIArenaReminder>& getArenaReminder() const { return arenaReminder_; }
+    const std::shared_ptr<GUIQuestsWindow>& getQuestsWindow() const { return questsWindow_; }
+    const std::shared_ptr<GUITaskWindow>& getTaskWindow() const { return taskWindow_; }
+    const std::shared_ptr<GUINpcDialog>& getNpcDialog() const { return npcDialog_; }
+    const std::shared_ptr<GUIProfAlt>& getProfAlt() const { return profAlt_; }
+    const std::shared_ptr<ExpirableItemsManager>& getExpirableItemsManager() const { return expirableItemsManager_; }
+    const std::shared_ptr<GUIGlobalSettings>& getGlobalSettings() const { return globalSettings_; }
+    const std::shared_ptr<Modules::Login::Alert::GuestRegistrationWindow>& getGuestRegistrationWindow() const { return guestRegistrationWindow_; }
+    const std::shared_ptr<GUIBugReport>& getBugReport() const { return bugReport_; }
+    const std::shared_ptr<GUITopPanel>& getTopPanel() const { return topPanel_; }
+    const std::shared_ptr<GUIPersPanel>& getPersPanel() const { return persPanel_; }
+    const std::shared_ptr<GUIOppPanel>& getOppPanel() const { return oppPanel_; }
+    const std::shared_ptr<GUIChatPanel>& getChatPanel() const { return chatPanel_; }
+    const std::shared_ptr<GUIBottomPanel>& getBottomPanel() const { return bottomPanel_; }
+    const std::shared_ptr<GUIAreaLinks>& getAreaLinks() const { return areaLinks_; }
+    const std::shared_ptr<GUIChestBonusIcon>& getChestBonusIcon() const { return chestBonusIcon_; }
+    const std::shared_ptr<GUIBonusInfoWindow>& getBonusInfoWindow1() const { return bonusInfoWindow1_; }
+    const std::shared_ptr<GUIBonusInfoWindow>& getBonusInfoWindow2() const { return bonusInfoWindow2_; }
+    const std::shared_ptr<GUIUniqueItemBuyWindow>& getUniqueItemBuyWindow() const { return uniqueItemBuyWindow_; }
+    const std::shared_ptr<GUIEventsPad>& getEventsPad() const { return eventsPad_; }
+    const std::shared_ptr<GUITaskList>& getTaskList() const { return taskList_; }
+    const std::shared_ptr<GUIButtonPanel>& getButtonPanel() const { return buttonPanel_; }
+    const std::shared_ptr<GUIMainAreaFrame>& getMainAreaFrame() const { return mainAreaFrame_; }
+    const std::shared_ptr<GUIFightWidgets>& getFightWidgets() const { return fightWidgets_; }
+    const std::shared_ptr<GUIPersWindow>& getPersWindow() const { return persWindow_; }
+    const std::shared_ptr<GUIStore>& getStore() const { return store_; }
+    const std::shared_ptr<GUIAuction>& getAuction() const { return auction_; }
+    const std::shared_ptr<Gui::Book::Window>& getBookWindow() const { return bookWindow_; }
+    const std::shared_ptr<Gui::Reputations::Window>& getReputationsWindow() const { return reputationsWindow_; }
+    const std::shared_ptr<GUIRepairWindow>& getRepairWindow() const { return repairWindow_; }
+    const std::shared_ptr<Modules::Collections::Window>& getCollectionsWindow() const { return collectionsWindow_; }
+    const std::shared_ptr<Gui::Professions::Window>& getProfessionsWindow() const { return professionsWindow_; }
+    const std::shared_ptr<GUIAchievementsWindow>& getAchievementsWindow() const { return achievementsWindow_; }
+    const std::shared_ptr<GUISelectClass>& getSelectClass() const { return selectClass_; }
+    const std::shared_ptr<GUIMentors>& getMentors() const { return mentors_; }
+    const std::shared_ptr<GUIMentorsSupport>& getMentorsSupport() const { return mentorsSupport_; }
+    const std::shared_ptr<GUIAdmin>& getAdmin() const { return admin_; }
+    const std::shared_ptr<GUIClanInfoWindow>& getClanInfoWindow() const { return clanInfoWindow_; }
+    const std::shared_ptr<GUIMiniGameWindow>& getMiniGameWindow() const { return miniGameWindow_; }
+    const std::shared_ptr<GUIDiceWnd>& getDiceWnd() const { return diceWnd_; }
+    const std::shared_ptr<GUISubAreaWindow>& getSubAreaWindow() const { return subAreaWindow_; }
+    const std::shared_ptr<GUITeleportDialog>& getTeleportDialog() const { return teleportDialog_; }
+    const std::shared_ptr<GUITeleportItemBuyDialog>& getTeleportItemBuyDialog() const { return teleportItemBuyDialog_; }
+    const std::shared_ptr<GUIRecommendedItemsWindow>& getRecommendedItemsWindow() const { return recommendedItemsWindow_; }
+    const std::shared_ptr<GUIRecommendedEnchantsWindow>& getRecommendedEnchantsWindow() const { return recommendedEnchantsWindow_; }
+    const std::shared_ptr<GUIAreaLinkConfirmWindow>& getAreaLinkConfirmWindow() const { return areaLinkConfirmWindow_; }
+    const std::shared_ptr<GUIEnchants>& getEnchants() const { return enchants_; }
+    const std::shared_ptr<GUIFarmSeedWindow>& getFarmSeedWindow() const { return farmSeedWindow_; }
+    const std::shared_ptr<GUINetWindow>& getNetWindow() const { return netWindow_; }
+    const std::shared_ptr<GUIAreaItemsWindow>& getAreaItemsWindow() const { return areaItemsWindow_; }
+    const std::shared_ptr<GUIMinerWindow>& getMinerWindow() const { return minerWindow_; }
+    const std::shared_ptr<GUIBagBoostWindow>& getBagBoostWindow() const { return bagBoostWindow_; }
+    const std::shared_ptr<GUIFightResults>& getFightResults() const { return fightResults_; }
+    const std::shared_ptr<GUIMap>& getMap() const { return map_; }
+    const std::shared_ptr<GUIBank>& getBank() const { return bank_; }
+    const std::shared_ptr<GUIHelpWindow>& getHelpWindow() const { return helpWindow_; }
+    const std::shared_ptr<Modules::Bonus::OfferWindow>& getOfferWindow() const { return offerWindow_; }
+    const std::shared_ptr<Modules::Bonus::DailyBonusWindow>& getDailyBonusWindow() const { return dailyBonusWindow_; }
+    const std::shared_ptr<Gui::Levelup::Window>& getLevelupWindow() const { return levelupWindow_; }
+    const std::shared_ptr<Modules::Upgrade::ReputationRank::Window>& getReputationRankWindow() const { return reputationRankWindow_; }
+    const std::shared_ptr<Modules::Upgrade::Rank::Window>& getRankWindow() const { return rankWindow_; }
+    const std::shared_ptr<Modules::Upgrade::Rank2::Window>& getRank2Window() const { return rank2Window_; }
+    const std::shared_ptr<GUIProcessResults>& getProcessResults() const { return processResults_; }
+    const std::shared_ptr<GUICollectionReadyWindow>& getCollectionReadyWindow() const { return collectionReadyWindow_; }
+    const std::shared_ptr<GUICollectionBuyWnd>& getCollectionBuyWnd() const { return collectionBuyWnd_; }
+    const std::shared_ptr<GUIDragonRenameWindow>& getDragonRenameWindow() const { return dragonRenameWindow_; }
+    const std::shared_ptr<GUIPresetRenameWindow>& getPresetRenameWindow() const { return presetRenameWindow_; }
+    const std::shared_ptr<GUIShipRenameWindow>& getShipRenameWindow() const { return shipRenameWindow_; }
+    const std::shared_ptr<GUIShipBuffs>& getShipBuffs() const { return shipBuffs_; }
+    const std::shared_ptr<GUIDetectedShipsWindow>& getDetectedShipsWindow() const { return detectedShipsWindow_; }
+    const std::shared_ptr<GUIShipInfo>& getShipInfo() const { return shipInfo_; }
+    const std::shared_ptr<GUIChest>& getChest() const { return chest_; }
+    const std::shared_ptr<GUIDressRoom>& getDressRoom() const { return dressRoom_; }
+    const std::shared_ptr<GUISeaDock>& getSeaDock() const { return seaDock_; }
+    const std::shared_ptr<GUIGiftsWindow>& getGiftsWindow() const { return giftsWindow_; }
+    const std::shared_ptr<Gui::Message::Window>& getMessageWindow() const { return messageWindow_; }
+    const std::shared_ptr<GUIChatMessageWindow>& getChatMessageWindow() const { return chatMessageWindow_; }
+    const std::shared_ptr<GUIChangeRoleDialog>& getChangeRoleDialog() const { return changeRoleDialog_; }
+    const std::shared_ptr<GUIClanGenericListWindow>& getClanGenericListWindow() const { return clanGenericListWindow_; }
+    const std::shared_ptr<Gui::Message::InfoWindow>& getInfoWindow() const { return infoWindow_; }
+    const std::shared_ptr<GUIHealRequested>& getHealRequested() const { return healRequested_; }
+    const std::shared_ptr<Gui::Message::GUIEditTextWnd>& getEditTextWnd() const { return editTextWnd_; }
+    const std::shared_ptr<GUIActionDialog>& getActionDialog() const { return actionDialog_; }
+    const std::shared_ptr<GUIUserInfoExt>& getUserInfoExt() const { return userInfoExt_; }
+    const std::shared_ptr<GUIUserCompare>& getUserCompare() const { return userCompare_; }
+    const std::shared_ptr<TAreaPreloaderWnd>& getTAreaPreloaderWnd() const { return tAreaPreloaderWnd_; }
+    const std::shared_ptr<GUIPrisonWindow>& getPrisonWindow() const { return prisonWindow_; }
+    const std::shared_ptr<GUIBotPanel>& getBotPanel() const { return botPanel_; }
+    const std::shared_ptr<GUIAttackPanel>& getAttackPanel() const { return attackPanel_; }
+    const std::shared_ptr<GUIQuickBuyingEffects>& getQuickBuyingEffects() const { return quickBuyingEffects_; }
+    const std::shared_ptr<GUINpcActionWindow>& getNpcActionWindow() const { return npcActionWindow_; }
+    const std::shared_ptr<GUIClanExchanger>& getClanExchanger() const { return clanExchanger_; }
+    const std::shared_ptr<GUISeaFightStatus>& getSeaFightStatus() const { return seaFightStatus_; }
+    const std::shared_ptr<GUISeaJourneyStatus>& getSeaJourneyStatus() const { return seaJourneyStatus_; }
+    const std::shared_ptr<GUICaptureTheFlagStatus>& getCaptureTheFlagStatus() const { return captureTheFlagStatus_; }
+    const std::shared_ptr<GUISloughStatus>& getSloughStatus() const { return sloughStatus_; }
+    const std::shared_ptr<GUINearUserPanel>& getNearUserPanel() const { return nearUserPanel_; }
+    const std::shared_ptr<GUISeaFightWidgets>& getSeaFightWidgets() const { return seaFightWidgets_; }
+    const std::shared_ptr<GUITutorialPad>& getTutorialPad() const { return tutorialPad_; }
+    const std::shared_ptr<Modules::Statue::Window>& getStatueWindow() const { return statueWindow_; }
+    const std::shared_ptr<GUIBuffsList>& getBuffsList() const { return buffsList_; }
+
+    const std::list<std::string>& getOpenModules() const { return openModules_; }
+    bool getGuestRegistration() const { return guestRegistration_; }
+    void setGuestRegistration(bool flag) { guestRegistration_ = flag; }
+    std::map<std::string, GUIWidgetPtr>& getBrokenItemNotifications() { return brokenItemNotifications_; }
+    std::unordered_map<uint64_t, GUIWidgetPtr>& getCollectionNotifications() { return collectionNotifications_; }
+
+    // The open window names (316, 317) and closing a window by name (318).
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
+    // Close buttons of windows (-255) and the alert's buttons (323).
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
+
 private:
+    void installNetworkHooks();
+    void dropScreen();
+    void showLoadFrame(bool beforeLogin);
+    void enterLogin();
+    // The chat panel leaves the loader's layer.
+    void releaseChatPanelLayer();
+    void enterLocationScreen();
+    void enterFightScreen();
+    void hideTopPanelShipButtons();
+
     State state_ = StateTearDown;
+    std::list<std::string> openModules_;
+    bool guestRegistration_ = false;
+    std::map<std::string, GUIWidgetPtr> brokenItemNotifications_;
+    std::unordered_map<uint64_t, GUIWidgetPtr> collectionNotifications_;
+    std::unique_ptr<Modules::MainWindow::WidgetsHolder> holder_;
+    std::shared_ptr<Modules::Login::LoadFrame> loadFrame_;
+    std::shared_ptr<Modules::Login::Frame> loginFrame_;
+    std::shared_ptr<GUILoader> loader_;
+    std::shared_ptr<GUIAlert> alert_;
+    GUIFramePtr popupFrame_;
+    std::shared_ptr<Gui::Notification::ItemsFrame> notifications_;
+    std::shared_ptr<GUIRenameWindow> renameWindow_;
     std::shared_ptr<GUIAltManager> tooltipManager_;
+    NumpadRequest numpadRequest_;
+    bool hasNumpadRequest_ = false;
+    std::shared_ptr<GUIAttackUserDialog> attackUserDialog_;
+    std::shared_ptr<GUIHealerDialog> healerDialog_;
+    std::shared_ptr<GUIPartyLootDialog> partyLootDialog_;
+    std::shared_ptr<GUILootDistribution> lootDistribution_;
+    std::shared_ptr<GUIAreaFightsDialog> areaFightsDialog_;
+    std::shared_ptr<GUICurseUserDialog> curseUserDialog_;
+    std::shared_ptr<GUIPopupManager> popupManager_;
+    std::shared_ptr<GUINumpad> numpad_;
+    std::shared_ptr<GUILootPopup> lootPopup_;
+    std::shared_ptr<GUITradeDialog> tradeDialog_;
+    std::shared_ptr<GUIAreaLinkDialog> areaLinkDialog_;
+    std::shared_ptr<GUIItemInfo> itemInfo_;
+    std::shared_ptr<GUIMedalInfo> medalInfo_;
+    std::shared_ptr<GUIAmmoPanel> ammoPanel_;
+    std::shared_ptr<GUIArenaWindow> arenaWindow_;
+    std::shared_ptr<GUIArenaReminder> arenaReminder_;
+    std::shared_ptr<GUIQuestsWindow> questsWindow_;
+    std::shared_ptr<GUITaskWindow> taskWindow_;
+    std::shared_ptr<GUINpcDialog> npcDialog_;
+    std::shared_ptr<GUIProfAlt> profAlt_;
+    std::shared_ptr<ExpirableItemsManager> expirableItemsManager_;
+    std::shared_ptr<GUIGlobalSettings> globalSettings_;
+    std::shared_ptr<Modules::Login::Alert::GuestRegistrationWindow> guestRegistrationWindow_;
+    std::shared_ptr<GUIBugReport> bugReport_;
+    std::shared_ptr<GUITopPanel> topPanel_;
+    std::shared_ptr<GUIPersPanel> persPanel_;
+    std::shared_ptr<GUIOppPanel> oppPanel_;
+    std::shared_ptr<GUIChatPanel> chatPanel_;
+    std::shared_ptr<GUIBottomPanel> bottomPanel_;
+    std::shared_ptr<GUIAreaLinks> areaLinks_;
+    std::shared_ptr<GUIChestBonusIcon> chestBonusIcon_;
+    std::shared_ptr<GUIBonusInfoWindow> bonusInfoWindow1_;
+    std::shared_ptr<GUIBonusInfoWindow> bonusInfoWindow2_;
+    std::shared_ptr<GUIUniqueItemBuyWindow> uniqueItemBuyWindow_;
+    std::shared_ptr<GUIEventsPad> eventsPad_;
+    std::shared_ptr<GUITaskList> taskList_;
+    std::shared_ptr<GUIButtonPanel> buttonPanel_;
+    std::shared_ptr<GUIMainAreaFrame> mainAreaFrame_;
+    std::shared_ptr<GUIFightWidgets> fightWidgets_;
+    std::shared_ptr<GUIPersWindow> persWindow_;
+    std::shared_ptr<GUIStore> store_;
+    std::shared_ptr<GUIAuction> auction_;
+    std::shared_ptr<Gui::Book::Window> bookWindow_;
+    std::shared_ptr<Gui::Reputations::Window> reputationsWindow_;
+    std::shared_ptr<GUIRepairWindow> repairWindow_;
+    std::shared_ptr<Modules::Collections::Window> collectionsWindow_;
+    std::shared_ptr<Gui::Professions::Window> professionsWindow_;
+    std::shared_ptr<GUIAchievementsWindow> achievementsWindow_;
+    std::shared_ptr<GUISelectClass> selectClass_;
+    std::shared_ptr<GUIMentors> mentors_;
+    std::shared_ptr<GUIMentorsSupport> mentorsSupport_;
+    std::shared_ptr<GUIAdmin> admin_;
+    std::shared_ptr<GUIClanInfoWindow> clanInfoWindow_;
+    std::shared_ptr<GUIMiniGameWindow> miniGameWindow_;
+    std::shared_ptr<GUIDiceWnd> diceWnd_;
+    std::shared_ptr<GUISubAreaWindow> subAreaWindow_;
+    std::shared_ptr<GUITeleportDialog> teleportDialog_;
+    std::shared_ptr<GUITeleportItemBuyDialog> teleportItemBuyDialog_;
+    std::shared_ptr<GUIRecommendedItemsWindow> recommendedItemsWindow_;
+    std::shared_ptr<GUIRecommendedEnchantsWindow> recommendedEnchantsWindow_;
+    std::shared_ptr<GUIAreaLinkConfirmWindow> areaLinkConfirmWindow_;
+    std::shared_ptr<GUIEnchants> enchants_;
+    std::shared_ptr<GUIFarmSeedWindow> farmSeedWindow_;
+    std::shared_ptr<GUINetWindow> netWindow_;
+    std::shared_ptr<GUIAreaItemsWindow> areaItemsWindow_;
+    std::shared_ptr<GUIMinerWindow> minerWindow_;
+    std::shared_ptr<GUIBagBoostWindow> bagBoostWindow_;
+    std::shared_ptr<GUIFightResults> fightResults_;
+    std::shared_ptr<GUIMap> map_;
+    std::shared_ptr<GUIBank> bank_;
+    std::shared_ptr<GUIHelpWindow> helpWindow_;
+    std::shared_ptr<Modules::Bonus::OfferWindow> offerWindow_;
+    std::shared_ptr<Modules::Bonus::DailyBonusWindow> dailyBonusWindow_;
+    std::shared_ptr<Gui::Levelup::Window> levelupWindow_;
+    std::shared_ptr<Modules::Upgrade::ReputationRank::Window> reputationRankWindow_;
+    std::shared_ptr<Modules::Upgrade::Rank::Window> rankWindow_;
+    std::shared_ptr<Modules::Upgrade::Rank2::Window> rank2Window_;
+    std::shared_ptr<GUIProcessResults> processResults_;
+    std::shared_ptr<GUICollectionReadyWindow> collectionReadyWindow_;
+    std::shared_ptr<GUICollectionBuyWnd> collectionBuyWnd_;
+    std::shared_ptr<GUIDragonRenameWindow> dragonRenameWindow_;
+    std::shared_ptr<GUIPresetRenameWindow> presetRenameWindow_;
+    std::shared_ptr<GUIShipRenameWindow> shipRenameWindow_;
+    std::shared_ptr<GUIShipBuffs> shipBuffs_;
+    std::shared_ptr<GUIDetectedShipsWindow> detectedShipsWindow_;
+    std::shared_ptr<GUIShipInfo> shipInfo_;
+    std::shared_ptr<GUIChest> chest_;
+    std::shared_ptr<GUIDressRoom> dressRoom_;
+    std::shared_ptr<GUISeaDock> seaDock_;
+    std::shared_ptr<GUIGiftsWindow> giftsWindow_;
+    std::shared_ptr<Gui::Message::Window> messageWindow_;
+    std::shared_ptr<GUIChatMessageWindow> chatMessageWindow_;
+    std::shared_ptr<GUIChangeRoleDialog> changeRoleDialog_;
+    std::shared_ptr<GUIClanGenericListWindow> clanGenericListWindow_;
+    std::shared_ptr<Gui::Message::InfoWindow> infoWindow_;
+    std::shared_ptr<GUIHealRequested> healRequested_;
+    std::shared_ptr<Gui::Message::GUIEditTextWnd> editTextWnd_;
+    std::shared_ptr<GUIActionDialog> actionDialog_;
+    std::shared_ptr<GUIUserInfoExt> userInfoExt_;
+    std::shared_ptr<GUIUserCompare> userCompare_;
+    std::shared_ptr<TAreaPreloaderWnd> tAreaPreloaderWnd_;
+    std::shared_ptr<GUIPrisonWindow> prisonWindow_;
+    std::shared_ptr<GUIBotPanel> botPanel_;
+    std::shared_ptr<GUIAttackPanel> attackPanel_;
+    std::shared_ptr<GUIQuickBuyingEffects> quickBuyingEffects_;
+    std::shared_ptr<GUINpcActionWindow> npcActionWindow_;
+    std::shared_ptr<GUIClanExchanger> clanExchanger_;
+    std::shared_ptr<GUISeaFightStatus> seaFightStatus_;
+    std::shared_ptr<GUISeaJourneyStatus> seaJourneyStatus_;
+    std::shared_ptr<GUICaptureTheFlagStatus> captureTheFlagStatus_;
+    std::shared_ptr<GUISloughStatus> sloughStatus_;
+    std::shared_ptr<GUINearUserPanel> nearUserPanel_;
+    std::shared_ptr<GUISeaFightWidgets> seaFightWidgets_;
+    std::shared_ptr<GUITutorialPad> tutorialPad_;
+    std::shared_ptr<Modules::Statue::Window> statueWindow_;
+    std::shared_ptr<GUIBuffsList> buffsList_;
+    GUIFramePtr rootContent_;
+    std::optional<std::string> inGameClanSupport_;
+    std::function<void(int32_t)> alertTagHandler_;
+    bool ownsHooks_ = false;
 };

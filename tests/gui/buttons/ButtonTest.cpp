@@ -13,6 +13,7 @@
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
+#include "support/GuiBundleTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -43,19 +44,8 @@ TEST(ButtonStyles, TilesetPrefixByExactStyleName)
         EXPECT_EQ(buttonTilesetForStyle(c.style), c.prefix) << "'" << c.style << "'";
 }
 
-class ButtonTest : public testsupport::GuiTestScreen {
+class ButtonTest : public testsupport::GuiBundleTestScreen {
 protected:
-    void SetUp() override
-    {
-        setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
-        testsupport::loadGuiBundleAtlas();
-    }
-    void TearDown() override
-    {
-        GuiTestScreen::TearDown();
-        setLanguageArgument("");
-    }
     void frameWithQueue()
     {
         Vesku::Thread::Dispatcher::instance().runPending();

@@ -1,0 +1,107 @@
+// The main window on a real GL context (run under Xvfb: xvfb-run -a
+// bench_MainGuiBench): switching between the location and fight screens over
+// the built game screen (setupWidgets over existing widgets), and a frame
+// with the busy overlay open (its timer and the darkening drawn).
+#include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "core/Model.h"
+#include "data/World.h"
+#include "engine/CCDirector.h"
+#include "engine/CCFileUtils.h"
+#include "engine/CCNode.h"
+#include "network/VeskuServer.h"
+#include "screens/main/MainGUI.h"
+#include "screens/main/WidgetsHolder.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string mainGuiBundleRoot()
+{
+    const char* root = std::getenv("TARVENOR_BUNDLE");
+    return root ? root : TARVENOR_BENCH_BUNDLE;
+}
+
+bool mainGuiContext()
+{
+    static bool ok = [] {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
+            return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+        SDL_Window* w = SDL_CreateWindow("bench", 0, 0, 1000, 800, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!w || !SDL_GL_CreateContext(w))
+            return false;
+        // The cache index that every state change saves goes to a folder of its own.
+        static std::string cache = "/tmp/tarvenor-bench-maingui";
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        cocos2d::setResourceRoot(mainGuiBundleRoot());
+        cocos2d::CCDirector::sharedDirector()->setWindowSize(cocos2d::CCSize(1000.0f, 800.0f));
+        setLanguageArgument("ru");
+        guiScale = 0.512f;
+        guiScaleComputed = true;
+        return true;
+    }();
+    return ok;
+}
+
+std::shared_ptr<MainGUI> gameScreen()
+{
+    auto gui = MainGUI::create();
+    World::instance().setMainGui(gui);
+    gui->setState(MainGUI::StateLoading);
+    gui->setState(MainGUI::StateLocation);
+    Model::instance()->dispatchQueuedEvents();
+    return gui;
+}
+
+void BM_LocationFightSwitch(benchmark::State& state)
+{
+    if (!mainGuiContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    auto gui = gameScreen();
+    const size_t removers = gui->getWidgetsHolder()->removerCount();
+    const size_t children = gui->getChildren().size();
+    for (auto _ : state) {
+        gui->setState(MainGUI::StateFight);
+        gui->setState(MainGUI::StateLocation);
+        Model::instance()->dispatchQueuedEvents();
+    }
+    if (gui->getWidgetsHolder()->removerCount() != removers || gui->getChildren().size() != children)
+        state.SkipWithError("the game screen grew");
+    state.SetItemsProcessed(state.iterations() * 2);
+    World::instance().setMainGui(nullptr);
+}
+BENCHMARK(BM_LocationFightSwitch)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithBusyOverlay(benchmark::State& state)
+{
+    if (!mainGuiContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    auto gui = gameScreen();
+    auto root = cocos2d::CCNode::create();
+    root->addChild(gui, 0.0f);
+    VeskuServer::instance().serverTime = 1000.0;
+    gui->showLoader("Ремонт", 1e9, true, [] {}, false);
+    for (auto _ : state) {
+        root->updateTree(1.0f / 60.0f);
+        Model::instance()->dispatchQueuedEvents();
+        root->visit();
+        glFinish();
+    }
+    World::instance().setMainGui(nullptr);
+}
+BENCHMARK(BM_FrameWithBusyOverlay)->Unit(benchmark::kMicrosecond);
+
+} // namespace

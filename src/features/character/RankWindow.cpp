@@ -1,0 +1,20 @@
+#include "features/character/RankWindow.h"
+
+namespace Modules {
+namespace Upgrade {
+namespace Rank {
+
+std::shared_ptr<Window> Window::create()
+{
+    auto widget = std::make_shared<Window>();
+    widget->init_construct();
+    return widget;
+}
+
+Window::Window() : GUIWindow2("upgradeWindow", 0, 0)
+{
+}
+
+} // namespace Rank
+} // namespace Upgrade
+} // namespace Modules

@@ -1,0 +1,20 @@
+#include "features/character/ReputationRankWindow.h"
+
+namespace Modules {
+namespace Upgrade {
+namespace ReputationRank {
+
+std::shared_ptr<Window> Window::create()
+{
+    auto widget = std::make_shared<Window>();
+    widget->init_construct();
+    return widget;
+}
+
+Window::Window() : GUIWindow2("upgradeWindow", 0, 0)
+{
+}
+
+} // namespace ReputationRank
+} // namespace Upgrade
+} // namespace Modules

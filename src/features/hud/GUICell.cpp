@@ -1,0 +1,51 @@
+#include "features/hud/GUICell.h"
+
+#include "data/ItemTpl.h"
+#include "data/World.h"
+#include "gui/widgets/GUILazySprite.h"
+#include "gui/widgets/GUISprite.h"
+
+GUICell::GUICell(const std::string& background, const std::string& place, const std::string& overlay) : place_(place)
+{
+    if (!background.empty()) {
+        background_ = GUISprite::create(background);
+        setSize(background_->getWidth(), background_->getHeight());
+        addWidget(background_, 0, -1.0f);
+    }
+    if (!overlay.empty()) {
+        overlay_ = GUISprite::create(overlay);
+        addWidget(overlay_, 0, 1.0f);
+    }
+    layout();
+}
+
+GUICell::~GUICell() = default;
+
+void GUICell::setItemTplId(int32_t id)
+{
+    itemTplId_ = id;
+    const auto& tpls = World::instance().getItemTpls();
+    const auto it = tpls.find(id);
+    const std::string path = it == tpls.end() ? std::string() : it->second.picture();
+    if (path == iconPath_ && icon_)
+        return;
+    iconPath_ = path;
+    if (icon_) {
+        removeWidget(icon_);
+        icon_.reset();
+    }
+    if (!path.empty()) {
+        icon_ = GUILazySprite::create(path, 0.0f);
+        addWidget(icon_, 0, 0.0f);
+    }
+    layout();
+}
+
+void GUICell::layout()
+{
+    for (const GUIWidgetPtr& child : {std::static_pointer_cast<GUIWidget>(background_),
+                                      std::static_pointer_cast<GUIWidget>(icon_),
+                                      std::static_pointer_cast<GUIWidget>(overlay_)})
+        if (child)
+            child->setPosition(width_ / 2, height_ / 2, 3);
+}

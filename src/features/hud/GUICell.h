@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/core/GUIFrame.h"
+
+#include <string>
+
+class GUILazySprite;
+class GUISprite;
+
+// An item cell: a background picture, the picture of an item template and an
+// overlay picture above it, all centred.
+class GUICell : public GUIFrame {
+public:
+    GUICell(const std::string& background, const std::string& place, const std::string& overlay);
+    ~GUICell() override;
+
+    // Shows the template's picture; an unknown id shows none.
+    virtual void setItemTplId(int32_t id);
+    int32_t getItemTplId() const { return itemTplId_; }
+    const std::string& getPlace() const { return place_; }
+    const std::string& getIconPath() const { return iconPath_; }
+    virtual void layout();
+
+protected:
+    std::shared_ptr<GUISprite> background_;
+    std::shared_ptr<GUILazySprite> icon_;
+    std::shared_ptr<GUISprite> overlay_;
+    std::string place_;
+    std::string iconPath_;
+    int32_t itemTplId_ = 0;
+};

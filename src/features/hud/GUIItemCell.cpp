@@ -1,0 +1,15 @@
+#include "features/hud/GUIItemCell.h"
+
+GUIItemCellPtr GUIItemCell::create(const std::string& background, const std::string& font, const std::string& overlay)
+{
+    auto cell = std::make_shared<GUIItemCell>(background, font, overlay);
+    cell->init_construct();
+    return cell;
+}
+
+GUIItemCell::GUIItemCell(const std::string& background, const std::string& font, const std::string& overlay)
+    : GUICell(background, "", overlay), font_(font)
+{
+}
+
+GUIItemCell::~GUIItemCell() = default;

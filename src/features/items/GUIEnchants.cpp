@@ -1,0 +1,12 @@
+#include "features/items/GUIEnchants.h"
+
+std::shared_ptr<GUIEnchants> GUIEnchants::create()
+{
+    auto widget = std::make_shared<GUIEnchants>();
+    widget->init_construct();
+    return widget;
+}
+
+GUIEnchants::GUIEnchants() : GUIWindow2("enchants", 0, 0)
+{
+}

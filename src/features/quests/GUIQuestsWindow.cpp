@@ -1,0 +1,12 @@
+#include "features/quests/GUIQuestsWindow.h"
+
+std::shared_ptr<GUIQuestsWindow> GUIQuestsWindow::create()
+{
+    auto widget = std::make_shared<GUIQuestsWindow>();
+    widget->init_construct();
+    return widget;
+}
+
+GUIQuestsWindow::GUIQuestsWindow() : GUIWindow2("taskslog", 0, 0)
+{
+}

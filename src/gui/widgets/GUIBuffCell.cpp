@@ -1,0 +1,126 @@
+#include "gui/widgets/GUIBuffCell.h"
+
+#include "core/Model.h"
+#include "core/NamedColors.h"
+#include "core/SafeFormat.h"
+#include "fight/FightModel.h"
+#include "fight/FightUserVO.h"
+#include "gui/text/GUILabel.h"
+#include "gui/widgets/GUISprite.h"
+#include "network/VeskuServer.h"
+#include "resources/StringUtils.h"
+
+#include <algorithm>
+#include <cmath>
+
+GUIBuffCell::GUIBuffCell() : GUICell("", "buff", "static/data/gui/userInfo/item_info_overlay.png") {}
+
+GUIBuffCell::~GUIBuffCell() = default;
+
+GUIBuffCellPtr GUIBuffCell::create(const GUIBuffData& data, float width, float height, const std::string& frameImage)
+{
+    auto cell = std::make_shared<GUIBuffCell>();
+    cell->data_ = data;
+    cell->setSize(int32_t(width), int32_t(height));
+    cell->layout();
+    cell->setTag(data.id);
+    cell->setItemTplId(data.itemTplId);
+    cell->setActionTarget(cell.get(), 0);
+
+    const int32_t w = cell->getWidth();
+    const int32_t h = cell->getHeight();
+    cell->countLabel_ = GUILabel::create("", "static/data/font/small_outlined.fnt");
+    cell->countLabel_->setIgnoredByLayout(true);
+    cell->countLabel_->setColor(getNamedColor("lightYellow"));
+    cell->countLabel_->setPosition(w / 2, h / 2,
+                                   frameImage.empty() ? (WidgetAlign::CenterX | WidgetAlign::CenterY)
+                                                      : (WidgetAlign::CenterX | WidgetAlign::Bottom));
+    cell->addWidget(cell->countLabel_, 0, 101.0f);
+
+    if (frameImage.empty())
+        return cell;
+    auto makeLabel = [&] {
+        auto label = GUILabel::create("", "static/data/font/small_bold.fnt");
+        label->setIgnoredByLayout(true);
+        label->setPosition(w / 2, 0, WidgetAlign::CenterX | WidgetAlign::Bottom);
+        cell->addWidget(label, 0, 100.0f);
+        return label;
+    };
+    if (data.dropRound != 0) {
+        cell->roundsLabel_ = makeLabel();
+        cell->refreshRounds(0);
+    } else if (data.expireTime > 0.0) {
+        cell->timerLabel_ = makeLabel();
+        cell->updateTimer();
+        cell->tooltipData()["buffExpireTime"] = data.expireTime;
+    }
+    if (cell->timerLabel_ || cell->roundsLabel_) {
+        cell->frameSprite_ = GUISprite::create(frameImage);
+        cell->frameSprite_->setIgnoredByLayout(true);
+        cell->frameSprite_->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+        cell->frameSprite_->setColor(getNamedColor("green"));
+        cell->addWidget(cell->frameSprite_, 0, 99.0f);
+    }
+    return cell;
+}
+
+void GUIBuffCell::merge(const GUIBuffData& other)
+{
+    data_.expireTime = std::max(data_.expireTime, other.expireTime);
+    data_.dropRound = std::max(data_.dropRound, other.dropRound);
+    ++count_;
+    if (countLabel_) {
+        if (count_ >= 2) {
+            countLabel_->setText(safeFormat("%i", count_));
+            countLabel_->setVisible(true);
+        } else {
+            countLabel_->setVisible(false);
+        }
+    }
+    updateTimer();
+    refreshRounds(0);
+}
+
+void GUIBuffCell::updateTimer()
+{
+    if (!timerLabel_)
+        return;
+    const double left = data_.expireTime - getServerTime();
+    const int32_t s = std::isfinite(left) ? int32_t(std::fmax(std::fmin(left, double(INT32_MAX)), double(INT32_MIN))) : 0;
+    if (s == shownSeconds_)
+        return;
+    shownSeconds_ = s;
+    timerLabel_->setText(formatTimeInterval(s, true, 1));
+    if (s < 1 && data_.announceExpiry) {
+        data_.announceExpiry = false;
+        EventParams params;
+        params["buffId"] = data_.id;
+        Model::instance()->queueEvent(Evt::BuffExpired, params);
+    }
+}
+
+void GUIBuffCell::refreshRounds(int32_t currentRound)
+{
+    if (!roundsLabel_)
+        return;
+    const FightModel& fight = FightModel::instance();
+    if (!fight.isInFight() || fight.isFinished())
+        return;
+    for (const auto& fighter : fight.fighters) {
+        if (fighter && fighter->id == data_.targetId) {
+            roundsLabel_->setText(safeFormat("%i", std::max(data_.dropRound - currentRound, 0)));
+            return;
+        }
+    }
+}
+
+void GUIBuffCell::clientUpdate(float dt)
+{
+    updateTimer();
+    GUICell::clientUpdate(dt);
+}
+
+void GUIBuffCell::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
+{
+    GUICell::onWidgetAction(sender, id, evt, param);
+}

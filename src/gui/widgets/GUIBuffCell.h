@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/hud/GUICell.h"
+#include "gui/widgets/GUIBuffData.h"
+
+class GUIBuffCell;
+class GUILabel;
+class GUISprite;
+using GUIBuffCellPtr = std::shared_ptr<GUIBuffCell>;
+
+// One buff as an item cell: the template's icon, a countdown of the time
+// left or the rounds left (with a frame picture), and the stack count of
+// buffs merged into it.
+class GUIBuffCell : public GUICell {
+public:
+    // The caller runs init_construct.
+    static GUIBuffCellPtr create(const GUIBuffData& data, float width, float height, const std::string& frameImage);
+
+    GUIBuffCell();
+    ~GUIBuffCell() override;
+
+    void clientUpdate(float dt) override;
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
+
+    // Takes another buff of the same template into this cell.
+    void merge(const GUIBuffData& other);
+    void updateTimer();
+    // Shows the rounds left for the fight's current round, while the buff's
+    // fighter is in a running fight.
+    void refreshRounds(int32_t currentRound);
+
+    const GUIBuffData& getData() const { return data_; }
+    int32_t getCount() const { return count_; }
+    int32_t getShownSeconds() const { return shownSeconds_; }
+    const std::shared_ptr<GUILabel>& getTimerLabel() const { return timerLabel_; }
+    const std::shared_ptr<GUILabel>& getRoundsLabel() const { return roundsLabel_; }
+    const std::shared_ptr<GUILabel>& getCountLabel() const { return countLabel_; }
+    const std::shared_ptr<GUISprite>& getFrameSprite() const { return frameSprite_; }
+
+private:
+    GUIBuffData data_;
+    std::shared_ptr<GUILabel> timerLabel_;
+    std::shared_ptr<GUILabel> roundsLabel_;
+    std::shared_ptr<GUILabel> countLabel_;
+    std::shared_ptr<GUISprite> frameSprite_;
+    int32_t shownSeconds_ = -1;
+    int32_t count_ = 1;
+};

@@ -1,0 +1,8 @@
+#include "gui/windows/GUIWebView.h"
+
+Detail::GUIWebViewBase::~GUIWebViewBase() = default;
+
+GUIWebView::~GUIWebView()
+{
+    platformHandle_ = nullptr;
+}

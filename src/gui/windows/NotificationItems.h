@@ -1,0 +1,91 @@
+#pragma once
+
+#include "gui/core/GUIFrame.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class GUILazySprite;
+class GUISpriteButton;
+
+namespace Gui {
+namespace Notification {
+
+class ItemsFrame;
+
+namespace Item {
+
+// The common tile of every notification: a framed row with an optional
+// icon, a content frame the kind fills, a close button and an optional
+// lifetime. A closed tile leaves its column.
+class Frame : public GUIFrame {
+public:
+    Frame(const std::string& iconPath, const std::function<void()>& onClose, const std::optional<float>& lifetime,
+          bool pauseWhileHidden);
+    ~Frame() override;
+
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
+    void clientUpdate(float dt) override;
+    void onClose() override;
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
+
+    virtual void detachFromItemsFrame();
+
+    const GUIFramePtr& getContentFrame() const { return contentFrame_; }
+    const std::shared_ptr<GUILazySprite>& getIcon() const { return icon_; }
+    const GUIFramePtr& getIconFrame() const { return iconFrame_; }
+    const std::shared_ptr<GUISpriteButton>& getCloseButton() const { return closeButton_; }
+    float getElapsed() const { return elapsed_; }
+    bool isClockRunning() const { return clockRunning_; }
+    bool pausesWhileHidden() const { return pauseWhileHidden_; }
+
+    // The column's mode switches: shown (clock started when pausing) or
+    // hidden (elapsed time reset, clock stopped when pausing).
+    void showInColumn();
+    void hideInColumn();
+    void setOwner(const std::shared_ptr<ItemsFrame>& owner) { owner_ = owner; }
+
+private:
+    void build();
+
+    std::string iconPath_;
+    std::function<void()> onClose_;
+    std::optional<float> lifetime_;
+    bool pauseWhileHidden_ = false;
+    bool clockRunning_ = true;
+    float elapsed_ = 0.0f;
+    std::weak_ptr<ItemsFrame> owner_;
+    std::shared_ptr<GUILazySprite> icon_;
+    GUIFramePtr iconFrame_;
+    GUIFramePtr contentFrame_;
+    std::shared_ptr<GUISpriteButton> closeButton_;
+};
+
+} // namespace Item
+
+// The column of notification tiles, oldest at the bottom: collapsed (mode 0)
+// it shows the newest five, expanded (mode 1) it hides every tile.
+class ItemsFrame : public GUIFrame {
+public:
+    static constexpr int32_t kVisibleCount = 5;
+
+    static std::shared_ptr<ItemsFrame> create();
+
+    ItemsFrame();
+    ~ItemsFrame() override;
+
+    void addItem(const std::shared_ptr<Item::Frame>& tile);
+    void removeItem(const std::shared_ptr<Item::Frame>& tile);
+    void collapse();
+    void expand();
+    int32_t getMode() const { return mode_; }
+
+private:
+    void applyMode();
+
+    int32_t mode_ = 1;
+};
+
+} // namespace Notification
+} // namespace Gui

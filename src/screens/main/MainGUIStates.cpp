@@ -1,0 +1,176 @@
+#include "screens/main/MainGUI.h"
+
+#include "app/PlatformServices.h"
+#include "core/Model.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
+#include "features/hud/GUIChestBonusIcon.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/hud/GUINearUserPanel.h"
+#include "features/hud/GUIOppPanel.h"
+#include "features/hud/GUISloughStatus.h"
+#include "features/hud/GUITopPanel.h"
+#include "features/seafight/GUIAmmoPanel.h"
+#include "features/seafight/GUISeaFightStatus.h"
+#include "features/seafight/GUISeaFightWidgets.h"
+#include "features/ships/GUISeaJourneyStatus.h"
+#include "fight/GUIAttackPanel.h"
+#include "fight/GUIAttackUserDialog.h"
+#include "fight/GUIBotPanel.h"
+#include "fight/GUIFightResults.h"
+#include "fight/GUIFightWidgets.h"
+#include "location/GUIAreaLinks.h"
+#include "gui/windows/NotificationItems.h"
+#include "network/CrossShard.h"
+#include "resources/FileCache.h"
+#include "resources/ResourceManager.h"
+#include "screens/login/Frame.h"
+#include "screens/login/LoadFrame.h"
+#include "screens/main/WidgetsHolder.h"
+
+#include <initializer_list>
+#include <memory>
+
+void MainGUI::setState(State state)
+{
+    if (state == state_)
+        return;
+    const State old = state_;
+    state_ = state;
+    const bool gameScreenBefore = old == StateLocation || old == StateFight;
+    switch (state) {
+    case StateTearDown:
+        dropScreen();
+        return;
+    case StateLoadLogin:
+        resetScreen();
+        CrossShard::instance().requestShardList(CrossShard::Main, {});
+        showLoadFrame(true);
+        break;
+    case StateLogin:
+        resetScreen();
+        enterLogin();
+        break;
+    case StateLoading:
+        resetScreen();
+        showLoadFrame(false);
+        break;
+    case StateLocation:
+    case StateFight:
+        if (!gameScreenBefore)
+            resetScreen();
+        setupWidgets();
+        if (state == StateLocation)
+            enterLocationScreen();
+        else
+            enterFightScreen();
+        break;
+    }
+    ResourceManager::instance().fileCache().save();
+    EventParams p;
+    p["state"] = state;
+    Model::instance()->queueEvent(Evt::ScreenState, p);
+}
+
+namespace {
+
+template <class... W>
+void mainGuiClose(const W&... widgets)
+{
+    (void)std::initializer_list<int>{(widgets ? (widgets->close(), 0) : 0)...};
+}
+
+} // namespace
+
+void MainGUI::hideTopPanelShipButtons()
+{
+    if (!topPanel_)
+        return;
+    if (topPanel_->getAmmoButton())
+        topPanel_->getAmmoButton()->setVisible(false);
+    if (topPanel_->getShipBuffsButton())
+        topPanel_->getShipBuffsButton()->setVisible(false);
+}
+
+void MainGUI::enterLocationScreen()
+{
+    mainGuiClose(fightResults_, fightWidgets_, oppPanel_);
+    if (areaLinks_)
+        areaLinks_->open();
+    if (notifications_)
+        notifications_->collapse();
+    mainGuiClose(seaFightWidgets_, ammoPanel_);
+    hideTopPanelShipButtons();
+}
+
+void MainGUI::enterFightScreen()
+{
+    if (fightWidgets_)
+        fightWidgets_->open();
+    mainGuiClose(botPanel_, attackPanel_);
+    EventParams popups;
+    popups["type"] = int32_t(0);
+    Model::instance()->queueEvent(Evt::OpenWindow, popups);
+    if (notifications_)
+        notifications_->expand();
+    mainGuiClose(areaLinks_, chestBonusIcon_, eventsPad_, seaFightWidgets_, ammoPanel_);
+    hideTopPanelShipButtons();
+    mainGuiClose(seaFightStatus_, seaJourneyStatus_, captureTheFlagStatus_);
+    mainGuiClose(sloughStatus_, nearUserPanel_, attackUserDialog_);
+    notifyDockBadge("!");
+}
+
+void MainGUI::dropScreen()
+{
+    holder_.reset();
+    brokenItemNotifications_.clear();
+    collectionNotifications_.clear();
+}
+
+void MainGUI::resetScreen()
+{
+    dropScreen();
+    holder_ = std::make_unique<Modules::MainWindow::WidgetsHolder>(this);
+}
+
+void MainGUI::showLoadFrame(bool beforeLogin)
+{
+    if (loadFrame_ || !holder_)
+        return;
+    holder_->addWidget(loadFrame_, [beforeLogin] { return Modules::Login::LoadFrame::create(beforeLogin); });
+}
+
+void MainGUI::enterLogin()
+{
+    CrossShard& shards = CrossShard::instance();
+    std::weak_ptr<MainGUI> weak = std::static_pointer_cast<MainGUI>(shared_from_this());
+    auto routine = [weak] {
+        if (auto gui = weak.lock())
+            gui->doSetStateToLoginRoutine();
+    };
+    if (!shards.isLoginEnteredBefore()) {
+        shards.setLoginEnteredBefore(true);
+        if (shards.document(CrossShard::Main))
+            doSetStateToLoginRoutine();
+        else
+            shards.requestShardList(CrossShard::Main, routine);
+    } else {
+        shards.requestShardList(CrossShard::Main, routine);
+    }
+    if (Modules::Login::Frame::testShardList())
+        shards.requestShardList(CrossShard::Test, {});
+}
+
+void MainGUI::doSetStateToLoginRoutine()
+{
+    bool created = false;
+    if (!loginFrame_) {
+        loginFrame_ = Modules::Login::Frame::create(guestRegistration_);
+        created = true;
+    }
+    if (holder_) {
+        std::shared_ptr<Modules::Login::Frame> frame = loginFrame_;
+        holder_->addWidget(loginFrame_, [frame] { return frame; });
+    }
+    if (created && loginFrame_)
+        loginFrame_->setupWidgets();
+}

@@ -1,0 +1,296 @@
+#include "app/InputTranslation.h"
+#include "app/Locale.h"
+#include "app/ShellState.h"
+#include "core/Model.h"
+#include "engine/CCIMEDispatcher.h"
+#include "engine/CCTextConversion.h"
+#include "gui/core/GuiRecorder.h"
+#include "gui/text/GUILabelWithCurssor.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/text/GUIRichTextView.h"
+#include "network/Dispatcher.h"
+#include "screens/main/MainGUI.h"
+#include "support/GuiBundleAtlas.h"
+#include "support/GuiTestScreen.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRight = 79, kLeft = 80, kReturn = 40, kTab = 43;
+
+class TextEditTest : public testsupport::GuiTestScreen {
+protected:
+    void SetUp() override
+    {
+        setLanguageArgument("ru");
+        GuiTestScreen::SetUp();
+        testsupport::loadGuiBundleAtlas();
+        recorder = guitest::Recorder::make(10, 10);
+        gui->addWidget(recorder);
+    }
+    void TearDown() override
+    {
+        cocos2d::CCIMEDispatcher::sharedDispatcher()->detachCurrentDelegate();
+        recorder.reset();
+        GuiTestScreen::TearDown();
+        setLanguageArgument("");
+    }
+    GUIRichTextEditPtr makeField(int32_t width = 120)
+    {
+        TextStyle style;
+        auto field = GUIRichTextEdit::create(style, cocos2d::CCSize(float(width), 30.0f));
+        field->setPosition(0, 0, 0x24);
+        field->setActionTarget(recorder.get(), 7);
+        gui->addWidget(field);
+        return field;
+    }
+    // Real SDL events through the input translation, then one frame.
+    void type(const std::string& text)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::snprintf(e.text.text, sizeof e.text.text, "%s", text.c_str());
+        handleSdlEvent(e);
+        frame();
+    }
+    void key(int scancode, int sym = 0, uint16_t mod = 0)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = SDL_Scancode(scancode);
+        e.key.keysym.sym = sym ? sym : 1;
+        e.key.keysym.mod = mod;
+        handleSdlEvent(e);
+        frame();
+    }
+    void backspace() { key(42, SDLK_BACKSPACE); }
+    void del() { key(76, SDLK_DELETE); }
+    void copy() { key(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL); }
+    void paste() { key(SDL_SCANCODE_V, SDLK_v, KMOD_LCTRL); }
+    void mouseDownAt(int x, int y)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        handleSdlEvent(e);
+        frame();
+    }
+    std::vector<Evt> actions() const
+    {
+        std::vector<Evt> out;
+        for (auto& r : recorder->received)
+            if (r.evt == Evt::TextFieldFocused || r.evt == Evt::TextFieldUnfocused || r.evt == Evt::TextFieldSubmitted)
+                out.push_back(r.evt);
+        return out;
+    }
+    std::shared_ptr<guitest::Recorder> recorder;
+};
+
+std::string utf8(const GUIRichTextEdit& field)
+{
+    return cocos2d::wideToUtf8(field.getText());
+}
+
+TEST_F(TextEditTest, EditingKeysAsATable)
+{
+    struct Step {
+        const char* what;
+        std::string text;
+        int32_t cursor;
+    };
+    auto field = makeField(300);
+    ASSERT_TRUE(field->attachWithIME());
+    frame();
+    std::vector<std::pair<std::function<void()>, Step>> steps = {
+        {[&] { type("abc"); }, {"type", "abc", 3}},
+        {[&] { backspace(); }, {"backspace at the end", "ab", 2}},
+        {[&] { key(kLeft); }, {"left", "ab", 1}},
+        {[&] { backspace(); }, {"backspace inside", "b", 0}},
+        {[&] { backspace(); }, {"backspace at 0", "b", 0}},
+        {[&] { del(); }, {"delete at 0", "", 0}},
+        {[&] { type("дом"); }, {"Cyrillic", "дом", 3}},
+        {[&] { key(kLeft); key(kLeft); key(kLeft); key(kLeft); }, {"left stops at 0", "дом", 0}},
+        {[&] { type("x"); }, {"insert at the cursor", "xдом", 1}},
+        {[&] { key(kRight); key(kRight); key(kRight); key(kRight); }, {"right stops at the end", "xдом", 4}},
+        {[&] { del(); }, {"delete at the end", "xдом", 4}},
+        {[&] { key(kLeft); del(); }, {"delete inside", "xдо", 3}},
+    };
+    for (auto& s : steps) {
+        SCOPED_TRACE(s.second.what);
+        s.first();
+        EXPECT_EQ(utf8(*field), s.second.text);
+        EXPECT_EQ(field->getCursor(), s.second.cursor);
+        EXPECT_EQ(field->getLabel()->getText(), s.second.text);
+        EXPECT_EQ(field->getLabel()->getCursorIndex(), s.second.cursor);
+    }
+}
+
+TEST_F(TextEditTest, LimitsFiltersAndPassword)
+{
+    struct Case {
+        const char* name;
+        int32_t maxLength;
+        int32_t filter;
+        bool password;
+        std::string start;
+        std::string typed;
+        std::string text;
+        int32_t cursor;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"max length keeps the first", 5, 0, false, "abcd", "xyz", "abcdx", 5, "abcdx"},
+        {"max length counts characters", 3, 0, false, "", "жжжж", "жжж", 3, "жжж"},
+        {"digits pass", 0, 1, false, "1", "2", "12", 2, "12"},
+        {"letters do not", 0, 1, false, "1", "a", "1", 1, "1"},
+        {"trailing digit run of a paste", 0, 1, false, "", "12ab34", "34", 2, "34"},
+        {"password shows every character masked", 0, 0, true, "", "secret", "secret", 6, "******"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto field = makeField(300);
+        field->maxLength = c.maxLength;
+        field->filter = c.filter;
+        field->password = c.password;
+        field->setText(c.start);
+        ASSERT_TRUE(field->attachWithIME());
+        type(c.typed);
+        EXPECT_EQ(utf8(*field), c.text);
+        EXPECT_EQ(field->getCursor(), c.cursor);
+        EXPECT_EQ(field->getLabel()->getText(), c.label);
+        frames(120);
+        EXPECT_EQ(field->getLabel()->getText(), c.label);
+        gui->removeWidget(field);
+    }
+}
+
+TEST_F(TextEditTest, PasswordRefusesArrowsCopyAndPaste)
+{
+    auto field = makeField(300);
+    field->password = true;
+    ASSERT_TRUE(field->attachWithIME());
+    type("pw");
+    setClipboardText("unchanged");
+    key(kLeft);
+    EXPECT_EQ(field->getCursor(), 2);
+    copy();
+    EXPECT_EQ(getClipboardText(), "unchanged");
+    paste();
+    EXPECT_EQ(utf8(*field), "pw");
+    field->detachWithIME();
+    EXPECT_EQ(field->getRichView()->getText(), "**");
+}
+
+TEST_F(TextEditTest, SubmitNextFieldAndOneKeyboard)
+{
+    auto first = makeField();
+    auto second = makeField();
+    first->nextField = second;
+    ASSERT_TRUE(first->attachWithIME());
+    type("a");
+    key(kReturn, SDLK_RETURN);
+    EXPECT_FALSE(first->isFocused());
+    EXPECT_TRUE(second->isFocused());
+    EXPECT_EQ(utf8(*first), "a");
+    type("b");
+    key(kTab, SDLK_TAB);
+    frames(2);
+    EXPECT_FALSE(second->isFocused());
+    EXPECT_EQ(utf8(*second), "b");
+    // Focus, unfocus, submit of the second; the first's focus and unfocus.
+    EXPECT_EQ(actions(), (std::vector<Evt>{Evt::TextFieldFocused, Evt::TextFieldUnfocused, Evt::TextFieldFocused,
+                                           Evt::TextFieldSubmitted, Evt::TextFieldUnfocused}));
+    // A pasted line feed ends the insertion and submits.
+    recorder->received.clear();
+    second->detachOnSubmit = false;
+    second->attachWithIME();
+    setClipboardText("x\ny");
+    paste();
+    frames(2);
+    EXPECT_EQ(utf8(*second), "bx");
+    EXPECT_TRUE(second->isFocused());
+    EXPECT_EQ(actions(), (std::vector<Evt>{Evt::TextFieldFocused, Evt::TextFieldSubmitted}));
+    // Another field takes the keyboard away.
+    first->attachWithIME();
+    EXPECT_FALSE(second->isFocused());
+    EXPECT_TRUE(first->isFocused());
+    EXPECT_EQ(cocos2d::CCIMEDispatcher::sharedDispatcher()->currentDelegate(), first.get());
+}
+
+TEST_F(TextEditTest, MultiLineEnterBreaksTabDoesNothing)
+{
+    auto field = GUIRichTextEdit::createWithRichText("static/data/font/normal.fnt", 200, 0);
+    gui->addWidget(field);
+    ASSERT_TRUE(field->attachWithIME());
+    type("a");
+    key(kTab, SDLK_TAB);
+    key(kReturn, SDLK_RETURN);
+    type("b");
+    EXPECT_EQ(utf8(*field), "a\nb");
+    EXPECT_TRUE(field->isFocused());
+}
+
+TEST_F(TextEditTest, PlaceholderAndOutsidePress)
+{
+    auto field = makeField();
+    field->placeholder = L"Ник";
+    field->setText("");
+    EXPECT_EQ(field->getRichView()->getText(), "Ник");
+    EXPECT_FALSE(field->getRichView()->isHidden());
+    ASSERT_TRUE(field->attachWithIME());
+    EXPECT_TRUE(field->getRichView()->isHidden());
+    EXPECT_EQ(field->getLabel()->getText(), "");
+    // A press inside keeps the keyboard (window y grows downwards).
+    mouseDownAt(10, kHeight - 10);
+    EXPECT_TRUE(field->isFocused());
+    field->loseFocusOnOutsideClick = false;
+    mouseDownAt(100, 5);
+    EXPECT_TRUE(field->isFocused());
+    field->loseFocusOnOutsideClick = true;
+    mouseDownAt(100, 5);
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(TextEditTest, MouseSelectionCopyPasteAndDelete)
+{
+    auto field = makeField(300);
+    field->setText("hello world");
+    // A click on the unfocused field takes the keyboard.
+    press(20, 15);
+    frame();
+    release(20, 15);
+    frames(3);
+    ASSERT_TRUE(field->isFocused());
+    auto label = field->getLabel();
+    auto at = [&](int32_t index) {
+        // A point inside the character's box, in GL pixels.
+        label->setCursorIndex(index);
+        const cocos2d::CCPoint p = label->getCursorPoint();
+        return label->convertToWorldSpace(cocos2d::CCPoint(p.x + 1.0f, p.y + 2.0f));
+    };
+    const cocos2d::CCPoint from = at(6);
+    const cocos2d::CCPoint to = at(10);
+    press(from.x, from.y);
+    frames(2);
+    EXPECT_EQ(field->getCursor(), 6);
+    move(to.x, to.y);
+    frames(2);
+    release(to.x, to.y);
+    frames(2);
+    EXPECT_EQ(field->getSelectionEnd(), 10);
+    copy();
+    EXPECT_EQ(getClipboardText(), "worl");
+    backspace();
+    EXPECT_EQ(utf8(*field), "hello d");
+    EXPECT_EQ(field->getCursor(), 6);
+    paste();
+    EXPECT_EQ(utf8(*field), "hello world");
+}
+
+} // namespace

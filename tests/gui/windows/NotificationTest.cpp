@@ -1,0 +1,150 @@
+#include "app/Locale.h"
+#include "features/notifications/ExpiredItemFrame.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "gui/widgets/GUILazySprite.h"
+#include "gui/windows/NotificationItems.h"
+#include "network/Dispatcher.h"
+#include "screens/main/MainGUI.h"
+#include "support/GuiBundleAtlas.h"
+#include "support/GuiTestScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tile = Gui::Notification::Item::Frame;
+
+class NotificationTest : public testsupport::GuiTestScreen {
+protected:
+    void SetUp() override
+    {
+        setLanguageArgument("ru");
+        GuiTestScreen::SetUp();
+        testsupport::loadGuiBundleAtlas();
+        column = Gui::Notification::ItemsFrame::create();
+        gui->setNotifications(column);
+    }
+    void TearDown() override
+    {
+        column.reset();
+        GuiTestScreen::TearDown();
+        setLanguageArgument("");
+    }
+    std::shared_ptr<Tile> addTile(std::optional<float> lifetime = std::nullopt, bool pause = false)
+    {
+        auto tile = std::make_shared<Tile>("", nullptr, lifetime, pause);
+        tile->open();
+        column->addItem(tile);
+        return tile;
+    }
+    std::vector<bool> shown() const
+    {
+        std::vector<bool> out;
+        for (auto& c : column->getChildren())
+            out.push_back(!c->isHidden());
+        return out;
+    }
+    std::shared_ptr<Gui::Notification::ItemsFrame> column;
+};
+
+TEST_F(NotificationTest, ColumnOnBothScreens)
+{
+    EXPECT_EQ(column->getMode(), 1);
+    std::vector<std::shared_ptr<Tile>> tiles;
+    for (int i = 0; i < 7; ++i)
+        tiles.push_back(addTile());
+    EXPECT_EQ(shown(), std::vector<bool>(7, false));
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true, true, true, true}));
+    // The newest stands on top.
+    EXPECT_GT(tiles[6]->getBottom(), tiles[5]->getBottom());
+    // Closing a visible tile brings the next older one back.
+    tiles[4]->close();
+    EXPECT_EQ(column->getChildCount(), 6);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true, true}));
+    gui->setState(MainGUI::StateFight);
+    EXPECT_EQ(shown(), std::vector<bool>(6, false));
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true, true}));
+}
+
+TEST_F(NotificationTest, LifetimesAsATable)
+{
+    struct Case {
+        const char* name;
+        bool pause;
+        bool pushedOut; // hidden by five newer tiles for a while
+        bool expectOpenAfter;
+        float expectElapsed;
+    };
+    // Lifetime 10 s: 6 s shown, then (maybe) 5 s hidden, then 6 s shown.
+    const Case cases[] = {
+        {"shown throughout", false, false, false, 0.0f},
+        {"pauses while hidden, restarts from 0", true, true, true, 6.0f},
+        {"counts while hidden but hiding resets", false, true, false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        column->removeAllWidgets(false);
+        column->collapse();
+        auto tile = addTile(10.0f, c.pause);
+        frames(6, 1.0f);
+        std::vector<std::shared_ptr<Tile>> newer;
+        if (c.pushedOut) {
+            for (int i = 0; i < 5; ++i)
+                newer.push_back(addTile());
+            EXPECT_TRUE(tile->isHidden());
+            EXPECT_EQ(tile->getElapsed(), 0.0f);
+            frames(5, 1.0f);
+            for (auto& n : newer)
+                n->close();
+            EXPECT_FALSE(tile->isHidden());
+            if (c.pause) {
+                EXPECT_EQ(tile->getElapsed(), 0.0f);
+            }
+        }
+        frames(6, 1.0f);
+        EXPECT_EQ(tile->isOpen(), c.expectOpenAfter);
+        if (c.expectOpenAfter)
+            EXPECT_NEAR(tile->getElapsed(), c.expectElapsed, 1e-3f);
+        else
+            EXPECT_EQ(tile->getParentFrame(), nullptr);
+    }
+    // On the fight screen a pausing tile does not age.
+    auto paused = addTile(10.0f, true);
+    column->expand();
+    frames(20, 1.0f);
+    EXPECT_TRUE(paused->isOpen());
+    EXPECT_EQ(paused->getElapsed(), 0.0f);
+}
+
+TEST_F(NotificationTest, CloseButtonIconAndExpiredItemLookup)
+{
+    int closed = 0;
+    auto tile = std::make_shared<Tile>("static/data/gui/icons/notification/i_trade.png", [&] { ++closed; },
+                                       std::nullopt, false);
+    tile->open();
+    column->collapse();
+    column->addItem(tile);
+    ASSERT_TRUE(tile->getIconFrame());
+    frames(3);
+    EXPECT_NEAR(tile->getIcon()->getSpriteScaleX(), 35.0f / 32.0f, 1e-3f);
+    tile->getCloseButton()->dispatchAction(Evt::WidgetClick, WidgetParam{});
+    frames(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(tile->isOpen());
+    EXPECT_EQ(column->getChildCount(), 0);
+
+    auto plain = addTile();
+    EXPECT_FALSE(plain->getIconFrame());
+    EXPECT_EQ(plain->getContentFrame()->getLeft(), plain->getPaddingLeft());
+    EXPECT_EQ(plain->getContentFrame()->getWidth() + plain->getCloseButton()->getWidth() + 5,
+              plain->getInnerWidth());
+
+    auto expiring = std::make_shared<Modules::Notifications::ExpiredItem::ItemFrame>(77, "", nullptr);
+    column->addItem(expiring);
+    EXPECT_EQ(findExpiredItemTile(*column, 77), expiring);
+    EXPECT_FALSE(findExpiredItemTile(*column, 78));
+}
+
+} // namespace
