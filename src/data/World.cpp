@@ -58,6 +58,10 @@ World& World::instance()
 World::World()
     : data_(new Data), tables_(new WorldData), languageData_(new LanguageData)
 {
+    // The hubs that the session's windows leave on their way out exist
+    // before World, so they are destroyed after it at program exit.
+    Model::instance();
+    Updater::instance();
     // Formulas of the static data read the game through these.
     static const WorldExpressionTables tablesHook;
     static const WorldExpressionModels modelsHook;
@@ -77,6 +81,9 @@ World::World()
 
 World::~World()
 {
+    // The main window's widgets reach the window through getMainGui while it
+    // is taken apart: the slot is empty before the window goes.
+    releaseMainGui();
     setExpressionTables(nullptr);
     setExpressionModels(nullptr);
     setClientColorsSource(nullptr);
@@ -525,7 +532,14 @@ const std::shared_ptr<MainGUI>& World::getMainGui() const
 
 void World::setMainGui(std::shared_ptr<MainGUI> gui)
 {
-    data_->mainGui = std::move(gui);
+    // The old window goes after the new one is in place (see releaseMainGui).
+    std::swap(data_->mainGui, gui);
+}
+
+void World::releaseMainGui()
+{
+    std::shared_ptr<MainGUI> gui;
+    gui.swap(data_->mainGui);
 }
 
 void hideKeyboard()

@@ -255,6 +255,8 @@ private:
     void runFinishedLoaders();
     void runEnterSequence();
     void resetPaymentProducts();
+    // Empties the main window's slot, then lets the window go.
+    void releaseMainGui();
 
     // Work a table's setter does after storing it (data/WorldConstants.cpp,
     // data/WorldRoutes.cpp, data/WorldIntroVideos.cpp, data/WorldStoreOffers.cpp);

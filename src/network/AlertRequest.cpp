@@ -5,16 +5,18 @@ namespace Network {
 
 namespace alertrequest_detail {
 
+// Never destroyed: windows that go at program exit (after this file's
+// statics, in whatever order) still hand their hooks back.
 AlertHandler& alertHandler()
 {
-    static AlertHandler handler;
-    return handler;
+    static AlertHandler* handler = new AlertHandler;
+    return *handler;
 }
 
 LoaderHandler& loaderHandler()
 {
-    static LoaderHandler handler;
-    return handler;
+    static LoaderHandler* handler = new LoaderHandler;
+    return *handler;
 }
 
 } // namespace alertrequest_detail

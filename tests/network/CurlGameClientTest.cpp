@@ -87,7 +87,9 @@ TEST(CurlGameClient, CommandsGoOutRepliesComeBackOnTheLongPoll)
     vs.entryRecord = amfObject({{"http", server.url("/game")}});
     vs.gameClient = client;
     EXPECT_EQ(vs.sendServerCommand(amfObject({{"cmd", "enter"}}), false), 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.objects.size() == 1 && polls.load() >= 3; }));
+    // Frames of no length: the server clock is the one the replies set.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.objects.size() == 1 && polls.load() >= 3; }, 60.0,
+                                       0.0f));
     EXPECT_EQ(replies.objects[0]["seq"].toInt(), 1);
     EXPECT_EQ(getServerTime(), 4.0);
     EXPECT_TRUE(vs.waitingCommands.empty());

@@ -440,7 +440,8 @@ TEST(SessionReset, ReasonsClockAndCounter)
         vs.reset(c.reason);
         EXPECT_TRUE(r.resets.empty()) << "Evt::Reset reaches listeners only at the next flush";
         vs.reset(c.reason);
-        testsupport::pumpFor(0.01);
+        // Frames of no length: the clock is the one the reset left.
+        testsupport::pumpFor(0.01, 0.0f);
         EXPECT_EQ(r.resets, std::vector<std::string>(2, c.text));
         EXPECT_EQ(vs.nextSeq, 1);
         EXPECT_EQ(getServerTime(), c.clockKept ? 12.5 : 0.0);

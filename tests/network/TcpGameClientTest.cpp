@@ -56,13 +56,15 @@ struct Game {
     std::unique_ptr<testsupport::TcpTestConnection> peer;
     int startedRuns = 0;
 
+    // Frames of no length, so the server clock stays where the test and the
+    // server's replies set it.
     explicit Game(int pingInterval)
     {
         client = std::make_shared<TcpGameClient>("127.0.0.1", server.port(), [this] { ++startedRuns; },
                                                  pingInterval);
         client->connect();
         peer = server.accept();
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return startedRuns == 1; }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return startedRuns == 1; }, 60.0, 0.0f));
     }
     ~Game() { client->stop(); }
 
@@ -241,7 +243,7 @@ TEST(GameClient, CommandAndReplyThroughTheFullPath)
     core::Amf reply = amfObject({{"seq", 1}, {"time", 1234.5}, {"status", true}});
     reply["events"] = core::Amf{amfObject({{"evt", "chatMessage"}}), amfObject({{"evt", "reset"}})};
     game.peer->write(frameBytes(amfBytes(reply)));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return events.objects.size() == 3; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return events.objects.size() == 3; }, 60.0, 0.0f));
     EXPECT_EQ(events.objects[0], reply);
     EXPECT_EQ(events.objects[1]["evt"].toString(), "chatMessage");
     EXPECT_EQ(events.objects[2]["evt"].toString(), "reset");

@@ -97,23 +97,23 @@ std::string frameBytes(const std::vector<uint8_t>& payload)
     return lengthField(uint32_t(payload.size())) + std::string(payload.begin(), payload.end());
 }
 
-bool pumpUntil(const std::function<bool()>& predicate, double seconds)
+bool pumpUntil(const std::function<bool()>& predicate, double seconds, float frameTime)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!predicate()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        World::instance().update(0.001f);
+        World::instance().update(frameTime);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
 
-void pumpFor(double seconds)
+void pumpFor(double seconds, float frameTime)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
-        World::instance().update(0.001f);
+        World::instance().update(frameTime);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

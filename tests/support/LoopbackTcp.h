@@ -49,9 +49,10 @@ std::string lengthField(uint32_t n);
 
 // Runs World's frame step on this (main) thread until the predicate holds;
 // false when it never did within a generous bound (a hang guard, not a
-// timing check).
-bool pumpUntil(const std::function<bool()>& predicate, double seconds = 60.0);
+// timing check). Each frame step gets `frameTime` as its dt; 0 leaves the
+// server clock where the server's messages set it.
+bool pumpUntil(const std::function<bool()>& predicate, double seconds = 60.0, float frameTime = 0.001f);
 // Runs frame steps for the given time.
-void pumpFor(double seconds);
+void pumpFor(double seconds, float frameTime = 0.001f);
 
 } // namespace testsupport

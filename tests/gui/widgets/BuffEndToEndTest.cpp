@@ -98,8 +98,11 @@ TEST_F(BuffEndToEnd, CountdownOnTheServerClockAndOneAnnouncement)
     client.enter(s.login->cookies, int64_t(s.login->users->at(0).uid()), "local");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return s.entered; }));
     VeskuServer& vs = VeskuServer::instance();
+    // The log-in's frames moved the clock; from here only the server's
+    // replies move it (frames of no length).
+    vs.serverTime = 0.0;
     vs.enter();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return vs.serverTime > 0.0; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return vs.serverTime > 0.0; }, 60.0, 0.0f));
     const double start = vs.serverTime;
 
     auto buffs = GUIBuffFrame::create("static/data/gui/toppanel/buff_frame.png", 2);
@@ -137,7 +140,7 @@ TEST_F(BuffEndToEnd, CountdownOnTheServerClockAndOneAnnouncement)
             if (shown.empty() || shown.back() != c->getShownSeconds())
                 shown.push_back(c->getShownSeconds());
         return vs.serverTime > start + 3.5;
-    }));
+    }, 60.0, 0.0f));
     frames(3);
     EXPECT_EQ(s.expired, std::vector<int32_t>{1});
     EXPECT_TRUE(buffs->getBuffs().empty());

@@ -103,12 +103,14 @@ protected:
         GuiTestScreen::TearDown();
         setLanguageArgument("");
     }
-    bool pump(const std::function<bool()>& done)
+    bool pump(const std::function<bool()>& done, float frameTime = 0.001f)
     {
-        return testsupport::pumpUntil([&] {
-            frame();
-            return done();
-        });
+        return testsupport::pumpUntil(
+            [&] {
+                frame();
+                return done();
+            },
+            60.0, frameTime);
     }
     // The screen over white, so that darkening shows.
     void drawOnWhite()
@@ -144,8 +146,11 @@ TEST_F(MainGUIEndToEnd, LoginWaitsForTheShardListAndTheGameScreenShowsRefusalsAn
     ASSERT_TRUE(pump([&] { return log.enter != nullptr; }));
     ASSERT_TRUE(log.enter->status());
     VeskuServer& vs = VeskuServer::instance();
+    // The log-in's frames moved the clock; from here it moves only when the
+    // enter reply sets it (frames of no length).
+    vs.serverTime = 0.0;
     vs.enter();
-    ASSERT_TRUE(pump([&] { return vs.waitingCommands.empty() && vs.serverTime > 0.0; }));
+    ASSERT_TRUE(pump([&] { return vs.waitingCommands.empty() && vs.serverTime > 0.0; }, 0.0f));
 
     gui->setState(MainGUI::StateLoading);
     gui->setState(MainGUI::StateLocation);
