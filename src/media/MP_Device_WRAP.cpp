@@ -69,6 +69,7 @@ namespace mpdev = mp_device_detail;
 
 MP_Device_WRAP::MP_Device_WRAP(int32_t viewWidth, int32_t viewHeight) : viewWidth_(viewWidth), viewHeight_(viewHeight)
 {
+    mpdev::currentDevice = this;
 }
 
 MP_Device_WRAP::~MP_Device_WRAP()
@@ -81,11 +82,6 @@ MP_Device_WRAP::~MP_Device_WRAP()
 MP_Device_WRAP* MP_Device_WRAP::current()
 {
     return mpdev::currentDevice;
-}
-
-void MP_Device_WRAP::setCurrent(MP_Device_WRAP* device)
-{
-    mpdev::currentDevice = device;
 }
 
 bool MP_Device_WRAP::create()

@@ -38,15 +38,15 @@ public:
         int32_t techniqueIndex = -1;
     };
 
-    // The size of the scene's top node in points.
+    // The size of the scene's top node in points. The new device becomes the
+    // process-wide one.
     MP_Device_WRAP(int32_t viewWidth, int32_t viewHeight);
     virtual ~MP_Device_WRAP();
     MP_Device_WRAP(const MP_Device_WRAP&) = delete;
     MP_Device_WRAP& operator=(const MP_Device_WRAP&) = delete;
 
-    // The process-wide device, null before launch made one.
+    // The process-wide device: the last one made, null when it is gone.
     static MP_Device_WRAP* current();
-    static void setCurrent(MP_Device_WRAP* device);
 
     // Starts over: destroy, then empty vertex and index memory. True.
     virtual bool create();

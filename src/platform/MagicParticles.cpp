@@ -119,10 +119,12 @@ struct Kit {
     int32_t nextAtlas = 0;
 };
 
+// Never destroyed: the particle manager and emitter objects may call the kit
+// from static destructors at exit.
 Kit& kit()
 {
-    static Kit k;
-    return k;
+    static Kit* k = new Kit;
+    return *k;
 }
 
 Emitter* emitter(HM_EMITTER handle)
