@@ -12,6 +12,8 @@
 #include "engine/CCShader.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
+#include "media/MP_Device_WRAP.h"
+#include "media/MP_Manager.h"
 #include "network/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "platform/MagicParticles.h"
@@ -58,14 +60,22 @@ bool AppDelegate::launch()
 
     World::instance().setRootLayer(layer);
 
-    static bool particlesConfigured = false;
-    if (!particlesConfigured) {
-        particlesConfigured = true;
+    if (!MP_Device_WRAP::current()) {
+        // Lives until the process ends.
+        static MP_Device_WRAP device(int32_t(layer->getContentSize().width), int32_t(layer->getContentSize().height));
+        device.create();
+        MP_Manager& particles = MP_Manager::instance();
+        particles.initialize();
         bool filter[17] = {};
         filter[0] = filter[2] = filter[3] = filter[4] = true;
         Magic_SetRenderStateFilter(filter, true);
         Magic_SetAxis(4);
         Magic_SetStartingScaleForAtlas(1.0f);
+        particles.interpolationMode = 1;
+        particles.positionMode = 2;
+        particles.atlasWidth = particles.atlasHeight = 1024;
+        particles.atlasStep = 1;
+        particles.atlasScaleStep = 0.1f;
     }
 
     // The first load steps: the GUI atlas, then the atlas of this run's

@@ -9,6 +9,8 @@
 #include "engine/CCDirector.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
+#include "media/MP_Device_WRAP.h"
+#include "media/MP_Manager.h"
 #include "platform/MagicParticles.h"
 #include "platform/WritableFolder.h"
 #include "support/GLContextFixture.h"
@@ -70,6 +72,12 @@ TEST_F(AppDelegateTest, LaunchWiresDirectorRootLayerAndScale)
     const auto& magic = platform::magicConfiguration();
     EXPECT_EQ(magic.axis, 4);
     EXPECT_TRUE(magic.renderStateFilter[0] && magic.renderStateFilter[4] && !magic.renderStateFilter[1]);
+    // The particle device spans the root layer; the manager is set up.
+    ASSERT_TRUE(MP_Device_WRAP::current());
+    EXPECT_EQ(MP_Device_WRAP::current()->viewWidth(), int32_t(kWidth));
+    EXPECT_EQ(MP_Manager::current(), &MP_Manager::instance());
+    EXPECT_EQ(MP_Manager::instance().atlasScaleStep, 0.1f);
+    EXPECT_EQ(MP_Manager::instance().positionMode, 2);
 
     // Background and back again restores the launch's interval.
     app.enterBackground();
