@@ -416,6 +416,7 @@ int main(int argc, char** argv)
             v["interpolation"] = true;
             v["frame"] = frame->second;
             v["material"] = int32_t(e.material);
+            v["blend"] = int32_t(e.material);
             v["rate"] = e.rate;
             v["life"] = e.life;
             v["speed"] = e.speed;
