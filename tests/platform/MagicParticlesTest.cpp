@@ -366,11 +366,15 @@ TEST_F(MagicParticles, MalformedFilesAreRefusedWhole)
 
 TEST_F(MagicParticles, SeededMutationsOfTheGeneratedFileNeverBreakTheKit)
 {
-    const Bytes original = generatedFile();
+    // The file as shipped, and without its prepared atlas so that the kit
+    // decodes the (mutated) pictures when it builds atlases.
+    core::Amf unprepared = generatedDocument();
+    unprepared.erase("atlases");
+    const Bytes originals[] = {generatedFile(), withHeader(unprepared)};
     std::mt19937 rng(20261217);
     int opened = 0;
-    for (int round = 0; round < 1500; ++round) {
-        Bytes bytes = original;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes bytes = originals[round % 2];
         const int edits = 1 + int(rng() % 4);
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             const size_t at = rng() % bytes.size();
