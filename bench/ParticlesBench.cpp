@@ -1,7 +1,7 @@
 // The particle preload step on the bundle's effects file: reading it, loading
 // every emitter, the prepared atlas's texture, the materials' programs and
-// stopping the emitters (target: at most 50 ms); the kit's reader alone; and
-// a frame of 100 effect nodes advancing.
+// stopping the emitters (target: at most 50 ms); the kit's reader alone; a
+// frame of 100 effect nodes advancing; and 20 effects drawn.
 #include "core/Model.h"
 #include "data/loaders/GuiParticlesPreloader.h"
 #include "engine/CCData.h"
@@ -14,6 +14,7 @@
 #include "platform/MagicParticles.h"
 #include "resources/TextureUtils.h"
 
+#include <GL/gl.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -133,5 +134,38 @@ void BM_EffectsLayerFrame(benchmark::State& state)
     MP_Manager::instance().destroyAll();
 }
 BENCHMARK(BM_EffectsLayerFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EffectsDraw(benchmark::State& state)
+{
+    if (!glReady()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    auto device = freshParticles();
+    {
+        GuiParticlesPreloader step;
+        step.onFileLoaded(kPng, LoadItemInterface::Content(data(bundleFile(kPng))), boost::none);
+        step.onFileLoaded(kPtc, LoadItemInterface::Content(data(bundleFile(kPtc))), boost::none);
+        step.finishLoad();
+    }
+    auto layer = ParticlesEffects::create();
+    for (int i = 0; i < 20; ++i)
+        layer->playEffect(i % 2 ? "userinfo_bg" : "bg_embers", true, i, i, 0.5f);
+    layer->updateTree(2.0f);
+    cocos2d::matrixMode(cocos2d::kGLProjection);
+    cocos2d::loadIdentity();
+    cocos2d::multMatrix(cocos2d::Mat4::orthographic(0, 64, 0, 64, -1, 1));
+    cocos2d::matrixMode(cocos2d::kGLModelView);
+    for (auto _ : state) {
+        layer->visit();
+        glFinish();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 20);
+    layer.reset();
+    Model::instance()->dispatchQueuedEvents();
+    MP_Manager::instance().destroyAll();
+    device.reset();
+}
+BENCHMARK(BM_EffectsDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace particles_bench

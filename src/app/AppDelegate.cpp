@@ -21,6 +21,7 @@
 #include "resources/ResourceManager.h"
 
 #include <algorithm>
+#include <memory>
 
 int clampScreenScale(int percent)
 {
@@ -61,9 +62,11 @@ bool AppDelegate::launch()
     World::instance().setRootLayer(layer);
 
     if (!MP_Device_WRAP::current()) {
-        // Lives until the process ends.
-        static MP_Device_WRAP device(int32_t(layer->getContentSize().width), int32_t(layer->getContentSize().height));
-        device.create();
+        // Lives until the process ends; making it makes it the current device.
+        static std::unique_ptr<MP_Device_WRAP> device;
+        device = std::make_unique<MP_Device_WRAP>(int32_t(layer->getContentSize().width),
+                                                  int32_t(layer->getContentSize().height));
+        device->create();
         MP_Manager& particles = MP_Manager::instance();
         particles.initialize();
         bool filter[17] = {};

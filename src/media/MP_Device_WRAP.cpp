@@ -291,3 +291,237 @@ std::string MP_Device_WRAP::fragmentShaderSource(const MAGIC_MATERIAL& m)
         s += "#ifndef GL_ES" + eol + "if (gl_FragColor.w==0.0)" + eol + "discard;" + eol + "#endif" + eol;
     return s + "}" + eol;
 }
+
+namespace mp_device_detail {
+
+// Kit wrap modes to GL.
+int32_t wrapMode(int32_t mode)
+{
+    static const int32_t modes[4] = {GL_REPEAT, GL_MIRRORED_REPEAT, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE};
+    return mode >= 0 && mode < 4 ? modes[mode] : -1;
+}
+
+constexpr uint64_t kMaxArrayBytes = uint64_t(64) << 20;
+
+} // namespace mp_device_detail
+
+int32_t MP_Device_WRAP::renderEmitter(const MP_Emitter& emitter)
+{
+    if (emitter.state == 0 || !Magic_InInterval(emitter.handle) || !cocos2d::hasGLContext())
+        return 0;
+    MAGIC_RENDERING_START start;
+    void* arrays = Magic_PrepareRenderArrays(emitter.handle, &start, 0, 1, false);
+    if (!arrays || start.arrays == 0)
+        return 0;
+    MAGIC_ARRAY_INFO info[2];
+    for (int32_t i = 0; i < 2; ++i) {
+        if (Magic_GetRenderArrayData(arrays, i, &info[i]) != MAGIC_SUCCESS || info[i].length < 0 ||
+            info[i].bytesPerOneElement <= 0)
+            return 0;
+        const uint64_t needed = uint64_t(info[i].length) * uint64_t(info[i].bytesPerOneElement);
+        if (needed > mpdev::kMaxArrayBytes)
+            return 0;
+        std::vector<uint8_t>& memory = i == 0 ? vertexMemory_ : indexMemory_;
+        if (memory.size() < needed)
+            memory.resize(size_t(needed));
+        if (memory.empty())
+            return 0;
+    }
+    saveState(start);
+    for (auto& stage : stages_)
+        stage = StageEntry();
+    vertexFlags_ = start.vertexFlags;
+    textureCoordinates_ = std::max(0, std::min(start.textureCoordinates, platform::kMagicMaxStages));
+    prepareTextures(start);
+    Magic_SetRenderArrayData(arrays, 0, vertexMemory_.data(), 0, info[0].bytesPerOneElement);
+    Magic_SetRenderArrayData(arrays, 1, indexMemory_.data(), 0, info[1].bytesPerOneElement);
+    Magic_FillRenderArrays(arrays);
+    bindVertices(info[0].bytesPerOneElement);
+    MAGIC_VERTICES range;
+    const int64_t indices = info[1].length;
+    while (Magic_GetVertices(arrays, &range) == MAGIC_SUCCESS) {
+        MAGIC_RENDER_STATE state;
+        while (Magic_GetNextRenderState(arrays, &state) == MAGIC_SUCCESS)
+            setRenderState(state);
+        if (range.startingIndex < 0 || range.indexesCount <= 0 ||
+            int64_t(range.startingIndex) + range.indexesCount > indices)
+            continue;
+        if (setMaterial(range.material))
+            drawTriangles(range.startingIndex, range.indexesCount);
+    }
+    restoreState();
+    return start.particles;
+}
+
+void MP_Device_WRAP::saveState(const MAGIC_RENDERING_START& start)
+{
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &savedActiveUnit_);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &savedProgram_);
+    const int32_t attributes =
+        std::min(32, 1 + ((start.vertexFlags & 1) ? 1 : 0) + std::max(0, start.textureCoordinates));
+    savedAttributes_.assign(size_t(attributes), SavedAttribute());
+    for (int32_t i = 0; i < attributes; ++i) {
+        SavedAttribute& a = savedAttributes_[size_t(i)];
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &a.enabled);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_SIZE, &a.size);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_TYPE, &a.type);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, &a.normalized);
+        glGetVertexAttribiv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_STRIDE, &a.stride);
+        glGetVertexAttribPointerv(GLuint(i), GL_VERTEX_ATTRIB_ARRAY_POINTER, &a.pointer);
+    }
+    const int32_t units = std::max(0, std::min(start.textures, 16));
+    savedUnits_.assign(size_t(units), SavedUnit());
+    for (int32_t i = 0; i < units; ++i) {
+        SavedUnit& u = savedUnits_[size_t(i)];
+        glActiveTexture(GLenum(GL_TEXTURE0 + i));
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &u.texture);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &u.wrapS);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &u.wrapT);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &u.magFilter);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &u.minFilter);
+    }
+    glActiveTexture(GLenum(savedActiveUnit_));
+}
+
+void MP_Device_WRAP::restoreState()
+{
+    for (size_t i = 0; i < savedAttributes_.size(); ++i) {
+        const SavedAttribute& a = savedAttributes_[i];
+        if (a.enabled)
+            glEnableVertexAttribArray(GLuint(i));
+        else
+            glDisableVertexAttribArray(GLuint(i));
+        glVertexAttribPointer(GLuint(i), a.size, GLenum(a.type ? a.type : GL_FLOAT), GLboolean(a.normalized),
+                              a.stride, a.pointer);
+    }
+    for (size_t i = 0; i < savedUnits_.size(); ++i) {
+        const SavedUnit& u = savedUnits_[i];
+        glActiveTexture(GLenum(GL_TEXTURE0 + i));
+        if (i == 0)
+            cocos2d::bindTexture2D(u.texture);
+        else
+            glBindTexture(GL_TEXTURE_2D, GLuint(u.texture));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, u.wrapS);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, u.wrapT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, u.magFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, u.minFilter);
+    }
+    glActiveTexture(GLenum(savedActiveUnit_));
+    glUseProgram(GLuint(savedProgram_));
+    glEnable(GL_BLEND);
+    cocos2d::setBlendFunction(cocos2d::kGLSrcAlpha, cocos2d::kGLOneMinusSrcAlpha);
+}
+
+void MP_Device_WRAP::prepareTextures(const MAGIC_RENDERING_START& start)
+{
+    const int32_t units = std::max(0, std::min(start.textures, 16));
+    for (int32_t i = 0; i < units; ++i) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + i));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    }
+    glDisableVertexAttribArray(0);
+    glDisableVertexAttribArray(1);
+}
+
+void MP_Device_WRAP::bindVertices(int32_t stride)
+{
+    const uint8_t* base = vertexMemory_.data();
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, base);
+    const bool colour = vertexFlags_ & 1;
+    if (colour) {
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + 8);
+    }
+    const int32_t first = colour ? 12 : 8;
+    for (int32_t i = 0; i < textureCoordinates_; ++i) {
+        glEnableVertexAttribArray(GLuint(2 + i));
+        glVertexAttribPointer(GLuint(2 + i), 2, GL_FLOAT, GL_FALSE, stride, base + first + 8 * i);
+    }
+}
+
+void MP_Device_WRAP::setRenderState(const MAGIC_RENDER_STATE& state)
+{
+    if (state.state == MAGIC_RENDER_STATE_BLENDING) {
+        if (state.value == 0 || state.value == 1) {
+            glEnable(GL_BLEND);
+            cocos2d::setBlendFunction(cocos2d::kGLSrcAlpha,
+                                      state.value == 0 ? cocos2d::kGLOneMinusSrcAlpha : cocos2d::kGLOne);
+        } else if (state.value == 2) {
+            glDisable(GL_BLEND);
+        }
+        return;
+    }
+    if (state.index < 0 || state.index >= 16)
+        return;
+    StageEntry& entry = stages_[state.index];
+    MP_Manager* manager = MP_Manager::current();
+    auto bindStage = [&](const MP_Atlas_WRAP& atlas) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + state.index));
+        if (state.index == 0)
+            cocos2d::bindTexture2D(int32_t(atlas.glName()));
+        else
+            glBindTexture(GL_TEXTURE_2D, atlas.glName());
+    };
+    auto findAtlas = [&](int32_t index) -> MP_Atlas_WRAP* {
+        if (!manager)
+            return nullptr;
+        auto it = manager->atlases.find(index);
+        return it == manager->atlases.end() ? nullptr : it->second.get();
+    };
+    if (state.state == MAGIC_RENDER_STATE_TEXTURE) {
+        MP_Atlas_WRAP* atlas = findAtlas(state.value);
+        if (!atlas)
+            return;
+        entry.atlas = state.value;
+        bindStage(*atlas);
+        if (entry.wrapU != -1 && entry.wrapU != atlas->wrapS) {
+            atlas->wrapS = entry.wrapU;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mpdev::wrapMode(entry.wrapU));
+        }
+        if (entry.wrapV != -1 && entry.wrapV != atlas->wrapT) {
+            atlas->wrapT = entry.wrapV;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mpdev::wrapMode(entry.wrapV));
+        }
+    } else if (state.state == MAGIC_RENDER_STATE_ADDRESS_U || state.state == MAGIC_RENDER_STATE_ADDRESS_V) {
+        if (mpdev::wrapMode(state.value) < 0)
+            return;
+        const bool u = state.state == MAGIC_RENDER_STATE_ADDRESS_U;
+        if (MP_Atlas_WRAP* atlas = entry.atlas >= 0 ? findAtlas(entry.atlas) : nullptr) {
+            int32_t& kept = u ? atlas->wrapS : atlas->wrapT;
+            if (kept != state.value) {
+                kept = state.value;
+                bindStage(*atlas);
+                glTexParameteri(GL_TEXTURE_2D, u ? GL_TEXTURE_WRAP_S : GL_TEXTURE_WRAP_T, mpdev::wrapMode(state.value));
+            }
+        }
+        (u ? entry.wrapU : entry.wrapV) = state.value;
+    }
+}
+
+bool MP_Device_WRAP::setMaterial(int32_t index)
+{
+    if (index < 0 || size_t(index) >= materials_.size())
+        return false;
+    const Material& material = materials_[size_t(index)];
+    if (material.techniqueIndex < 0 || size_t(material.techniqueIndex) >= techniques_.size())
+        return false;
+    const Technique& technique = techniques_[size_t(material.techniqueIndex)];
+    if (!technique.program)
+        return false;
+    glUseProgram(technique.program);
+    const cocos2d::GLState& gl = cocos2d::GLState::instance();
+    const cocos2d::Mat4 mvp = gl.projection() * gl.modelView();
+    glUniformMatrix4fv(technique.mvpLocation, 1, GL_FALSE, mvp.m);
+    const size_t samplers = std::min(size_t(material.description.textures), technique.samplerLocations.size());
+    for (size_t i = 0; i < samplers; ++i)
+        glUniform1i(technique.samplerLocations[i], GLint(i));
+    return true;
+}
+
+void MP_Device_WRAP::drawTriangles(int32_t first, int32_t count)
+{
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT, indexMemory_.data() + size_t(first) * 2);
+    ++cocos2d::GLState::instance().drawCalls;
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 class MP_Atlas_WRAP;
+class MP_Emitter;
 class MP_Emitter_Wrap;
 class MP_Manager;
 
@@ -59,6 +60,12 @@ public:
     // Copies the kit's material and finds or builds its program.
     virtual void newMaterial(const MAGIC_MATERIAL& material);
 
+    // Draws the emitter's particles in the current model-view space with the
+    // kit's arrays, states and materials, leaving the GL state as it found it
+    // and blending as the engine expects (SRC_ALPHA, ONE_MINUS_SRC_ALPHA).
+    // The number of particles, 0 when nothing was drawn.
+    int32_t renderEmitter(const MP_Emitter& emitter);
+
     size_t materialCount() const { return materials_.size(); }
     const Material& material(size_t index) const { return materials_[index]; }
     const std::vector<Shader>& vertexShaders() const { return vertexShaders_; }
@@ -77,6 +84,31 @@ private:
     int32_t findOrAddShader(std::vector<Shader>& list, const MAGIC_MATERIAL& material, bool vertex);
     int32_t findOrAddTechnique(const MAGIC_MATERIAL& material);
     void deleteGLObjects();
+    void saveState(const MAGIC_RENDERING_START& start);
+    void restoreState();
+    void prepareTextures(const MAGIC_RENDERING_START& start);
+    void bindVertices(int32_t stride);
+    void setRenderState(const MAGIC_RENDER_STATE& state);
+    bool setMaterial(int32_t index);
+    void drawTriangles(int32_t first, int32_t count);
+
+    struct SavedAttribute {
+        int32_t enabled = 0, size = 4, type = 0, normalized = 0, stride = 0;
+        void* pointer = nullptr;
+    };
+    struct SavedUnit {
+        int32_t texture = 0, wrapS = 0, wrapT = 0, magFilter = 0, minFilter = 0;
+    };
+    struct StageEntry {
+        int32_t atlas = -1, wrapU = -1, wrapV = -1;
+    };
+    int32_t savedActiveUnit_ = 0;
+    int32_t savedProgram_ = 0;
+    std::vector<SavedAttribute> savedAttributes_;
+    std::vector<SavedUnit> savedUnits_;
+    StageEntry stages_[16];
+    int32_t vertexFlags_ = 0;
+    int32_t textureCoordinates_ = 0;
 
     int32_t viewWidth_ = 0;
     int32_t viewHeight_ = 0;

@@ -1,5 +1,7 @@
 #include "media/MP_Emitter.h"
 
+#include "media/MP_Device_WRAP.h"
+
 #include <vector>
 
 MP_Emitter::~MP_Emitter()
@@ -114,4 +116,10 @@ void MP_Emitter::update(double milliseconds)
     const double step = Magic_IsInterpolationMode(handle) ? milliseconds : Magic_GetUpdateTime(handle);
     if (!Magic_Update(handle, step))
         setState(0);
+}
+
+int32_t MP_Emitter::render()
+{
+    MP_Device_WRAP* device = MP_Device_WRAP::current();
+    return device ? device->renderEmitter(*this) : 0;
 }

@@ -34,9 +34,9 @@ public:
     virtual void setState(int32_t newState);
     // A time step in milliseconds; an emitter whose timeline ends stops.
     virtual void update(double milliseconds);
-    // Drawing comes with the render device's drawing of kit arrays: nothing
-    // is drawn yet, 0 particles.
-    virtual int32_t render() { return 0; }
+    // Draws through the process-wide render device; the number of particles
+    // drawn (0 when stopped, outside its interval or without a device).
+    virtual int32_t render();
 
     int32_t state = 1;
     MP_Manager* manager = nullptr;

@@ -33,6 +33,7 @@ struct EmitterDef {
     double speed = 0.0;
     double size = 0.0;
     int32_t colour = 0xFFFFFF;
+    int32_t blend = 0;
 };
 
 struct Folder {
@@ -52,8 +53,13 @@ struct Frame {
     std::vector<uint8_t> png;
     int32_t width = 0;
     int32_t height = 0;
-    // Where the kit placed it in an atlas it built: atlas index, -1 none.
+    // Its place: in the file's prepared atlas, or where the kit put it in an
+    // atlas it built; atlas -1 before either.
+    int32_t x = 0;
+    int32_t y = 0;
     int32_t atlas = -1;
+    int32_t atlasWidth = 0;
+    int32_t atlasHeight = 0;
 };
 
 struct File {
@@ -225,7 +231,7 @@ bool readEmitter(const core::Amf& v, const Reader& r, EmitterDef& e)
         !readInt(v, "material", -1, r.materialCount - 1, material) ||
         !readNumber(v, "rate", 0.0, 10000.0, e.rate) || !readNumber(v, "life", 0.0, 3600000.0, e.life) ||
         !readNumber(v, "speed", -1e6, 1e6, e.speed) || !readNumber(v, "size", 0.0, 1e6, e.size) ||
-        !readInt(v, "colour", 0, 0xFFFFFF, e.colour))
+        !readInt(v, "colour", 0, 0xFFFFFF, e.colour) || !readInt(v, "blend", 0, 1, e.blend))
         return false;
     e.frame = frame < 0 ? -1 : r.frameBase + frame;
     e.material = material < 0 ? -1 : r.materialBase + material;
@@ -338,6 +344,8 @@ bool readFile(const uint8_t* data, uint32_t length, File& out, std::vector<Frame
             if (!out.atlases.empty() &&
                 (x + w > out.atlases.front().width || y + h > out.atlases.front().height))
                 return false;
+            frame.x = x;
+            frame.y = y;
             newFrames.push_back(std::move(frame));
         }
     }
@@ -436,6 +444,10 @@ bool placeFrame(Frame& frame, int32_t width, int32_t height, int32_t& x, int32_t
     atlas->shelfX += frame.width + pad;
     atlas->shelfHeight = std::max(atlas->shelfHeight, frame.height + pad);
     frame.atlas = atlas->index;
+    frame.x = x;
+    frame.y = y;
+    frame.atlasWidth = width;
+    frame.atlasHeight = height;
     return true;
 }
 
@@ -529,8 +541,17 @@ HM_FILE Magic_OpenStream(HM_STREAM stream)
     if (it == k.streams.end())
         return 0;
     mpd::File f;
+    const size_t frameBase = k.frames.size();
     if (!mpd::readFile(it->second.first, it->second.second, f, k.frames, k.materials))
         return 0;
+    if (!f.atlases.empty()) {
+        // The pictures lie in the first prepared atlas.
+        for (size_t i = frameBase; i < k.frames.size(); ++i) {
+            k.frames[i].atlas = k.nextAtlas;
+            k.frames[i].atlasWidth = f.atlases.front().width;
+            k.frames[i].atlasHeight = f.atlases.front().height;
+        }
+    }
     for (const auto& atlas : f.atlases)
         mpd::queueChange(MAGIC_CHANGE_ATLAS_CREATE, k.nextAtlas++, atlas.file, 0, 0, atlas.width, atlas.height);
     const HM_FILE handle = k.nextFile++;
@@ -915,4 +936,181 @@ int32_t Magic_GetEmitterMaterial(HM_EMITTER emitter)
 {
     const auto* e = mpd::emitter(emitter);
     return e ? e->def->material : -1;
+}
+
+namespace magicparticles_detail {
+
+struct Particle {
+    float x = 0.0f;
+    float y = 0.0f;
+    float half = 0.0f;
+    uint32_t rgba = 0;
+};
+
+// The arrays of the emitter prepared last.
+struct RenderArrays {
+    std::vector<Particle> particles;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    uint8_t* memory[2] = {nullptr, nullptr};
+    std::vector<MAGIC_VERTICES> ranges;
+    std::vector<MAGIC_RENDER_STATE> states;
+    size_t nextRange = 0;
+    size_t nextState = 0;
+};
+
+constexpr int32_t kVertexBytes = 20;
+
+RenderArrays& renderArrays()
+{
+    static RenderArrays* arrays = new RenderArrays;
+    return *arrays;
+}
+
+// A direction for particle k that does not depend on when it is drawn.
+float particleAngle(int64_t k)
+{
+    uint64_t h = uint64_t(k) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return float(double(h >> 11) / double(1ull << 53) * 6.283185307179586);
+}
+
+bool stateAllowed(int32_t kind)
+{
+    const auto& c = config();
+    return !c.renderStateFilterEnabled || (kind >= 0 && kind < 17 && c.renderStateFilter[kind]);
+}
+
+} // namespace magicparticles_detail
+
+void* Magic_PrepareRenderArrays(HM_EMITTER emitter, MAGIC_RENDERING_START* start, int32_t, int32_t, bool)
+{
+    auto& arrays = mpd::renderArrays();
+    arrays = mpd::RenderArrays();
+    if (!start)
+        return nullptr;
+    *start = MAGIC_RENDERING_START();
+    const auto* e = mpd::emitter(emitter);
+    const auto& frames = mpd::kit().frames;
+    if (!e || e->stopped || e->ended || e->def->frame < 0 || size_t(e->def->frame) >= frames.size())
+        return nullptr;
+    const mpd::EmitterDef& def = *e->def;
+    const mpd::Frame& frame = frames[size_t(def.frame)];
+    const double perMs = def.rate / 1000.0;
+    if (frame.atlas < 0 || frame.atlasWidth <= 0 || frame.atlasHeight <= 0 || perMs <= 0.0 || def.life <= 0.0)
+        return nullptr;
+    const double t = e->time;
+    const double madeUntil = std::min(t, e->interrupt ? e->interruptAt : def.duration);
+    int64_t last = int64_t(std::floor(madeUntil * perMs));
+    if (double(last) / perMs >= def.duration)
+        --last;
+    int64_t first = std::max<int64_t>(0, int64_t(std::floor((t - def.life) * perMs)) + 1);
+    first = std::max(first, last - platform::kMagicMaxParticles + 1);
+    if (last < first)
+        return nullptr;
+    const float r = float((def.colour >> 16) & 0xFF), g = float((def.colour >> 8) & 0xFF),
+                b = float(def.colour & 0xFF);
+    const float direction = e->direction * 0.017453292f;
+    for (int64_t k = first; k <= last; ++k) {
+        const double age = t - double(k) / perMs;
+        const double fade = std::max(0.0, 1.0 - age / def.life);
+        const float angle = mpd::particleAngle(k) + direction;
+        const float distance = float(def.speed * age / 1000.0) * e->scale;
+        mpd::Particle p;
+        p.x = e->position.x + std::cos(angle) * distance;
+        p.y = e->position.y + std::sin(angle) * distance;
+        p.half = float(def.size) * e->scale * 0.5f;
+        const uint32_t alpha = uint32_t(std::lround(255.0 * fade));
+        p.rgba = uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | alpha << 24;
+        arrays.particles.push_back(p);
+    }
+    arrays.u0 = float(frame.x) / float(frame.atlasWidth);
+    arrays.u1 = float(frame.x + frame.width) / float(frame.atlasWidth);
+    arrays.v0 = float(frame.y) / float(frame.atlasHeight);
+    arrays.v1 = float(frame.y + frame.height) / float(frame.atlasHeight);
+    const int32_t count = int32_t(arrays.particles.size());
+    arrays.ranges.push_back(MAGIC_VERTICES{0, count * 6, std::max(0, def.material)});
+    for (const MAGIC_RENDER_STATE& state :
+         {MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_BLENDING, def.blend, 0},
+          MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_TEXTURE, frame.atlas, 0},
+          MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_ADDRESS_U, 2, 0}, MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_ADDRESS_V, 2, 0}})
+        if (mpd::stateAllowed(state.state))
+            arrays.states.push_back(state);
+    start->particles = count;
+    start->arrays = 2;
+    start->vertexFlags = 1;
+    start->textureCoordinates = 1;
+    start->textures = 1;
+    return &arrays;
+}
+
+int32_t Magic_GetRenderArrayData(void* handle, int32_t index, MAGIC_ARRAY_INFO* info)
+{
+    auto& arrays = mpd::renderArrays();
+    if (handle != &arrays || !info || index < 0 || index > 1)
+        return MAGIC_ERROR;
+    const int32_t count = int32_t(arrays.particles.size());
+    info->type = index;
+    info->length = index == 0 ? count * 4 : count * 6;
+    info->bytesPerOneElement = index == 0 ? mpd::kVertexBytes : 2;
+    return MAGIC_SUCCESS;
+}
+
+int32_t Magic_SetRenderArrayData(void* handle, int32_t index, void* memory, int32_t offset, int32_t stride)
+{
+    auto& arrays = mpd::renderArrays();
+    if (handle != &arrays || index < 0 || index > 1 || !memory || offset < 0 ||
+        stride != (index == 0 ? mpd::kVertexBytes : 2))
+        return MAGIC_ERROR;
+    arrays.memory[index] = static_cast<uint8_t*>(memory) + offset;
+    return MAGIC_SUCCESS;
+}
+
+int32_t Magic_FillRenderArrays(void* handle)
+{
+    auto& arrays = mpd::renderArrays();
+    if (handle != &arrays || !arrays.memory[0] || !arrays.memory[1])
+        return MAGIC_ERROR;
+    uint8_t* v = arrays.memory[0];
+    uint8_t* ix = arrays.memory[1];
+    const float corners[4][4] = {{-1, -1, arrays.u0, arrays.v1},
+                                 {1, -1, arrays.u1, arrays.v1},
+                                 {1, 1, arrays.u1, arrays.v0},
+                                 {-1, 1, arrays.u0, arrays.v0}};
+    uint16_t base = 0;
+    for (const auto& p : arrays.particles) {
+        for (const auto& c : corners) {
+            const float pos[2] = {p.x + c[0] * p.half, p.y + c[1] * p.half};
+            const float uv[2] = {c[2], c[3]};
+            std::memcpy(v, pos, 8);
+            std::memcpy(v + 8, &p.rgba, 4);
+            std::memcpy(v + 12, uv, 8);
+            v += mpd::kVertexBytes;
+        }
+        const uint16_t quad[6] = {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2),
+                                  uint16_t(base + 3)};
+        std::memcpy(ix, quad, sizeof(quad));
+        ix += sizeof(quad);
+        base = uint16_t(base + 4);
+    }
+    return MAGIC_SUCCESS;
+}
+
+int32_t Magic_GetVertices(void* handle, MAGIC_VERTICES* vertices)
+{
+    auto& arrays = mpd::renderArrays();
+    if (handle != &arrays || !vertices || arrays.nextRange >= arrays.ranges.size())
+        return MAGIC_ERROR;
+    *vertices = arrays.ranges[arrays.nextRange++];
+    return MAGIC_SUCCESS;
+}
+
+int32_t Magic_GetNextRenderState(void* handle, MAGIC_RENDER_STATE* state)
+{
+    auto& arrays = mpd::renderArrays();
+    if (handle != &arrays || !state || arrays.nextState >= arrays.states.size())
+        return MAGIC_ERROR;
+    *state = arrays.states[arrays.nextState++];
+    return MAGIC_SUCCESS;
 }

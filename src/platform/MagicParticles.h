@@ -25,7 +25,7 @@
 //               "interval1" bool, "interpolation" bool, "frame" int,
 //               "material" int, "rate" number (particles a second),
 //               "life" number (ms), "speed" number, "size" number,
-//               "colour" int (0xRRGGBB)}
+//               "colour" int (0xRRGGBB), "blend" int (0 normal, 1 adding)}
 // The reader is bounded: a file larger than kMagicMaxFileBytes, a member of
 // the wrong type, a count, size or depth over its bound, a name with "/",
 // a number that is not finite or an index out of range refuses the whole file.
@@ -204,3 +204,71 @@ int32_t Magic_GetMaterialCount();
 int32_t Magic_GetMaterial(int32_t index, MAGIC_MATERIAL* material);
 // The material of an emitter (an index of Magic_GetMaterial), -1 for none.
 int32_t Magic_GetEmitterMaterial(HM_EMITTER emitter);
+
+// ---- render arrays ----
+// The kit does not draw: for an emitter it fills a vertex array (position x, y
+// as floats; a colour of 4 bytes RGBA; one texture coordinate pair of floats:
+// 20 bytes a vertex, each particle a quad of 4 vertices) and a 16-bit index
+// array (6 a particle), and names the ranges to draw with the render states
+// and material each needs. Particles live on the emitter's timeline: made
+// "rate" a second while it runs, each lives "life" ms, flies "speed" points a
+// second in its own direction and fades out; a picture "size" points wide,
+// tinted by "colour", times the emitter's scale, around the emitter's
+// position. At most kMagicMaxParticles at once, the newest.
+
+namespace platform {
+constexpr int32_t kMagicMaxParticles = 4096;
+}
+
+// Render state kinds.
+constexpr int32_t MAGIC_RENDER_STATE_BLENDING = 0;
+constexpr int32_t MAGIC_RENDER_STATE_TEXTURE_COUNT = 1;
+constexpr int32_t MAGIC_RENDER_STATE_TEXTURE = 2;
+constexpr int32_t MAGIC_RENDER_STATE_ADDRESS_U = 3;
+constexpr int32_t MAGIC_RENDER_STATE_ADDRESS_V = 4;
+
+struct MAGIC_RENDERING_START {
+    // Particles to draw, and the number of arrays (0: nothing to draw).
+    int32_t particles = 0;
+    int32_t arrays = 0;
+    // Bit 0: the vertices carry a colour.
+    int32_t vertexFlags = 0;
+    int32_t textureCoordinates = 0;
+    int32_t textures = 0;
+};
+
+struct MAGIC_ARRAY_INFO {
+    // 0 vertices, 1 indices.
+    int32_t type = 0;
+    int32_t length = 0;
+    int32_t bytesPerOneElement = 0;
+};
+
+struct MAGIC_VERTICES {
+    int32_t startingIndex = 0;
+    int32_t indexesCount = 0;
+    int32_t material = 0;
+};
+
+struct MAGIC_RENDER_STATE {
+    int32_t state = 0;
+    int32_t value = 0;
+    int32_t index = 0;
+};
+
+// Prepares the emitter's arrays for its current frame; null when there is
+// nothing to draw (start->arrays is then 0). The handle lives until the next
+// call of Magic_PrepareRenderArrays.
+void* Magic_PrepareRenderArrays(HM_EMITTER emitter, MAGIC_RENDERING_START* start, int32_t maxArraySize,
+                                int32_t arrayOption, bool sorting);
+int32_t Magic_GetRenderArrayData(void* arrays, int32_t index, MAGIC_ARRAY_INFO* info);
+// Where Magic_FillRenderArrays writes array index: memory of at least length
+// x bytesPerOneElement bytes after offset.
+int32_t Magic_SetRenderArrayData(void* arrays, int32_t index, void* memory, int32_t offset, int32_t stride);
+int32_t Magic_FillRenderArrays(void* arrays);
+// MAGIC_SUCCESS with the next range, MAGIC_ERROR when none is left.
+int32_t Magic_GetVertices(void* arrays, MAGIC_VERTICES* vertices);
+// MAGIC_SUCCESS with the next state for the coming range, MAGIC_ERROR when
+// none is left. The launch's render-state filter drops the kinds it leaves
+// out.
+int32_t Magic_GetNextRenderState(void* arrays, MAGIC_RENDER_STATE* state);

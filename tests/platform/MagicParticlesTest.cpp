@@ -93,6 +93,45 @@ std::vector<MAGIC_CHANGE_ATLAS> drainChanges(std::vector<Bytes>* pixels = nullpt
     return changes;
 }
 
+// The emitter's render arrays filled into memory of their own: the particle
+// count, the vertices, the indices and the states.
+struct Filled {
+    int32_t particles = 0;
+    std::vector<uint8_t> vertices;
+    std::vector<uint16_t> indices;
+    std::vector<MAGIC_RENDER_STATE> states;
+    std::vector<MAGIC_VERTICES> ranges;
+};
+
+Filled fillArrays(HM_EMITTER e)
+{
+    Filled out;
+    MAGIC_RENDERING_START start;
+    void* arrays = Magic_PrepareRenderArrays(e, &start, 0, 1, false);
+    if (!arrays || start.arrays == 0)
+        return out;
+    MAGIC_ARRAY_INFO v, i;
+    EXPECT_EQ(Magic_GetRenderArrayData(arrays, 0, &v), MAGIC_SUCCESS);
+    EXPECT_EQ(Magic_GetRenderArrayData(arrays, 1, &i), MAGIC_SUCCESS);
+    EXPECT_LE(start.particles, platform::kMagicMaxParticles);
+    out.particles = start.particles;
+    out.vertices.resize(size_t(v.length) * size_t(v.bytesPerOneElement));
+    out.indices.resize(size_t(i.length));
+    EXPECT_EQ(Magic_SetRenderArrayData(arrays, 0, out.vertices.data(), 0, v.bytesPerOneElement), MAGIC_SUCCESS);
+    EXPECT_EQ(Magic_SetRenderArrayData(arrays, 1, out.indices.data(), 0, 2), MAGIC_SUCCESS);
+    EXPECT_EQ(Magic_FillRenderArrays(arrays), MAGIC_SUCCESS);
+    MAGIC_VERTICES range;
+    while (Magic_GetVertices(arrays, &range) == MAGIC_SUCCESS) {
+        out.ranges.push_back(range);
+        MAGIC_RENDER_STATE state;
+        while (Magic_GetNextRenderState(arrays, &state) == MAGIC_SUCCESS)
+            out.states.push_back(state);
+    }
+    for (uint16_t index : out.indices)
+        EXPECT_LT(size_t(index), size_t(v.length));
+    return out;
+}
+
 class MagicParticles : public ::testing::Test {
 protected:
     void SetUp() override { platform::magicReset(); }
@@ -327,11 +366,15 @@ TEST_F(MagicParticles, MalformedFilesAreRefusedWhole)
 
 TEST_F(MagicParticles, SeededMutationsOfTheGeneratedFileNeverBreakTheKit)
 {
-    const Bytes original = generatedFile();
+    // The file as shipped, and without its prepared atlas so that the kit
+    // decodes the (mutated) pictures when it builds atlases.
+    core::Amf unprepared = generatedDocument();
+    unprepared.erase("atlases");
+    const Bytes originals[] = {generatedFile(), withHeader(unprepared)};
     std::mt19937 rng(20261217);
     int opened = 0;
-    for (int round = 0; round < 1500; ++round) {
-        Bytes bytes = original;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes bytes = originals[round % 2];
         const int edits = 1 + int(rng() % 4);
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             const size_t at = rng() % bytes.size();
@@ -362,9 +405,55 @@ TEST_F(MagicParticles, SeededMutationsOfTheGeneratedFileNeverBreakTheKit)
             ASSERT_EQ(Magic_GetMaterial(i, &m), MAGIC_SUCCESS);
             ASSERT_LE(m.textures, platform::kMagicMaxStages);
         }
-        for (HM_EMITTER e : emitters)
+        for (HM_EMITTER e : emitters) {
+            Magic_Update(e, double(rng() % 5000));
+            fillArrays(e);
             Magic_Update(e, 1e9);
+        }
     }
     // Some mutations land in the pictures' bytes and still open.
     EXPECT_GT(opened, 0);
+}
+
+TEST_F(MagicParticles, RenderArraysHoldTheLivingParticlesAsQuads)
+{
+    Opened f(generatedFile());
+    ASSERT_EQ(Magic_SetCurrentFolder(f.file, "interface"), MAGIC_SUCCESS);
+    const HM_EMITTER e = Magic_LoadEmitter(f.file, "userinfo_bg"); // 12 a second, each 2.5 s
+    ASSERT_NE(e, 0u);
+    EXPECT_EQ(fillArrays(e).particles, 1) << "the first particle is made at once";
+    ASSERT_TRUE(Magic_Update(e, 1000.0));
+    Filled one = fillArrays(e);
+    EXPECT_EQ(one.particles, 13);
+    EXPECT_EQ(one.vertices.size(), 13u * 4 * 20);
+    EXPECT_EQ(one.indices.size(), 13u * 6);
+    ASSERT_EQ(one.ranges.size(), 1u);
+    EXPECT_EQ(one.ranges[0].indexesCount, 13 * 6);
+    // Without a filter every state comes; the first particle sits on the
+    // emitter's position at the start and has faded by 40 %.
+    ASSERT_EQ(one.states.size(), 4u);
+    EXPECT_EQ(one.states[0].state, MAGIC_RENDER_STATE_BLENDING);
+    EXPECT_EQ(one.states[0].value, 1);
+    EXPECT_EQ(one.states[1].state, MAGIC_RENDER_STATE_TEXTURE);
+    EXPECT_EQ(one.vertices[8 + 3], 153);
+
+    // Particles older than their life are gone; a stopped emitter has none.
+    ASSERT_TRUE(Magic_Update(e, 2000.0));
+    EXPECT_EQ(fillArrays(e).particles, 30);
+    bool filter[17] = {};
+    filter[2] = true;
+    Magic_SetRenderStateFilter(filter, true);
+    EXPECT_EQ(fillArrays(e).states.size(), 1u);
+    Magic_SetRenderStateFilter(filter, false);
+    Magic_Stop(e);
+    EXPECT_EQ(fillArrays(e).particles, 0);
+
+    // Memory of the wrong element size is refused.
+    Magic_Restart(e);
+    MAGIC_RENDERING_START start;
+    void* arrays = Magic_PrepareRenderArrays(e, &start, 0, 1, false);
+    ASSERT_TRUE(arrays);
+    std::vector<uint8_t> memory(1024);
+    EXPECT_EQ(Magic_SetRenderArrayData(arrays, 0, memory.data(), 0, 16), MAGIC_ERROR);
+    EXPECT_EQ(Magic_FillRenderArrays(arrays), MAGIC_ERROR);
 }

@@ -219,7 +219,7 @@ std::vector<Frame> drawFrames()
     frames.push_back({"star", drawShape(64, [&](double u, double v) {
                           const double r = radius(u, v);
                           const double t = std::atan2(v, u);
-                          const double edge = 0.45 + 0.4 * std::cos(5.0 * t);
+                          const double edge = 0.35 + 0.6 * std::pow(std::fabs(std::cos(2.5 * t)), 4.0);
                           return (edge - r) * 10.0;
                       })});
     frames.push_back({"ring", drawShape(64, [&](double u, double v) {
@@ -238,7 +238,7 @@ std::vector<Frame> drawFrames()
                           const double r = radius(u, v);
                           const double t = std::atan2(v, u);
                           const double arm = std::fabs(std::sin(3.0 * t)) * r;
-                          return (0.08 - arm) * 12.0 * (1.0 - r) + (0.2 - r) * 5.0;
+                          return std::max((0.08 - arm) * 12.0 * std::max(0.0, 0.9 - r), (0.2 - r) * 5.0);
                       })});
     frames.push_back({"square", drawShape(32, [&](double u, double v) {
                           return (0.7 - std::max(std::fabs(u), std::fabs(v))) * 10.0;
@@ -416,6 +416,7 @@ int main(int argc, char** argv)
             v["interpolation"] = true;
             v["frame"] = frame->second;
             v["material"] = int32_t(e.material);
+            v["blend"] = int32_t(e.material);
             v["rate"] = e.rate;
             v["life"] = e.life;
             v["speed"] = e.speed;
