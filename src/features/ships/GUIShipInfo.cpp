@@ -1,5 +1,8 @@
 #include "features/ships/GUIShipInfo.h"
 
+#include "gui/widgets/GUILazySprite.h"
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUIShipInfo> GUIShipInfo::create()
 {
     auto widget = std::make_shared<GUIShipInfo>();
@@ -7,6 +10,12 @@ std::shared_ptr<GUIShipInfo> GUIShipInfo::create()
     return widget;
 }
 
-GUIShipInfo::GUIShipInfo() : GUIWindow2("shipInfoWindow", 0, 0)
+GUIShipInfo::GUIShipInfo() : GUIWindow2("shipInfoWindow", 1, 100)
 {
+    picture_ = WindowShell::setUpPictureInfoWindow(*this);
+    infoBlock_ = GUIFrame::createWithSize(getInnerWidth(), 0);
+    infoBlock_->setAutoHeight(true);
+    infoBlock_->setLayout(FrameLayout::Vertical, 0);
+    addWidget(infoBlock_, 0, 0.0f);
+    WindowShell::centre(*this);
 }
