@@ -24,7 +24,16 @@
 #include "resources/StringUtils.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/WidgetsHolder.h"
+#include "app/LogRecord.h"
+#include "core/EventListener.h"
+#include "network/VeskuServer.h"
+#include "support/GameSession.h"
 #include "support/GuiBundleAtlas.h"
+#include "support/LocalServerProcess.h"
+#include "support/LoopbackTcp.h"
+#include "network/ScriptClient.h"
+#include "network/ShardList.h"
+#include "platform/WritableFolder.h"
 #include "support/GuiTestScreen.h"
 #include "support/TestSupport.h"
 
@@ -535,6 +544,107 @@ TEST_F(WindowShellsTest, NumpadKeysFormFourRowsAndTheKeyboardReachesThePad)
     pad->keyboard().deleteBackward();
     frame();
     EXPECT_EQ(pad->getValue(), 7);
+}
+
+// The commands the client logs as it sends them.
+struct ShellsCommandLog : EventListener {
+    ShellsCommandLog() { Model::instance()->addListener(Evt::LogRecord, this); }
+    ~ShellsCommandLog() override { unsubscribeAll(); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
+            lines.push_back(*(*r)->title + " " + (*r)->bodyText());
+    }
+    bool logged(const std::string& text) const
+    {
+        for (const auto& l : lines)
+            if (l.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+class WindowShellsEndToEnd : public WindowShellsTest {
+protected:
+    void SetUp() override
+    {
+        WindowShellsTest::SetUp();
+        // The shard list names the game server's own domain.
+        commandLineGameDomain = oldDomain_;
+        platform::setWritableFolderOverride(cache_.path());
+        VeskuServer::destroyInstance();
+        Vesku::Network::Logic::ScriptClient::destroyInstance();
+        Vesku::Shard::Default::reset();
+    }
+    void TearDown() override
+    {
+        if (gui)
+            gui->setState(MainGUI::StateLoading);
+        testsupport::resetGameSession();
+        WindowShellsTest::TearDown();
+    }
+};
+
+// On the game screen reached through the local server every shell is found
+// by its name, opened, drawn and closed; the shop's basket stores its settings
+// on the server; going back to the login screen leaves nothing listening.
+TEST_F(WindowShellsEndToEnd, EveryShellOpensByNameOnTheGameScreenOfTheLocalServer)
+{
+    testsupport::LocalServerProcess server;
+    ASSERT_TRUE(server.running());
+    ASSERT_TRUE(testsupport::logInToLocalServer(server));
+    VeskuServer& vs = VeskuServer::instance();
+    vs.enter();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return vs.nextSeq > 1 && vs.waitingCommands.empty(); }));
+    ShellsCommandLog log;
+    World::instance().getUser();
+    Model::instance()->dispatchQueuedEvents();
+    const size_t listeners = Model::instance()->listenerCount();
+
+    buildGameScreen(kScreens[0]);
+    for (const ShellRow& row : shellRows()) {
+        SCOPED_TRACE(row.creator);
+        const GUIWidgetPtr w = widgetOfCreator(row.creator);
+        ASSERT_TRUE(w);
+        auto* window = dynamic_cast<GUIWindow2*>(w.get());
+        if (!window)
+            continue;
+        const GUIWidgetPtr found = gui->findWidgetByName(w->getName(), false, false);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->getName(), w->getName());
+        EXPECT_TRUE(w->open());
+        frames(20, 0.02f);
+        w->setPosition(0, 0, 0x24);
+        clear();
+        w->visit();
+        if (w->getWidth() > 8 && w->getHeight() > 8) {
+            EXPECT_FALSE(readPixel(4, 4) == (testsupport::Rgba{0, 0, 0, 255}));
+        }
+        w->close();
+        frame();
+        EXPECT_FALSE(w->isOpen());
+    }
+
+    std::static_pointer_cast<GUIStore>(widgetOfCreator(47))->toggleBasket();
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        frame();
+        return log.logged("<< CMD: storeCustomData");
+    }));
+
+    // Every shell is destroyed with the game screen, which ends its Model
+    // subscriptions; the login screen's own listeners come on top.
+    std::vector<std::weak_ptr<GUIWidget>> shells;
+    for (const auto& w : gui->gameScreenWidgets())
+        shells.push_back(w);
+    gui->setState(MainGUI::StateLogin);
+    for (const auto& w : gui->gameScreenWidgets())
+        EXPECT_FALSE(w);
+    for (const auto& w : shells)
+        EXPECT_TRUE(w.expired());
+    gui->setState(MainGUI::StateLoading);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(Model::instance()->listenerCount(), listeners);
 }
 
 } // namespace
