@@ -6,6 +6,7 @@
 #include "data/World.h"
 #include "features/clan/GUIClanInfoWindow.h"
 #include "features/clan/GUIClanListPage.h"
+#include "features/hud/GUIBonusInfoWindow.h"
 #include "features/hud/GUITutorialPad.h"
 #include "features/items/ExpirableItemsManager.h"
 #include "features/minigames/GUIMiniGameWindow.h"
@@ -339,6 +340,19 @@ TEST_F(WindowShellsTest, EveryShellFollowsItsRowOnEveryScreen)
     gui->setState(MainGUI::StateLocation);
     EXPECT_EQ(gui->gameScreenWidgets(), before);
     EXPECT_EQ(Model::instance()->listenerCount(), listeners);
+}
+
+TEST_F(WindowShellsTest, TheTwoKillRewardWindowsAreDistinct)
+{
+    buildGameScreen(kScreens[0]);
+    auto bots = std::dynamic_pointer_cast<GUIBonusInfoWindow>(widgetOfCreator(37));
+    auto users = std::dynamic_pointer_cast<GUIBonusInfoWindow>(widgetOfCreator(38));
+    ASSERT_TRUE(bots && users);
+    EXPECT_NE(bots, users);
+    EXPECT_EQ(bots->getRewardKey(), "killedBots");
+    EXPECT_EQ(users->getRewardKey(), "killedUsers");
+    bots->open();
+    EXPECT_FALSE(users->isOpen());
 }
 
 TEST_F(WindowShellsTest, LeavingTheGameScreenLeavesNoShellListeningOnModel)
