@@ -1,6 +1,10 @@
 #include "features/items/GUILootPopup.h"
 
+#include "core/NamedColors.h"
+#include "data/World.h"
 #include "gui/core/Tileset.h"
+#include "gui/text/GUILabel.h"
+#include "player/UserVO.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "screens/main/WindowShell.h"
 
@@ -51,4 +55,11 @@ void GUILootPopup::refresh()
 {
     contentFrame_->removeAllWidgets(true);
     nicks_.clear();
+    for (const BaseUser& member : World::instance().getUser().party.getMembers()) {
+        auto row = GUILabel::create(member.nick(), "static/data/font/normal_bold.fnt", 0, 0, false);
+        row->setColor(getNamedColor("standart"));
+        row->setActionTarget(this, static_cast<int32_t>(nicks_.size()));
+        contentFrame_->addWidget(row, 0, 0.0f);
+        nicks_.push_back(member.nick());
+    }
 }

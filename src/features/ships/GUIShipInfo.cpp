@@ -1,5 +1,6 @@
 #include "features/ships/GUIShipInfo.h"
 
+#include "features/ships/GUIShipInfoBlock.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "screens/main/WindowShell.h"
 
@@ -13,9 +14,8 @@ std::shared_ptr<GUIShipInfo> GUIShipInfo::create()
 GUIShipInfo::GUIShipInfo() : GUIWindow2("shipInfoWindow", 1, 100)
 {
     picture_ = WindowShell::setUpPictureInfoWindow(*this);
-    infoBlock_ = GUIFrame::createWithSize(getInnerWidth(), 0);
-    infoBlock_->setAutoHeight(true);
-    infoBlock_->setLayout(FrameLayout::Vertical, 0);
+    infoBlock_ = GUIShipInfoBlock::create(getInnerWidth());
+    infoBlock_->init_construct();
     addWidget(infoBlock_, 0, 0.0f);
     WindowShell::centre(*this);
 }

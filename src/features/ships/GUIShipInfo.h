@@ -6,6 +6,7 @@
 #include <string>
 
 class GUILazySprite;
+class GUIShipInfoBlock;
 
 // The ship information window "shipInfoWindow": the ship picture beside its
 // information block, centred on the screen.
@@ -17,7 +18,7 @@ public:
 
 private:
     std::shared_ptr<GUILazySprite> picture_;
-    GUIFramePtr infoBlock_;
+    std::shared_ptr<GUIShipInfoBlock> infoBlock_;
     int32_t shipId_ = 0;
     std::string shipKey_;
 };

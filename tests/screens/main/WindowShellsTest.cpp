@@ -9,6 +9,7 @@
 #include "features/hud/GUIBonusInfoWindow.h"
 #include "features/hud/GUITutorialPad.h"
 #include "features/items/ExpirableItemsManager.h"
+#include "features/items/GUILootPopup.h"
 #include "features/minigames/GUIMiniGameWindow.h"
 #include "features/minigames/MiniGameController.h"
 #include "features/store/GUIStore.h"
@@ -209,11 +210,14 @@ std::vector<ShellRow> shellRows()
         {96, 2, "", "Цирюльня", kGroup, kFit, {}, nullptr, false},
         {97, 2, "", "Верфь", kGroup, kFit, {}, nullptr, false},
         {98, 2, "", "Подарки", kGroup, nullptr, {}, nullptr, false},
+        {99, 1, "", "", kSeparate, nullptr, {}, nullptr, false},
         {100, 1, "", "", 0, fixedSize([](const ScreenCase& c) { return Size{sc(1400, c.scale), sc(600, c.scale)}; }),
          {}, nullptr, false},
         {101, 1, "", "", kSeparate, nullptr, {}, nullptr, false},
         {102, 1, "", "", 0, nullptr, {}, nullptr, false},
+        {103, 1, "", "", kGroup, nullptr, {}, nullptr, false},
         {104, 1, "Лечение", "", 0, nullptr, {}, nullptr, false},
+        {105, 1, "", "", 0, nullptr, {}, nullptr, false},
         {106, 1, "Действие", "", kOnTop, nullptr, {}, nullptr, false},
         {107, 2, "", "Персонаж", kGroup, kFit, {}, nullptr, false},
         {108, 2, "", "Сравнение персонажей", kGroup, kFit, {}, nullptr, false},
@@ -353,6 +357,22 @@ TEST_F(WindowShellsTest, TheTwoKillRewardWindowsAreDistinct)
     EXPECT_EQ(users->getRewardKey(), "killedUsers");
     bots->open();
     EXPECT_FALSE(users->isOpen());
+}
+
+TEST_F(WindowShellsTest, LootPopupListsThePartyBesideItsLeftPointingArrow)
+{
+    World::instance().getUser().party.setMembers(
+        {BaseUser::fromAmf(shellRecord({{"nick", "Ария"}})), BaseUser::fromAmf(shellRecord({{"nick", "Борис"}}))});
+    auto popup = GUILootPopup::create();
+    EXPECT_EQ(popup->getNicks(), (std::vector<std::string>{"Ария", "Борис"}));
+    EXPECT_EQ(popup->getContentFrame()->getChildCount(), 2);
+    popup->updateLayout();
+    EXPECT_LT(popup->getArrowFrame()->getLeft(), popup->getContentFrame()->getLeft());
+    EXPECT_TRUE(popup->isIgnoredByLayout());
+    World::instance().getUser().party.setMembers({});
+    popup->refresh();
+    EXPECT_TRUE(popup->getNicks().empty());
+    EXPECT_EQ(popup->getContentFrame()->getChildCount(), 0);
 }
 
 TEST_F(WindowShellsTest, LeavingTheGameScreenLeavesNoShellListeningOnModel)
