@@ -188,6 +188,7 @@
     X(TradeOppItemInfo, 263) \
     X(TradeOppMoney, 264) \
     X(TradeOppNote, 265) \
+    X(SeaFightEntered, 270) \
     X(LogRecord, 272) \
     X(ToggleLogWindow, 273) \
     X(NewLogin, 275) \

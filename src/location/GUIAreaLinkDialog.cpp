@@ -1,5 +1,14 @@
 #include "location/GUIAreaLinkDialog.h"
 
+#include "app/Locale.h"
+#include "core/NamedColors.h"
+#include "gui/buttons/TilesetButtons.h"
+#include "gui/text/GUICustomRichTextView.h"
+#include "gui/text/TextStyle.h"
+#include "screens/main/WindowShell.h"
+
+#include <algorithm>
+
 std::shared_ptr<GUIAreaLinkDialog> GUIAreaLinkDialog::create()
 {
     auto widget = std::make_shared<GUIAreaLinkDialog>();
@@ -7,6 +16,48 @@ std::shared_ptr<GUIAreaLinkDialog> GUIAreaLinkDialog::create()
     return widget;
 }
 
-GUIAreaLinkDialog::GUIAreaLinkDialog() : GUIWindow2("areaLinkDialog", 0, 0)
+GUIAreaLinkDialog::GUIAreaLinkDialog() : GUIWindow2("areaLinkDialog", 1, 0)
 {
+    using WindowShell::scaled;
+    setAutoHeight(true);
+    setAutoWidth(false);
+    setWidth(scaled(720));
+    setLayout(FrameLayout::Vertical, scaled(20));
+
+    auto buttonRow = GUIFrame::createWithSize(getInnerWidth(), 0);
+    buttonRow->setAutoHeight(true);
+    buttonRow->setLayout(FrameLayout::Horizontal, scaled(40));
+    buttonRow->setPadding(scaled(10), scaled(20), scaled(10), scaled(20));
+    auto yes = makeGreenButton(localizeText("Да"));
+    yes->setActionTarget(this, 0);
+    buttonRow->addWidget(yes, 0, 0.0f);
+    auto no = makeRedButton(localizeText("Нет"));
+    no->setActionTarget(this, 0);
+    buttonRow->addWidget(no, 0, 0.0f);
+    yes->setAutoWidth(false);
+    no->setAutoWidth(false);
+    const int32_t width = std::max({yes->getWidth(), no->getWidth(), scaled(200)});
+    yes->setWidth(width);
+    no->setWidth(width);
+    yesButton_ = yes;
+    noButton_ = no;
+    addWidget(buttonRow, 0, 0.0f);
+
+    auto textFrame = GUIFrame::createWithSize(getInnerWidth(), 0);
+    textFrame->setAutoHeight(true);
+    textFrame->setLayout(FrameLayout::Vertical, 0);
+    textFrame->setChildAlignment(3);
+    textFrame->setPadding(scaled(10), scaled(20), scaled(10), scaled(20));
+    textView_ = GUICustomRichTextView::create(textFrame->getInnerWidth(), 0);
+    TextStyle style = textView_->currentStyle();
+    style.color = getNamedColor("standart");
+    style.horizontalAlignment = 2;
+    textView_->pushStyle(style);
+    textFrame->addWidget(textView_, 0, 0.0f);
+    addWidget(textFrame, 0, 0.0f);
+
+    linkId_ = 0;
+    setPosition(WindowShell::screenWidth() / 2, WindowShell::screenHeight() / 2, 3);
 }
+
+GUIAreaLinkDialog::~GUIAreaLinkDialog() = default;

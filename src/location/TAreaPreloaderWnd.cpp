@@ -7,6 +7,13 @@ std::shared_ptr<TAreaPreloaderWnd> TAreaPreloaderWnd::create()
     return widget;
 }
 
-TAreaPreloaderWnd::TAreaPreloaderWnd() : GUIWindow2("areaPreloader", 0, 0)
+TAreaPreloaderWnd::TAreaPreloaderWnd()
 {
+    setName("areaPreloader");
+    setFlag(WidgetFlag::Open, false);
+    setVisible(false);
+    setSeparateLayer(true);
+    setAnimateOpenClose(true);
+    setRaiseOnSelect(true);
+    setFlag(WidgetFlag::HidesKeyboard, true);
 }

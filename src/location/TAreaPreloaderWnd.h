@@ -1,13 +1,20 @@
 #pragma once
 
-#include "gui/windows/GUIWindow2.h"
+#include "gui/core/GUIFrame.h"
 
 #include <memory>
 
-// The game-screen window "areaPreloader".
-class TAreaPreloaderWnd : public GUIWindow2 {
+// The location preloader "areaPreloader": a separate-layer overlay shown while
+// a location loads; it starts hidden and closed.
+class TAreaPreloaderWnd : public GUIFrame {
 public:
     static std::shared_ptr<TAreaPreloaderWnd> create();
 
     TAreaPreloaderWnd();
+
+private:
+    GUIWidgetPtr picture_;
+    int64_t areaId_ = 0;
+    GUIWidgetPtr progress_;
+    GUIWidgetPtr movie_;
 };

@@ -54,7 +54,8 @@ TEST(GuiBundle, EveryNameTheCodeUsesIsInTheBundle)
 {
     const std::string src = testsupport::sourceDir() + "/src";
     static const std::regex literal("\"(static/data/[^\"\\\\]*)\"");
-    static const std::regex sound("(?:playSound\\(|soundByEvt\\(\\)\\[[^\\]]+\\] = )\"([a-z_0-9]+)\"");
+    static const std::regex sound(
+        "(?:playSound\\(|soundByEvt\\(\\)\\[[^\\]]+\\] = |setOpenSound\\(\\*this, )\"([a-z_0-9]+)\"");
     std::set<std::string> missing;
     int checked = 0;
     for (const char* area : {"gui", "screens", "features"}) {

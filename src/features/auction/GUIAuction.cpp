@@ -1,5 +1,8 @@
 #include "features/auction/GUIAuction.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUIAuction> GUIAuction::create()
 {
     auto widget = std::make_shared<GUIAuction>();
@@ -7,6 +10,9 @@ std::shared_ptr<GUIAuction> GUIAuction::create()
     return widget;
 }
 
-GUIAuction::GUIAuction() : GUIWindow2("auction", 0, 0)
+GUIAuction::GUIAuction() : GUIWindow2("auction", 2, 0)
 {
+    setSuperTitle(localizeText("Аукцион"));
+    setHelpButtonVisible(true);
+    WindowShell::setOpenSound(*this, "auction");
 }

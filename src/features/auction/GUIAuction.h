@@ -4,10 +4,22 @@
 
 #include <memory>
 
-// The game-screen window "auction".
+// The auction window "auction": its pages are built on its first opening;
+// the reload flag, set at construction, has that opening reload the current
+// page.
 class GUIAuction : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIAuction> create();
 
     GUIAuction();
+
+    bool reloadsOnOpen() const { return reloadOnOpen_; }
+
+private:
+    GUIWidgetPtr sheet_;
+    GUIWidgetPtr buyPage_;
+    GUIWidgetPtr sellPage_;
+    int32_t targetId_ = 0;
+    int32_t targetKind_ = 0;
+    bool reloadOnOpen_ = true;
 };

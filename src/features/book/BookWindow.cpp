@@ -1,5 +1,8 @@
 #include "features/book/BookWindow.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 namespace Gui {
 namespace Book {
 
@@ -10,8 +13,20 @@ std::shared_ptr<Window> Window::create()
     return widget;
 }
 
-Window::Window() : GUIWindow2("book", 0, 0)
+Window::Window() : GUIWindow2("book", 2, 0)
 {
+    setSuperTitle(localizeText("Книга заклинаний"));
+    fitToScreen(2.0f);
+    setHelpButtonVisible(true);
+    setFlag(WidgetFlag::GroupMember, true);
+    WindowShell::setOpenSound(*this, "book");
+    setLayout(FrameLayout::Vertical, 0);
+    setChildAlignment(3);
+    if (extraTitleFrame_) {
+        extraTitleFrame_->removeAllWidgets(false);
+        extraTitleFrame_->setVisible(false);
+    }
+    detailsButtonIndex_ = addTitleButton(localizeText("Подробнее"), [] {});
 }
 
 } // namespace Book

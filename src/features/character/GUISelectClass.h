@@ -4,10 +4,16 @@
 
 #include <memory>
 
-// The game-screen window "selectclass".
+// The class choice "selectclass": a content frame over the whole inner area
+// that its own code fills with the classes.
 class GUISelectClass : public GUIWindow2 {
 public:
     static std::shared_ptr<GUISelectClass> create();
 
     GUISelectClass();
+
+    const GUIFramePtr& getContentFrame() const { return content_; }
+
+private:
+    GUIFramePtr content_;
 };

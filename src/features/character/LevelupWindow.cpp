@@ -1,5 +1,7 @@
 #include "features/character/LevelupWindow.h"
 
+#include "screens/main/WindowShell.h"
+
 namespace Gui {
 namespace Levelup {
 
@@ -10,8 +12,12 @@ std::shared_ptr<Window> Window::create()
     return widget;
 }
 
-Window::Window() : GUIWindow2("levelUp", 0, 0)
+Window::Window() : GUIWindow2("levelUp", 1, 0)
 {
+    setFlag(WidgetFlag::SeparateLayer | WidgetFlag::ClosedInFight, true);
+    setPadding(getPaddingLeft(), getPaddingBottom(), getPaddingRight(), WindowShell::plusScaled(getPaddingTop(), -70));
+    WindowShell::clearBackgroundPieces(*this, {7, 8, 9});
+    WindowShell::setOpenSound(*this, "vesku_level_up");
 }
 
 } // namespace Levelup

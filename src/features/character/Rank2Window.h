@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/windows/GUIWindow2.h"
+#include "features/character/UpgradeWindowBase.h"
 
 #include <memory>
 
@@ -8,8 +8,8 @@ namespace Modules {
 namespace Upgrade {
 namespace Rank2 {
 
-// The game-screen window "upgradeWindow".
-class Window : public GUIWindow2 {
+// The window that announces the title reached.
+class Window : public WindowBase {
 public:
     static std::shared_ptr<Window> create();
 

@@ -1,5 +1,7 @@
 #include "features/character/ReputationRankWindow.h"
 
+#include "app/Locale.h"
+
 namespace Modules {
 namespace Upgrade {
 namespace ReputationRank {
@@ -11,7 +13,7 @@ std::shared_ptr<Window> Window::create()
     return widget;
 }
 
-Window::Window() : GUIWindow2("upgradeWindow", 0, 0)
+Window::Window() : WindowBase(getLocalePath("gui/repUp.png"))
 {
 }
 

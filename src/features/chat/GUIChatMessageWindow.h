@@ -4,10 +4,28 @@
 
 #include <memory>
 
-// The game-screen window "chatMessageWindow".
+class GUIFrameButton;
+class GUIRichTextEdit;
+
+// The window that shows one chat message ("chatMessageWindow"): the framed
+// message above a yellow separator and a row of four action buttons.
 class GUIChatMessageWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIChatMessageWindow> create();
 
     GUIChatMessageWindow();
+
+    const std::shared_ptr<GUIRichTextEdit>& getMessageView() const { return messageView_; }
+    const std::shared_ptr<GUIFrameButton>& getCopyButton() const { return copyButton_; }
+    const std::shared_ptr<GUIFrameButton>& getCopyToChatButton() const { return copyToChatButton_; }
+    const std::shared_ptr<GUIFrameButton>& getMentorsButton() const { return mentorsButton_; }
+    const std::shared_ptr<GUIFrameButton>& getComplainButton() const { return complainButton_; }
+
+private:
+    std::shared_ptr<GUIRichTextEdit> messageView_;
+    std::shared_ptr<GUIFrameButton> copyButton_;
+    std::shared_ptr<GUIFrameButton> copyToChatButton_;
+    std::shared_ptr<GUIFrameButton> mentorsButton_;
+    std::shared_ptr<GUIFrameButton> complainButton_;
+    GUIWidgetPtr message_;
 };

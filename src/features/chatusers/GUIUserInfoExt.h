@@ -4,10 +4,16 @@
 
 #include <memory>
 
-// The game-screen window "userExtInfoWindow".
+// The character information window "userExtInfoWindow": a large window fitted to the screen and
+// grouped with the other sibling-group windows; its content is built when it
+// opens.
 class GUIUserInfoExt : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIUserInfoExt> create();
 
     GUIUserInfoExt();
+
+private:
+    GUIWidgetPtr sheet_;
+    GUIWidgetPtr content_;
 };

@@ -1,5 +1,8 @@
 #include "features/collections/CollectionsWindow.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 namespace Modules {
 namespace Collections {
 
@@ -10,8 +13,15 @@ std::shared_ptr<Window> Window::create()
     return widget;
 }
 
-Window::Window() : GUIWindow2("collections", 0, 0)
+Window::Window() : GUIWindow2("collections", 2, 0)
 {
+    setFlag(WidgetFlag::GroupMember, true);
+    fitToScreen(2.0f);
+    setHelpButtonVisible(true);
+    setSuperTitle(localizeText("Коллекции"));
+    setLayout(FrameLayout::Vertical, 0);
+    setChildAlignment(3);
+    WindowShell::setOpenSound(*this, "collections");
 }
 
 } // namespace Collections

@@ -7,12 +7,24 @@
 namespace Modules {
 namespace Collections {
 
-// The game-screen window "collections".
+// The collections window "collections", a group window fitted to the screen.
 class Window : public GUIWindow2 {
 public:
     static std::shared_ptr<Window> create();
 
     Window();
+
+private:
+    bool refreshing_ = true;
+    bool refreshPending_ = false;
+    int32_t waitingCollection_ = 0;
+    bool hasWaitingCollection_ = false;
+    bool shown_ = false;
+    GUIWidgetPtr sheet_;
+    bool built_ = false;
+    GUIWidgetPtr list_;
+    float scale_ = 1.0f;
+    bool opened_ = false;
 };
 
 } // namespace Collections

@@ -1,5 +1,7 @@
 #include "features/collections/GUIAchievementsWindow.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIAchievementsWindow> GUIAchievementsWindow::create()
 {
     auto widget = std::make_shared<GUIAchievementsWindow>();
@@ -7,6 +9,10 @@ std::shared_ptr<GUIAchievementsWindow> GUIAchievementsWindow::create()
     return widget;
 }
 
-GUIAchievementsWindow::GUIAchievementsWindow() : GUIWindow2("achievements", 0, 0)
+GUIAchievementsWindow::GUIAchievementsWindow() : GUIWindow2("achievements", 2, 0)
 {
+    setSuperTitle(localizeText("Достижения"));
+    fitToScreen(2.0f);
+    setLayout(FrameLayout::Horizontal, 0);
+    setFlag(WidgetFlag::GroupMember, true);
 }

@@ -1,5 +1,8 @@
 #include "features/collections/GUICollectionReadyWindow.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUICollectionReadyWindow> GUICollectionReadyWindow::create()
 {
     auto widget = std::make_shared<GUICollectionReadyWindow>();
@@ -7,6 +10,8 @@ std::shared_ptr<GUICollectionReadyWindow> GUICollectionReadyWindow::create()
     return widget;
 }
 
-GUICollectionReadyWindow::GUICollectionReadyWindow() : GUIWindow2("collectionReadyWindow", 0, 0)
+GUICollectionReadyWindow::GUICollectionReadyWindow() : GUIWindow2("collectionReadyWindow", 1, 0)
 {
+    setTitle(localizeText("Коллекция собрана"), 0);
+    WindowShell::setOpenSound(*this, "vesku_collections");
 }

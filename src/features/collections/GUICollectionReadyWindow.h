@@ -4,10 +4,13 @@
 
 #include <memory>
 
-// The game-screen window "collectionReadyWindow".
+// The announcement that a collection is complete "collectionReadyWindow".
 class GUICollectionReadyWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUICollectionReadyWindow> create();
 
     GUICollectionReadyWindow();
+
+private:
+    GUIWidgetPtr content_;
 };

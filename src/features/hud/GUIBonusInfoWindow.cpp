@@ -1,12 +1,13 @@
 #include "features/hud/GUIBonusInfoWindow.h"
 
-std::shared_ptr<GUIBonusInfoWindow> GUIBonusInfoWindow::create()
+std::shared_ptr<GUIBonusInfoWindow> GUIBonusInfoWindow::create(Type type)
 {
-    auto widget = std::make_shared<GUIBonusInfoWindow>();
+    auto widget = std::make_shared<GUIBonusInfoWindow>(type);
     widget->init_construct();
     return widget;
 }
 
-GUIBonusInfoWindow::GUIBonusInfoWindow() : GUIWindow2("bonusInfoWindow", 0, 0)
+GUIBonusInfoWindow::GUIBonusInfoWindow(Type type)
+    : GUIWindow2("bonusInfoWindow", 0, 0), type_(type), rewardKey_(type == KilledUsers ? "killedUsers" : "killedBots")
 {
 }

@@ -1,5 +1,7 @@
 #include "features/items/GUIChest.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIChest> GUIChest::create()
 {
     auto widget = std::make_shared<GUIChest>();
@@ -7,6 +9,9 @@ std::shared_ptr<GUIChest> GUIChest::create()
     return widget;
 }
 
-GUIChest::GUIChest() : GUIWindow2("chest", 0, 0)
+GUIChest::GUIChest() : GUIWindow2("chest", 2, 0)
 {
+    setFlag(WidgetFlag::GroupMember, true);
+    setSuperTitle(localizeText("Сундук"));
+    setChildAlignment(0x14);
 }

@@ -4,10 +4,15 @@
 
 #include <memory>
 
-// The game-screen window "chest".
+// The storage chest window "chest", a group window sized and filled when it
+// opens.
 class GUIChest : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIChest> create();
 
     GUIChest();
+
+private:
+    GUIWidgetPtr sheet_;
+    GUIWidgetPtr bag_;
 };

@@ -1,5 +1,7 @@
 #include "features/items/GUIDressRoom.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIDressRoom> GUIDressRoom::create()
 {
     auto widget = std::make_shared<GUIDressRoom>();
@@ -7,6 +9,11 @@ std::shared_ptr<GUIDressRoom> GUIDressRoom::create()
     return widget;
 }
 
-GUIDressRoom::GUIDressRoom() : GUIWindow2("dressroom", 0, 0)
+GUIDressRoom::GUIDressRoom() : GUIWindow2("dressroom", 2, 0)
 {
+    fitToScreen(2.0f);
+    setSuperTitle(localizeText("Цирюльня"));
+    setFlag(WidgetFlag::GroupMember, true);
+    setLayout(FrameLayout::Vertical, 0);
+    setChildAlignment(0x11);
 }

@@ -4,10 +4,14 @@
 
 #include <memory>
 
-// The game-screen window "dressroom".
+// The dress room "dressroom", a group window fitted to the screen.
 class GUIDressRoom : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIDressRoom> create();
 
     GUIDressRoom();
+
+private:
+    GUIWidgetPtr preview_;
+    GUIWidgetPtr options_;
 };

@@ -7,6 +7,8 @@ std::shared_ptr<GUIEnchants> GUIEnchants::create()
     return widget;
 }
 
-GUIEnchants::GUIEnchants() : GUIWindow2("enchants", 0, 0)
+GUIEnchants::GUIEnchants() : GUIWindow2("enchants", 2, 0)
 {
+    setLayout(FrameLayout::Horizontal, 0);
+    setHelpButtonVisible(true);
 }

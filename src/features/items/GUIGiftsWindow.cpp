@@ -1,5 +1,8 @@
 #include "features/items/GUIGiftsWindow.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUIGiftsWindow> GUIGiftsWindow::create()
 {
     auto widget = std::make_shared<GUIGiftsWindow>();
@@ -7,6 +10,18 @@ std::shared_ptr<GUIGiftsWindow> GUIGiftsWindow::create()
     return widget;
 }
 
-GUIGiftsWindow::GUIGiftsWindow() : GUIWindow2("giftsWindow", 0, 0)
+GUIGiftsWindow::GUIGiftsWindow() : GUIWindow2("giftsWindow", 2, 0)
 {
+    setSuperTitle(localizeText("Подарки"));
+    setFlag(WidgetFlag::GroupMember, true);
+    setHelpButtonVisible(true);
+    setupWidgets();
+}
+
+void GUIGiftsWindow::setupWidgets()
+{
+    if (content_)
+        removeWidget(content_, true);
+    content_ = WindowShell::autoFrame(FrameLayout::Vertical, WindowShell::scaled(10), 3);
+    addWidget(content_, 0, 0.0f);
 }

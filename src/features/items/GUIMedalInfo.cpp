@@ -1,5 +1,8 @@
 #include "features/items/GUIMedalInfo.h"
 
+#include "gui/widgets/GUILazySprite.h"
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUIMedalInfo> GUIMedalInfo::create()
 {
     auto widget = std::make_shared<GUIMedalInfo>();
@@ -7,6 +10,13 @@ std::shared_ptr<GUIMedalInfo> GUIMedalInfo::create()
     return widget;
 }
 
-GUIMedalInfo::GUIMedalInfo() : GUIWindow2("medalInfoWindow", 0, 0)
+GUIMedalInfo::GUIMedalInfo() : GUIWindow2("medalInfoWindow", 1, 200)
 {
+    picture_ = WindowShell::setUpPictureInfoWindow(*this);
+    info_ = GUIFrame::createWithSize(getInnerWidth(), 0);
+    info_->setAutoHeight(true);
+    info_->setLayout(FrameLayout::Vertical, 0);
+    info_->setChildAlignment(0x24);
+    addWidget(info_, 0, 0.0f);
+    WindowShell::centre(*this);
 }

@@ -3,11 +3,23 @@
 #include "gui/windows/GUIWindow2.h"
 
 #include <memory>
+#include <unordered_map>
 
-// The game-screen window "medalInfoWindow".
+class GUILazySprite;
+
+// The medal information window "medalInfoWindow": the medal picture beside an
+// information frame, centred on the screen.
 class GUIMedalInfo : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIMedalInfo> create();
 
     GUIMedalInfo();
+
+    const GUIFramePtr& getInfoFrame() const { return info_; }
+
+private:
+    std::shared_ptr<GUILazySprite> picture_;
+    GUIFramePtr info_;
+    GUIWidgetPtr medal_;
+    std::unordered_map<int32_t, GUIWidgetPtr> rows_;
 };

@@ -7,6 +7,6 @@ std::shared_ptr<GUIPartyLootDialog> GUIPartyLootDialog::create()
     return widget;
 }
 
-GUIPartyLootDialog::GUIPartyLootDialog() : GUIWindow2("partyLootDialog", 0, 0)
+GUIPartyLootDialog::GUIPartyLootDialog() : GUIWindow2("partyLootDialog", 1, 0)
 {
 }

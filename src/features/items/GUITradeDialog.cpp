@@ -7,6 +7,6 @@ std::shared_ptr<GUITradeDialog> GUITradeDialog::create()
     return widget;
 }
 
-GUITradeDialog::GUITradeDialog() : GUIWindow2("tradeDialogWindow", 0, 0)
+GUITradeDialog::GUITradeDialog() : GUIWindow2("tradeDialogWindow", 3, 0)
 {
 }

@@ -4,10 +4,14 @@
 
 #include <memory>
 
-// The game-screen window "uniqueItemBuyWindow".
+// The unique-item purchase window "uniqueItemBuyWindow", two thirds of the
+// screen wide and centred.
 class GUIUniqueItemBuyWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIUniqueItemBuyWindow> create();
 
     GUIUniqueItemBuyWindow();
+
+private:
+    GUIWidgetPtr content_;
 };

@@ -7,12 +7,17 @@
 namespace Modules {
 namespace Bonus {
 
-// The game-screen window "dailyBonusWindow".
+// The daily bonus window "dailyBonusWindow": a separate-layer, stay-on-top
+// window drawn without its top border row.
 class DailyBonusWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<DailyBonusWindow> create();
 
     DailyBonusWindow();
+
+private:
+    GUIWidgetPtr content_;
+    GUIWidgetPtr takeButton_;
 };
 
 } // namespace Bonus

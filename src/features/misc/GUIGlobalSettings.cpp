@@ -1,5 +1,7 @@
 #include "features/misc/GUIGlobalSettings.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIGlobalSettings> GUIGlobalSettings::create()
 {
     auto widget = std::make_shared<GUIGlobalSettings>();
@@ -7,6 +9,8 @@ std::shared_ptr<GUIGlobalSettings> GUIGlobalSettings::create()
     return widget;
 }
 
-GUIGlobalSettings::GUIGlobalSettings() : GUIWindow2("settings", 0, 0)
+GUIGlobalSettings::GUIGlobalSettings() : GUIWindow2("settings", 2, 0)
 {
+    addTitleButton(localizeText("Сообщить об ошибке"),
+                   [] { openModuleWithData("bugReportWindow", EventParams()); });
 }

@@ -4,10 +4,16 @@
 
 #include <memory>
 
-// The game-screen window "settings".
+// The settings window "settings": its title row carries the error report's
+// button; the settings page itself is built by its own code.
 class GUIGlobalSettings : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIGlobalSettings> create();
 
     GUIGlobalSettings();
+
+private:
+    GUIWidgetPtr page_;
+    GUIWidgetPtr sheet_;
+    GUIWidgetPtr content_;
 };

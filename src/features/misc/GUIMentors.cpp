@@ -1,5 +1,7 @@
 #include "features/misc/GUIMentors.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIMentors> GUIMentors::create()
 {
     auto widget = std::make_shared<GUIMentors>();
@@ -7,6 +9,8 @@ std::shared_ptr<GUIMentors> GUIMentors::create()
     return widget;
 }
 
-GUIMentors::GUIMentors() : GUIWindow2("mentors", 0, 0)
+GUIMentors::GUIMentors() : GUIWindow2("mentors", 2, 0)
 {
+    setSuperTitle(localizeText("Хранители мудрости"));
+    setHelpButtonVisible(false);
 }

@@ -4,10 +4,14 @@
 
 #include <memory>
 
-// The game-screen window "mentors".
+// The mentors window "mentors"; its content is built when it opens.
 class GUIMentors : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIMentors> create();
 
     GUIMentors();
+
+private:
+    GUIWidgetPtr content_;
+    bool loaded_ = false;
 };

@@ -1,5 +1,7 @@
 #include "features/misc/GUIMentorsSupport.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIMentorsSupport> GUIMentorsSupport::create()
 {
     auto widget = std::make_shared<GUIMentorsSupport>();
@@ -7,6 +9,9 @@ std::shared_ptr<GUIMentorsSupport> GUIMentorsSupport::create()
     return widget;
 }
 
-GUIMentorsSupport::GUIMentorsSupport() : GUIWindow2("mentors_support", 0, 0)
+GUIMentorsSupport::GUIMentorsSupport() : GUIWindow2("mentors_support", 1, 0)
 {
+    setTitle(localizeText("Поддержка"), 0);
+    setHelpButtonVisible(false);
+    setCloseButtonVisible(false);
 }

@@ -4,10 +4,14 @@
 
 #include <memory>
 
-// The game-screen window "mentors_support".
+// The ask-a-mentor window "mentors_support", without close and help buttons.
 class GUIMentorsSupport : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIMentorsSupport> create();
 
     GUIMentorsSupport();
+
+private:
+    GUIWidgetPtr content_;
+    int32_t ticketId_ = 0;
 };

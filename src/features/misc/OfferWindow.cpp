@@ -1,5 +1,7 @@
 #include "features/misc/OfferWindow.h"
 
+#include "screens/main/WindowShell.h"
+
 namespace Modules {
 namespace Bonus {
 
@@ -10,9 +12,20 @@ std::shared_ptr<OfferWindow> OfferWindow::create()
     return widget;
 }
 
-OfferWindow::OfferWindow() : GUIWindow2("bonusWindow", 0, 0)
+OfferWindow::OfferWindow()
+    : WindowBase([this](const GUIFramePtr& content) { fillContent(content); }, "bonusWindow", 1, 0)
 {
+    setSeparateLayer(true);
+    setPadding(getPaddingLeft(), getPaddingBottom(), getPaddingRight(),
+               WindowShell::plusScaled(getPaddingTop(), -50));
+    WindowShell::clearBackgroundPieces(*this, {7, 8, 9});
     setName("bonusOfferWindow");
+    WindowShell::listenOnModel(this, {Evt::MoneyBonus});
+}
+
+void OfferWindow::fillContent(const GUIFramePtr& content)
+{
+    content_ = content;
 }
 
 } // namespace Bonus

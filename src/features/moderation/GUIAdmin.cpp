@@ -1,5 +1,7 @@
 #include "features/moderation/GUIAdmin.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIAdmin> GUIAdmin::create()
 {
     auto widget = std::make_shared<GUIAdmin>();
@@ -7,6 +9,8 @@ std::shared_ptr<GUIAdmin> GUIAdmin::create()
     return widget;
 }
 
-GUIAdmin::GUIAdmin() : GUIWindow2("admin", 0, 0)
+GUIAdmin::GUIAdmin() : GUIWindow2("admin", 2, 0)
 {
+    setSuperTitle(localizeText("Модерирование"));
+    setHelpButtonVisible(false);
 }

@@ -4,10 +4,15 @@
 
 #include <memory>
 
-// The game-screen window "admin".
+// The moderator window "admin"; its pages are built when it opens.
 class GUIAdmin : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIAdmin> create();
 
     GUIAdmin();
+
+private:
+    GUIWidgetPtr sheet_;
+    bool built_ = false;
+    GUIWidgetPtr target_;
 };

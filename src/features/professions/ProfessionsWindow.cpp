@@ -1,5 +1,8 @@
 #include "features/professions/ProfessionsWindow.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 namespace Gui {
 namespace Professions {
 
@@ -10,8 +13,17 @@ std::shared_ptr<Window> Window::create()
     return widget;
 }
 
-Window::Window() : GUIWindow2("professions", 0, 0)
+Window::Window() : GUIWindow2("professions", 2, 0)
 {
+    collectionButtonIndex_ = addTitleButton(localizeText("К коллекции"), [] {});
+    detailsButtonIndex_ = addTitleButton(localizeText("Подробнее"), [] {});
+    setFlag(WidgetFlag::GroupMember, true);
+    fitToScreen(2.0f);
+    setSuperTitle(localizeText("Профессии"));
+    setHelpButtonVisible(true);
+    setLayout(FrameLayout::Vertical, 0);
+    setChildAlignment(3);
+    WindowShell::setOpenSound(*this, "professions");
 }
 
 } // namespace Professions

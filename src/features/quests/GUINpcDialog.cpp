@@ -7,6 +7,11 @@ std::shared_ptr<GUINpcDialog> GUINpcDialog::create()
     return widget;
 }
 
-GUINpcDialog::GUINpcDialog() : GUIWindow2("npcDialog", 0, 0)
+GUINpcDialog::GUINpcDialog() : GUIWindow2("npcDialog", 1, 0)
 {
+    rowsByTag_.max_load_factor(1.0f);
+    actionsByTag_.max_load_factor(1.0f);
+    currentItemTag_ = -1;
+    setFlag(WidgetFlag::SeparateLayer, true);
+    setHelpButtonVisible(false);
 }

@@ -7,6 +7,6 @@ std::shared_ptr<GUIQuestsWindow> GUIQuestsWindow::create()
     return widget;
 }
 
-GUIQuestsWindow::GUIQuestsWindow() : GUIWindow2("taskslog", 0, 0)
+GUIQuestsWindow::GUIQuestsWindow() : GUIWindow2("taskslog", 2, 0)
 {
 }

@@ -4,10 +4,18 @@
 
 #include <memory>
 
-// The game-screen window "taskWindow".
+// The task window "taskWindow": two thirds of the screen wide, three
+// quarters high, centred; its content is built when it opens.
 class GUITaskWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUITaskWindow> create();
 
     GUITaskWindow();
+
+private:
+    GUIWidgetPtr list_;
+    GUIWidgetPtr details_;
+    GUIWidgetPtr buttons_;
+    int32_t taskId_ = 0;
+    GUIWidgetPtr reward_;
 };

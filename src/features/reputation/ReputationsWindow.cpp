@@ -1,5 +1,9 @@
 #include "features/reputation/ReputationsWindow.h"
 
+#include "data/Reputation.h"
+#include "data/World.h"
+#include "player/UserVO.h"
+
 namespace Gui {
 namespace Reputations {
 
@@ -10,8 +14,22 @@ std::shared_ptr<Window> Window::create()
     return widget;
 }
 
-Window::Window() : GUIWindow2("reputations", 0, 0)
+std::vector<const Reputation*> Window::collectShownReputations()
 {
+    const bool inClan = World::instance().getUser().getClanId() != 0;
+    std::vector<const Reputation*> shown;
+    for (const auto& entry : World::instance().getReputations()) {
+        const Reputation& reputation = entry.second;
+        if (reputation.notRep() || (reputation.isClanReputation() && !inClan))
+            continue;
+        shown.push_back(&reputation);
+    }
+    return shown;
+}
+
+Window::Window() : GUIWindow2("reputations", 2, 0), reputations_(collectShownReputations())
+{
+    setFlag(WidgetFlag::GroupMember, true);
 }
 
 } // namespace Reputations

@@ -3,16 +3,35 @@
 #include "gui/windows/GUIWindow2.h"
 
 #include <memory>
+#include <vector>
+
+class Reputation;
 
 namespace Gui {
 namespace Reputations {
 
-// The game-screen window "reputations".
+// The reputations window "reputations", a group window listing the
+// reputations the player may see.
 class Window : public GUIWindow2 {
 public:
     static std::shared_ptr<Window> create();
 
     Window();
+
+    // The reputations the player may see, in table order: not "notRep", and
+    // clan reputations only for a clan member.
+    static std::vector<const Reputation*> collectShownReputations();
+    const std::vector<const Reputation*>& getReputations() const { return reputations_; }
+
+private:
+    std::vector<const Reputation*> reputations_;
+    GUIWidgetPtr list_;
+    GUIWidgetPtr details_;
+    bool closedWithSelection_ = false;
+    const Reputation* closedSelection_ = nullptr;
+    bool refreshList_ = true;
+    bool refreshRows_ = false;
+    bool refreshDetails_ = false;
 };
 
 } // namespace Reputations

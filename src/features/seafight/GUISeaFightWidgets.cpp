@@ -1,5 +1,8 @@
 #include "features/seafight/GUISeaFightWidgets.h"
 
+#include "features/seafight/GUIShipsProgressBar.h"
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUISeaFightWidgets> GUISeaFightWidgets::create()
 {
     auto widget = std::make_shared<GUISeaFightWidgets>();
@@ -9,4 +12,15 @@ std::shared_ptr<GUISeaFightWidgets> GUISeaFightWidgets::create()
 
 GUISeaFightWidgets::GUISeaFightWidgets()
 {
+    setWidth(WindowShell::screenWidth());
+    setHeight(WindowShell::screenHeight());
+    progressBar_ = std::make_shared<GUIShipsProgressBar>();
+    progressBar_->init_construct();
+    const int32_t w = getWidth();
+    const int32_t h = getHeight();
+    progressBar_->setPosition(w / 2, WindowShell::plusScaled(h - WindowShell::topPanelHeight(), -40), 0x11);
+    addWidget(progressBar_, 0, 0.0f);
+    layer_ = GUIFrame::createWithSize(w, h);
+    addWidget(layer_, 0, 0.0f);
+    WindowShell::listenOnModel(this, {Evt::SeaFightEntered});
 }

@@ -4,10 +4,20 @@
 
 #include <memory>
 
-// A widget of the game screen.
+class GUIShipsProgressBar;
+
+// The sea-fight overlay: the ships progress bar under the top panel and a
+// full-size layer frame; it opens itself when a sea fight begins.
 class GUISeaFightWidgets : public GUIFrame {
 public:
     static std::shared_ptr<GUISeaFightWidgets> create();
 
     GUISeaFightWidgets();
+
+    const std::shared_ptr<GUIShipsProgressBar>& getProgressBar() const { return progressBar_; }
+    const GUIFramePtr& getLayer() const { return layer_; }
+
+private:
+    std::shared_ptr<GUIShipsProgressBar> progressBar_;
+    GUIFramePtr layer_;
 };

@@ -3,11 +3,19 @@
 #include "gui/windows/GUIWindow2.h"
 
 #include <memory>
+#include <string>
 
-// The game-screen window "shipRenameWindow".
+// The rename window "shipRenameWindow": a third of the screen wide; its edit field and
+// buttons are built when it opens.
 class GUIShipRenameWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIShipRenameWindow> create();
 
     GUIShipRenameWindow();
+
+private:
+    GUIWidgetPtr nameField_;
+    GUIWidgetPtr okButton_;
+    std::string currentName_;
+    bool sent_ = false;
 };

@@ -1,13 +1,61 @@
 #pragma once
 
+#include "data/ItemSubType.h"
 #include "gui/windows/GUIWindow2.h"
 
+#include <array>
+#include <list>
+#include <map>
 #include <memory>
+#include <vector>
 
-// The game-screen window "store".
+namespace core {
+class Amf;
+}
+
+// The NPC shop window "store". Its filters, item list and basket are built
+// the first time it opens for an NPC; the window itself carries the four
+// special sub-type tabs that precede the real sub-types (favourites, task
+// goals, refills, gifts) and the basket title button.
 class GUIStore : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIStore> create();
 
     GUIStore();
+
+    // The shop settings object that the basket button stores on the server:
+    // {"hide", "trend" (the first trend, else 0), "basket"}.
+    static core::Amf makeStoreSettings(bool hide, const std::list<int32_t>& trends, bool basket);
+
+    // The basket title button's action.
+    void toggleBasket();
+
+    const std::array<ItemSubType, 4>& getSpecialSubTypes() const { return specialSubTypes_; }
+    int32_t getLevelFrom() const { return levelFrom_; }
+    int32_t getLevelTo() const { return levelTo_; }
+    bool isBasketShown() const { return basketShown_; }
+    bool getHideFlag() const { return hide_; }
+    std::list<int32_t>& trends() { return trends_; }
+    int32_t getNpcId() const { return npcId_; }
+    int32_t getBasketButtonIndex() const { return basketButtonIndex_; }
+
+private:
+    GUIFramePtr filterPanel_;
+    GUIFramePtr itemList_;
+    GUIFramePtr basketPanel_;
+    GUIWidgetPtr favouritesHint_;
+    int32_t npcId_ = 0;
+    bool hide_ = true;
+    std::list<int32_t> trends_;
+    std::list<int32_t> secondList_;
+    std::map<int32_t, int32_t> firstMap_;
+    int32_t firstValue_ = 0;
+    int32_t levelFrom_ = 1;
+    int32_t levelTo_ = 0;
+    int32_t secondValue_ = 0;
+    bool basketShown_ = false;
+    std::array<std::map<int32_t, GUIWidgetPtr>, 4> pageMaps_;
+    std::array<ItemSubType, 4> specialSubTypes_;
+    std::array<std::map<int32_t, GUIWidgetPtr>, 3> tabMaps_;
+    int32_t basketButtonIndex_ = -1;
 };

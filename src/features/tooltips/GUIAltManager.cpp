@@ -1,11 +1,23 @@
 #include "features/tooltips/GUIAltManager.h"
 
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUIAltManager> GUIAltManager::create()
 {
     auto m = std::make_shared<GUIAltManager>();
     m->init_construct();
     return m;
 }
+
+GUIAltManager::GUIAltManager()
+{
+    setFlag(WidgetFlag::StayOnTop, true);
+    setTouchTransparent(true);
+    setRaiseOnSelect(true);
+    setSize(WindowShell::screenWidth(), WindowShell::screenHeight());
+}
+
+GUIAltManager::~GUIAltManager() = default;
 
 int32_t GUIAltManager::showAlt(GUIWidget*, const EventParams& data)
 {

@@ -27,10 +27,15 @@ std::shared_ptr<GUIRenameWindow> GUIRenameWindow::create()
     return window;
 }
 
-GUIRenameWindow::GUIRenameWindow() : GUIWindow2("renameWindow", 0, 0)
+GUIRenameWindow::GUIRenameWindow() : GUIWindow2("renameWindow", 1, 0)
 {
-    setWidth(renameScaled(600));
-    setLayout(FrameLayout::Vertical, 0);
+    const auto& gui = World::instance().getMainGui();
+    setWidth(gui ? gui->getWidth() / 3 : 0);
+    setAutoHeight(true);
+    setLayout(FrameLayout::Vertical, renameScaled(12));
+    setTitle(localizeText("Окно переименования"), 0);
+    setHelpButtonVisible(true);
+    setSeparateLayer(true);
 }
 
 GUIRenameWindow::~GUIRenameWindow() = default;

@@ -248,9 +248,11 @@ void MainGUI::setupWidgets()
         chestBonusIcon_->close();
     }
     // 37 GUIBonusInfoWindow
-    mainGuiWindowRow(holder, state_, bonusInfoWindow1_, [] { return GUIBonusInfoWindow::create(); });
+    mainGuiWindowRow(holder, state_, bonusInfoWindow1_,
+                     [] { return GUIBonusInfoWindow::create(GUIBonusInfoWindow::KilledBots); });
     // 38 GUIBonusInfoWindow
-    mainGuiWindowRow(holder, state_, bonusInfoWindow2_, [] { return GUIBonusInfoWindow::create(); });
+    mainGuiWindowRow(holder, state_, bonusInfoWindow2_,
+                     [] { return GUIBonusInfoWindow::create(GUIBonusInfoWindow::KilledUsers); });
     // 39 GUIUniqueItemBuyWindow
     mainGuiWindowRow(holder, state_, uniqueItemBuyWindow_, [] { return GUIUniqueItemBuyWindow::create(); });
     // 40 Gui::Notification::ItemsFrame

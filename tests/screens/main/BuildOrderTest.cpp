@@ -229,6 +229,7 @@ TEST_F(BuildOrderTest, TheBuiltScreenFollowsTheTable)
         const bool stepOpens = row.creator == 40;   // the notification strip
         const bool stepCloses = row.creator == 36 || // the chest bonus icon
                                 row.creator == 121 || row.creator == 18 ||
+                                row.creator == 122 || // the tutorial pad starts hidden and closed
                                 row.creator == 74 || // the loader starts closed
                                 row.creator == 45;   // the location screen closes the fight widgets
         if (row.rule == BuildRule::Window || stepCloses)

@@ -1,0 +1,5 @@
+#include "features/seafight/GUIShipsProgressBar.h"
+
+GUIShipsProgressBar::GUIShipsProgressBar() = default;
+
+GUIShipsProgressBar::~GUIShipsProgressBar() = default;
