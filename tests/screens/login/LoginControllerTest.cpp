@@ -51,11 +51,6 @@ protected:
     void SetUp() override
     {
         LoginTestScreen::SetUp();
-        // Requests go to a closed port on this machine only.
-        auto doc = logintest::twoShards();
-        for (const char* code : {"s1", "s2"})
-            (*doc)["shards"]["ru"][code]["game_domain"] = core::Amf("127.0.0.1:9");
-        logintest::feedShardList(CrossShard::Main, doc);
         frame = buildScreen();
     }
     void TearDown() override
@@ -141,6 +136,8 @@ TEST_F(LoginController, OneRequestInFlightAndEveryReplyReleasesTheGuard)
 
     // A refused reply without a text: the server error alert, the guard off.
     loginReply(false, std::nullopt);
+    ASSERT_TRUE(gui->getAlert() && gui->getAlert()->getTitleLabel());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ОШИБКА СЕРВЕРА");
     EXPECT_TRUE(alertShows("ОШИБКА СЕРВЕРА", "Ошибка"));
     EXPECT_TRUE(frame->isTouchEnabled());
     EXPECT_FALSE(frame->busyIndicator->isVisible());
