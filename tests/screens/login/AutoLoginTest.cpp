@@ -57,11 +57,12 @@ TEST_F(AutoLogin, TokenFirstAndOnlyOnceThenTheLauncherEnterIsHeldByTheGuard)
     commandLineGameDomain = "127.0.0.1:9";
     commandLineUser = "launcher-user-secret";
     frame = buildScreen();
-    EXPECT_EQ(requests(), (std::vector<std::string>{"checkCrossProjectToken"}));
     EXPECT_TRUE(ShellState::loginToken.empty());
     EXPECT_TRUE(frame->authenticationPage->autoLoginMode);
     EXPECT_TRUE(frame->authenticationPage->pageHidden);
     EXPECT_TRUE(frame->authenticationPage->isHidden());
+    // (The refused connection may answer while the log is read.)
+    EXPECT_EQ(requests(), (std::vector<std::string>{"checkCrossProjectToken"}));
     // The launcher cookie is in the record though its enter was dropped.
     EXPECT_EQ(frame->getAuthenticationData().cookieSet.count(Vesku::Network::Http::Cookie{"user", ""}), 1u);
     EXPECT_FALSE(log.contains("token-secret"));
