@@ -312,7 +312,13 @@ TEST_F(LoginController, GuestOperations)
 class RetryStep : public LoadItemInterface {
 public:
     explicit RetryStep(bool canRetry) : LoadItemInterface("step", false), canRetry_(canRetry) {}
-    void initLoad() override { addPendingFile(LoadFileInfo{"http://127.0.0.1:9/a.amf"}); countPendingFiles(); }
+    void initLoad() override
+    {
+        LoadFileInfo file;
+        file.name = "http://127.0.0.1:9/a.amf";
+        addPendingFile(file);
+        countPendingFiles();
+    }
     bool retry() override { return canRetry_; }
 
 private:
