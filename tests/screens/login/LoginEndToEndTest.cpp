@@ -12,7 +12,13 @@
 #include "screens/login/UsersPage.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/widgets/GUISimpleGear.h"
+#include "core/NamedColors.h"
+#include "data/LoadController.h"
+#include "data/LoadViewInterface.h"
+#include "gui/lists/GUIListPanel.h"
+#include "support/DataLoadPipeline.h"
 #include "support/GameSession.h"
+#include "support/WorldServerClient.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 
@@ -164,6 +170,61 @@ TEST_F(LoginEndToEnd, OneTimeTokenLogsInOnce)
     // The token is spent: sent again it is refused.
     Vesku::Network::Logic::ScriptClient::instance().checkCrossProjectToken("tok-1");
     ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
+}
+
+// The data load as the log-in starts it, shown on the Loading page: a file
+// answered 404 once brings the load failure alert, and "Повторить" fetches
+// it again.
+TEST_F(LoginEndToEnd, FailedFileOffersRetryAndTheRetryFetchesItAgain)
+{
+    const std::string requestLog = dir.file("requests.log");
+    testsupport::writeFile(dir.file("scenario.json"),
+                           "{\"requestLog\": \"" + requestLog +
+                               "\", \"fileFaults\": {\"/data/config.amf\": {\"status\": 404, \"times\": 1}}}");
+    testsupport::LocalServerProcess server(
+        {"--world", testsupport::binaryDir() + "/worlds/small", "--scenario", dir.file("scenario.json")});
+    ASSERT_TRUE(server.running());
+    Vesku::Network::CurlClient::setCaBundle(server.caFile());
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+    gui->setState(MainGUI::StateLogin);
+    ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
+    auto frame = gui->getLoginFrame();
+    VeskuServer::instance().entryRecord = testsupport::enterOverHttps(server);
+    frame->pushPage(frame->loadingPage);
+
+    auto loader = std::make_shared<LoadController>();
+    World::instance().setDataLoader(loader);
+    loader->load(testsupport::dataLoadSteps(), std::shared_ptr<LoadViewInterface>(frame->loadingPage));
+    ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
+    ASSERT_TRUE(gui->getAlert()->getTitleLabel());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ОШИБКА ЗАГРУЗКИ");
+    EXPECT_EQ(gui->getAlert()->getButtonsFrame()->getChildren().size(), 2u);
+    EXPECT_EQ(frame->failedLoadUrls().size(), 1u);
+
+    gui->getAlert()->close();
+    frame->retryLoading();
+    ASSERT_TRUE(pump([&] { return loader->isFinished(); }));
+    size_t configGets = 0;
+    for (const auto& line : testsupport::readLines(requestLog))
+        if (line.rfind("GET /data/config.amf ", 0) == 0)
+            ++configGets;
+    EXPECT_EQ(configGets, 2u);
+    // Every step has its row; the finished ones are olive.
+    const auto& rows = frame->loadingPage->itemsList->getContent()->getChildren();
+    EXPECT_GE(rows.size(), 2u);
+    const cocos2d::ccColor3B olive = getNamedColor("oliveDrab");
+    size_t oliveRows = 0;
+    for (const auto& row : rows) {
+        auto rowFrame = std::dynamic_pointer_cast<GUIFrame>(row);
+        ASSERT_TRUE(rowFrame && rowFrame->getChildren().size() == 2u);
+        auto progress = std::dynamic_pointer_cast<GUILabel>(rowFrame->getChildren()[1]);
+        ASSERT_TRUE(progress);
+        const cocos2d::ccColor3B c = progress->getColor();
+        if (c.r == olive.r && c.g == olive.g && c.b == olive.b)
+            ++oliveRows;
+    }
+    EXPECT_EQ(oliveRows, rows.size() - 1);
+    World::instance().setDataLoader(nullptr);
 }
 
 } // namespace
