@@ -3,6 +3,7 @@
 // the automatic login shows the first page.
 #include "LoginTestScreen.h"
 
+#include "engine/CCImage.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
 #include "gui/widgets/GUISimpleGear.h"
@@ -22,6 +23,9 @@
 #include "screens/login/ShardsPage.h"
 #include "screens/login/UsersPage.h"
 #include "screens/login/PageHelpers.h"
+
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -136,6 +140,36 @@ TEST_F(LoginScreenLayout, InfoButtonsUnlessALauncherStartedTheClient)
         // The launcher start sent its enter: let the guard go for the next case.
         Vesku::Network::Logic::ScriptClient::destroyInstance();
     }
+}
+
+// The login screen drawn by the gallery on a real GL context: the column at
+// the right edge (panel, fields, buttons) over an empty screen.
+TEST(LoginScreenPixels, PanelAndFormAtTheRightEdge)
+{
+    testsupport::TempDir dir;
+    const std::string png = dir.file("login.png");
+    const std::string command = "XDG_CACHE_HOME=" + dir.path() + " " + testsupport::binaryDir() +
+                                "/GuiGallery login " + png + " --width=1000 --height=800";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string bytes = testsupport::readFile(png);
+    cocos2d::CCImage image;
+    ASSERT_TRUE(image.initWithPngData(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size())));
+    ASSERT_EQ(image.getWidth(), 1000);
+    const uint8_t* d = image.getData();
+    const int bpp = image.hasAlpha() ? 4 : 3;
+    auto coloursIn = [&](int x0, int x1, int y0, int y1) {
+        std::set<uint32_t> colours;
+        for (int y = y0; y < y1; y += 3)
+            for (int x = x0; x < x1; x += 3) {
+                const uint8_t* p = d + (size_t(y) * 1000 + size_t(x)) * size_t(bpp);
+                colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            }
+        return colours.size();
+    };
+    // The left of the screen is empty; the column holds the parchment, the
+    // logo, the fields and the buttons.
+    EXPECT_LE(coloursIn(0, 150, 100, 700), 2u);
+    EXPECT_GT(coloursIn(500, 970, 100, 700), 40u);
 }
 
 } // namespace
