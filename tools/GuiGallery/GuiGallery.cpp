@@ -53,6 +53,7 @@
 #include "gui/windows/MessageWindow.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/AlertRequest.h"
+#include "screens/login/LoginFrame.h"
 #include "screens/main/MainGUI.h"
 #include "resources/PlistReader.h"
 
@@ -658,6 +659,17 @@ void inputScene(Gallery& g)
     pad->setPosition(g.width - 20, g.height - 20, WidgetAlign::Right | WidgetAlign::Top);
 }
 
+// The login screen as the login state shows it: the panel at the right with
+// the logo, the title and the authentication page, the info buttons under
+// it (no saved account: the form).
+void loginScene(Gallery& g)
+{
+    auto gui = mainScreen(g);
+    auto frame = Modules::Login::Frame::create(false);
+    gui->addWidget(frame, 0, 0.0f);
+    frame->setupWidgets();
+}
+
 const std::map<std::string, std::function<void(Gallery&)>>& scenes()
 {
     static const std::map<std::string, std::function<void(Gallery&)>> all = {
@@ -673,6 +685,7 @@ const std::map<std::string, std::function<void(Gallery&)>>& scenes()
         {"alert", alertScene},
         {"notifications", notificationsScene},
         {"input", inputScene},
+        {"login", loginScene},
     };
     return all;
 }
