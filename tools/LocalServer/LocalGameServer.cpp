@@ -29,6 +29,7 @@
 // Ports default to 0 (any free port); the chosen ones are printed and written to
 // the port file as "tcp=N\nhttp=N\nhttps=N\nca=PATH\n".
 
+#include "AccountActions.h"
 #include "Scenario.h"
 #include "TestCertificates.h"
 
@@ -262,7 +263,8 @@ public:
 
     // ---- account script --------------------------------------------------
     core::Amf scriptReply(const std::string& action, const std::map<std::string, std::string>& form,
-                          const std::map<std::string, std::string>& cookies, bool https)
+                          const std::map<std::string, std::string>& cookies, bool https,
+                          const std::string& shard = std::string())
     {
         core::Amf r = core::Amf::makeArray();
         auto param = [&](const char* k) {
@@ -275,8 +277,18 @@ public:
                     return c.second;
             return std::string();
         };
+        if (!accountActions_)
+            accountActions_ = std::make_unique<AccountActions>(
+                scenario_.doc, [this](const std::string& email) { return tokenFor(email); },
+                [this](const std::string& token) {
+                    auto it = tokens_.find(token);
+                    return it == tokens_.end() ? std::string() : it->second;
+                });
+        if (auto answered = accountActions_->answer({action, form, cookie("account"), shard},
+                                                    [&](const std::string& nick) { return sessionReply(nick, https); }))
+            return *answered;
         const core::Amf* account = nullptr;
-        if (action == "login" || action == "getUsers" || action == "mergeAccount") {
+        if (action == "login" || action == "getUsers") {
             const std::string email = param("email");
             const std::string password = param("password");
             if (!email.empty()) {
@@ -291,10 +303,6 @@ public:
                 r["error"] = "Неверный e-mail или пароль";
                 return r;
             }
-        } else if (action == "createAccount") {
-            r["status"] = false;
-            r["error"] = "Регистрация на локальном сервере недоступна";
-            return r;
         } else if (action == "checkCrossProjectToken") {
             account = accountByToken(param("token"));
             if (!account) {
@@ -311,8 +319,7 @@ public:
             r["setCookie[account]"] = token;
             return r;
         }
-        if (action == "enter" || action == "createGuest" || action == "createUser" ||
-            action == "guestPostRegister" || action == "adminEnter") {
+        if (action == "enter" || action == "adminEnter") {
             std::string nick;
             if (action == "enter") {
                 const core::Amf* a = accountByToken(cookie("account"));
@@ -333,38 +340,42 @@ public:
             } else {
                 nick = param("nick").empty() ? "Гость" + randomHex(4) : param("nick");
             }
-            const std::string key = randomHex(32);
-            keys_[key] = nick;
-            const std::string sid = randomHex(16);
-            httpSessions_[sid];
-            r["status"] = true;
-            r["host"] = "127.0.0.1";
-            r["port"] = int32_t(tcpPort);
-            r["http"] = std::string(https ? "https" : "http") + "://127.0.0.1:" +
-                        std::to_string(https ? httpsPort : httpPort) + "/game/" + sid;
-            r["env"] = scenario_.env();
-            r["cid"] = 1;
-            r["key"] = key;
-            r["lang"] = scenario_.lang();
-            // With the scheme: files are fetched from the road the player took.
-            r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
-            r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
-            r["init_time"] = nowSeconds();
-            addWorldAddresses(r);
-            return r;
-        }
-        if (action == "changePassword" || action == "getResetPasswordCode" ||
-            action == "confirmResetPasswordCode") {
-            r["status"] = true;
-            return r;
+            return sessionReply(nick, https);
         }
         r["status"] = false;
         r["error"] = "Неизвестное действие";
         return r;
     }
 
+    // A granted game session for the nick: the "enter" answer.
+    core::Amf sessionReply(const std::string& nick, bool https)
+    {
+        core::Amf r = core::Amf::makeArray();
+        const std::string key = randomHex(32);
+        keys_[key] = nick;
+        const std::string sid = randomHex(16);
+        httpSessions_[sid];
+        r["status"] = true;
+        r["host"] = "127.0.0.1";
+        r["port"] = int32_t(tcpPort);
+        r["http"] = std::string(https ? "https" : "http") + "://127.0.0.1:" +
+                    std::to_string(https ? httpsPort : httpPort) + "/game/" + sid;
+        r["env"] = scenario_.env();
+        r["cid"] = 1;
+        r["key"] = key;
+        r["lang"] = scenario_.lang();
+        // With the scheme: files are fetched from the road the player took.
+        r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
+        r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
+        r["init_time"] = nowSeconds();
+        addWorldAddresses(r);
+        return r;
+    }
+
     core::Amf crossShard(bool https) const
     {
+        if (auto several = AccountActions::shardList(scenario_.doc, hostFor(https)))
+            return *several;
         core::Amf doc = core::Amf::makeArray();
         core::Amf shard = scenario_.shard();
         const std::string code = shard["code"].toString().empty() ? "local" : shard["code"].toString();
@@ -610,6 +621,7 @@ private:
     std::string world_;
     std::map<std::string, std::string> tokens_; // account token -> e-mail
     std::map<std::string, std::string> keys_;   // enter key -> nick
+    std::unique_ptr<AccountActions> accountActions_;
     std::map<std::string, int> fileAnswers_;    // path -> answers given
     std::vector<std::shared_ptr<std::function<void()>>> floods_;
 
@@ -883,10 +895,11 @@ private:
             }
         }
         const std::string query = target_.find('?') == std::string::npos ? "" : target_.substr(target_.find('?') + 1);
-        if (path == "/auth.php" && method_ == "POST") {
+        const auto scriptShard = AccountActions::scriptPathShard(path);
+        if (scriptShard && method_ == "POST") {
             auto q = parseForm(query);
             auto form = parseForm(std::string(body_.begin(), body_.end()));
-            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_);
+            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_, *scriptShard);
             logLine(">> script " + q["action"] + " " + maskedDump(reply));
             respond(200, "application/octet-stream", reply.encodeToBytes(), false);
             return;
