@@ -10,7 +10,6 @@
 namespace Modules {
 namespace Login {
 namespace Page {
-namespace Detail {
 
 namespace {
 
@@ -68,7 +67,6 @@ GUIFramePtr setupAgreementFrame(std::shared_ptr<Gui::Button::Checkbox::Widget>& 
     return block;
 }
 
-} // namespace Detail
 } // namespace Page
 } // namespace Login
 } // namespace Modules

@@ -17,7 +17,6 @@ class Widget;
 namespace Modules {
 namespace Login {
 namespace Page {
-namespace Detail {
 
 // The address of a page of the shard's information site: "https://" + the
 // info domain of the shard list's default shard + path; empty when the list
@@ -31,7 +30,6 @@ std::string shardInfoPageAddress(const std::string& path);
 GUIFramePtr setupAgreementFrame(std::shared_ptr<Gui::Button::Checkbox::Widget>& checkbox, int32_t width,
                                 const std::function<void(const std::string& path)>& openPage);
 
-} // namespace Detail
 } // namespace Page
 } // namespace Login
 } // namespace Modules

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-using Modules::Login::Page::Detail::setupAgreementFrame;
-using Modules::Login::Page::Detail::shardInfoPageAddress;
+using Modules::Login::Page::setupAgreementFrame;
+using Modules::Login::Page::shardInfoPageAddress;
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(AgreementFrame, StartsCheckedWithTermsLeftAndPolicyRight)
 {
-    logintest::installShards({{"c1", "One", 1}, {"c2", "Two", 2}});
+    loginpagetest::installShards({{"c1", "One", 1}, {"c2", "Two", 2}});
     std::shared_ptr<Gui::Button::Checkbox::Widget> box;
     std::vector<std::string> opened;
     auto block = setupAgreementFrame(box, 900, [&](const std::string& path) { opened.push_back(path); });
@@ -52,6 +52,6 @@ TEST_F(AgreementFrame, StartsCheckedWithTermsLeftAndPolicyRight)
 
 TEST_F(AgreementFrame, NoAddressWithoutTheDefaultShard)
 {
-    logintest::installShards({});
+    loginpagetest::installShards({});
     EXPECT_EQ(shardInfoPageAddress("/about/terms_mobile/"), "");
 }

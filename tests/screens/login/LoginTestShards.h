@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace logintest {
+namespace loginpagetest {
 
 struct TestShard {
     const char* code;
@@ -61,4 +61,4 @@ inline Vesku::Login::User testUser(int32_t uid, const std::string& nick, const s
     return user;
 }
 
-} // namespace logintest
+} // namespace loginpagetest

@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         GuiBundleTestScreen::SetUp();
-        logintest::installShards({{"c1", "B", 1}, {"c2", "A", 31}, {"c3", "A", 0}, {"c4", "AB", 17}});
+        loginpagetest::installShards({{"c1", "B", 1}, {"c2", "A", 31}, {"c3", "A", 0}, {"c4", "AB", 17}});
     }
     void TearDown() override
     {
@@ -88,7 +88,7 @@ protected:
         std::map<int64_t, Vesku::Login::User> users;
         int32_t uid = 10;
         for (const char* shard : {"c1", "c4", "c3", "zz", "c2", "c2", "c1", "c3"}) {
-            users[uid] = logintest::testUser(uid, std::string("N") + std::to_string(uid), shard, uid % 2 ? 1 : 2, uid);
+            users[uid] = loginpagetest::testUser(uid, std::string("N") + std::to_string(uid), shard, uid % 2 ? 1 : 2, uid);
             ++uid;
         }
         return users;
@@ -136,9 +136,9 @@ TEST_F(ShardBlocks, BlocksFollowShardNickThenCodeAndLeaveUnknownShardsOut)
 TEST_F(ShardBlocks, CountColumnsLineUpAcrossBlocks)
 {
     std::map<int64_t, Vesku::Login::User> users;
-    users[1] = logintest::testUser(1, "One", "c1");
+    users[1] = loginpagetest::testUser(1, "One", "c1");
     for (int32_t uid = 2; uid < 14; ++uid)
-        users[uid] = logintest::testUser(uid, "Many" + std::to_string(uid), "c2"); // 12 characters, five flags
+        users[uid] = loginpagetest::testUser(uid, "Many" + std::to_string(uid), "c2"); // 12 characters, five flags
     auto list = makeList(nullptr);
     list->setUsers(users, false);
     frame();
@@ -233,7 +233,7 @@ TEST_F(ShardBlocks, RowsShowWhatTheRecordHasAndColourByKind)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
-        auto user = logintest::testUser(5, "Name", "c1", c.kind, 12);
+        auto user = loginpagetest::testUser(5, "Name", "c1", c.kind, 12);
         if (*c.clanIcon)
             user.record["clan"]["icon"] = c.clanIcon;
         auto row = std::make_shared<ItemFrame>(nullptr, user, 600);
@@ -247,7 +247,7 @@ TEST_F(ShardBlocks, RowsShowWhatTheRecordHasAndColourByKind)
         EXPECT_EQ(std::dynamic_pointer_cast<GUILabel>(row->getChildAt(int32_t(c.children) - 1))->getText(), "(12)");
     }
     // A clan that is not a record counts as none.
-    auto odd = logintest::testUser(6, "Odd", "c1");
+    auto odd = loginpagetest::testUser(6, "Odd", "c1");
     odd.record["clan"] = 17;
     auto row = std::make_shared<ItemFrame>(nullptr, odd, 600);
     row->init_construct();
