@@ -279,6 +279,11 @@ void setCrossShardTestHost(const std::string& host)
     ::localsettings_detail::storeSetting("crossShardTestHost", core::Amf(host));
 }
 
+std::string getAdminAccessCode()
+{
+    return textsettings_detail::readText("adminAccessCode", std::string());
+}
+
 } // namespace LocalSettings
 
 std::string getLoadLogPath()

@@ -63,6 +63,10 @@ void setCrossShardHost(const std::string& host);
 std::string getCrossShardTestHost();
 void setCrossShardTestHost(const std::string& host);
 
+// The code that, typed as the login, reveals the login screen's
+// administrator frame; empty (the default) never matches.
+std::string getAdminAccessCode();
+
 } // namespace LocalSettings
 
 // The counter of completed game loads in "settings/log.amf".

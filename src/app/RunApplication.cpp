@@ -25,6 +25,7 @@
 #include "resources/ResourceManager.h"
 #include "network/ScriptClient.h"
 #include "network/VeskuServer.h"
+#include "screens/login/PendingCalls.h"
 #include "platform/DisplayLoss.h"
 
 #include <SDL.h>
@@ -115,6 +116,7 @@ void shutdownGame()
         ResourceManager::instance().restartWorker();
     }
     FightModel::instance().reset();
+    Modules::Login::discardPendingCalls();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     World::instance().deleteConnectionKeeper();
     VeskuServer::destroyInstance();

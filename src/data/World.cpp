@@ -102,6 +102,8 @@ void World::setStartupLoader(std::shared_ptr<LoadController> loader)
 const std::shared_ptr<LoadController>& World::dataLoader() const { return tables_->dataLoader; }
 void World::setDataLoader(std::shared_ptr<LoadController> loader) { std::swap(tables_->dataLoader, loader); }
 
+void World::onLoginButton() {}
+
 // ---- The player model
 
 UserVO& World::getUser()

@@ -136,6 +136,9 @@ public:
     void setStartupLoader(std::shared_ptr<LoadController> loader);
     const std::shared_ptr<LoadController>& dataLoader() const;
     void setDataLoader(std::shared_ptr<LoadController> loader);
+    // The log-in's data load, started by the login screen after a granted
+    // enter.
+    void onLoginButton();
     // ---- end of the load pipeline
 
     // ---- Queries over the static data (data/WorldConstants.cpp,

@@ -67,6 +67,9 @@ public:
     const std::string& email() const { return email_; }
     const std::string& shardCode() const { return shardCode_; }
     const std::optional<int64_t>& characterUid() const { return characterUid_; }
+    // The character entered by the login, kept for the connection keeper's
+    // re-entry.
+    void setCharacterUid(int64_t uid) { characterUid_ = uid; }
     const Http::CookieSet& cookies() const { return cookies_; }
 
 private:

@@ -12,7 +12,7 @@
 #include "screens/main/GUILoader.h"
 #include "screens/main/GUIRenameWindow.h"
 #include "screens/main/WidgetsHolder.h"
-#include "screens/login/Frame.h"
+#include "screens/login/LoginFrame.h"
 #include "screens/login/LoadFrame.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@
 #include "network/CrossShard.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"
-#include "screens/login/Frame.h"
+#include "screens/login/LoginFrame.h"
 #include "screens/login/LoadFrame.h"
 #include "screens/main/WidgetsHolder.h"
 

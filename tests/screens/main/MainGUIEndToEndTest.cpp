@@ -17,7 +17,7 @@
 #include "network/ShardList.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
-#include "screens/login/Frame.h"
+#include "screens/login/LoginFrame.h"
 #include "screens/main/GUILoader.h"
 #include "screens/main/MainGUI.h"
 #include "support/GameSession.h"

@@ -20,7 +20,7 @@
 #include "network/VeskuServer.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"
-#include "screens/login/Frame.h"
+#include "screens/login/LoginFrame.h"
 #include "screens/login/LoadFrame.h"
 #include "screens/main/GUILoader.h"
 #include "screens/main/GUILoaderTimer.h"
