@@ -78,8 +78,8 @@ void Frame::updateWidgets()
         row->setLayout(FrameLayout::Vertical, 0);
         row->setChildAlignment(4 | 0x10);
         row->setWidth(w);
-        row->setPadding(int32_t(20 * s), int32_t(10 * s), int32_t(20 * s), int32_t(10 * s));
         addTilesetBackground(*row, normal); // the row takes the tileset's height
+        row->setPadding(int32_t(20 * s), int32_t(10 * s), int32_t(20 * s), int32_t(10 * s));
         if (auto pressed = createNineSliceTileset(
                 1, "static/data/gui/tilesets/general/buttons/btn_light_green_pressed_h74_", 8))
             row->attachNode(pressed);
