@@ -115,6 +115,7 @@ TEST_F(AccountsServer, ShardListHoldsEveryShardWithItsOwnScriptAddress)
     EXPECT_EQ(doc["shards"]["en"]["s2"]["langs"].toInt(), 17);
     EXPECT_EQ(doc["shards"]["ru"]["s2"]["info_domain"].toString(),
               "127.0.0.1:" + std::to_string(server->httpsPort()) + "/s/s2");
+    EXPECT_EQ(doc["shards"]["ru"]["s2"]["game_domain"].toString(), doc["shards"]["ru"]["s2"]["info_domain"].toString());
     EXPECT_EQ(doc["shardForLang"]["ru"].toString(), "s2");
     EXPECT_EQ(doc["shardForLang"]["*"].toString(), "s1");
 }

@@ -246,7 +246,7 @@ std::optional<core::Amf> AccountActions::shardList(const core::Amf& scenario, co
         const std::string code = shard["code"].toString();
         if (code.empty())
             continue;
-        shard["game_domain"] = host;
+        shard["game_domain"] = host + "/s/" + code;
         shard["info_domain"] = host + "/s/" + code;
         for (const char* lang : {"ru", "en", "de", "ko", "ja"})
             doc["shards"][lang][code] = shard;
@@ -258,18 +258,16 @@ std::optional<core::Amf> AccountActions::shardList(const core::Amf& scenario, co
     return doc;
 }
 
-std::optional<std::string> AccountActions::scriptPathShard(const std::string& path)
+std::string AccountActions::splitShardPath(const std::string& path, std::string& shard)
 {
-    if (path == "/auth.php")
-        return std::string();
-    const std::string tail = "/auth.php";
-    if (path.rfind("/s/", 0) != 0 || path.size() <= 3 + tail.size() ||
-        path.compare(path.size() - tail.size(), tail.size(), tail) != 0)
-        return std::nullopt;
-    const std::string code = path.substr(3, path.size() - 3 - tail.size());
-    if (code.empty() || code.find('/') != std::string::npos)
-        return std::nullopt;
-    return code;
+    shard.clear();
+    if (path.rfind("/s/", 0) != 0)
+        return path;
+    const size_t slash = path.find('/', 3);
+    if (slash == std::string::npos || slash == 3)
+        return path;
+    shard = path.substr(3, slash - 3);
+    return path.substr(slash);
 }
 
 } // namespace localserver

@@ -40,12 +40,13 @@ public:
 
     // The cross-shard list of the scenario's "shards" ([{code, nick, title,
     // description, langs}]) with "shardForLang" (the first shard's code for
-    // "*" when the scenario names none), every shard served at host under
-    // "/s/<code>"; nothing when the scenario has no "shards".
+    // "*" when the scenario names none), every shard's info and game domain
+    // being host + "/s/<code>"; nothing when the scenario has no "shards".
     static std::optional<core::Amf> shardList(const core::Amf& scenario, const std::string& host);
-    // The shard code of an account-script path: "/s/<code>/auth.php" gives
-    // the code, "/auth.php" the empty text; nothing for any other path.
-    static std::optional<std::string> scriptPathShard(const std::string& path);
+    // A path under a shard's prefix ("/s/<code>/rest") without the prefix
+    // ("/rest"), the code going to shard; any other path as it is, with an
+    // empty shard.
+    static std::string splitShardPath(const std::string& path, std::string& shard);
 
 private:
     core::Amf* accountByEmail(const std::string& email);

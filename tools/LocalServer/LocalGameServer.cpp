@@ -875,7 +875,9 @@ private:
     void route()
     {
         logLine(std::string(https_ ? "HTTPS " : "HTTP ") + method_ + " " + target_.substr(0, target_.find('?')));
-        const std::string path = target_.substr(0, target_.find('?'));
+        // A shard's addresses ("/s/<code>/...") are the server's own.
+        std::string shard;
+        const std::string path = AccountActions::splitShardPath(target_.substr(0, target_.find('?')), shard);
         if (server_.fault() == "http-error") {
             respond(500, "text/plain", {'f', 'a', 'u', 'l', 't'}, false);
             return;
@@ -895,11 +897,10 @@ private:
             }
         }
         const std::string query = target_.find('?') == std::string::npos ? "" : target_.substr(target_.find('?') + 1);
-        const auto scriptShard = AccountActions::scriptPathShard(path);
-        if (scriptShard && method_ == "POST") {
+        if (path == "/auth.php" && method_ == "POST") {
             auto q = parseForm(query);
             auto form = parseForm(std::string(body_.begin(), body_.end()));
-            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_, *scriptShard);
+            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_, shard);
             logLine(">> script " + q["action"] + " " + maskedDump(reply));
             respond(200, "application/octet-stream", reply.encodeToBytes(), false);
             return;

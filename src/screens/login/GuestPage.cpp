@@ -120,10 +120,6 @@ void Frame::askExit()
     const auto& gui = World::instance().getMainGui();
     if (!gui)
         return;
-    gui->initAlertWindow();
-    const auto& alert = gui->getAlert();
-    if (!alert)
-        return;
     GUIAlertButtons buttons;
     GUIAlertButtonWithTag leave(localizeText("Выйти"), "Red", 0, std::nullopt);
     // The page (and with it its controller) may be gone when the player
@@ -136,9 +132,9 @@ void Frame::askExit()
     };
     appendAlertButton(buttons, std::move(leave));
     appendAlertButton(buttons, GUIAlertButtonWithTag(localizeText("Отмена"), "Green", 0, std::nullopt));
-    alert->openAlertWindow(localizeText("Информация"),
-                           localizeText("Вы уверены, что хотите выйти и забыть своего пробного персонажа?"), buttons,
-                           false, false, nullptr);
+    gui->showAlert(localizeText("Информация"),
+                   localizeText("Вы уверены, что хотите выйти и забыть своего пробного персонажа?"), buttons, false,
+                   false, nullptr);
 }
 
 } // namespace Guest

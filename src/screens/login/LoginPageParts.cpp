@@ -92,12 +92,8 @@ std::function<void(const std::string& path)> registrationPageOpener(Detail::Fram
 
 void showPageAlert(const std::string& title, const std::string& text)
 {
-    const auto& gui = World::instance().getMainGui();
-    if (!gui)
-        return;
-    gui->initAlertWindow();
-    if (const auto& alert = gui->getAlert())
-        alert->openAlertWindow(title, text, GUIAlertButtons(), false, false, nullptr);
+    if (const auto& gui = World::instance().getMainGui())
+        gui->showAlert(title, text, GUIAlertButtons(), false, false, nullptr);
 }
 
 void showAgreementRefusal()

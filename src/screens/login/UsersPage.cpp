@@ -128,11 +128,16 @@ void Frame::onEvent(Evt code, EventDispatcher* sender, const EventParams& params
     PageBase::onEvent(code, sender, params);
 }
 
+void Frame::sizeList()
+{
+    list_->setHeight(remainingHeightInParent(list_));
+    list_->getListPanel()->setHeight(list_->getInnerHeight());
+}
+
 void Frame::fitList()
 {
     if (list_->hasContent()) {
-        list_->setHeight(remainingHeightInParent(list_));
-        list_->getListPanel()->setHeight(list_->getInnerHeight());
+        sizeList();
     } else {
         emptyFrame_->setHeight(remainingHeightInParent(emptyFrame_));
     }
@@ -153,6 +158,9 @@ void Frame::updateWidgets()
     emptyFrame_->setVisible(false);
     if (enterButton_)
         enterButton_->setVisible(true);
+    // The list takes its height before it is filled, so that it shows its
+    // first blocks.
+    sizeList();
     static const std::map<int64_t, Vesku::Login::User> noUsers;
     list_->setUsers(frameBase ? frameBase->getAuthenticationData().userAmfLongMap : noUsers, false);
     if (!list_->hasContent()) {

@@ -40,6 +40,7 @@ public:
 
 private:
     GUIFramePtr createTopFrame(int32_t width);
+    void sizeList();
     void fitList();
     void fitAccountLine();
 
