@@ -100,7 +100,6 @@ struct AccountsServer : ::testing::Test {
     std::unique_ptr<ScriptPeer> peer;
 };
 
-} // namespace
 
 TEST_F(AccountsServer, ShardListHoldsEveryShardWithItsOwnScriptAddress)
 {
@@ -223,3 +222,5 @@ TEST_F(AccountsServer, MergeMovesTheCharactersAndRemovesTheOtherAccount)
     EXPECT_EQ(nicksOf(merged), "Alpha@s1 Beta@s2 ");
     EXPECT_TRUE(login("b%40test.local", "pb").empty());
 }
+
+} // namespace

@@ -25,7 +25,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(AgreementFrame, StartsCheckedWithTermsLeftAndPolicyRight)
 {
@@ -55,3 +54,5 @@ TEST_F(AgreementFrame, NoAddressWithoutTheDefaultShard)
     loginpagetest::installShards({});
     EXPECT_EQ(shardInfoPageAddress("/about/terms_mobile/"), "");
 }
+
+} // namespace

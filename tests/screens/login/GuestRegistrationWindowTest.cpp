@@ -50,7 +50,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(GuestRegistrationAlert, PictureFollowsTheKindsNpcAndShowsAtTheNextOpening)
 {
@@ -117,3 +116,5 @@ TEST_F(GuestRegistrationAlert, ContentIsBuiltPerOpeningAndTheButtonQueuesTheRetu
     frames(2);
     EXPECT_EQ(tag, -151);
 }
+
+} // namespace

@@ -179,7 +179,6 @@ protected:
     std::shared_ptr<Modules::Login::Frame> login;
 };
 
-} // namespace
 
 TEST_F(LoginPagesEndToEnd, CharactersByShardThenANewCharacterOnAnotherShard)
 {
@@ -276,3 +275,5 @@ TEST_F(LoginPagesEndToEnd, RegistrationRefusalResetAndQuickStartFromTheAuthentic
     ASSERT_TRUE(pump([&] { return serverSaw("createGuest"); }));
     ASSERT_TRUE(pump([&] { return top() == login->loadingPage; }));
 }
+
+} // namespace

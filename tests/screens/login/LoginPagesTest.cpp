@@ -141,7 +141,6 @@ Vesku::Login::User pageUser(int32_t uid, const std::string& nick, const std::str
     return loginpagetest::testUser(uid, nick, shard, kind, level);
 }
 
-} // namespace
 
 TEST_F(LoginPages, CharacterListEntersOnlyWithASelectedRowOnAVisiblePage)
 {
@@ -561,3 +560,5 @@ TEST_F(LoginPages, MergePageSendsTheOtherAccountAndForgetsItsPassword)
     click(page, "Далее");
     EXPECT_EQ(fake.last(), "actionMergeAccount third@test.local tp c1");
 }
+
+} // namespace

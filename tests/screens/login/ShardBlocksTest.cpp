@@ -95,7 +95,6 @@ protected:
     }
 };
 
-} // namespace
 
 TEST_F(ShardBlocks, BlocksFollowShardNickThenCodeAndLeaveUnknownShardsOut)
 {
@@ -274,3 +273,5 @@ TEST_F(ShardBlocks, FontColorMarkupShowsServerNamesAsTheyAre)
     EXPECT_EQ(labels.back()->getColor().r, 255);
     EXPECT_TRUE(view->getLinks().empty());
 }
+
+} // namespace
