@@ -99,6 +99,10 @@ core::Amf AccountActions::sessionFor(const core::Amf& account, const std::string
                                      const SessionReply& sessionReply)
 {
     core::Amf r = sessionReply(nick);
+    r["email"] = account["guest"].toBool() ? std::string() : account["email"].toString();
+    for (const auto& u : account["users"].dense())
+        if (u["nick"].toString() == nick)
+            r["cid"] = u["uid"].toInt();
     r["users"] = account["users"];
     r["setCookie[account]"] = tokenFor_(account["email"].toString());
     return r;

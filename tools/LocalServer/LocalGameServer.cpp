@@ -17,6 +17,11 @@
 //    reply's "config", "swf_path" and "dataFiles" naming it, and each table
 //    "/data/amf/<key>.amf" answered only when "ux" is the mtime the
 //    configuration document lists for the key (404 otherwise).
+// The account script logs every request's action with its form and cookies
+// masked; "checkCrossProjectToken" takes the scenario's one-time
+// "crossProjectTokens" ({token: e-mail}); "enter" and "getUsers" take a
+// launcher's cookie "user" naming a character (uid or nick); "enter" answers
+// the character's uid as "cid" and the account's "email".
 // Usage: LocalGameServer [--port N] [--http-port N] [--https-port N]
 //        [--scenario FILE] [--world DIR] [--tls-dir DIR] [--port-file FILE]
 //        [--fault MODE] [--fault-path PREFIX] [--flood-rate N] [--flood-count N]
@@ -51,6 +56,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -297,6 +303,8 @@ public:
                         account = &a;
             } else {
                 account = accountByToken(cookie("account"));
+                if (!account && action == "getUsers")
+                    account = accountByLauncherUser(cookie("user"), nullptr);
             }
             if (!account) {
                 r["status"] = false;
@@ -304,7 +312,9 @@ public:
                 return r;
             }
         } else if (action == "checkCrossProjectToken") {
-            account = accountByToken(param("token"));
+            account = takeCrossProjectToken(param("token"));
+            if (!account)
+                account = accountByToken(param("token"));
             if (!account) {
                 r["status"] = false;
                 r["error"] = "Неверный токен";
@@ -321,17 +331,32 @@ public:
         }
         if (action == "enter" || action == "adminEnter") {
             std::string nick;
+            int32_t cid = 1;
+            std::string email;
             if (action == "enter") {
+                // The session cookie, else a launcher's cookie "user" naming
+                // a character (by uid or nick).
+                std::string uid = param("uid");
                 const core::Amf* a = accountByToken(cookie("account"));
+                if (!a) {
+                    std::string launcherUid;
+                    a = accountByLauncherUser(cookie("user"), &launcherUid);
+                    if (a && uid.empty())
+                        uid = launcherUid;
+                }
                 if (!a) {
                     r["status"] = false;
                     r["error"] = "Требуется авторизация";
                     return r;
                 }
-                const std::string uid = param("uid");
+                // A guest account has no e-mail of its own.
+                email = (*a)["guest"].toBool() ? std::string() : (*a)["email"].toString();
+                // A uid of another account's character is refused.
                 for (const auto& u : (*a)["users"].dense())
-                    if (uid.empty() || u["uid"].toString() == uid)
+                    if (uid.empty() || u["uid"].toString() == uid) {
                         nick = u["nick"].toString();
+                        cid = u["uid"].toInt();
+                    }
                 if (nick.empty()) {
                     r["status"] = false;
                     r["error"] = "Персонаж не найден";
@@ -340,7 +365,7 @@ public:
             } else {
                 nick = param("nick").empty() ? "Гость" + randomHex(4) : param("nick");
             }
-            return sessionReply(nick, https);
+            return sessionReply(nick, https, cid, email);
         }
         r["status"] = false;
         r["error"] = "Неизвестное действие";
@@ -348,7 +373,7 @@ public:
     }
 
     // A granted game session for the nick: the "enter" answer.
-    core::Amf sessionReply(const std::string& nick, bool https)
+    core::Amf sessionReply(const std::string& nick, bool https, int32_t cid = 1, const std::string& email = "")
     {
         core::Amf r = core::Amf::makeArray();
         const std::string key = randomHex(32);
@@ -361,9 +386,10 @@ public:
         r["http"] = std::string(https ? "https" : "http") + "://127.0.0.1:" +
                     std::to_string(https ? httpsPort : httpPort) + "/game/" + sid;
         r["env"] = scenario_.env();
-        r["cid"] = 1;
+        r["cid"] = cid;
         r["key"] = key;
         r["lang"] = scenario_.lang();
+        r["email"] = email;
         // With the scheme: files are fetched from the road the player took.
         r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
         r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
@@ -586,6 +612,35 @@ public:
     std::shared_ptr<HttpGameSession> httpSession(const std::string& sid);
 
 private:
+    // The scenario's "crossProjectTokens" {token: e-mail}: each good once.
+    const core::Amf* takeCrossProjectToken(const std::string& token)
+    {
+        const core::Amf* email = token.empty() ? nullptr : scenario_.doc["crossProjectTokens"].find(token);
+        if (!email || usedCrossProjectTokens_.count(token))
+            return nullptr;
+        usedCrossProjectTokens_.insert(token);
+        for (const auto& a : scenario_.accounts().dense())
+            if (a["email"].toString() == email->toString())
+                return &a;
+        return nullptr;
+    }
+
+    // The account with a character whose uid or nick is the launcher's
+    // cookie "user"; the character's uid goes to uid when asked.
+    const core::Amf* accountByLauncherUser(const std::string& user, std::string* uid) const
+    {
+        if (user.empty())
+            return nullptr;
+        for (const auto& a : scenario_.accounts().dense())
+            for (const auto& u : a["users"].dense())
+                if (u["uid"].toString() == user || u["nick"].toString() == user) {
+                    if (uid)
+                        *uid = u["uid"].toString();
+                    return &a;
+                }
+        return nullptr;
+    }
+
     const core::Amf* accountByToken(const std::string& token) const
     {
         if (token.empty())
@@ -620,6 +675,7 @@ private:
     std::string fault_;
     std::string world_;
     std::map<std::string, std::string> tokens_; // account token -> e-mail
+    std::set<std::string> usedCrossProjectTokens_;
     std::map<std::string, std::string> keys_;   // enter key -> nick
     std::unique_ptr<AccountActions> accountActions_;
     std::map<std::string, int> fileAnswers_;    // path -> answers given
@@ -900,6 +956,15 @@ private:
         if (path == "/auth.php" && method_ == "POST") {
             auto q = parseForm(query);
             auto form = parseForm(std::string(body_.begin(), body_.end()));
+            {
+                std::string line = "<< script " + q["action"] + " form:";
+                for (const auto& f : form)
+                    line += " " + f.first + "=" + Vesku::Log::maskValue(f.first, f.second);
+                line += " cookies:";
+                for (const auto& c : cookies())
+                    line += " " + c.first + "=" + Vesku::Log::maskedValue();
+                logLine(line);
+            }
             core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_, shard);
             logLine(">> script " + q["action"] + " " + maskedDump(reply));
             respond(200, "application/octet-stream", reply.encodeToBytes(), false);

@@ -1,5 +1,6 @@
 #include "screens/login/LoginFrame.h"
 
+#include "core/Amf.h"
 #include "data/World.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "network/ScriptClient.h"
@@ -65,8 +66,10 @@ void Frame::actionEnter(int32_t uid, const std::string& shardCode)
 void Frame::actionEnter(const std::string& shardCode)
 {
     runGuardedRequest([&] {
-        if (!account_.userAmfLongMap.empty())
-            World::instance().getUser().setKind(account_.userAmfLongMap.begin()->second.record["kind"].toInt());
+        if (!account_.userAmfLongMap.empty()) {
+            const core::Amf& first = account_.userAmfLongMap.begin()->second.record;
+            World::instance().getUser().setKind(first["kind"].toInt());
+        }
         ScriptClient::instance().enter(account_.cookieSet, std::nullopt, shardCode);
     });
 }

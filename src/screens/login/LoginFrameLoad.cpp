@@ -107,7 +107,8 @@ void Frame::onEnterReply(const EventParams& params)
         showServerError(event->error());
         return;
     }
-    account_.email = event->record["email"].toString();
+    const core::Amf* email = Vesku::Login::Detail::present(event->record, "email");
+    account_.email = email ? email->toString() : std::string();
     account_.mergeCookies(event->cookies);
 
     if (readNeedToClearCache()) {
@@ -124,8 +125,10 @@ void Frame::onEnterReply(const EventParams& params)
 
     auto& script = Vesku::Network::Logic::ScriptClient::instance();
     script.setCookieSet(account_.cookieSet);
-    if (!script.characterUid())
-        script.setCharacterUid(event->record["cid"].toInt());
+    if (!script.characterUid()) {
+        const core::Amf* cid = Vesku::Login::Detail::present(event->record, "cid");
+        script.setCharacterUid(cid ? cid->toInt() : 0);
+    }
     if (const auto& gui = World::instance().getMainGui())
         gui->setGuestRegistration(false);
     guestRegistrationRequested_ = false;

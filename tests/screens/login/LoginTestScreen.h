@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,8 @@ struct LogLines : EventListener {
     std::vector<std::string> lines;
 };
 
-// Two shards "s1" (default for every language) and "s2".
+// Two shards "s1" (default for every language) and "s2". Their script
+// requests go to a closed port of this machine.
 inline std::shared_ptr<core::Amf> twoShards(const std::string& defaultCode = "s1")
 {
     auto doc = std::make_shared<core::Amf>(core::Amf::makeArray());
@@ -62,7 +65,7 @@ inline std::shared_ptr<core::Amf> twoShards(const std::string& defaultCode = "s1
         s["code"] = core::Amf(code);
         s["nick"] = core::Amf(std::string("Nick-") + code);
         s["info_domain"] = core::Amf(std::string("info.") + code + ".test");
-        s["game_domain"] = core::Amf(std::string("game.") + code + ".test");
+        s["game_domain"] = core::Amf("127.0.0.1:9");
         s["langs"] = core::Amf(int32_t(17));
     }
     return doc;
@@ -94,6 +97,10 @@ protected:
         CrossShard::instance().reset();
         GuiTestScreen::SetUp();
         platform::setWritableFolderOverride(folder_.path() + "/");
+        // Two lists at two addresses (closed ports: the lists come from the
+        // test).
+        LocalSettings::setCrossShardHost("127.0.0.1:9");
+        LocalSettings::setCrossShardTestHost("127.0.0.1:7");
         testsupport::loadGuiBundleAtlas();
         gui->setSize(1000, 800);
         feedShardList(CrossShard::Main, twoShards());
@@ -103,6 +110,13 @@ protected:
         frame_.reset();
         Modules::Login::discardPendingCalls();
         Vesku::Network::Logic::ScriptClient::destroyInstance();
+        // Requests refused by the closed port answer late: they are let in
+        // here rather than into the next test.
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            Vesku::Thread::Dispatcher::instance().runPending();
+            Model::instance()->dispatchQueuedEvents();
+        }
         GuiTestScreen::TearDown();
         Modules::Login::Frame::setTestShardList(false);
         CrossShard::instance().reset();

@@ -1,0 +1,169 @@
+// The login screen against the project's local game server: typed account
+// and Return send "login" with the password masked in the server's log, and
+// a launcher start enters with the launcher cookie and shows the Loading
+// page.
+#include "LoginTestScreen.h"
+
+#include "network/CurlClient.h"
+#include "gui/windows/GUIAlert.h"
+#include "network/VeskuServer.h"
+#include "screens/login/AuthenticationPage.h"
+#include "screens/login/LoadingPage.h"
+#include "screens/login/UsersPage.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/widgets/GUISimpleGear.h"
+#include "support/GameSession.h"
+#include "support/LocalServerProcess.h"
+#include "support/LoopbackTcp.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+using Modules::Login::Page::PageBase;
+
+class LoginEndToEnd : public testsupport::GuiTestScreen {
+protected:
+    void SetUp() override
+    {
+        setLanguageArgument("ru");
+        oldDomain_ = commandLineGameDomain;
+        oldUser_ = commandLineUser;
+        commandLineGameDomain.clear();
+        commandLineUser.clear();
+        ShellState::loginToken.clear();
+        GuiTestScreen::SetUp();
+        platform::setWritableFolderOverride(dir.path() + "/");
+        VeskuServer::destroyInstance();
+        Vesku::Network::Logic::ScriptClient::destroyInstance();
+        Vesku::Shard::Default::reset();
+        CrossShard::instance().reset();
+        testsupport::loadGuiBundleAtlas();
+        World::instance().setMainGui(nullptr);
+        root->removeChild(gui);
+        gui = MainGUI::create();
+        gui->setSize(1000, 800);
+        root->addChild(gui, 0.0f);
+        World::instance().setMainGui(gui);
+    }
+    void TearDown() override
+    {
+        gui->setState(MainGUI::StateTearDown);
+        Modules::Login::discardPendingCalls();
+        testsupport::resetGameSession();
+        CrossShard::instance().reset();
+        GuiTestScreen::TearDown();
+        commandLineGameDomain = oldDomain_;
+        commandLineUser = oldUser_;
+        setLanguageArgument("");
+    }
+    bool pump(const std::function<bool()>& done)
+    {
+        return testsupport::pumpUntil([&] {
+            frame();
+            return done();
+        });
+    }
+    std::shared_ptr<PageBase> top() const
+    {
+        const auto& frame = gui->getLoginFrame();
+        return frame && !frame->pageStack().empty() ? frame->pageStack().back() : nullptr;
+    }
+    testsupport::TempDir dir;
+    std::string oldDomain_, oldUser_;
+};
+
+TEST_F(LoginEndToEnd, TypedAccountAndReturnLogIn)
+{
+    testsupport::LocalServerProcess server({}, true, true);
+    ASSERT_TRUE(server.running());
+    Vesku::Network::CurlClient::setCaBundle(server.caFile());
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+    logintest::LogLines log;
+
+    gui->setState(MainGUI::StateLogin);
+    ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
+    auto frame = gui->getLoginFrame();
+    auto page = frame->authenticationPage;
+    ASSERT_EQ(top(), std::static_pointer_cast<PageBase>(page));
+    EXPECT_EQ(frame->pageTitleLabel->getText(), "Авторизация");
+
+    // Typed into the e-mail field, Tab, the password, then Return released.
+    ASSERT_TRUE(page->emailEdit->attachWithIME());
+    const std::string email = "player@tarvenor.local";
+    page->emailEdit->insertText(email.c_str(), int32_t(email.size()));
+    page->emailEdit->insertText("\t", 1);
+    EXPECT_TRUE(page->passwordEdit->isFocused());
+    page->passwordEdit->insertText("secret", 6);
+    Model::instance()->dispatchEvent(Evt::ReturnReleased, EventParams());
+    EXPECT_TRUE(frame->busyIndicator->isVisible());
+
+    ASSERT_TRUE(pump([&] { return top() == std::static_pointer_cast<PageBase>(frame->usersPage); }));
+    EXPECT_FALSE(frame->busyIndicator->isVisible());
+    EXPECT_EQ(frame->getAuthenticationData().email, email);
+    EXPECT_EQ(frame->getAuthenticationData().userAmfLongMap.size(), 1u);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.path() + "/settings/authentication.amf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const std::string serverLog = server.log();
+    EXPECT_NE(serverLog.find("<< script login form:"), std::string::npos);
+    EXPECT_NE(serverLog.find("password=********"), std::string::npos);
+    EXPECT_EQ(serverLog.find("=secret"), std::string::npos);
+    Vesku::Thread::Dispatcher::instance().runPending();
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_FALSE(log.contains("=secret"));
+}
+
+TEST_F(LoginEndToEnd, LauncherStartEntersWithItsCookieAndShowsTheLoadingPage)
+{
+    testsupport::LocalServerProcess server({}, true, true);
+    ASSERT_TRUE(server.running());
+    Vesku::Network::CurlClient::setCaBundle(server.caFile());
+    commandLineGameDomain = "127.0.0.1:" + std::to_string(server.httpsPort());
+    commandLineUser = "1001";
+    logintest::LogLines log;
+
+    gui->setState(MainGUI::StateLogin);
+    ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
+    auto frame = gui->getLoginFrame();
+    EXPECT_TRUE(frame->infoButtons.empty());
+    ASSERT_TRUE(pump([&] { return top() == std::static_pointer_cast<PageBase>(frame->loadingPage); }));
+    EXPECT_EQ(frame->pageTitleLabel->getText(), "Загрузка");
+    EXPECT_EQ(Vesku::Network::Logic::ScriptClient::instance().characterUid().value_or(0), 1001);
+    EXPECT_EQ(frame->getAuthenticationData().email, "player@tarvenor.local");
+
+    const std::string serverLog = server.log();
+    EXPECT_NE(serverLog.find("<< script enter form:"), std::string::npos);
+    EXPECT_NE(serverLog.find("user=********"), std::string::npos);
+    EXPECT_EQ(serverLog.find("=1001 "), std::string::npos);
+    Vesku::Thread::Dispatcher::instance().runPending();
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_FALSE(log.contains("user=1001"));
+}
+
+TEST_F(LoginEndToEnd, OneTimeTokenLogsInOnce)
+{
+    std::ofstream(dir.file("scenario.json")) << R"({"crossProjectTokens": {"tok-1": "player@tarvenor.local"}})";
+    testsupport::LocalServerProcess server({"--scenario", dir.file("scenario.json")}, true, true);
+    ASSERT_TRUE(server.running());
+    Vesku::Network::CurlClient::setCaBundle(server.caFile());
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+    ShellState::loginToken = "tok-1";
+
+    gui->setState(MainGUI::StateLogin);
+    ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
+    auto frame = gui->getLoginFrame();
+    EXPECT_TRUE(ShellState::loginToken.empty());
+    ASSERT_TRUE(pump([&] { return top() == std::static_pointer_cast<PageBase>(frame->usersPage); }));
+    EXPECT_FALSE(frame->authenticationPage->pageHidden);
+    EXPECT_NE(server.log().find("<< script checkCrossProjectToken form:"), std::string::npos);
+    EXPECT_EQ(server.log().find("tok-1"), std::string::npos);
+
+    // The token is spent: sent again it is refused.
+    Vesku::Network::Logic::ScriptClient::instance().checkCrossProjectToken("tok-1");
+    ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
+}
+
+} // namespace
