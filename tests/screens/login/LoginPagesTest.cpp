@@ -257,8 +257,9 @@ TEST_F(LoginPages, KindSelectCompactsStepByStepAsThePageGetsLower)
             state = 3;
         if (seen.empty() || seen.back() != state)
             seen.push_back(state);
-        if (state < 3)
+        if (state < 3) {
             EXPECT_GT(page->getFiller()->getHeight(), 0) << h;
+        }
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
 }

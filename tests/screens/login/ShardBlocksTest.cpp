@@ -121,8 +121,9 @@ TEST_F(ShardBlocks, BlocksFollowShardNickThenCodeAndLeaveUnknownShardsOut)
         // Collapsed after the fill, top to bottom on screen.
         EXPECT_TRUE(blocks[i]->getHeader()->isVisible());
         EXPECT_FALSE(blocks[i]->getExpandedPart()->isVisible());
-        if (i)
+        if (i) {
             EXPECT_LT(worldTop(blocks[i]), worldTop(blocks[i - 1]));
+        }
     }
     // The badge of the first block counts its two characters.
     EXPECT_NE(labelTexts(blocks[0]->getHeader()).find("персонажей: |2|"), std::string::npos);
@@ -210,8 +211,9 @@ TEST_F(ShardBlocks, ReadOnlyBlocksAreOpenWithoutHeaderAndTakeNoTouches)
         EXPECT_FALSE(block->getHeader()->isVisible());
         EXPECT_TRUE(block->getExpandedPart()->isVisible());
         for (const auto& child : block->getExpandedPart()->getChildren())
-            if (auto row = std::dynamic_pointer_cast<ItemFrame>(child))
+            if (auto row = std::dynamic_pointer_cast<ItemFrame>(child)) {
                 EXPECT_FALSE(row->isTouchEnabled());
+            }
     }
     list->setUsers({}, true);
     EXPECT_FALSE(list->hasContent());
