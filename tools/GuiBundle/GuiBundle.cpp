@@ -467,6 +467,9 @@ Image drawPicture(const Entry& e, TextPainter& text, const std::string& captionE
         const float w = float(e.w), h = float(e.h);
         drawThickLine(img, w * 0.3f, h * 0.3f, w * 0.7f, h * 0.7f, std::max(2.0f, w / 10.0f), {255, 255, 255});
         drawThickLine(img, w * 0.7f, h * 0.3f, w * 0.3f, h * 0.7f, std::max(2.0f, w / 10.0f), {255, 255, 255});
+    } else if (look.rfind("selected-", 0) == 0) {
+        // A chosen picture: its hue inside a bright rim.
+        drawPlate(img, hueOf(look.substr(9)), {255, 244, 150}, true);
     } else if (look.rfind("shadow-", 0) == 0) {
         // Black, strongest at the named side, fading to nothing.
         const std::string side = look.substr(7);

@@ -34,6 +34,7 @@
 // Ports default to 0 (any free port); the chosen ones are printed and written to
 // the port file as "tcp=N\nhttp=N\nhttps=N\nca=PATH\n".
 
+#include "AccountActions.h"
 #include "Scenario.h"
 #include "TestCertificates.h"
 
@@ -268,7 +269,8 @@ public:
 
     // ---- account script --------------------------------------------------
     core::Amf scriptReply(const std::string& action, const std::map<std::string, std::string>& form,
-                          const std::map<std::string, std::string>& cookies, bool https)
+                          const std::map<std::string, std::string>& cookies, bool https,
+                          const std::string& shard = std::string())
     {
         core::Amf r = core::Amf::makeArray();
         auto param = [&](const char* k) {
@@ -281,8 +283,18 @@ public:
                     return c.second;
             return std::string();
         };
+        if (!accountActions_)
+            accountActions_ = std::make_unique<AccountActions>(
+                scenario_.doc, [this](const std::string& email) { return tokenFor(email); },
+                [this](const std::string& token) {
+                    auto it = tokens_.find(token);
+                    return it == tokens_.end() ? std::string() : it->second;
+                });
+        if (auto answered = accountActions_->answer({action, form, cookie("account"), shard},
+                                                    [&](const std::string& nick) { return sessionReply(nick, https); }))
+            return *answered;
         const core::Amf* account = nullptr;
-        if (action == "login" || action == "getUsers" || action == "mergeAccount") {
+        if (action == "login" || action == "getUsers") {
             const std::string email = param("email");
             const std::string password = param("password");
             if (!email.empty()) {
@@ -299,10 +311,6 @@ public:
                 r["error"] = "Неверный e-mail или пароль";
                 return r;
             }
-        } else if (action == "createAccount") {
-            r["status"] = false;
-            r["error"] = "Регистрация на локальном сервере недоступна";
-            return r;
         } else if (action == "checkCrossProjectToken") {
             account = takeCrossProjectToken(param("token"));
             if (!account)
@@ -321,8 +329,7 @@ public:
             r["setCookie[account]"] = token;
             return r;
         }
-        if (action == "enter" || action == "createGuest" || action == "createUser" ||
-            action == "guestPostRegister" || action == "adminEnter") {
+        if (action == "enter" || action == "adminEnter") {
             std::string nick;
             int32_t cid = 1;
             std::string email;
@@ -342,7 +349,8 @@ public:
                     r["error"] = "Требуется авторизация";
                     return r;
                 }
-                email = (*a)["email"].toString();
+                // A guest account has no e-mail of its own.
+                email = (*a)["guest"].toBool() ? std::string() : (*a)["email"].toString();
                 // A uid of another account's character is refused.
                 for (const auto& u : (*a)["users"].dense())
                     if (uid.empty() || u["uid"].toString() == uid) {
@@ -357,39 +365,43 @@ public:
             } else {
                 nick = param("nick").empty() ? "Гость" + randomHex(4) : param("nick");
             }
-            const std::string key = randomHex(32);
-            keys_[key] = nick;
-            const std::string sid = randomHex(16);
-            httpSessions_[sid];
-            r["status"] = true;
-            r["host"] = "127.0.0.1";
-            r["port"] = int32_t(tcpPort);
-            r["http"] = std::string(https ? "https" : "http") + "://127.0.0.1:" +
-                        std::to_string(https ? httpsPort : httpPort) + "/game/" + sid;
-            r["env"] = scenario_.env();
-            r["cid"] = cid;
-            r["key"] = key;
-            r["lang"] = scenario_.lang();
-            r["email"] = email;
-            // With the scheme: files are fetched from the road the player took.
-            r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
-            r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
-            r["init_time"] = nowSeconds();
-            addWorldAddresses(r);
-            return r;
-        }
-        if (action == "changePassword" || action == "getResetPasswordCode" ||
-            action == "confirmResetPasswordCode") {
-            r["status"] = true;
-            return r;
+            return sessionReply(nick, https, cid, email);
         }
         r["status"] = false;
         r["error"] = "Неизвестное действие";
         return r;
     }
 
+    // A granted game session for the nick: the "enter" answer.
+    core::Amf sessionReply(const std::string& nick, bool https, int32_t cid = 1, const std::string& email = "")
+    {
+        core::Amf r = core::Amf::makeArray();
+        const std::string key = randomHex(32);
+        keys_[key] = nick;
+        const std::string sid = randomHex(16);
+        httpSessions_[sid];
+        r["status"] = true;
+        r["host"] = "127.0.0.1";
+        r["port"] = int32_t(tcpPort);
+        r["http"] = std::string(https ? "https" : "http") + "://127.0.0.1:" +
+                    std::to_string(https ? httpsPort : httpPort) + "/game/" + sid;
+        r["env"] = scenario_.env();
+        r["cid"] = cid;
+        r["key"] = key;
+        r["lang"] = scenario_.lang();
+        r["email"] = email;
+        // With the scheme: files are fetched from the road the player took.
+        r["info_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
+        r["game_domain"] = std::string(https ? "https://" : "http://") + hostFor(https);
+        r["init_time"] = nowSeconds();
+        addWorldAddresses(r);
+        return r;
+    }
+
     core::Amf crossShard(bool https) const
     {
+        if (auto several = AccountActions::shardList(scenario_.doc, hostFor(https)))
+            return *several;
         core::Amf doc = core::Amf::makeArray();
         core::Amf shard = scenario_.shard();
         const std::string code = shard["code"].toString().empty() ? "local" : shard["code"].toString();
@@ -665,6 +677,7 @@ private:
     std::map<std::string, std::string> tokens_; // account token -> e-mail
     std::set<std::string> usedCrossProjectTokens_;
     std::map<std::string, std::string> keys_;   // enter key -> nick
+    std::unique_ptr<AccountActions> accountActions_;
     std::map<std::string, int> fileAnswers_;    // path -> answers given
     std::vector<std::shared_ptr<std::function<void()>>> floods_;
 
@@ -918,7 +931,9 @@ private:
     void route()
     {
         logLine(std::string(https_ ? "HTTPS " : "HTTP ") + method_ + " " + target_.substr(0, target_.find('?')));
-        const std::string path = target_.substr(0, target_.find('?'));
+        // A shard's addresses ("/s/<code>/...") are the server's own.
+        std::string shard;
+        const std::string path = AccountActions::splitShardPath(target_.substr(0, target_.find('?')), shard);
         if (server_.fault() == "http-error") {
             respond(500, "text/plain", {'f', 'a', 'u', 'l', 't'}, false);
             return;
@@ -950,7 +965,7 @@ private:
                     line += " " + c.first + "=" + Vesku::Log::maskedValue();
                 logLine(line);
             }
-            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_);
+            core::Amf reply = server_.scriptReply(q["action"], form, cookies(), https_, shard);
             logLine(">> script " + q["action"] + " " + maskedDump(reply));
             respond(200, "application/octet-stream", reply.encodeToBytes(), false);
             return;

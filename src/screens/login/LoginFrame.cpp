@@ -22,6 +22,7 @@
 #include "screens/login/ManagePage.h"
 #include "screens/login/MergePage.h"
 #include "screens/login/PendingCalls.h"
+#include "screens/login/UsersListPanel.h"
 #include "screens/login/UsersPage.h"
 #include "screens/main/MainGUI.h"
 
@@ -34,11 +35,6 @@ namespace loginframe_detail {
 
 const Evt kFrameEvents[] = {Evt::LoginActionLogin, Evt::LoginActionEnter, Evt::LoginActionNoAdditionalData,
                             Evt::NetworkError, Evt::LoadFailed};
-
-std::string colourWrap(const std::string& colour, const std::string& text)
-{
-    return "<font color=" + colour + ">" + text + "</font>";
-}
 
 std::string namedColourHash(const char* name)
 {
@@ -226,10 +222,10 @@ void Frame::prepareMerge(const Vesku::Login::Event::ActionLogin& reply)
     const std::string red = loginframe_detail::namedColourHash("red");
     const std::string description =
         safeFormat(localizeText("Все персонажи с аккаунта %s будут перенесены на аккаунт %s."),
-                   loginframe_detail::colourWrap(green, reply.email),
-                   loginframe_detail::colourWrap(green, account_.email)) +
+                   Page::Users::fontColorMarkup(green, reply.email),
+                   Page::Users::fontColorMarkup(green, account_.email)) +
         "<br>" +
-        loginframe_detail::colourWrap(red, safeFormat(localizeText("Аккаунт %s будет удалён."), reply.email));
+        Page::Users::fontColorMarkup(red, safeFormat(localizeText("Аккаунт %s будет удалён."), reply.email));
     const std::map<int64_t, Vesku::Login::User> none;
     mergePage->prepare(reply.email, mergePassword_, description, reply.users ? *reply.users : none);
     showMergePage();

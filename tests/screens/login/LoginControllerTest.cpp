@@ -30,6 +30,8 @@ namespace {
 using logintest::LoginTestScreen;
 using Modules::Login::Page::PageBase;
 using namespace Vesku::Login;
+// The account script's character, not the game data record of the same name.
+using Vesku::Login::User;
 
 bool labelTreeHas(const GUIWidget& widget, const std::string& text)
 {
