@@ -1,6 +1,7 @@
 #include "media/Audio.h"
 
 #include "engine/CCFileUtils.h"
+#include "media/MusicPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -112,7 +113,15 @@ uint32_t playSound(const std::string& name)
         file += ".ogg";
     const std::string path = cocos2d::fullPathForFilename(file);
     openAudio();
-    return playSoundFile(path);
+    // At most a few effects start together; the frame step lets the count
+    // decay.
+    MusicPlayer& limiter = MusicPlayer::instance();
+    if (!limiter.mayStartEffect())
+        return 0;
+    const uint32_t id = playSoundFile(path);
+    if (id)
+        limiter.effectStarted();
+    return id;
 }
 
 uint32_t playSoundFile(const std::string& path)

@@ -1,5 +1,9 @@
 #include "media/MusicPlayer.h"
 
+#include "engine/CCFileUtils.h"
+#include "media/Audio.h"
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace music_player_test {
@@ -82,6 +86,25 @@ TEST(MusicPlayer, EffectLimiterDecaysOnePerPeriod)
     for (int i = 0; i < 4; ++i)
         player.step(0.25f, false);
     EXPECT_EQ(player.recentEffects, 0);
+}
+
+// The game's sound effects go through the limiter.
+TEST(MusicPlayer, TheFourthEffectWithinAPeriodDoesNotStart)
+{
+    const std::string savedRoot = cocos2d::getResourceRoot();
+    cocos2d::setResourceRoot(testsupport::binaryDir());
+    setSoundVolume(1.0f);
+    if (audioUnavailable())
+        GTEST_SKIP() << "no audio device (the tests use SDL_AUDIODRIVER=dummy)";
+    MusicPlayer& limiter = MusicPlayer::instance();
+    limiter.recentEffects = 0;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(playSound("bag"), 0u) << i;
+    EXPECT_EQ(playSound("bag"), 0u);
+    limiter.step(MusicPlayer::EffectDecayPeriod, false);
+    EXPECT_NE(playSound("bag"), 0u);
+    limiter.recentEffects = 0;
+    cocos2d::setResourceRoot(savedRoot);
 }
 
 } // namespace music_player_test
