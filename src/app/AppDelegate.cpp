@@ -12,6 +12,7 @@
 #include "engine/CCShader.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
+#include "fight/CommandsManager.h"
 #include "media/MP_Device_WRAP.h"
 #include "media/MP_Manager.h"
 #include "network/Dispatcher.h"
@@ -80,6 +81,7 @@ bool AppDelegate::launch()
         particles.atlasStep = 1;
         particles.atlasScaleStep = 0.1f;
     }
+    CommandsManager::instance();
 
     // The first load steps: the GUI atlas, then the atlas of this run's
     // language, on a controller of their own.

@@ -14,6 +14,13 @@
 #include "engine/CCImage.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/EngineShutdown.h"
+#include "features/quests/TutorialManager.h"
+#include "features/seafight/SeaFightModel.h"
+#include "fight/CommandsManager.h"
+#include "media/BinaryBattleManager.h"
+#include "media/SkeletonAnimationManager.h"
+#include "media/SkeletonDecorationManager.h"
+#include "swf/TAnimationsManager.h"
 #include "engine/GLState.h"
 #include "data/World.h"
 #include "network/NetworkManager.h"
@@ -115,11 +122,18 @@ void shutdownGame()
         ResourceManager::instance().fileCache().save();
         ResourceManager::instance().restartWorker();
     }
+    CommandsManager::instance().clear();
     FightModel::instance().reset();
+    TutorialManager::instance().reset();
     Modules::Login::discardPendingCalls();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     World::instance().deleteConnectionKeeper();
     VeskuServer::destroyInstance();
+    BinaryBattleManager::instance()->clear();
+    SkeletonDecorationManager::instance()->clear();
+    SkeletonAnimationManager::instance()->clear();
+    SeaFightModel::instance().reset();
+    TAnimationsManager::instance()->clear();
     World::instance().deleteUser();
     if (Vesku::Network::NetworkManager::exists())
         Vesku::Network::NetworkManager::instance().stop();

@@ -29,6 +29,37 @@
 #include "resources/ResourceManager.h"
 #include "resources/FileCache.h"
 #include "resources/TextureUtils.h"
+#include "app/IntroVideos.h"
+#include "data/LoadFileInfo.h"
+#include "data/loaders/AmfLoader.h"
+#include "data/loaders/CompareDataFilesLoader.h"
+#include "data/loaders/ConfigLoader.h"
+#include "data/loaders/DataFilesLoader.h"
+#include "data/loaders/ForegroundFilesLoader.h"
+#include "data/loaders/GuiParticlesPreloader.h"
+#include "data/loaders/LocaleAtlasPreloader.h"
+#include "data/loaders/SettingsLoader.h"
+#include "data/AmfRecord.h"
+#include "protocol/ServerEventCode.h"
+#include "protocol/SmallReplies.h"
+#include "resources/BundleFiles.h"
+#include "resources/URI.h"
+#include "engine/CCFileUtils.h"
+#include "app/Locale.h"
+#include "media/Audio.h"
+#include "features/misc/LogRecordsProvider.h"
+#include "features/quests/TutorialManager.h"
+#include "features/seafight/SeaFightModel.h"
+#include "fight/CommandsManager.h"
+#include "fight/FightModel.h"
+#include "media/BinaryBattleManager.h"
+#include "media/MusicPlayer.h"
+#include "media/ParticlesEffects.h"
+#include "media/SkeletonAnimationManager.h"
+#include "media/SkeletonDecorationManager.h"
+#include "network/ScriptClient.h"
+#include "network/ShardList.h"
+#include "swf/TAnimationsManager.h"
 
 #include <utility>
 
@@ -42,6 +73,11 @@ struct World::Data {
     std::unique_ptr<ConnectionKeeper> connectionKeeper;
     cocos2d::CCPoint lastTouch;
     std::shared_ptr<MainGUI> mainGui;
+    std::shared_ptr<ParticlesEffects> particlesLayer;
+    std::shared_ptr<LogRecordsProvider> logRecords;
+    std::weak_ptr<LoadViewInterface> loginLoadView;
+    bool particlesQueued = false;
+    std::optional<std::string> previousLocaleAtlasLang;
 };
 
 struct World::LanguageData {
@@ -60,8 +96,13 @@ World::World()
 {
     // The hubs that the session's windows leave on their way out exist
     // before World, so they are destroyed after it at program exit.
-    Model::instance();
+    Model* model = Model::instance();
     Updater::instance();
+    data_->logRecords = std::make_shared<LogRecordsProvider>();
+    model->addListener(Evt::LogRecord, data_->logRecords.get());
+    ResourceManager::instance();
+    data_->connectionKeeper.reset(new ConnectionKeeper);
+    ConnectionKeeper::setReturnToLogin([] { World::instance().resetSession(); });
     // Formulas of the static data read the game through these.
     static const WorldExpressionTables tablesHook;
     static const WorldExpressionModels modelsHook;
@@ -75,15 +116,33 @@ World::World()
         return colors;
     });
     cocos2d::GLView::setRootLayerSource([] { return World::instance().rootLayer(); });
-    cocos2d::initWritablePaths();
+    if (cocos2d::getWritablePath().empty())
+        cocos2d::initWritablePaths();
     setGameLoadCount(getGameLoadCount());
+    loadTranslationAtStart();
+    model->addListener(Evt::ServerEvent, this);
+    model->addListener(Evt::PlayEffect, this);
 }
 
 World::~World()
 {
+    TAnimationsManager::release();
+    data_->connectionKeeper.reset();
+    user_.reset();
     // The main window's widgets reach the window through getMainGui while it
     // is taken apart: the slot is empty before the window goes.
     releaseMainGui();
+    if (auto layer = std::move(data_->particlesLayer)) {
+        layer->unsubscribeAll();
+        layer->removeAllChildren();
+    }
+    data_->rootLayer.reset();
+    if (data_->logRecords) {
+        data_->logRecords->unsubscribeAll();
+        data_->logRecords.reset();
+    }
+    data_->particlesQueued = false;
+    unsubscribeAll();
     setExpressionTables(nullptr);
     setExpressionModels(nullptr);
     setClientColorsSource(nullptr);
@@ -103,6 +162,9 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
+    CommandsManager::instance().update(dt);
+    MusicPlayer::instance().update(dt);
+    TAnimationsManager::instance()->update();
     Vesku::Network::BackgroundDownloader::instance().update(dt);
     runPhaseMachine(dt);
     runFinishedLoaders();
@@ -119,6 +181,9 @@ void World::runPhaseMachine(float dt)
         // The video node has no decoder and never plays, so the logo phase
         // ends on the frame after it began.
         data_->phaseTimer1 += dt;
+        if (data_->mainGui)
+            data_->mainGui->showLoginScreenImage(true);
+        MusicPlayer::instance().stopNow();
         data_->loginPhase = 2;
         view.removeBackgroundVideo();
         break;
@@ -131,6 +196,7 @@ void World::runPhaseMachine(float dt)
         break;
     case 4:
         view.removeBackgroundNode();
+        MusicPlayer::instance().stopNow();
         data_->loginPhase = 5;
         break;
     default:
@@ -163,6 +229,7 @@ void World::runEnterSequence()
         languageData_->languageOverride = lang.toString();
     else
         languageData_->languageOverride.reset();
+    Vesku::Shard::Default::renew(languageData_->languageOverride.value_or(getClientLanguage()));
     if (ResourceManager::exists())
         ResourceManager::instance().fileCache().save();
     data_->loginPhase = 4;
@@ -171,6 +238,7 @@ void World::runEnterSequence()
     if (kind > 0)
         user_->kind = kind;
     buildOffersIndex();
+    data_->previousLocaleAtlasLang.reset();
     if (data_->mainGui)
         data_->mainGui->setState(MainGUI::StateLocation);
     server.enter();
@@ -204,10 +272,24 @@ void World::createMainGui()
 {
     if (data_->sessionRestarted == 1) {
         if (data_->mainGui)
+            data_->mainGui->showLoginScreenImage(true);
+        MusicPlayer& music = MusicPlayer::instance();
+        music.forgetTrack();
+        openAudio();
+        music.releaseStream();
+        if (data_->mainGui)
             data_->mainGui->setState(MainGUI::StateLogin);
     } else if (data_->sessionRestarted == 0) {
-        if (data_->loginPhase == 0)
+        if (data_->loginPhase == 0) {
             data_->loginPhase = 1;
+            loadIntroVideoList();
+        }
+        if (!data_->particlesLayer) {
+            data_->particlesLayer = ParticlesEffects::create();
+            Model::instance()->addListener(Evt::EffectState, data_->particlesLayer.get());
+            if (data_->rootLayer)
+                data_->rootLayer->addChild(data_->particlesLayer, 1);
+        }
         if (!data_->mainGui) {
             data_->mainGui = MainGUI::create();
             if (data_->rootLayer && data_->mainGui)
@@ -223,10 +305,21 @@ void World::resetSession()
     Vesku::Network::BackgroundDownloader::instance().stop();
     if (data_->mainGui)
         data_->mainGui->setState(MainGUI::StateTearDown);
+    cocos2d::initWritablePaths();
+    CommandsManager::instance().clear();
+    FightModel::instance().reset();
+    TutorialManager::instance().reset();
+    Vesku::Network::Logic::ScriptClient::destroyInstance();
     if (ResourceManager::exists())
         ResourceManager::instance().restartWorker();
     data_->connectionKeeper.reset(new ConnectionKeeper);
     VeskuServer::destroyInstance();
+    BinaryBattleManager::instance()->clear();
+    SkeletonDecorationManager::instance()->clear();
+    SkeletonAnimationManager::instance()->clear();
+    SeaFightModel::instance().reset();
+    TAnimationsManager::instance()->clear();
+    data_->previousLocaleAtlasLang.reset();
     WorldData& d = *tables_;
     d.timezoneOffset = 0;
     data_->phaseTimer1 = data_->phaseTimer2 = 0.0f;
@@ -239,6 +332,7 @@ void World::resetSession()
     d.seaFightSettings_ = SeaFightSettings();
     d.fightSettings_ = FightSettings();
     resetStaticDataIndexes();
+    loadIntroVideoList();
     data_->loginPhase = 3;
     data_->sessionRestarted = 1;
     createMainGui();
@@ -265,7 +359,6 @@ void World::setStartupLoader(std::shared_ptr<LoadController> loader)
 const std::shared_ptr<LoadController>& World::dataLoader() const { return tables_->dataLoader; }
 void World::setDataLoader(std::shared_ptr<LoadController> loader) { std::swap(tables_->dataLoader, loader); }
 
-void World::onLoginButton() {}
 
 // ---- The player model
 
@@ -321,6 +414,11 @@ void World::setTranslation(AmfMap<std::string> table, const std::string& fileNam
         tables_->pendingTranslation = std::move(table);
         data_->pendingTranslationSet = true;
     }
+    // The list remembers only tables loaded from a file, and only once the
+    // game server's enter record names the language.
+    if (fileName.empty() || !VeskuServer::exists() || VeskuServer::instance().entryRecord.isUndefined())
+        return;
+    updateTranslationList(fileName);
 }
 
 const AmfMap<std::string>& World::getPendingTranslation() const { return tables_->pendingTranslation; }
@@ -532,6 +630,14 @@ const std::shared_ptr<MainGUI>& World::getMainGui() const
     return data_->mainGui;
 }
 
+const std::shared_ptr<ParticlesEffects>& World::particlesLayer() const { return data_->particlesLayer; }
+
+const std::shared_ptr<LogRecordsProvider>& World::logRecords() const { return data_->logRecords; }
+
+bool World::particlesQueued() const { return data_->particlesQueued; }
+
+const std::optional<std::string>& World::previousLocaleAtlasLang() const { return data_->previousLocaleAtlasLang; }
+
 void World::setMainGui(std::shared_ptr<MainGUI> gui)
 {
     // The old window goes after the new one is in place (see releaseMainGui).
@@ -547,4 +653,173 @@ void World::releaseMainGui()
 void hideKeyboard()
 {
     cocos2d::CCIMEDispatcher::sharedDispatcher()->detachCurrentDelegate();
+}
+
+// ---- Server events and effects
+
+void World::onEvent(Evt code, EventDispatcher*, const EventParams& params)
+{
+    if (code == Evt::ServerEvent) {
+        const std::shared_ptr<BaseEvent> event = getAnyValue<std::shared_ptr<BaseEvent>>(params, "evt", nullptr);
+        if (!event)
+            return;
+        if (event->code == static_cast<int32_t>(ServerEventCode::EnterReply)) {
+            if (auto reply = std::dynamic_pointer_cast<EnterReply>(event)) {
+                EventParams e;
+                e["event"] = reply;
+                Model::instance()->queueEvent(Evt::EnterReply, e);
+            }
+        } else if (event->code == static_cast<int32_t>(ServerEventCode::NewLogin)) {
+            Model::instance()->queueEvent(Evt::NewLogin);
+        }
+        return;
+    }
+    if (code != Evt::PlayEffect || !data_->particlesLayer)
+        return;
+    const std::string* state = findAnyValue<std::string>(params, "state");
+    const std::string* name = findAnyValue<std::string>(params, "name");
+    if (!state || !name)
+        return;
+    if (*state != "play") {
+        data_->particlesLayer->removeEffect(*name);
+        return;
+    }
+    const bool* loop = findAnyValue<bool>(params, "loop");
+    const int32_t* x = findAnyValue<int32_t>(params, "x");
+    const int32_t* y = findAnyValue<int32_t>(params, "y");
+    const float* scale = findAnyValue<float>(params, "scale");
+    if (!loop || !x || !y || !scale)
+        return;
+    data_->particlesLayer->playEffect(*name, *loop, *x, *y, *scale);
+}
+
+// ---- The log-in's data load
+
+void World::onLoginButton()
+{
+    std::vector<std::shared_ptr<LoadItemInterface>> steps;
+    if (!data_->particlesQueued) {
+        steps.push_back(std::make_shared<GuiParticlesPreloader>());
+        data_->particlesQueued = true;
+    }
+    auto cachedList = std::make_shared<std::vector<LoadFileInfo>>();
+    auto currentList = std::make_shared<std::vector<LoadFileInfo>>();
+    auto compare =
+        std::make_shared<CompareDataFilesLoader>(localizeText("Раскрываются небеса"), cachedList, currentList);
+    steps.push_back(std::make_shared<ConfigLoader>(localizeText("Отступает Изначальный Хаос")));
+    steps.push_back(std::make_shared<SettingsLoader>(localizeText("Разгораются светила"), compare));
+    steps.push_back(std::make_shared<DataFilesLoader>(localizeText("Образуется твердь"), &cachedDataFilesUrl, cachedList));
+    steps.push_back(std::make_shared<DataFilesLoader>(localizeText("Появляется вода"), &currentDataFilesUrl, currentList));
+    // The comparison runs once both lists are in.
+    steps.push_back(compare);
+    steps.push_back(std::make_shared<AmfLoader>(localizeText("Мир обновляется")));
+    if (tables_->promoVideoWanted)
+        steps.push_back(std::make_shared<ForegroundFilesLoader>(localizeText("Мир наполняется светом"),
+                                                                localizeText("Дождитесь, пока загрузится видео"),
+                                                                localizeText("Загрузить видео позже")));
+    const core::Amf& lang = VeskuServer::instance().entryRecord["lang"];
+    const std::string language = lang.isString() ? lang.toString() : std::string();
+    if (!language.empty() && language != languageData_->localeLanguage) {
+        steps.push_back(std::make_shared<LocaleAtlasPreloader>(language));
+        data_->previousLocaleAtlasLang = languageData_->localeLanguage;
+        languageData_->localeLanguage = language;
+    }
+    auto loader = std::make_shared<LoadController>();
+    setDataLoader(loader);
+    loader->load(steps, data_->loginLoadView.lock());
+}
+
+void World::setLoginLoadView(const std::shared_ptr<LoadViewInterface>& view) { data_->loginLoadView = view; }
+
+// ---- Translation at start and the translation list
+
+namespace world_translation_detail {
+
+// The number of a "ux=<digits>" query; none for any other query.
+std::optional<uint64_t> uxNumber(const std::string& query)
+{
+    if (query.size() < 4 || query.compare(0, 3, "ux=") != 0 || query.size() > 3 + 19)
+        return std::nullopt;
+    uint64_t n = 0;
+    for (size_t i = 3; i < query.size(); ++i) {
+        if (query[i] < '0' || query[i] > '9')
+            return std::nullopt;
+        n = n * 10 + uint64_t(query[i] - '0');
+    }
+    return n;
+}
+
+// Whether the stored location's table is older than the new one's: two
+// "ux=" numbers compare as numbers, anything else byte by byte.
+bool storedIsOlder(const std::string& storedQuery, const std::string& newQuery)
+{
+    const auto a = uxNumber(storedQuery);
+    const auto b = uxNumber(newQuery);
+    if (a && b)
+        return *a < *b;
+    return storedQuery < newQuery;
+}
+
+bool readWholeAmf(const std::string& path, core::Amf& value)
+{
+    if (path.empty())
+        return false;
+    const cocos2d::CCFileData bytes = cocos2d::readFileData(path);
+    if (!bytes.getBytes() || bytes.getSize() == 0 || bytes.getSize() > uint64_t(INT32_MAX))
+        return false;
+    const int32_t length = int32_t(bytes.getSize());
+    return value.decode(bytes.getBytes(), length) == length;
+}
+
+} // namespace world_translation_detail
+
+std::string World::translationFileAtStart(const std::string& lang)
+{
+    std::string file;
+    const auto list = readTranslationList();
+    auto entry = list.find(lang);
+    if (entry != list.end()) {
+        const URI location(entry->second);
+        file = ResourceManager::instance().fileCache().getCachedFilePath(location.path, location.query);
+    }
+    if (file.empty()) {
+        auto shipped = defaultTranslationFile(lang);
+        if (!shipped)
+            shipped = defaultTranslationFile("en");
+        if (shipped) {
+            const std::string found = findBundleFile(shipped->first, shipped->second);
+            if (!found.empty())
+                file = cocos2d::fullPathForFilename(found);
+        }
+    }
+    return file;
+}
+
+void World::loadTranslationAtStart()
+{
+    const std::string file = translationFileAtStart(getClientLanguage());
+    core::Amf value;
+    if (world_translation_detail::readWholeAmf(file, value))
+        setTranslation(readAmfMap<std::string>(value));
+}
+
+void World::updateTranslationList(const std::string& source)
+{
+    const core::Amf& lang = VeskuServer::instance().entryRecord["lang"];
+    const std::string key = lang.toString();
+    auto list = readTranslationList();
+    auto entry = list.find(key);
+    if (entry != list.end()) {
+        if (!world_translation_detail::storedIsOlder(URI(entry->second).query, URI(source).query))
+            return;
+        entry->second = source;
+    } else {
+        list[key] = source;
+    }
+    std::vector<std::pair<std::string, std::string>> ordered(list.begin(), list.end());
+    std::sort(ordered.begin(), ordered.end());
+    core::Amf document = core::Amf::makeArray();
+    for (const auto& member : ordered)
+        document[member.first] = core::Amf(member.second);
+    document.writeToFile(translationListPath());
 }

@@ -10,6 +10,7 @@
 
 #include "data/AmfLongMap.h"
 #include "data/AmfMap.h"
+#include "core/EventListener.h"
 #include "data/StaticTableList.h"
 #include "engine/CCTouch.h"
 
@@ -21,6 +22,9 @@ class Amf;
 }
 
 class LoadController;
+class LoadViewInterface;
+class LogRecordsProvider;
+class ParticlesEffects;
 struct WorldData;
 class UserVO;
 class MainGUI;
@@ -31,9 +35,16 @@ struct RecommendedStoreItem;
 
 // The root object of the game: owns the static data store and the session's
 // models, and runs the per-frame step. Reached only through instance().
-class World {
+class World : public EventListener {
 public:
     static World& instance();
+
+    // The enter reply (server code 190) becomes Evt::EnterReply (276) with
+    // "event", the push "newLogin" Evt::NewLogin (275), both queued for the
+    // next frame; Evt::PlayEffect plays ("state" "play" with "name", "loop",
+    // "x", "y", "scale") or removes (any other "state") an effect on the
+    // particles layer.
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
 
     // One frame of the client, with the frame's time in seconds: hands over
     // what other threads and deferred work left for the main thread, ticks
@@ -96,6 +107,11 @@ public:
     void set##Name(StaticTableKind::Kind<Type> table TARVENOR_WORLD_SETTER_SOURCE_##Kind);
     TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_ACCESS)
 #undef TARVENOR_WORLD_TABLE_ACCESS
+    // The translation file read at start for the language: the cached copy
+    // the translation list names for it, else the shipped file of the
+    // language ("en"'s for a language without one); empty when neither is
+    // there.
+    static std::string translationFileAtStart(const std::string& language);
     // setTranslation: the table of "translation" (MD5 digest of a Russian
     // source text, 32 lowercase hex digits, to its translation). With a file
     // name it is held back as the pending translation; without one it
@@ -153,6 +169,14 @@ public:
     // The log-in's data load, started by the login screen after a granted
     // enter.
     void onLoginButton();
+    // The page that shows the log-in's data load (held weakly); the next
+    // onLoginButton hands it to the load controller.
+    void setLoginLoadView(const std::shared_ptr<LoadViewInterface>& view);
+    // Whether the particle files were queued (once per run).
+    bool particlesQueued() const;
+    // The language of the locale atlas that the log-in's load replaced;
+    // cleared again by the enter sequence.
+    const std::optional<std::string>& previousLocaleAtlasLang() const;
     // ---- end of the load pipeline
 
     // ---- Queries over the static data (data/WorldConstants.cpp,
@@ -235,7 +259,8 @@ public:
     // language.
     const std::optional<std::string>& languageOverride() const;
     void setLanguageOverride(std::optional<std::string> language);
-    // The locale language chosen at launch.
+    // The language of the loaded locale atlas (the launch loads the locale
+    // language's; a log-in under another language loads that one's).
     const std::string& localeLanguage() const;
     void setLocaleLanguage(const std::string& language);
     // ---- end of language
@@ -243,13 +268,18 @@ public:
     // ---- The game screen: the one main window, absent before it is made
     const std::shared_ptr<MainGUI>& getMainGui() const;
     void setMainGui(std::shared_ptr<MainGUI> gui);
+    // The node that hosts the effects of Evt::PlayEffect; made by the first
+    // createMainGui.
+    const std::shared_ptr<ParticlesEffects>& particlesLayer() const;
+    // The log records collected for the in-game log window.
+    const std::shared_ptr<LogRecordsProvider>& logRecords() const;
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
 private:
     World();
-    ~World();
+    ~World() override;
 
     struct Data;
     std::unique_ptr<Data> data_;
@@ -258,6 +288,8 @@ private:
     void runFinishedLoaders();
     void runEnterSequence();
     void resetPaymentProducts();
+    void loadTranslationAtStart();
+    void updateTranslationList(const std::string& source);
     // Empties the main window's slot, then lets the window go.
     void releaseMainGui();
 

@@ -1,6 +1,7 @@
 #include "media/Audio.h"
 
 #include "engine/CCFileUtils.h"
+#include "media/MusicPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -25,26 +27,42 @@ struct AudioState {
     uint32_t nextSoundId = 1;
     // Touched by the mixer's channel-finished callback too, under its lock.
     std::map<uint32_t, PlayingSound> playing;
+    // Chunks of finished effects, freed on the main thread: the mixer still
+    // reads a chunk after its callback returns.
+    std::vector<Mix_Chunk*> finished;
 };
 
+// Never destroyed: the mixer's thread may still call back while the program
+// exits.
 AudioState& audio()
 {
-    static AudioState state;
-    return state;
+    static AudioState* state = new AudioState;
+    return *state;
 }
 
 // The mixer calls this with its audio lock held when an effect ends or is
-// halted; the chunk it played is freed here.
+// halted; the chunk it played is freed later on the main thread.
 void onChannelFinished(int channel)
 {
-    auto& playing = audio().playing;
-    for (auto it = playing.begin(); it != playing.end(); ++it) {
+    auto& a = audio();
+    for (auto it = a.playing.begin(); it != a.playing.end(); ++it) {
         if (it->second.channel == channel) {
-            Mix_FreeChunk(it->second.chunk);
-            playing.erase(it);
+            a.finished.push_back(it->second.chunk);
+            a.playing.erase(it);
             return;
         }
     }
+}
+
+// Frees the chunks of effects that have finished (main thread).
+void freeFinishedChunks()
+{
+    std::vector<Mix_Chunk*> chunks;
+    SDL_LockAudio();
+    chunks.swap(audio().finished);
+    SDL_UnlockAudio();
+    for (Mix_Chunk* chunk : chunks)
+        Mix_FreeChunk(chunk);
 }
 
 } // namespace
@@ -95,7 +113,15 @@ uint32_t playSound(const std::string& name)
         file += ".ogg";
     const std::string path = cocos2d::fullPathForFilename(file);
     openAudio();
-    return playSoundFile(path);
+    // At most a few effects start together; the frame step lets the count
+    // decay.
+    MusicPlayer& limiter = MusicPlayer::instance();
+    if (!limiter.mayStartEffect())
+        return 0;
+    const uint32_t id = playSoundFile(path);
+    if (id)
+        limiter.effectStarted();
+    return id;
 }
 
 uint32_t playSoundFile(const std::string& path)
@@ -103,6 +129,7 @@ uint32_t playSoundFile(const std::string& path)
     AudioState& a = audio();
     if (!a.opened || a.unavailable || path.empty())
         return 0;
+    freeFinishedChunks();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk)
         return 0;
@@ -121,6 +148,8 @@ uint32_t playSoundFile(const std::string& path)
 
 size_t playingSoundCount()
 {
+    if (audio().opened && !audio().unavailable)
+        freeFinishedChunks();
     SDL_LockAudio();
     const size_t n = audio().playing.size();
     SDL_UnlockAudio();

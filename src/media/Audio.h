@@ -15,7 +15,8 @@ float soundVolume();
 void setSoundVolume(float level);
 
 // Plays "sounds/" + name (+ ".ogg") from the application's resources; the id
-// of the playing effect, 0 when nothing plays.
+// of the playing effect, 0 when nothing plays (also while the music player's
+// effect limiter holds effects back).
 uint32_t playSound(const std::string& name);
 // Loads a sound file and plays it once on the first free channel.
 uint32_t playSoundFile(const std::string& path);

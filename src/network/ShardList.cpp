@@ -79,6 +79,12 @@ const ShardList& instance()
 
 void reset() { shardlist_detail::holder().reset(); }
 
+void renew(const std::string& language)
+{
+    auto document = CrossShard::instance().document(testListSelected ? CrossShard::Test : CrossShard::Main);
+    shardlist_detail::holder() = std::make_unique<ShardList>(build(document.get(), language));
+}
+
 namespace Detail {
 
 std::string getGameDomainForShard(const std::string& code)

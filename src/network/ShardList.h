@@ -33,6 +33,9 @@ struct ShardList {
 const ShardList& instance();
 // Drops the list; the next instance() rebuilds it.
 void reset();
+// Replaces the list with one built from the same source for the language
+// (the entered account's).
+void renew(const std::string& language);
 // Which cross-shard document the list comes from: false main, true test.
 extern bool testListSelected;
 

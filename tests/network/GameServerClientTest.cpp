@@ -42,13 +42,21 @@ using Vesku::Network::Logic::ScriptClient;
 
 namespace gameserverclient_test {
 
+// World's own keeper (the one that hears the world's events), new for the
+// test.
+ConnectionKeeper& freshWorldKeeper()
+{
+    World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
+    return *World::instance().connectionKeeper();
+}
+
 // Records the events, alerts and log lines of one test.
 struct Recorder : EventListener {
     Recorder()
     {
         for (Evt code : {Evt::LoginActionLogin, Evt::LoginActionEnter, Evt::LoginActionNoAdditionalData, Evt::Reset,
                          Evt::ServerEvent, Evt::LogRecord, Evt::NetworkError, Evt::ScriptCookiesChanged,
-                         Evt::ConnectionRestored})
+                         Evt::ConnectionRestored, Evt::EnterReply})
             Model::instance()->addListener(code, this);
         Vesku::Network::setAlertHandler([this](const AlertRequest& a) { alerts.push_back(a); });
         Vesku::Network::setLoaderHandler([this](bool show, const std::string& text) {
@@ -78,22 +86,13 @@ struct Recorder : EventListener {
                 logs.push_back(*(*r)->title + "\n" + (*r)->bodyText());
         }
         if (code == Evt::ServerEvent) {
-            // The world's part, which does not exist yet: the reply to
-            // "enter" becomes Evt::EnterReply and the push "newLogin"
-            // Evt::NewLogin.
             auto object = getAnyValue<Vesku::Network::ServerObject>(p, "evt", nullptr);
-            if (!object)
-                return;
-            objects.push_back(object->data);
-            if (object->name == "newLogin") {
-                Model::instance()->queueEvent(Evt::NewLogin);
-            } else if (auto reply = std::dynamic_pointer_cast<EnterReply>(object)) {
-                EventParams e;
-                e["event"] = reply;
-                Model::instance()->queueEvent(Evt::EnterReply, e);
-                ++enterReplies;
-            }
+            if (object)
+                objects.push_back(object->data);
         }
+        // World turns the reply to "enter" into Evt::EnterReply.
+        if (code == Evt::EnterReply && getAnyValue<std::shared_ptr<EnterReply>>(p, "event", nullptr))
+            ++enterReplies;
     }
 
     bool logged(const std::string& text) const
@@ -458,7 +457,7 @@ TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)
 {
     auto server = startServer("", "stall-after-enter");
     Recorder r;
-    ConnectionKeeper keeper;
+    ConnectionKeeper& keeper = freshWorldKeeper();
     logInAndChoose(r);
     VeskuServer& vs = VeskuServer::instance();
     // The settings' "pingTimeout" sets the keep-alive interval.
@@ -499,7 +498,7 @@ TEST_F(GameServerClient, LogInElsewhereShowsTheDialogAndIgnoresLaterErrors)
 {
     auto server = startServer(R"({"pushes": [{"afterMs": 100, "events": [{"evt": "newLogin"}]}]})");
     Recorder r;
-    ConnectionKeeper keeper;
+    ConnectionKeeper& keeper = freshWorldKeeper();
     logInAndChoose(r);
     VeskuServer::instance().enter();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.alerts.empty(); }));
@@ -523,7 +522,7 @@ TEST_F(GameServerClient, FailedTcpReconnectFallsBackToHttpsForADay)
     // TCP is refused; the script and HTTP(S) work.
     auto server = startServer("", "refuse");
     Recorder r;
-    ConnectionKeeper keeper;
+    ConnectionKeeper& keeper = freshWorldKeeper();
     logInAndChoose(r);
     keeper.onConnected();
     // The connection breaks in game: the dialog.

@@ -44,3 +44,10 @@ bool isTutorialShown(const std::string& key)
 {
     return TutorialManager::instance().isStepShown(key);
 }
+
+void TutorialManager::reset()
+{
+    running = false;
+    pendingStep.clear();
+    currentStep.clear();
+}

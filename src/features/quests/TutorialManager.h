@@ -23,6 +23,13 @@ public:
     virtual bool isStepShown(const std::string& key);
     // Whether a client tutorial exists under the key (a window's help topic).
     virtual bool hasTutorial(const std::string& key);
+    // Stops the running tutorial and forgets its pending and current steps
+    // (after a log-out).
+    virtual void reset();
+
+    bool running = false;
+    std::string pendingStep;
+    std::string currentStep;
 };
 
 // True when the player's tutorial record marks the step key as shown.

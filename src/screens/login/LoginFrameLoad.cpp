@@ -132,6 +132,7 @@ void Frame::onEnterReply(const EventParams& params)
     if (const auto& gui = World::instance().getMainGui())
         gui->setGuestRegistration(false);
     guestRegistrationRequested_ = false;
+    World::instance().setLoginLoadView(loadingPage);
     World::instance().onLoginButton();
 }
 
