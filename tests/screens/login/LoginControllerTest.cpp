@@ -7,6 +7,7 @@
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/LoginEvents.h"
+#include "player/UserVO.h"
 #include "screens/login/AuthenticationPage.h"
 #include "screens/login/ConfirmResetPage.h"
 #include "screens/login/CreateUserPage.h"
@@ -29,9 +30,9 @@ namespace {
 
 using logintest::LoginTestScreen;
 using Modules::Login::Page::PageBase;
-using namespace Vesku::Login;
-// The account script's character, not the game data record of the same name.
-using Vesku::Login::User;
+using Vesku::Login::Account;
+namespace Event = Vesku::Login::Event;
+using LoginUser = Vesku::Login::User;
 
 bool labelTreeHas(const GUIWidget& widget, const std::string& text)
 {
@@ -62,7 +63,7 @@ protected:
         LoginTestScreen::TearDown();
     }
 
-    void loginReply(bool status, std::optional<std::map<int64_t, User>> users,
+    void loginReply(bool status, std::optional<std::map<int64_t, LoginUser>> users,
                     std::optional<std::string> error = std::nullopt)
     {
         auto event = std::make_shared<Event::ActionLogin>();
@@ -83,9 +84,9 @@ protected:
         p["event"] = event;
         deliver(Evt::LoginActionNoAdditionalData, p);
     }
-    static User user(int32_t uid, int32_t flags, int32_t kind = 1)
+    static LoginUser user(int32_t uid, int32_t flags, int32_t kind = 1)
     {
-        User u;
+        LoginUser u;
         u.record = core::Amf::makeArray();
         u.record["uid"] = core::Amf(uid);
         u.record["flags"] = core::Amf(flags);
@@ -164,7 +165,7 @@ TEST_F(LoginController, LoginReplyBranches)
     Account account;
     account.guestShardCode = "s2";
     frame->setAuthenticationData(account);
-    loginReply(true, std::map<int64_t, User>{{5, user(5, 0)}, {7, user(7, 1)}});
+    loginReply(true, std::map<int64_t, LoginUser>{{5, user(5, 0)}, {7, user(7, 1)}});
     EXPECT_EQ(top(), std::static_pointer_cast<PageBase>(frame->usersPage));
     EXPECT_EQ(frame->getAuthenticationData().email, "p@t.local");
     EXPECT_EQ(frame->getAuthenticationData().userAmfLongMap.size(), 2u);
@@ -175,19 +176,19 @@ TEST_F(LoginController, LoginReplyBranches)
     account = frame->getAuthenticationData();
     account.guestShardCode = "s2";
     frame->setAuthenticationData(account);
-    loginReply(true, std::map<int64_t, User>{{3, user(3, 0)}, {9, user(9, 128 | 4)}});
+    loginReply(true, std::map<int64_t, LoginUser>{{3, user(3, 0)}, {9, user(9, 128 | 4)}});
     EXPECT_EQ(top(), std::static_pointer_cast<PageBase>(frame->guestPage));
     EXPECT_EQ(*frame->getAuthenticationData().guestShardCode, "s2");
     // ... and without one the default shard.
     account.guestShardCode.reset();
     frame->setAuthenticationData(account);
-    loginReply(true, std::map<int64_t, User>{{9, user(9, 255)}});
+    loginReply(true, std::map<int64_t, LoginUser>{{9, user(9, 255)}});
     EXPECT_EQ(*frame->getAuthenticationData().guestShardCode, "s1");
 
     // No characters, or no "users": Users, then KindSelect; back shows Users.
     for (bool withUsers : {true, false}) {
         SCOPED_TRACE(withUsers);
-        loginReply(true, withUsers ? std::optional<std::map<int64_t, User>>(std::map<int64_t, User>{})
+        loginReply(true, withUsers ? std::optional<std::map<int64_t, LoginUser>>(std::map<int64_t, LoginUser>{})
                                    : std::nullopt);
         EXPECT_EQ(top(), std::static_pointer_cast<PageBase>(frame->kindSelectPage));
         EXPECT_TRUE(frame->goBack());
@@ -210,7 +211,7 @@ TEST_F(LoginController, LoginReplyWhileManageIsOnTopFillsTheMergePage)
     frame->actionGetUsers("other@t.local", "merge-secret", "s1");
     EXPECT_EQ(frame->getMergePassword(), "merge-secret");
     frame->showManagePage();
-    loginReply(true, std::map<int64_t, User>{{4, user(4, 0)}});
+    loginReply(true, std::map<int64_t, LoginUser>{{4, user(4, 0)}});
     EXPECT_EQ(top(), std::static_pointer_cast<PageBase>(frame->mergePage));
     EXPECT_EQ(frame->mergePage->email, "p@t.local");
     EXPECT_EQ(frame->mergePage->password, "merge-secret");
@@ -308,6 +309,27 @@ TEST_F(LoginController, GuestOperations)
     frame->showCreateAccountPage();
     EXPECT_FALSE(frame->getGuestMode());
     EXPECT_TRUE(frame->isRussianLanguage());
+}
+
+TEST_F(LoginController, GuestEnterTakesTheKindOfTheFirstCharacter)
+{
+    World::instance().getUser().setKind(0);
+    // No characters: the kind stays.
+    frame->actionEnter(std::string("s1"));
+    EXPECT_EQ(World::instance().getUser().getKind(), 0);
+    noDataReply(true);
+    Account account;
+    account.userAmfLongMap = {{9, user(9, 128, 1)}, {4, user(4, 128, 2)}};
+    frame->setAuthenticationData(account);
+    frame->actionEnter(std::string("s1"));
+    EXPECT_EQ(World::instance().getUser().getKind(), 2);
+    EXPECT_FALSE(Vesku::Network::Logic::ScriptClient::instance().characterUid());
+    EXPECT_EQ(Vesku::Network::Logic::ScriptClient::instance().shardCode(), "s1");
+    noDataReply(true);
+    frame->actionEnter(-5, "s2");
+    EXPECT_EQ(Vesku::Network::Logic::ScriptClient::instance().characterUid().value_or(0), -5);
+    EXPECT_EQ(scriptRequests("enter"), 3u);
+    World::instance().deleteUser();
 }
 
 // A step that may or may not be retried.
