@@ -467,6 +467,14 @@ Image drawPicture(const Entry& e, TextPainter& text, const std::string& captionE
         const float w = float(e.w), h = float(e.h);
         drawThickLine(img, w * 0.3f, h * 0.3f, w * 0.7f, h * 0.7f, std::max(2.0f, w / 10.0f), {255, 255, 255});
         drawThickLine(img, w * 0.7f, h * 0.3f, w * 0.3f, h * 0.7f, std::max(2.0f, w / 10.0f), {255, 255, 255});
+    } else if (look.rfind("flat-", 0) == 0 && look.size() == 11) {
+        // One opaque colour, so that a screenshot tells the picture apart.
+        const unsigned long v = std::strtoul(look.substr(5).c_str(), nullptr, 16);
+        const Rgb fill{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+        for (int y = 0; y < e.h; ++y)
+            for (int x = 0; x < e.w; ++x)
+                img.set(x, y, fill, 255);
+        return img;
     } else if (look.rfind("shadow-", 0) == 0) {
         // Black, strongest at the named side, fading to nothing.
         const std::string side = look.substr(7);
