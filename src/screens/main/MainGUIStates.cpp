@@ -97,8 +97,10 @@ void MainGUI::enterLocationScreen()
     mainGuiClose(fightResults_, fightWidgets_, oppPanel_);
     if (areaLinks_)
         areaLinks_->open();
-    if (bottomPanel_)
+    if (bottomPanel_) {
         bottomPanel_->setShowBeltProgress(true);
+        bottomPanel_->rebuildLinked();
+    }
     if (notifications_)
         notifications_->collapse();
     mainGuiClose(seaFightWidgets_, ammoPanel_);
@@ -117,8 +119,10 @@ void MainGUI::enterFightScreen()
     EventParams popups;
     popups["type"] = int32_t(0);
     Model::instance()->queueEvent(Evt::OpenWindow, popups);
-    if (bottomPanel_)
+    if (bottomPanel_) {
         bottomPanel_->setShowBeltProgress(false);
+        bottomPanel_->rebuildLinked();
+    }
     if (notifications_)
         notifications_->expand();
     mainGuiClose(areaLinks_, chestBonusIcon_, eventsPad_, seaFightWidgets_, ammoPanel_);
