@@ -49,9 +49,11 @@ std::shared_ptr<GUIButtonPanel> GUIButtonPanel::create()
     return panel;
 }
 
-GUIButtonPanel::GUIButtonPanel()
+GUIButtonPanel::GUIButtonPanel() { speed = 200.0f; }
+
+void GUIButtonPanel::init_construct()
 {
-    speed = 200.0f;
+    GUIScrollPanel::init_construct();
     for (const auto& row : gui_button_panel::kMenuRows) {
         auto item = GUIButtonPanelItem::create(row.background ? row.background
                                                               : "static/data/gui/main_menu/buttonBack.png",

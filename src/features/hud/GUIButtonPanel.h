@@ -19,6 +19,7 @@ public:
     static std::shared_ptr<GUIButtonPanel> create();
     GUIButtonPanel();
     ~GUIButtonPanel() override;
+    void init_construct() override;
     void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
 
     void updatePosition();

@@ -50,6 +50,7 @@
 #include "support/TestSupport.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -827,6 +828,65 @@ TEST(HudChatHeight, NormalHeightIsFormedIn64BitsAndClamped)
     for (const Case& c : cases)
         EXPECT_EQ(MainGUI::normalChatHeight(c.percent, c.screen, c.header), c.expected)
             << c.percent << " " << c.screen << " " << c.header;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The game screen by pixels: the generated stand-in pictures are flat colours.
+
+cocos2d::CCPoint hudCentre(GUIWidget& widget)
+{
+    return widget.convertToWorldSpace(
+        cocos2d::CCPoint(float(widget.getWidth()) / 2.0f, float(widget.getHeight()) / 2.0f));
+}
+
+bool hudNear(const testsupport::Rgba& c, uint32_t rgb)
+{
+    auto close = [](int a, int b) { return std::abs(a - b) <= 12; };
+    return close(c.r, int(rgb >> 16) & 255) && close(c.g, int(rgb >> 8) & 255) && close(c.b, int(rgb) & 255);
+}
+
+TEST_F(HudTest, TheLocationScreenShowsTheBarAndTheColumnByPixels)
+{
+    guiScale = 0.125f;
+    World::instance().getUser().belt = {501};
+    enterLocation(kWidth, kHeight);
+    EXPECT_FALSE(gui->getLoginFrame());
+    EXPECT_FALSE(gui->getLoadFrame());
+    frames(3);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    root->visit();
+
+    const auto& bottom = gui->getBottomPanel();
+    struct Case {
+        const char* name;
+        GUIWidget* widget;
+        uint32_t rgb;
+    };
+    auto firstCell = std::dynamic_pointer_cast<GUIFrame>(bottom->getBeltCells())->getChildAt(0);
+    auto auction = gui->getButtonPanel()->findItem("auction");
+    const Case cases[] = {
+        {"chat button", bottom->getChatButton().get(), 0xC02020},
+        {"first belt cell", firstCell.get(), 0xE0E000},
+        {"left slider", bottom->getLeftSlider().get(), 0x20C020},
+        {"shop icon", bottom->getShopButton()->getIcon().get(), 0x00E0E0},
+        {"auction icon", auction->getIcon().get(), 0xE0A000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.widget);
+        const cocos2d::CCPoint p = hudCentre(*c.widget);
+        const auto pixel = readPixel(int(p.x), int(p.y));
+        EXPECT_TRUE(hudNear(pixel, c.rgb)) << pixel << " at " << p.x << "," << p.y;
+    }
+    // The column's picture lies right of the bar's top, at the screen edge.
+    const cocos2d::CCPoint columnCorner = auction->getButtonFrame()->convertToWorldSpace(cocos2d::CCPoint(1.0f, 1.0f));
+    EXPECT_GT(int(columnCorner.y), bottom->getHeight());
+    EXPECT_GT(int(columnCorner.x), kWidth / 2);
 }
 
 } // namespace
