@@ -27,7 +27,7 @@ public:
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
     void updateAvailability();
-    // Shows the follow arrow with "static/data/gui/follow/<icon>ActionIcon.png";
+    // Shows the follow arrow with the follow folder's picture of the icon;
     // an empty name hides it.
     void setFollowAction(const std::string& icon);
     void showMarker();

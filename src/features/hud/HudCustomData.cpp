@@ -1,35 +1,11 @@
 #include "features/hud/HudCustomData.h"
 
 #include "core/Amf.h"
+#include "core/Base64.h"
 #include "core/Model.h"
 #include "data/World.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
-
-std::string encodeBase64Text(const std::vector<uint8_t>& bytes)
-{
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t v = (uint32_t(bytes[i]) << 16) | (uint32_t(bytes[i + 1]) << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
-    }
-    if (i < bytes.size()) {
-        uint32_t v = uint32_t(bytes[i]) << 16;
-        if (i + 1 < bytes.size())
-            v |= uint32_t(bytes[i + 1]) << 8;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += i + 1 < bytes.size() ? kAlphabet[(v >> 6) & 63] : '=';
-        out += '=';
-    }
-    return out;
-}
 
 void storeCustomData(const std::string& key, const core::Amf& value)
 {
@@ -38,7 +14,7 @@ void storeCustomData(const std::string& key, const core::Amf& value)
     core::Amf command = core::Amf::makeArray();
     command["cmd"] = core::Amf("storeCustomData");
     command["key"] = core::Amf(key);
-    command["val"] = core::Amf(encodeBase64Text(value.encodeToBytes()));
+    command["val"] = core::Amf(encodeBase64(value.encodeToBytes()));
     VeskuServer::instance().sendServerCommand(command, false);
 }
 

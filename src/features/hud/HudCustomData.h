@@ -18,5 +18,3 @@ void storeBelt(const std::string& listName, const std::vector<int32_t>& list);
 // "bottomPanelSettingsMobile" and stores it.
 void setActiveBelt(const std::string& name, bool store);
 void setChatState(bool open);
-// RFC 4648 Base64 with "=" padding.
-std::string encodeBase64Text(const std::vector<uint8_t>& bytes);
