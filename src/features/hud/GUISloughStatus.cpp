@@ -1,5 +1,12 @@
 #include "features/hud/GUISloughStatus.h"
 
+#include "core/NamedColors.h"
+#include "features/hud/GUITopPanel.h"
+#include "data/World.h"
+#include "gui/text/GUILabel.h"
+#include "gui/widgets/GUISprite.h"
+#include "screens/main/MainGUI.h"
+
 std::shared_ptr<GUISloughStatus> GUISloughStatus::create()
 {
     auto widget = std::make_shared<GUISloughStatus>();
@@ -9,4 +16,17 @@ std::shared_ptr<GUISloughStatus> GUISloughStatus::create()
 
 GUISloughStatus::GUISloughStatus()
 {
+    build([this](GUIFrame& header) {
+        auto clock = GUISprite::create("static/data/gui/icons/clock.png");
+        header.addWidget(clock, 0, 0.0f);
+        valueLabel_ = GUILabel::create("0", "static/data/font/normal_gradient.fnt");
+        valueLabel_->setColor(getNamedColor("lightYellow"));
+        header.addWidget(valueLabel_, 0, 0.0f);
+    });
+    if (const auto& gui = World::instance().getMainGui()) {
+        const int32_t top = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
+        setPosition(gui->getWidth() / 2 - 16, gui->getHeight() - top, 0x18);
+    }
 }
+
+GUISloughStatus::~GUISloughStatus() = default;

@@ -264,6 +264,8 @@ void MainGUI::setupWidgets()
     if (newEventsPad && eventsPad_) {
         const float s = getGuiScale();
         eventsPad_->setSize(getWidth() * 4 / 5, int32_t(80.0f * s));
+        if (const GUIFramePtr& content = eventsPad_->getContent())
+            content->setLayout(2, int32_t(4.0f * s));
         eventsPad_->setPosition(getWidth() / 2, getHeight() - (topPanel_ ? topPanel_->getHeight() : 0), 0x11);
     }
     // 42 GUITaskList

@@ -20,6 +20,7 @@
 #include "features/hud/GUIChestBonusIcon.h"
 #include "features/hud/GUIEventsPad.h"
 #include "features/hud/GUIItemCells.h"
+#include "features/hud/GUINearUserPanel.h"
 #include "features/hud/GUISloughStatus.h"
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/SpellBookMark.h"
@@ -27,6 +28,9 @@
 #include "features/items/GUIPersWindow.h"
 #include "features/items/GUITradeDialog.h"
 #include "features/quests/GUITaskList.h"
+#include "features/seafight/GUISeaFightStatus.h"
+#include "features/ships/GUISeaJourneyStatus.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
 #include "features/worldmap/GUIMap.h"
 #include "fight/FightModel.h"
 #include "gui/buttons/GUISpriteButton.h"
@@ -887,6 +891,57 @@ TEST_F(HudTest, TheLocationScreenShowsTheBarAndTheColumnByPixels)
     const cocos2d::CCPoint columnCorner = auction->getButtonFrame()->convertToWorldSpace(cocos2d::CCPoint(1.0f, 1.0f));
     EXPECT_GT(int(columnCorner.y), bottom->getHeight());
     EXPECT_GT(int(columnCorner.x), kWidth / 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, StatusPanelsHangUnderTheTopPanelAndTheOfferIconIsBuiltClosed)
+{
+    guiScale = 1.0f;
+    enterLocation(1001, 700);
+    const int32_t T = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
+    const auto& score = gui->getSloughStatus();
+    const auto& near = gui->getNearUserPanel();
+    EXPECT_EQ(score->getX(), 1001 / 2 - 16);
+    EXPECT_EQ(score->getY(), 700 - T);
+    EXPECT_EQ(score->getAlign(), 0x18);
+    EXPECT_EQ(near->getX(), 1001 / 2 + 16);
+    EXPECT_EQ(near->getAlign(), 0x14);
+    for (const StatusListPanel* panel : {static_cast<StatusListPanel*>(score.get()), static_cast<StatusListPanel*>(near.get())}) {
+        EXPECT_FALSE(panel->isExpanded());
+        EXPECT_FALSE(panel->getDetails()->isVisible());
+        EXPECT_EQ(panel->getBody()->getChildCount(), 0);
+        EXPECT_FALSE(panel->getArrow()->isFlipY());
+    }
+    EXPECT_EQ(score->getValueLabel()->getText(), "0");
+    EXPECT_EQ(near->getHeaderLabel()->getText(), "Рядом");
+    score->setExpanded(true);
+    EXPECT_TRUE(score->getDetails()->isVisible());
+    EXPECT_TRUE(score->getArrow()->isFlipY());
+    EXPECT_LE(score->getList()->getHeight(), 700 / 3);
+
+    const auto& sea = gui->getSeaFightStatus();
+    EXPECT_EQ(sea->getWidth(), 680);
+    EXPECT_EQ(sea->getX(), 1001 / 2);
+    EXPECT_EQ(sea->getY(), 700 - T);
+    EXPECT_EQ(sea->getAlign(), 0x11);
+    EXPECT_EQ(sea->getLeftHalf()->getWidth(), 340);
+    EXPECT_EQ(sea->getRightHalf()->getLeft(), 340);
+    EXPECT_EQ(sea->getTimeLabel()->getText(), "14 мин. 50 сек.");
+    EXPECT_EQ(gui->getCaptureTheFlagStatus()->getWidth(), 620);
+    EXPECT_EQ(gui->getCaptureTheFlagStatus()->getHeight(), 130);
+    EXPECT_EQ(gui->getSeaJourneyStatus()->getAlign(), 0x11);
+
+    const auto& offer = gui->getChestBonusIcon();
+    EXPECT_EQ(offer->getName(), "chestBonusIcon");
+    EXPECT_TRUE(offer->hasFlag(WidgetFlag::ClosedInFight));
+    EXPECT_EQ(offer->getWidth(), 200);
+    EXPECT_EQ(offer->getHeight(), 146);
+    EXPECT_EQ(offer->getDisplayState(), -1);
+    EXPECT_FALSE(offer->getCaptionFrame()->isVisible());
+    EXPECT_FLOAT_EQ(offer->getZOrder(), 7.0f);
 }
 
 } // namespace
