@@ -672,13 +672,16 @@ TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
             gui->getTaskWindow()->close();
         opened.clear();
         gui->openWindowByName(c.name, c.params);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_TRUE(c.opens->isOpen());
+        }
         EXPECT_EQ(opened, c.browser);
-        if (std::string(c.name) == "clanexchanger")
+        if (std::string(c.name) == "clanexchanger") {
             EXPECT_FALSE(gui->getClanExchanger()->isOpen());
-        if (std::string(c.name) == "taskWindow" && !c.opens)
+        }
+        if (std::string(c.name) == "taskWindow" && !c.opens) {
             EXPECT_FALSE(gui->getTaskWindow()->isOpen());
+        }
     }
 
     // Closing the chat raises an open trade dialog.
