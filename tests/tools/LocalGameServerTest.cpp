@@ -91,6 +91,17 @@ core::Amf decodeText(const std::string& s)
 
 } // namespace
 
+// Logs the README account in over HTTPS; the script's reply.
+core::Amf localServerLogIn(const LocalServerProcess& server)
+{
+    std::string reply;
+    const int status = httpsPost("https://127.0.0.1:" + std::to_string(server.httpsPort()) +
+                                     "/auth.php?action=login&output=amf",
+                                 "email=player%40tarvenor.local&password=secret&mobile=osx", server.caFile(), "", reply);
+    EXPECT_EQ(status, 200);
+    return decodeText(reply);
+}
+
 TEST(LocalGameServer, LogInEnterAndPlayOverTcp)
 {
     LocalServerProcess server;
@@ -98,10 +109,7 @@ TEST(LocalGameServer, LogInEnterAndPlayOverTcp)
     const std::string base = "https://127.0.0.1:" + std::to_string(server.httpsPort());
 
     std::string reply;
-    ASSERT_EQ(httpsPost(base + "/auth.php?action=login&output=amf",
-                        "email=player%40tarvenor.local&password=secret&mobile=osx", server.caFile(), "", reply),
-              200);
-    core::Amf login = decodeText(reply);
+    core::Amf login = localServerLogIn(server);
     EXPECT_TRUE(login["status"].toBool());
     EXPECT_EQ(login["users"].at(0)["nick"].toString(), "Странник");
     const std::string token = login["setCookie[account]"].toString();
@@ -222,10 +230,7 @@ TEST(LocalGameServer, TheBuiltInScenarioHasTwoShardsAndAPlayerState)
     ASSERT_TRUE(server.running());
     const std::string base = "https://127.0.0.1:" + std::to_string(server.httpsPort());
     std::string reply;
-    ASSERT_EQ(httpsPost(base + "/auth.php?action=login&output=amf",
-                        "email=player%40tarvenor.local&password=secret&mobile=osx", server.caFile(), "", reply),
-              200);
-    core::Amf login = decodeText(reply);
+    const core::Amf login = localServerLogIn(server);
     ASSERT_EQ(login["users"].denseCount(), 2u);
     EXPECT_EQ(login["users"].at(0)["shard"].toString(), "local");
     EXPECT_EQ(login["users"].at(1)["shard"].toString(), "local2");

@@ -154,12 +154,16 @@ void GUIBottomPanel::init_construct()
     };
     for (Strip& strip : strips) {
         strip.cells = GUIItemCells::create(d::kCellImage, strip.count, 1, strip.place);
-        strip.cells->setActivationHandler([this](int32_t, int32_t itemTplId) {
+        std::weak_ptr<GUIItemCells> weakCells = strip.cells;
+        strip.cells->setActivationHandler([weakCells](int32_t, int32_t itemTplId) {
+            const auto cells = weakCells.lock();
+            const auto& mainGui = World::instance().getMainGui();
+            if (!cells || !mainGui)
+                return;
             EventParams p;
             p["itemTplId"] = itemTplId;
-            p["place"] = std::string("linked");
-            if (auto mg = World::instance().getMainGui())
-                mg->openItemInfo(p);
+            p["place"] = cells->getPlace();
+            mainGui->openItemInfo(p);
         });
         strip.list = GUIListPanel::create(true);
         strip.list->addItem(strip.cells);

@@ -2,10 +2,8 @@
 
 #include "app/Locale.h"
 #include "core/NamedColors.h"
-#include "data/World.h"
-#include "features/hud/GUITopPanel.h"
+#include "features/hud/HudPlacement.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainGUI.h"
 
 std::shared_ptr<GUINearUserPanel> GUINearUserPanel::create()
 {
@@ -21,10 +19,7 @@ GUINearUserPanel::GUINearUserPanel()
         headerLabel_->setColor(getNamedColor("lightYellow"));
         header.addWidget(headerLabel_, 0, 0.0f);
     });
-    if (const auto& gui = World::instance().getMainGui()) {
-        const int32_t top = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
-        setPosition(gui->getWidth() / 2 + 16, gui->getHeight() - top, 0x14);
-    }
+    hangUnderTopPanel(*this, 16, 0x14);
 }
 
 GUINearUserPanel::~GUINearUserPanel() = default;

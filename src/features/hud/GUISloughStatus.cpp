@@ -1,11 +1,9 @@
 #include "features/hud/GUISloughStatus.h"
 
 #include "core/NamedColors.h"
-#include "features/hud/GUITopPanel.h"
-#include "data/World.h"
+#include "features/hud/HudPlacement.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 
 std::shared_ptr<GUISloughStatus> GUISloughStatus::create()
 {
@@ -23,10 +21,7 @@ GUISloughStatus::GUISloughStatus()
         valueLabel_->setColor(getNamedColor("lightYellow"));
         header.addWidget(valueLabel_, 0, 0.0f);
     });
-    if (const auto& gui = World::instance().getMainGui()) {
-        const int32_t top = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
-        setPosition(gui->getWidth() / 2 - 16, gui->getHeight() - top, 0x18);
-    }
+    hangUnderTopPanel(*this, -16, 0x18);
 }
 
 GUISloughStatus::~GUISloughStatus() = default;

@@ -1,11 +1,9 @@
 #include "features/seafight/GUISeaFightStatus.h"
 
-#include "data/World.h"
-#include "features/hud/GUITopPanel.h"
+#include "features/hud/HudPlacement.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 
 namespace gui_sea_fight_status {
 
@@ -56,10 +54,7 @@ GUISeaFightStatus::GUISeaFightStatus()
     rightHalf_->setPosition(w / 2, 0, 0x24);
     addWidget(rightHalf_, 0, 0.0f);
 
-    if (const auto& gui = World::instance().getMainGui()) {
-        const int32_t top = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
-        setPosition(gui->getWidth() / 2, gui->getHeight() - top, 0x11);
-    }
+    hangUnderTopPanel(*this, 0, 0x11);
 }
 
 GUISeaFightStatus::~GUISeaFightStatus() = default;

@@ -1,11 +1,9 @@
 #include "features/ships/GUISeaJourneyStatus.h"
 
-#include "data/World.h"
-#include "features/hud/GUITopPanel.h"
+#include "features/hud/HudPlacement.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 
 std::shared_ptr<GUISeaJourneyStatus> GUISeaJourneyStatus::create()
 {
@@ -29,10 +27,7 @@ GUISeaJourneyStatus::GUISeaJourneyStatus()
     addWidget(clock, 0, 0.0f);
     textLabel_ = GUILabel::create("", "static/data/font/normal_gradient.fnt");
     addWidget(textLabel_, 0, 0.0f);
-    if (const auto& gui = World::instance().getMainGui()) {
-        const int32_t top = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
-        setPosition(gui->getWidth() / 2, gui->getHeight() - top, 0x11);
-    }
+    hangUnderTopPanel(*this, 0, 0x11);
 }
 
 GUISeaJourneyStatus::~GUISeaJourneyStatus() = default;

@@ -62,7 +62,7 @@
 
 namespace {
 
-core::Amf amfObject(std::initializer_list<std::pair<const char*, core::Amf>> members)
+core::Amf hudObject(std::initializer_list<std::pair<const char*, core::Amf>> members)
 {
     core::Amf o = core::Amf::makeArray();
     for (const auto& [k, v] : members)
@@ -135,8 +135,8 @@ protected:
     std::string oldDomain_;
 };
 
-int32_t spriteWidth(const char* path) { return GUISprite::create(path)->getWidth(); }
-int32_t spriteHeight(const char* path) { return GUISprite::create(path)->getHeight(); }
+int32_t hudSpriteWidth(const char* path) { return GUISprite::create(path)->getWidth(); }
+int32_t hudSpriteHeight(const char* path) { return GUISprite::create(path)->getHeight(); }
 
 // ---------------------------------------------------------------------------
 // HUD geometry over screen sizes and scales.
@@ -156,8 +156,8 @@ TEST_F(HudTest, HudGeometryFollowsTheFormulasOverSizesAndScales)
         const int32_t W = row.w, H = row.h;
         const auto& bottom = gui->getBottomPanel();
         ASSERT_TRUE(bottom);
-        const int32_t cellW = spriteWidth("static/data/gui/bottom/bottom_cell.png");
-        const int32_t cellH = spriteHeight("static/data/gui/bottom/bottom_cell.png");
+        const int32_t cellW = hudSpriteWidth("static/data/gui/bottom/bottom_cell.png");
+        const int32_t cellH = hudSpriteHeight("static/data/gui/bottom/bottom_cell.png");
         const int32_t B = bottom->getHeight();
         EXPECT_EQ(B, cellH);
         EXPECT_EQ(bottom->getWidth(), W);
@@ -194,7 +194,7 @@ TEST_F(HudTest, HudGeometryFollowsTheFormulasOverSizesAndScales)
         EXPECT_EQ(pad->getY(), H - T);
         EXPECT_EQ(pad->getAlign(), 0x11);
         const auto& tasks = gui->getTaskList();
-        EXPECT_EQ(tasks->getWidth(), spriteWidth("static/data/gui/quests/circleFrameHighlightGold.png") +
+        EXPECT_EQ(tasks->getWidth(), hudSpriteWidth("static/data/gui/quests/circleFrameHighlightGold.png") +
                                          tasks->getPaddingLeft() + tasks->getPaddingRight());
         EXPECT_EQ(tasks->getHeight(), int32_t(float(H) - (float(B) + 40.0f * s + float(T))));
         EXPECT_EQ(tasks->getX(), 0);
@@ -352,7 +352,7 @@ TEST_F(HudTest, SlidersClampSnapAndStoreOnlyOnRelease)
 
     // The stored positions come back in design pixels.
     World::instance().getUser().bottomPanelSettingsMobile =
-        amfObject({{"sliderLeftX", core::Amf(int32_t((L + 2 * c) * 2))}, {"sliderRightX", core::Amf(900)}});
+        hudObject({{"sliderLeftX", core::Amf(int32_t((L + 2 * c) * 2))}, {"sliderRightX", core::Amf(900)}});
     gui->applyStoredSetting("bottomPanelSettingsMobile");
     EXPECT_EQ(left->getLeft(), L + 2 * c);
 }
@@ -467,7 +467,7 @@ TEST_F(HudTest, ItemBurstsRebuildTheBeltsOncePerFrame)
 TEST_F(HudTest, ColumnAvailabilityFollowActionsAndMarkers)
 {
     AmfMap<MenuButton> buttons;
-    buttons["book"] = MenuButton::fromAmf(amfObject({{"code", core::Amf("book")}, {"level", core::Amf(5)}}));
+    buttons["book"] = MenuButton::fromAmf(hudObject({{"code", core::Amf("book")}, {"level", core::Amf(5)}}));
     World::instance().setMenuButtons(buttons);
     World::instance().getUser().level = 4;
     enterLocation(1000, 800);
@@ -553,14 +553,14 @@ TEST(HudSpellBook, TheFirstLearnableSpellFollowsLinesRanksAndMastery)
 TEST_F(HudTest, TheGateRefusesInItsOrderWithItsMessages)
 {
     AmfMap<MenuButton> buttons;
-    buttons["auction"] = MenuButton::fromAmf(amfObject({{"code", core::Amf("auction")}, {"level", core::Amf(5)}}));
+    buttons["auction"] = MenuButton::fromAmf(hudObject({{"code", core::Amf("auction")}, {"level", core::Amf(5)}}));
     World::instance().setMenuButtons(buttons);
     core::Amf settings = core::Amf::makeArray();
     settings["globalStoreNpc"] = core::Amf(7);
     settings["denyAuctionAttr"] = core::Amf("noAuction");
     World::instance().setSettings(Settings::fromAmf(settings));
     AmfLongMap<Npc> npcs;
-    npcs[7] = Npc::fromAmf(amfObject({{"denyAttr", core::Amf("noStore")}}));
+    npcs[7] = Npc::fromAmf(hudObject({{"denyAttr", core::Amf("noStore")}}));
     World::instance().setNpcs(npcs);
     enterLocation(1000, 800);
     UserVO& user = World::instance().getUser();
@@ -631,10 +631,10 @@ TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
 {
     std::vector<std::string> opened;
     setWebPageOpener([&](const std::string& a) { opened.push_back(a); });
-    VeskuServer::instance().entryRecord = amfObject({{"info_domain", core::Amf("info.tarvenor.test/")}});
+    VeskuServer::instance().entryRecord = hudObject({{"info_domain", core::Amf("info.tarvenor.test/")}});
     AmfMap<Url> urls;
-    urls["forum"] = Url::fromAmf(amfObject({{"code", core::Amf("forum")}, {"url", core::Amf("/forum")}}));
-    urls["clans"] = Url::fromAmf(amfObject({{"code", core::Amf("clans")}, {"url", core::Amf("/clans")}}));
+    urls["forum"] = Url::fromAmf(hudObject({{"code", core::Amf("forum")}, {"url", core::Amf("/forum")}}));
+    urls["clans"] = Url::fromAmf(hudObject({{"code", core::Amf("clans")}, {"url", core::Amf("/clans")}}));
     World::instance().setUrls(urls);
     enterLocation(1000, 800);
 
@@ -768,7 +768,7 @@ TEST(HudOpenUrl, AddressesAreJoinedTrimmedAndTheirQueriesRewritten)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        VeskuServer::instance().entryRecord = amfObject({{"info_domain", core::Amf(c.domain)}});
+        VeskuServer::instance().entryRecord = hudObject({{"info_domain", core::Amf(c.domain)}});
         launched.clear();
         openUrl(c.text);
         if (*c.address)
