@@ -471,6 +471,8 @@ public:
     void clearFollowTargets();
     // A custom-data entry the player model stored (event 116).
     void applyStoredSetting(const std::string& key);
+    // The player's level changed (event 107); a level-up opens its window.
+    void onLevelChanged(int32_t level, bool levelUp);
     // The chat panel's normal height from "normalChatHeight" (percent of the
     // screen height), kept between twice the header and the rest.
     static int32_t normalChatHeight(int32_t percent, int32_t screenHeight, int32_t headerHeight);

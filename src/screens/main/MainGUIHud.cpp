@@ -26,6 +26,7 @@
 #include "features/hud/GUINearUserPanel.h"
 #include "features/hud/GUISloughStatus.h"
 #include "features/hud/GUITopPanel.h"
+#include "features/hud/HudCustomData.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/items/GUIPersWindow.h"
 #include "features/items/GUITradeDialog.h"
@@ -389,14 +390,53 @@ int32_t MainGUI::normalChatHeight(int32_t percent, int32_t screenHeight, int32_t
     return int32_t(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX));
 }
 
+namespace main_gui_hud {
+
+bool isAmfObject(const core::Amf& v) { return v.type() == core::Amf::Array || v.type() == core::Amf::Object; }
+
+// A member read as a bool: true, a non-zero number, a text whose leading
+// decimal integer is not 0; the default when the member is missing.
+bool memberAsBool(const core::Amf& object, const char* name, bool def)
+{
+    const core::Amf* v = isAmfObject(object) ? object.find(name) : nullptr;
+    if (!v)
+        return def;
+    if (v->isBool())
+        return v->type() == core::Amf::True;
+    if (v->isInt())
+        return v->toInt() != 0;
+    if (v->isDouble())
+        return v->toDouble() != 0.0;
+    if (v->isString())
+        return std::strtol(v->str().c_str(), nullptr, 10) != 0;
+    return false;
+}
+
+std::string memberAsText(const core::Amf& object, const char* name)
+{
+    const core::Amf* v = isAmfObject(object) ? object.find(name) : nullptr;
+    return v ? v->toString() : std::string();
+}
+
+} // namespace main_gui_hud
+
 void MainGUI::applyStoredSetting(const std::string& key)
 {
+    namespace d = main_gui_hud;
     UserVO& user = World::instance().getUser();
+    if (key == "globalSettings") {
+        if (persWindow_) {
+            const bool bag = d::memberAsBool(user.globalSettings, "bagOpen", true);
+            const bool pers = d::memberAsBool(user.globalSettings, "persOpen", true);
+            if (bag != persWindow_->isBagOpen() || pers != persWindow_->isPersOpen())
+                persWindow_->setPanelsOpen(pers, bag);
+        }
+        return;
+    }
     if (key != "bottomPanelSettingsMobile")
         return;
-    core::Amf& stored = user.bottomPanelSettingsMobile;
-    const bool object = stored.type() == core::Amf::Array || stored.type() == core::Amf::Object;
-    if (object && stored.find("sliderLeftX") && stored.find("sliderRightX") && bottomPanel_) {
+    const core::Amf& stored = user.bottomPanelSettingsMobile;
+    if (d::isAmfObject(stored) && stored.find("sliderLeftX") && stored.find("sliderRightX") && bottomPanel_) {
         const float s = getGuiScale();
         const int32_t left = int32_t(float(stored.find("sliderLeftX")->toInt()) * s);
         const int32_t right = int32_t(float(stored.find("sliderRightX")->toInt()) * s);
@@ -409,4 +449,19 @@ void MainGUI::applyStoredSetting(const std::string& key)
             bottomPanel_->placeSlider(r, false, false);
         }
     }
+    setActiveBelt(d::memberAsText(stored, "belt"), false);
+    const std::string linked = d::memberAsText(stored, "linked");
+    if (!linked.empty() && linked != user.activeLinkedList) {
+        user.activeLinkedList = linked;
+        EventParams p;
+        p["place"] = linked;
+        Model::instance()->queueEvent(Evt::LinkedPlaceChanged, p);
+    }
+}
+
+void MainGUI::onLevelChanged(int32_t level, bool levelUp)
+{
+    (void)level;
+    if (levelUp)
+        openWindowByName("levelUp", EventParams());
 }

@@ -24,6 +24,7 @@
 #include "features/hud/GUISloughStatus.h"
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/SpellBookMark.h"
+#include "features/character/LevelupWindow.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/items/GUIPersWindow.h"
 #include "features/items/GUITradeDialog.h"
@@ -945,6 +946,65 @@ TEST_F(HudTest, StatusPanelsHangUnderTheTopPanelAndTheOfferIconIsBuiltClosed)
     EXPECT_EQ(offer->getDisplayState(), -1);
     EXPECT_FALSE(offer->getCaptionFrame()->isVisible());
     EXPECT_FLOAT_EQ(offer->getZOrder(), 7.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, StoredSettingsAndTheLevelUpReachTheirWindows)
+{
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    struct Queued : EventListener {
+        std::vector<std::pair<Evt, std::string>> seen;
+        void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+        {
+            seen.emplace_back(code, getAnyValue<std::string>(p, code == Evt::BeltChanged ? "belt" : "place", ""));
+        }
+    } queued;
+    Model::instance()->addListener(Evt::BeltChanged, &queued);
+    Model::instance()->addListener(Evt::LinkedPlaceChanged, &queued);
+
+    user.bottomPanelSettingsMobile = hudObject({{"belt", core::Amf("belt2")}, {"linked", core::Amf("linked2")}});
+    gui->applyStoredSetting("bottomPanelSettingsMobile");
+    gui->applyStoredSetting("bottomPanelSettingsMobile"); // unchanged: nothing again
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(user.activeBelt, "belt2");
+    EXPECT_EQ(user.activeLinkedList, "linked2");
+    const std::vector<std::pair<Evt, std::string>> expected = {{Evt::BeltChanged, "belt2"},
+                                                               {Evt::LinkedPlaceChanged, "linked2"}};
+    EXPECT_EQ(queued.seen, expected);
+    // Slider positions of 0 or below leave both sliders alone.
+    const int32_t left = gui->getBottomPanel()->getLeftSlider()->getLeft();
+    user.bottomPanelSettingsMobile = hudObject({{"sliderLeftX", core::Amf(0)}, {"sliderRightX", core::Amf(900)}});
+    gui->applyStoredSetting("bottomPanelSettingsMobile");
+    EXPECT_EQ(gui->getBottomPanel()->getLeftSlider()->getLeft(), left);
+    Model::instance()->removeListener(Evt::BeltChanged, &queued);
+    Model::instance()->removeListener(Evt::LinkedPlaceChanged, &queued);
+
+    struct Case {
+        const char* name;
+        core::Amf value;
+        bool pers, bag;
+    };
+    const Case cases[] = {
+        {"bag closed", hudObject({{"bagOpen", core::Amf(false)}}), true, false},
+        {"text flags", hudObject({{"bagOpen", core::Amf("1")}, {"persOpen", core::Amf("0")}}), false, true},
+        {"not an object", core::Amf(5), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.globalSettings = c.value;
+        gui->applyStoredSetting("globalSettings");
+        EXPECT_EQ(gui->getPersWindow()->isPersOpen(), c.pers);
+        EXPECT_EQ(gui->getPersWindow()->isBagOpen(), c.bag);
+    }
+
+    gui->onLevelChanged(6, false);
+    EXPECT_FALSE(gui->getLevelupWindow()->isOpen());
+    gui->onLevelChanged(6, true);
+    EXPECT_TRUE(gui->getLevelupWindow()->isOpen());
 }
 
 } // namespace
