@@ -2,21 +2,22 @@
 #include "app/Locale.h"
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "data/ItemTpl.h"
 #include "data/MenuButton.h"
 #include "data/Npc.h"
 #include "data/Settings.h"
 #include "data/Url.h"
 #include "data/World.h"
 #include "features/auction/GUIAuction.h"
+#include "features/character/LevelupWindow.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/clan/GUIClanExchanger.h"
 #include "features/clan/GUIClanInfoWindow.h"
-#include "features/misc/GUIGlobalSettings.h"
-#include "features/quests/GUITaskWindow.h"
 #include "features/hud/GUIBeltSwitcher.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
 #include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
 #include "features/hud/GUIChestBonusIcon.h"
 #include "features/hud/GUIEventsPad.h"
 #include "features/hud/GUIItemCells.h"
@@ -24,14 +25,16 @@
 #include "features/hud/GUISloughStatus.h"
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/SpellBookMark.h"
-#include "features/character/LevelupWindow.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/items/GUIPersWindow.h"
 #include "features/items/GUITradeDialog.h"
+#include "features/misc/GUIGlobalSettings.h"
+#include "features/misc/GUIHelpWindow.h"
 #include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskWindow.h"
 #include "features/seafight/GUISeaFightStatus.h"
 #include "features/ships/GUISeaJourneyStatus.h"
-#include "features/hud/GUICaptureTheFlagStatus.h"
+#include "features/store/GUIStore.h"
 #include "features/worldmap/GUIMap.h"
 #include "fight/FightModel.h"
 #include "gui/buttons/GUISpriteButton.h"
@@ -1005,6 +1008,48 @@ TEST_F(HudTest, StoredSettingsAndTheLevelUpReachTheirWindows)
     EXPECT_FALSE(gui->getLevelupWindow()->isOpen());
     gui->onLevelChanged(6, true);
     EXPECT_TRUE(gui->getLevelupWindow()->isOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, TheStoreAndTheAuctionOpenByTheirRules)
+{
+    AmfLongMap<ItemTpl> tpls;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = 5;
+    tpl["kindId"] = 77;
+    tpls[5] = ItemTpl::fromAmf(tpl);
+    World::instance().setItemTpls(std::move(tpls));
+    enterLocation(1000, 800);
+    const auto& store = gui->getStore();
+    const auto& auction = gui->getAuction();
+
+    // A template whose kind is missing opens nothing, but the auction closed.
+    auction->open();
+    gui->openStore(0, 5);
+    EXPECT_FALSE(auction->isOpen());
+    EXPECT_FALSE(store->isOpen());
+    gui->openStore(0, 0);
+    EXPECT_TRUE(store->isOpen());
+    store->close();
+    World::instance().getUser().inPrison = true;
+    gui->openStore(0, 0);
+    EXPECT_FALSE(store->isOpen());
+    ASSERT_TRUE(gui->getAlert() && gui->getAlert()->isOpen());
+    EXPECT_TRUE(hudLabelTreeHas(*gui->getAlert(), "Магазин недоступен, на Вас наложено наказание"));
+    World::instance().getUser().inPrison = false;
+
+    // The auction closes the other open windows of its group.
+    gui->getPersWindow()->open();
+    ASSERT_TRUE(gui->getPersWindow()->hasFlag(WidgetFlag::GroupMember));
+    gui->openWindowByName("auction", EventParams());
+    EXPECT_TRUE(auction->isOpen());
+    EXPECT_FALSE(gui->getPersWindow()->isOpen());
+    gui->openWindowByName("helpInfo", EventParams());
+    EXPECT_TRUE(gui->getHelpWindow()->isOpen());
+    World::instance().setItemTpls({});
 }
 
 } // namespace
