@@ -1053,3 +1053,56 @@ TEST_F(HudTest, TheStoreAndTheAuctionOpenByTheirRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HudTest, ChatButtonAndPanelSwitcherGate)
+{
+    core::Amf settings = core::Amf::makeArray();
+    settings["minLevelForMultipleLinkPresets"] = core::Amf(10);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    UserVO& user = World::instance().getUser();
+
+    struct Modules : EventListener {
+        std::vector<std::pair<Evt, std::string>> seen;
+        void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+        {
+            seen.emplace_back(code, getAnyValue<std::string>(p, "module", ""));
+        }
+    } modules;
+    Model::instance()->addListener(Evt::OpenModule, &modules);
+    Model::instance()->addListener(Evt::CloseModule, &modules);
+    WidgetParam param;
+    gui->getChatPanel()->close();
+    bottom->onWidgetAction(bottom->getChatButton().get(), 0, Evt::WidgetClick, param);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(user.chatState);
+    gui->getChatPanel()->open();
+    gui->setState(MainGUI::StateFight);
+    bottom->onWidgetAction(bottom->getChatButton().get(), 0, Evt::WidgetClick, param);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(user.chatState) << "the fight keeps the chat open";
+    gui->setState(MainGUI::StateLocation);
+    bottom->onWidgetAction(bottom->getChatButton().get(), 0, Evt::WidgetClick, param);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_FALSE(user.chatState);
+    const std::vector<std::pair<Evt, std::string>> expected = {{Evt::OpenModule, "chat"}, {Evt::CloseModule, "chat"}};
+    EXPECT_EQ(modules.seen, expected);
+    Model::instance()->removeListener(Evt::OpenModule, &modules);
+    Model::instance()->removeListener(Evt::CloseModule, &modules);
+
+    // The quick-access panel switcher shows from the settings' level on and
+    // takes its room from the quick-access strip.
+    const int32_t before = bottom->getLinkedList()->getWidth();
+    user.level = 9;
+    Model::instance()->dispatchEvent(Evt::LevelChanged, EventParams());
+    EXPECT_FALSE(bottom->getPanelSwitcher()->isVisible());
+    user.level = 10;
+    Model::instance()->dispatchEvent(Evt::LevelChanged, EventParams());
+    EXPECT_TRUE(bottom->getPanelSwitcher()->isVisible());
+    EXPECT_EQ(bottom->getLinkedList()->getWidth(), before - bottom->getPanelSwitcher()->getWidth());
+}
+
+} // namespace
