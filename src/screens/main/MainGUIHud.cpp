@@ -330,11 +330,23 @@ void MainGUI::placeBottomWidgets(int32_t baseY)
 void MainGUI::hideBattlegroundStatusPanels()
 {
     namespace d = main_gui_hud;
-    d::closeIf(seaFightStatus_);
-    if (seaJourneyStatus_)
-        seaJourneyStatus_->close();
-    d::closeIf(captureTheFlagStatus_);
-    d::closeIf(sloughStatus_);
+    Model* model = Model::instance();
+    if (seaFightStatus_) {
+        seaFightStatus_->close();
+        for (Evt e : {Evt::BgPhaseStarted, Evt::BgAttrAdded})
+            model->removeListener(e, seaFightStatus_.get());
+    }
+    d::closeIf(seaJourneyStatus_);
+    if (captureTheFlagStatus_) {
+        captureTheFlagStatus_->close();
+        for (Evt e : {Evt::BgAttrAdded, Evt::BgLeft, Evt::BgFinished})
+            model->removeListener(e, captureTheFlagStatus_.get());
+    }
+    if (sloughStatus_) {
+        sloughStatus_->close();
+        sloughStatus_->getBody()->removeAllWidgets(false);
+        sloughStatus_->getDetails()->removeAllWidgets(false);
+    }
     d::closeIf(nearUserPanel_);
     d::closeIf(eventsPad_);
     d::closeIf(ammoPanel_);
