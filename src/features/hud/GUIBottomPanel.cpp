@@ -9,6 +9,7 @@
 #include "engine/CCIMEDispatcher.h"
 #include "features/hud/GUIBeltSwitcher.h"
 #include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUIShopButton.h"
 #include "features/hud/HudCustomData.h"
 #include "features/hud/GUIItemCells.h"
 #include "features/chat/GUIChatPanel.h"

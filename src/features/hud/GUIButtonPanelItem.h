@@ -70,11 +70,3 @@ protected:
     std::string caption_;
     std::string windowName_;
 };
-
-// The shop button at the right end of the bottom bar (window "store").
-class GUIShopButton : public GUIButtonPanelItem {
-public:
-    static std::shared_ptr<GUIShopButton> create();
-    GUIShopButton();
-    ~GUIShopButton() override;
-};

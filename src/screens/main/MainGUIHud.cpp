@@ -20,6 +20,7 @@
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
 #include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUIShopButton.h"
 #include "features/hud/GUICaptureTheFlagStatus.h"
 #include "features/hud/GUIChestBonusIcon.h"
 #include "features/hud/GUIEventsPad.h"

@@ -15,6 +15,7 @@
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
 #include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUIShopButton.h"
 #include "features/hud/GUIItemCells.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
