@@ -3,7 +3,6 @@
 // player's state from the enter reply to the player model, enter the
 // location screen and check the HUD by pixels and the server's log.
 #include "app/GuiScale.h"
-#include "app/LocalSettings.h"
 #include "app/Locale.h"
 #include "core/Amf.h"
 #include "core/Base64.h"
@@ -20,11 +19,6 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/widgets/GUILazySprite.h"
-#include "network/CrossShard.h"
-#include "network/CurlClient.h"
-#include "network/LoginEvents.h"
-#include "network/ScriptClient.h"
-#include "network/ShardList.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"
@@ -42,28 +36,16 @@
 
 namespace {
 
-using Vesku::Network::Logic::ScriptClient;
-
-struct MilestoneSession : EventListener {
-    MilestoneSession()
+// The user state that the game server sends with the enter reply.
+struct MilestoneUserInfo : EventListener {
+    MilestoneUserInfo() { Model::instance()->addListener(Evt::ServerEvent, this); }
+    ~MilestoneUserInfo() override { unsubscribeAll(); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
     {
-        for (Evt code : {Evt::LoginActionLogin, Evt::LoginActionEnter, Evt::ServerEvent})
-            Model::instance()->addListener(code, this);
+        if (auto e = getAnyValue<std::shared_ptr<BaseEvent>>(p, "evt", nullptr); e && e->name == "userInfo")
+            data = e->data;
     }
-    ~MilestoneSession() override { unsubscribeAll(); }
-    void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
-    {
-        if (code == Evt::LoginActionLogin)
-            login = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionLogin>>(p, "event", nullptr);
-        if (code == Evt::LoginActionEnter)
-            enter = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionEnter>>(p, "event", nullptr);
-        if (code == Evt::ServerEvent)
-            if (auto e = getAnyValue<std::shared_ptr<BaseEvent>>(p, "evt", nullptr); e && e->name == "userInfo")
-                userInfo = e->data;
-    }
-    std::shared_ptr<Vesku::Login::Event::ActionLogin> login;
-    std::shared_ptr<Vesku::Login::Event::ActionEnter> enter;
-    core::Amf userInfo;
+    core::Amf data;
 };
 
 core::Amf milestoneDecodeCustom(const core::Amf& text)
@@ -117,12 +99,8 @@ protected:
     {
         setLanguageArgument("ru");
         GuiTestScreen::SetUp();
+        testsupport::resetGameSession();
         platform::setWritableFolderOverride(dir.path());
-        VeskuServer::destroyInstance();
-        ScriptClient::destroyInstance();
-        Vesku::Shard::Default::reset();
-        CrossShard::instance().reset();
-        World::instance().deleteUser();
         testsupport::loadGuiBundleAtlas();
     }
     void TearDown() override
@@ -130,7 +108,6 @@ protected:
         World::instance().setItemTpls({});
         World::instance().deleteUser();
         testsupport::resetGameSession();
-        CrossShard::instance().reset();
         guiScale = 0.5f;
         GuiTestScreen::TearDown();
         setLanguageArgument("");
@@ -149,25 +126,11 @@ TEST_F(HudMilestone, TheScenariosPlayerEntersTheLocationScreenWithItsHud)
 {
     testsupport::LocalServerProcess server({}, true, true);
     ASSERT_TRUE(server.running());
-    Vesku::Network::CurlClient::setCaBundle(server.caFile());
-    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
-    MilestoneSession session;
-    // The shards' addresses come with the cross-shard list, as on the login screen.
-    CrossShard::instance().requestShardList(CrossShard::Main, {});
-    ASSERT_TRUE(pump([&] { return CrossShard::instance().document(CrossShard::Main) != nullptr; }));
-
-    ScriptClient& client = ScriptClient::instance();
-    client.login("player@tarvenor.local", "secret");
-    ASSERT_TRUE(pump([&] { return session.login != nullptr; }));
-    ASSERT_TRUE(session.login->status && session.login->users && session.login->users->size() == 2);
-    const auto& chosen = session.login->users->at(1);
-    EXPECT_EQ(chosen.shard(), "local2");
-    client.enter(session.login->cookies, int64_t(chosen.uid()), chosen.shard());
-    ASSERT_TRUE(pump([&] { return session.enter != nullptr; }));
-    ASSERT_TRUE(session.enter->status());
+    MilestoneUserInfo userInfo;
+    ASSERT_TRUE(testsupport::logInToLocalServer(server, 1));
     VeskuServer::instance().enter();
-    ASSERT_TRUE(pump([&] { return session.userInfo.isArray(); }));
-    milestoneFeedPlayer(session.userInfo);
+    ASSERT_TRUE(pump([&] { return userInfo.data.isArray(); }));
+    milestoneFeedPlayer(userInfo.data);
 
     guiScale = 0.125f;
     gui->setState(MainGUI::StateLoading);
