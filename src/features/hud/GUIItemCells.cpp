@@ -39,7 +39,6 @@ GUIItemCells::GUIItemCells(const std::string& image, int32_t count, int32_t rows
         slot.cell->setIgnoredByLayout(true);
         slot.cell->setTouchEnabled(false);
         addWidget(slot.cell, 0, 0.0f);
-        cells_.push_back(slot.cell);
         slots_.push_back(slot);
     }
     const int32_t rowCount = perRow == 0 ? 0 : (count + perRow - 1) / perRow;

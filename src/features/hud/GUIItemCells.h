@@ -33,7 +33,7 @@ public:
     int32_t filledCount() const;
     // Sum over the filled cells of count x the template's "weight".
     int64_t spaceUsed() const;
-    int32_t cellCount() const { return int32_t(cells_.size()); }
+    int32_t cellCount() const { return int32_t(slots_.size()); }
     int32_t tplAt(int32_t index) const;
     int32_t countAt(int32_t index) const;
 
@@ -65,7 +65,6 @@ private:
 
     std::string place_;
     std::vector<Slot> slots_;
-    std::vector<std::shared_ptr<GUIItemCell>> cells_;
     std::function<void(int32_t, int32_t)> activation_;
     bool hotKeys_ = false;
 };

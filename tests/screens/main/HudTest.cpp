@@ -847,7 +847,8 @@ TEST(HudChatHeight, NormalHeightIsFormedIn64BitsAndClamped)
 namespace {
 
 // ---------------------------------------------------------------------------
-// The game screen by pixels: the generated stand-in pictures are flat colours.
+// The game screen by pixels: the generated pictures of the bar and the column
+// are flat colours.
 
 cocos2d::CCPoint hudCentre(GUIWidget& widget)
 {
