@@ -2,10 +2,13 @@
 #include "app/Locale.h"
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "data/DmgType.h"
 #include "data/ItemTpl.h"
 #include "data/MenuButton.h"
 #include "data/Npc.h"
 #include "data/Settings.h"
+#include "data/Spell.h"
+#include "data/SpellRank.h"
 #include "data/Url.h"
 #include "data/World.h"
 #include "features/auction/GUIAuction.h"
@@ -1105,6 +1108,50 @@ TEST_F(HudTest, ChatButtonAndPanelSwitcherGate)
     Model::instance()->dispatchEvent(Evt::LevelChanged, EventParams());
     EXPECT_TRUE(bottom->getPanelSwitcher()->isVisible());
     EXPECT_EQ(bottom->getLinkedList()->getWidth(), before - bottom->getPanelSwitcher()->getWidth());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, TheSpellBookButtonMarksALearnableSpellFromTheTables)
+{
+    AmfLongMap<DmgType> schools;
+    schools[1] = DmgType::fromAmf(hudObject({{"code", core::Amf(1)}, {"trends", core::Amf(1)}, {"attr", core::Amf("fire")}}));
+    schools[2] = DmgType::fromAmf(hudObject({{"code", core::Amf(2)}, {"trends", core::Amf(2)}, {"attr", core::Amf("ice")}}));
+    World::instance().setDmgTypes(schools);
+    AmfLongMap<SpellRank> ranks;
+    ranks[1] = SpellRank::fromAmf(hudObject({{"rank", core::Amf(1)}, {"attr", core::Amf(0)}, {"level", core::Amf(1)}}));
+    ranks[2] = SpellRank::fromAmf(hudObject({{"rank", core::Amf(2)}, {"attr", core::Amf(10)}, {"level", core::Amf(3)}}));
+    World::instance().setSpellRanks(ranks);
+    auto spell = [](int32_t id, int32_t school, int32_t first, int32_t next, int32_t rank) {
+        return Spell::fromAmf(hudObject({{"id", core::Amf(id)}, {"dmgType", core::Amf(school)},
+                                         {"firstSpellId", core::Amf(first)}, {"nextSpellId", core::Amf(next)},
+                                         {"rank", core::Amf(rank)}}));
+    };
+    AmfLongMap<Spell> spells;
+    spells[1] = spell(1, 1, 1, 2, 1);
+    spells[2] = spell(2, 1, 1, 0, 2);
+    spells[3] = spell(3, 2, 3, 0, 1);
+    World::instance().setSpells(spells);
+    UserVO& user = World::instance().getUser();
+    user.trend = 1;
+    user.level = 5;
+    user.book = {1};
+    enterLocation(1000, 800);
+    const auto book = gui->getButtonPanel()->findItem("book");
+
+    // The school value 5 keeps the mastery at rank 1: spell 2 needs rank 2.
+    user.attrs["fire"] = 5.0;
+    Model::instance()->dispatchEvent(Evt::BookChanged, EventParams());
+    EXPECT_FALSE(book->getMarker());
+    user.attrs["fire"] = 10.0;
+    Model::instance()->dispatchEvent(Evt::AttrsChanged, EventParams());
+    ASSERT_TRUE(book->getMarker());
+    EXPECT_TRUE(book->getUpgradeIcon());
+    World::instance().setSpells({});
+    World::instance().setSpellRanks({});
+    World::instance().setDmgTypes({});
 }
 
 } // namespace
