@@ -133,3 +133,23 @@ const uint8_t* decodeBase64(Base64Decoder& decoder, const char* text, uint32_t* 
         *outError = error;
     return result;
 }
+
+std::string encodeBase64(const std::vector<uint8_t>& bytes)
+{
+    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t n = bytes.size() - i < 3 ? bytes.size() - i : 3;
+        uint32_t v = uint32_t(bytes[i]) << 16;
+        if (n > 1)
+            v |= uint32_t(bytes[i + 1]) << 8;
+        if (n > 2)
+            v |= bytes[i + 2];
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += n > 1 ? kAlphabet[(v >> 6) & 63] : '=';
+        out += n > 2 ? kAlphabet[v & 63] : '=';
+    }
+    return out;
+}

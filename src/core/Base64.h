@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The reusable output buffer of decodeBase64. Each call reuses or grows it;
 // the decoder frees it when it goes away, so a pointer returned by
@@ -42,3 +43,6 @@ inline const uint8_t* decodeBase64(Base64Decoder& decoder, const std::string& te
 {
     return decodeBase64(decoder, text.c_str(), outLength, outError);
 }
+
+// Encodes bytes as Base64 (RFC 4648 alphabet, "=" padding).
+std::string encodeBase64(const std::vector<uint8_t>& bytes);

@@ -267,7 +267,9 @@
     X(ConnectionRestored, 387) \
     X(DiceRollInfo, 391) \
     X(WidgetHover, 392) \
-    X(PlayEffect, 393)
+    X(PlayEffect, 393) \
+    X(ItemInfoOpened, 102) \
+    X(LinkedPlaceChanged, 163)
 
 enum class Evt : int32_t {
 #define TARVENOR_EVT_ENUM(name, value) name = value,

@@ -5,10 +5,30 @@
 #include <memory>
 #include <string>
 
-// The location screen.
+namespace cocos2d {
+class CCNode;
+}
+
+// The widget "area" that carries the location scene: a content node centred
+// in the area, a drag catcher, the clipping and the zoom with its limits.
 class GUIMainArea : public GUIFrame {
 public:
     static std::shared_ptr<GUIMainArea> create();
+    GUIMainArea();
+    ~GUIMainArea() override;
+
+    // The limits follow the parent's width against the content node's:
+    // 1.5 and 0.75 times that ratio; they stay 1.5 and 0.75 without a parent
+    // or while the content has no width. A zoom outside them moves to their
+    // middle.
+    void updateZoomLimits();
+    float getZoom() const { return zoom_; }
+    void setZoom(float zoom) { zoom_ = zoom; }
+    float getMaxZoom() const { return maxZoom_; }
+    float getMinZoom() const { return minZoom_; }
+    const std::shared_ptr<cocos2d::CCNode>& getContentNode() const { return contentNode_; }
+    const GUIFramePtr& getContentFrame() const { return contentFrame_; }
+    const GUIFramePtr& getDragCatcher() const { return dragCatcher_; }
 
     // Forgets the location's music: its track names and the music player's
     // current track.
@@ -16,4 +36,13 @@ public:
 
     std::string musicTrack;
     std::string ambientTrack;
+
+private:
+    std::shared_ptr<cocos2d::CCNode> contentNode_;
+    GUIFramePtr contentFrame_;
+    GUIFramePtr dragCatcher_;
+    GUIWidgetPtr outline_;
+    float zoom_ = 1.0f;
+    float maxZoom_ = 1.5f;
+    float minZoom_ = 0.75f;
 };

@@ -1,5 +1,7 @@
 #include "location/GUIMainAreaFrame.h"
 
+#include "location/GUIMainArea.h"
+
 std::shared_ptr<GUIMainAreaFrame> GUIMainAreaFrame::create()
 {
     auto widget = std::make_shared<GUIMainAreaFrame>();
@@ -9,4 +11,15 @@ std::shared_ptr<GUIMainAreaFrame> GUIMainAreaFrame::create()
 
 GUIMainAreaFrame::GUIMainAreaFrame()
 {
+    area_ = GUIMainArea::create();
+    area_->setIgnoredByLayout(true);
+    addWidget(area_, 0, 0.0f);
+}
+
+GUIMainAreaFrame::~GUIMainAreaFrame() = default;
+
+void GUIMainAreaFrame::placeArea()
+{
+    area_->updateZoomLimits();
+    area_->setPosition(getWidth() / 2, getHeight() / 2, 3);
 }

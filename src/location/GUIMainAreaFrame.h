@@ -4,10 +4,24 @@
 
 #include <memory>
 
-// A widget of the game screen.
+class GUIMainArea;
+
+// The frame of the main location view: it fills the game screen's inner
+// area above the bottom bar and the location links and carries the area.
 class GUIMainAreaFrame : public GUIFrame {
 public:
     static std::shared_ptr<GUIMainAreaFrame> create();
-
     GUIMainAreaFrame();
+    ~GUIMainAreaFrame() override;
+
+    // Centres the area in the frame and recomputes its zoom limits.
+    void placeArea();
+    const std::shared_ptr<GUIMainArea>& getArea() const { return area_; }
+    bool getFollow() const { return follow_; }
+    float getFollowSpeed() const { return followSpeed_; }
+
+private:
+    std::shared_ptr<GUIMainArea> area_;
+    bool follow_ = true;
+    float followSpeed_ = 200.0f;
 };

@@ -171,3 +171,23 @@ TEST(Utilities, DecodeBase64GrowsItsBufferOnlyWhenNeeded)
     EXPECT_NE(decodeBase64(decoder, "QUJD"), nullptr);
     EXPECT_EQ(decoder.capacity(), capacity);
 }
+
+TEST(Utilities, EncodeBase64PadsAndRoundTrips)
+{
+    struct Case {
+        std::string bytes, text;
+    };
+    const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
+                          {std::string("\xff\xfe\x00", 3), "//4A"}};
+    Base64Decoder decoder;
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(encodeBase64(bytes), c.text) << c.text;
+        uint32_t length = 0;
+        const uint8_t* back = decodeBase64(decoder, c.text, &length);
+        ASSERT_TRUE(back || c.bytes.empty());
+        if (back) {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(back), length), c.bytes);
+        }
+    }
+}

@@ -95,6 +95,16 @@ struct Recorder : EventListener {
             ++enterReplies;
     }
 
+    // The last object that answered a command (the enter reply comes with
+    // the events of the player's state after it).
+    core::Amf enterReply() const
+    {
+        for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+            if (it->hasKey("status"))
+                return *it;
+        return core::Amf();
+    }
+
     bool logged(const std::string& text) const
     {
         for (const auto& l : logs)
@@ -167,7 +177,7 @@ protected:
         ASSERT_TRUE(login.status);
         EXPECT_EQ(login.email, "player@tarvenor.local");
         ASSERT_TRUE(login.users.has_value());
-        ASSERT_EQ(login.users->size(), 1u);
+        ASSERT_GE(login.users->size(), 1u);
         EXPECT_EQ(login.users->at(0).nick(), "Странник");
         EXPECT_EQ(login.cookies.count(Vesku::Network::Http::Cookie{"ACCOUNT", ""}), 1u);
 
@@ -204,15 +214,16 @@ TEST_F(GameServerClient, LogInChooseAndEnterOverTcp)
     ASSERT_FALSE(key.empty());
     vs.enter();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
-    EXPECT_TRUE(r.objects.back()["status"].toBool());
+    EXPECT_TRUE(r.enterReply()["status"].toBool());
 
     core::Amf teleport = core::Amf::makeArray();
     teleport["cmd"] = "teleport";
     teleport["urgent"] = true;
     teleport["async"] = true;
     teleport["seq"] = 99;
+    const size_t received = r.objects.size();
     EXPECT_EQ(vs.sendServerCommand(teleport, false), 2);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.objects.size() >= 2; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return r.objects.size() > received; }));
     EXPECT_TRUE(r.logged("<< CMD: teleport -urgent -seq=2"));
     EXPECT_EQ(r.objects.back()["seq"].toInt(), 2);
     EXPECT_TRUE(vs.waitingCommands.empty());
@@ -240,7 +251,7 @@ TEST_F(GameServerClient, EnterOverHttpsWithTheLongPoll)
     // Over HTTP(S) "enter" is queued at once, before any connection exists.
     EXPECT_EQ(vs.waitingCommands.size(), 1u);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 1; }));
-    EXPECT_TRUE(r.objects.back()["status"].toBool());
+    EXPECT_TRUE(r.enterReply()["status"].toBool());
     EXPECT_TRUE(vs.waitingCommands.empty());
     // A push waits on the long poll until it comes.
     ASSERT_TRUE(testsupport::pumpUntil([&] {

@@ -28,7 +28,7 @@ void resetGameSession()
     platform::setWritableFolderOverride("");
 }
 
-bool logInToLocalServer(const LocalServerProcess& server)
+bool logInToLocalServer(const LocalServerProcess& server, size_t character)
 {
     struct Steps : EventListener {
         Steps()
@@ -56,9 +56,11 @@ bool logInToLocalServer(const LocalServerProcess& server)
     auto& client = Vesku::Network::Logic::ScriptClient::instance();
     client.login("player@tarvenor.local", "secret");
     if (!pumpUntil([&] { return steps.login != nullptr; }) || !steps.login->status || !steps.login->users ||
-        steps.login->users->empty())
+        steps.login->users->size() <= character)
         return false;
-    client.enter(steps.login->cookies, int64_t(steps.login->users->at(0).uid()), "local");
+    const auto& user = steps.login->users->at(character);
+    const std::string shard = user.shard().empty() ? std::string("local") : user.shard();
+    client.enter(steps.login->cookies, int64_t(user.uid()), shard);
     return pumpUntil([&] { return steps.entered; });
 }
 

@@ -1,4 +1,5 @@
 #include "core/Amf.h"
+#include "core/Base64.h"
 #include "support/LocalServerProcess.h"
 #include "support/WorldServerClient.h"
 
@@ -90,6 +91,17 @@ core::Amf decodeText(const std::string& s)
 
 } // namespace
 
+// Logs the README account in over HTTPS; the script's reply.
+core::Amf localServerLogIn(const LocalServerProcess& server)
+{
+    std::string reply;
+    const int status = httpsPost("https://127.0.0.1:" + std::to_string(server.httpsPort()) +
+                                     "/auth.php?action=login&output=amf",
+                                 "email=player%40tarvenor.local&password=secret&mobile=osx", server.caFile(), "", reply);
+    EXPECT_EQ(status, 200);
+    return decodeText(reply);
+}
+
 TEST(LocalGameServer, LogInEnterAndPlayOverTcp)
 {
     LocalServerProcess server;
@@ -97,10 +109,7 @@ TEST(LocalGameServer, LogInEnterAndPlayOverTcp)
     const std::string base = "https://127.0.0.1:" + std::to_string(server.httpsPort());
 
     std::string reply;
-    ASSERT_EQ(httpsPost(base + "/auth.php?action=login&output=amf",
-                        "email=player%40tarvenor.local&password=secret&mobile=osx", server.caFile(), "", reply),
-              200);
-    core::Amf login = decodeText(reply);
+    core::Amf login = localServerLogIn(server);
     EXPECT_TRUE(login["status"].toBool());
     EXPECT_EQ(login["users"].at(0)["nick"].toString(), "Странник");
     const std::string token = login["setCookie[account]"].toString();
@@ -213,4 +222,47 @@ TEST(LocalGameServer, EnterOverHttpWithLongPoll)
     ASSERT_EQ(framed.decode(p + 4, int32_t(n)), int32_t(n));
     EXPECT_EQ(framed["seq"].toInt(), 1);
     EXPECT_TRUE(framed["status"].toBool());
+}
+
+TEST(LocalGameServer, TheBuiltInScenarioHasTwoShardsAndAPlayerState)
+{
+    LocalServerProcess server;
+    ASSERT_TRUE(server.running());
+    const std::string base = "https://127.0.0.1:" + std::to_string(server.httpsPort());
+    std::string reply;
+    const core::Amf login = localServerLogIn(server);
+    ASSERT_EQ(login["users"].denseCount(), 2u);
+    EXPECT_EQ(login["users"].at(0)["shard"].toString(), "local");
+    EXPECT_EQ(login["users"].at(1)["shard"].toString(), "local2");
+    const std::string token = login["setCookie[account]"].toString();
+
+    reply.clear();
+    ASSERT_EQ(httpsPost(base + "/auth.php?action=enter&output=amf", "uid=1002", server.caFile(),
+                        "account=" + token, reply),
+              200);
+    core::Amf enter = decodeText(reply);
+    ASSERT_TRUE(enter["status"].toBool());
+    FrameClient game(server.tcpPort());
+    core::Amf cmd;
+    cmd["cmd"] = "enter";
+    cmd["key"] = enter["key"].toString();
+    game.send(cmd);
+    core::Amf r = game.receive();
+    ASSERT_TRUE(r["status"].toBool());
+    const core::Amf& info = r["events"].at(0);
+    EXPECT_EQ(info["evt"].toString(), "userInfo");
+    EXPECT_GT(info["level"].toInt(), 0);
+    EXPECT_GT(info["skills"]["beltSize"].toInt(), 0);
+    EXPECT_GT(info["items"].memberCount(), 0u);
+    // Custom data travel as Base64 of AMF3, as the game server keeps them.
+    const core::Amf* settings = info["customData"].find("bottomPanelSettingsMobile");
+    ASSERT_TRUE(settings && settings->isString());
+    Base64Decoder decoder;
+    uint32_t length = 0;
+    const uint8_t* bytes = decodeBase64(decoder, settings->str(), &length);
+    ASSERT_TRUE(bytes);
+    core::Amf value;
+    ASSERT_GT(value.decode(bytes, int32_t(length)), 0);
+    EXPECT_EQ(value["sliderLeftX"].toInt(), 600);
+    EXPECT_EQ(value["belt"].toString(), "belt");
 }

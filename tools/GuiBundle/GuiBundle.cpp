@@ -470,6 +470,14 @@ Image drawPicture(const Entry& e, TextPainter& text, const std::string& captionE
     } else if (look.rfind("selected-", 0) == 0) {
         // A chosen picture: its hue inside a bright rim.
         drawPlate(img, hueOf(look.substr(9)), {255, 244, 150}, true);
+    } else if (look.rfind("flat-", 0) == 0 && look.size() == 11) {
+        // One opaque colour, so that a screenshot tells the picture apart.
+        const unsigned long v = std::strtoul(look.substr(5).c_str(), nullptr, 16);
+        const Rgb fill{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
+        for (int y = 0; y < e.h; ++y)
+            for (int x = 0; x < e.w; ++x)
+                img.set(x, y, fill, 255);
+        return img;
     } else if (look.rfind("shadow-", 0) == 0) {
         // Black, strongest at the named side, fading to nothing.
         const std::string side = look.substr(7);

@@ -40,6 +40,7 @@
 
 #include "app/LogMask.h"
 #include "core/Amf.h"
+#include "core/Base64.h"
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -410,6 +411,17 @@ public:
         shard["info_domain"] = hostFor(https);
         for (const char* lang : {"ru", "en", "de", "ko", "ja"})
             doc["shards"][lang][code] = shard;
+        if (scenario_.extraShards().isArray()) {
+            for (core::Amf extra : scenario_.extraShards().dense()) {
+                const std::string extraCode = extra["code"].toString();
+                if (extraCode.empty() || extraCode == code)
+                    continue;
+                extra["game_domain"] = hostFor(https);
+                extra["info_domain"] = hostFor(https);
+                for (const char* lang : {"ru", "en", "de", "ko", "ja"})
+                    doc["shards"][lang][extraCode] = extra;
+            }
+        }
         doc["shardForLang"]["*"] = code;
         return doc;
     }
@@ -439,9 +451,7 @@ public:
             peer.entered = true;
             peer.nick = it->second;
             reply["status"] = true;
-            reply["events"] = scenario_.enterEvents();
-            if (!reply["events"].isArray())
-                reply["events"] = core::Amf::makeArray();
+            reply["events"] = enterEventsWithEncodedCustomData(scenario_.enterEvents());
             peer.deliver(reply);
             schedulePushes(peer);
             if (fault_ == "flood")
@@ -470,6 +480,25 @@ public:
         peer.deliver(reply);
         return true;
     }
+
+    // The enter events with every custom-data value that is not already a
+    // text turned into the Base64 of its AMF3 bytes.
+    static core::Amf enterEventsWithEncodedCustomData(const core::Amf& events)
+    {
+        if (!events.isArray())
+            return core::Amf::makeArray();
+        core::Amf out = events;
+        for (auto& event : out.dense()) {
+            core::Amf* custom = event.find("customData");
+            if (!custom || !custom->isArray())
+                continue;
+            for (auto& member : custom->members())
+                if (!member.second.isString())
+                    member.second = core::Amf(encodeBase64(member.second.encodeToBytes()));
+        }
+        return out;
+    }
+
 
     void schedulePushes(GamePeer& peer)
     {

@@ -15,7 +15,9 @@ const char* const kBuiltInScenario = R"JSON({
       "password": "secret",
       "users": [
         {"uid": 1001, "nick": "Странник", "level": 5, "gender": 1, "kind": 1, "shard": "local",
-         "rank": 1, "rank2": 0, "flags": 0, "access": 0, "loginTime": 0}
+         "rank": 1, "rank2": 0, "flags": 0, "access": 0, "loginTime": 0},
+        {"uid": 1002, "nick": "Мореход", "level": 12, "gender": 0, "kind": 2, "shard": "local2",
+         "rank": 2, "rank2": 0, "flags": 0, "access": 0, "loginTime": 0}
       ]
     }
   ],
@@ -23,7 +25,29 @@ const char* const kBuiltInScenario = R"JSON({
             "title": "Local server", "langs": 31},
   "env": 1,
   "lang": "ru",
-  "enterEvents": [],
+  "extraShards": [
+    {"code": "local2", "description": "Second local test shard", "nick": "Local 2",
+     "title": "Local server 2", "langs": 31}
+  ],
+  "enterEvents": [
+    {"evt": "userInfo", "userState": true, "id": 1001, "nick": "Странник", "level": 5, "kind": 1,
+     "gender": 1, "trend": 1, "exp": 120, "money": {"1": 1500, "2": 25},
+     "skills": {"beltSize": 40, "moroksBeltSize": 10, "maxHp": 120},
+     "items": {
+       "9001": {"id": "9001", "itemTplId": 3, "place": {"bag": 4, "belt": 2}},
+       "9002": {"id": "9002", "itemTplId": 7, "place": {"bag": 1, "belt": 1}},
+       "9003": {"id": "9003", "itemTplId": 12, "place": {"bag": 5}},
+       "9004": {"id": "9004", "itemTplId": 15, "place": {"bag": 2, "moroksBelt": 1}}
+     },
+     "customData": {
+       "beltArticles": {"0": 3, "1": 7},
+       "linkedArticles": {"0": 12, "1": 3},
+       "moroksBeltArticles": {"0": 15},
+       "bottomPanelSettingsMobile": {"sliderLeftX": 600, "sliderRightX": 900, "belt": "belt",
+                                     "linked": "linked"},
+       "globalSettings": {"lockChat": false, "normalChatHeight": 30, "bagOpen": true, "persOpen": true}
+     }}
+  ],
   "replies": {},
   "pushes": [],
   "fault": "none"

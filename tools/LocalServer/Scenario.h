@@ -8,7 +8,9 @@ namespace localserver {
 
 // What the local server plays: accounts with their characters, the shard it
 // presents, events sent with the enter reply, canned replies per command,
-// timed pushes and a fault mode. Given as a JSON file; a built-in default
+// timed pushes and a fault mode. Custom data in the enter events may be
+// given as JSON values: the server sends each as the Base64 of its AMF3
+// bytes, as the game server stores them. Given as a JSON file; a built-in default
 // serves scripts/run.
 struct Scenario {
     core::Amf doc;
@@ -24,6 +26,8 @@ struct Scenario {
 
     const core::Amf& accounts() const { return doc["accounts"]; }
     const core::Amf& shard() const { return doc["shard"]; }
+    // Further shards of the cross-shard list, each like "shard".
+    const core::Amf& extraShards() const { return doc["extraShards"]; }
     const core::Amf& enterEvents() const { return doc["enterEvents"]; }
     const core::Amf& replies() const { return doc["replies"]; }
     const core::Amf& pushes() const { return doc["pushes"]; }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "gui/core/GUIFrame.h"
+#include "gui/lists/GUIListPanel.h"
 
 #include <memory>
 
-// A widget of the game screen.
-class GUIEventsPad : public GUIFrame {
+// The horizontal pad of running events that hangs under the top panel.
+class GUIEventsPad : public GUIListPanel {
 public:
     static std::shared_ptr<GUIEventsPad> create();
 
     GUIEventsPad();
+    ~GUIEventsPad() override;
 };

@@ -3,11 +3,35 @@
 #include "gui/windows/GUIWindow2.h"
 
 #include <memory>
+#include <string>
 
-// The game-screen window "bag".
+// The character window "bag": the character's equipment, the bag and the
+// equipment presets side by side.
 class GUIPersWindow : public GUIWindow2 {
 public:
     static std::shared_ptr<GUIPersWindow> create();
 
     GUIPersWindow();
+    ~GUIPersWindow() override;
+
+    // Sizes the window to the screen and makes room for its panels.
+    void buildPanels();
+
+    bool isPresetsMode() const { return presetsMode_; }
+    bool isPersOpen() const { return persOpen_; }
+    bool isBagOpen() const { return bagOpen_; }
+    void setPanelsOpen(bool pers, bool bag)
+    {
+        persOpen_ = pers;
+        bagOpen_ = bag;
+    }
+
+private:
+    GUIWidgetPtr persPanel_;
+    GUIWidgetPtr bagPanel_;
+    GUIWidgetPtr presetsPanel_;
+    bool presetsMode_ = false;
+    std::string presetsText_;
+    bool persOpen_ = true;
+    bool bagOpen_ = true;
 };

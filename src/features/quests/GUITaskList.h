@@ -1,13 +1,14 @@
 #pragma once
 
-#include "gui/core/GUIFrame.h"
+#include "gui/lists/GUIScrollPanel.h"
 
 #include <memory>
 
-// A widget of the game screen.
-class GUITaskList : public GUIFrame {
+// The list of the player's tasks along the left edge of the game screen.
+class GUITaskList : public GUIScrollPanel {
 public:
     static std::shared_ptr<GUITaskList> create();
 
     GUITaskList();
+    ~GUITaskList() override;
 };

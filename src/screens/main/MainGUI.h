@@ -442,6 +442,41 @@ public:
     std::map<std::string, GUIWidgetPtr>& getBrokenItemNotifications() { return brokenItemNotifications_; }
     std::unordered_map<uint64_t, GUIWidgetPtr>& getCollectionNotifications() { return collectionNotifications_; }
 
+    // The feature gate: whether the named feature may be used now; a refusal
+    // with a title shows its reason in the alert. npcId matters for "store"
+    // only (0: the general store).
+    bool checkFeatureAvailable(const std::string& name, const std::string& title, int32_t npcId);
+    void showFeatureRefusal(const std::string& title, const std::string& message);
+    // Opens the window of that name (after the gate, silently refused).
+    void openWindowByName(const std::string& name, const EventParams& params);
+    void closeWindowByName(const std::string& name);
+    // The character window on a page of its user information (1, 2, 4).
+    void openCharacterWindow(int32_t page);
+    void openStore(int32_t npcId, int32_t itemTplId);
+    // Fills and opens the item information popup from the parameter map.
+    void openItemInfo(const EventParams& params);
+    // Task list and button column open on the location screen, closed on the
+    // fight screen; the column's availability follows the gate.
+    void updateHudVisibility();
+    // Stacks the bottom bar, the location links, the notification column and
+    // the offer icon above the lower edge.
+    void placeBottomWidgets(int32_t baseY);
+    // Closes every status panel under the top panel and opens the one the
+    // player's place calls for; unless keepHud, ends with updateHudVisibility.
+    void refreshStatusPanels(int32_t keepHud);
+    void hideBattlegroundStatusPanels();
+    // Applies the follow targets of the followed goal of the first
+    // unfinished followed task; clearFollowTargets removes every target.
+    void runFollowAction();
+    void clearFollowTargets();
+    // A custom-data entry the player model stored (event 116).
+    void applyStoredSetting(const std::string& key);
+    // The player's level changed (event 107); a level-up opens its window.
+    void onLevelChanged(int32_t level, bool levelUp);
+    // The chat panel's normal height from "normalChatHeight" (percent of the
+    // screen height), kept between twice the header and the rest.
+    static int32_t normalChatHeight(int32_t percent, int32_t screenHeight, int32_t headerHeight);
+
     // The open window names (316, 317) and closing a window by name (318).
     void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
     // Close buttons of windows (-255) and the alert's buttons (323).
@@ -595,3 +630,9 @@ private:
     std::function<void(int32_t)> alertTagHandler_;
     bool ownsHooks_ = false;
 };
+
+// The typed parameter reads of the window openers: a missing key or a value
+// of another type gives the default.
+std::string getParamString(const EventParams& params, const std::string& key, std::string def);
+std::function<void(const std::string&)> getParamStringCallback(const EventParams& params, const std::string& key,
+                                                               std::function<void(const std::string&)> def);

@@ -2,6 +2,7 @@
 
 #include "app/PlatformServices.h"
 #include "core/Model.h"
+#include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUICaptureTheFlagStatus.h"
 #include "features/hud/GUIChestBonusIcon.h"
 #include "features/hud/GUIEventsPad.h"
@@ -96,20 +97,32 @@ void MainGUI::enterLocationScreen()
     mainGuiClose(fightResults_, fightWidgets_, oppPanel_);
     if (areaLinks_)
         areaLinks_->open();
+    if (bottomPanel_) {
+        bottomPanel_->setShowBeltProgress(true);
+        bottomPanel_->rebuildLinked();
+    }
     if (notifications_)
         notifications_->collapse();
     mainGuiClose(seaFightWidgets_, ammoPanel_);
     hideTopPanelShipButtons();
+    refreshStatusPanels(0);
+    runFollowAction();
 }
 
 void MainGUI::enterFightScreen()
 {
+    clearFollowTargets();
     if (fightWidgets_)
         fightWidgets_->open();
+    updateHudVisibility();
     mainGuiClose(botPanel_, attackPanel_);
     EventParams popups;
     popups["type"] = int32_t(0);
     Model::instance()->queueEvent(Evt::OpenWindow, popups);
+    if (bottomPanel_) {
+        bottomPanel_->setShowBeltProgress(false);
+        bottomPanel_->rebuildLinked();
+    }
     if (notifications_)
         notifications_->expand();
     mainGuiClose(areaLinks_, chestBonusIcon_, eventsPad_, seaFightWidgets_, ammoPanel_);

@@ -98,6 +98,7 @@
 #include "fight/GUIHealRequested.h"
 #include "fight/GUIHealerDialog.h"
 #include "gui/buttons/GUINumpad.h"
+#include "gui/widgets/GUISprite.h"
 #include "gui/windows/GUIEditTextWnd.h"
 #include "gui/windows/GUIPopup.h"
 #include "gui/windows/MessageWindow.h"
@@ -243,8 +244,8 @@ void MainGUI::setupWidgets()
     // 36 GUIChestBonusIcon
     mainGuiPanelRow(holder, chestBonusIcon_, [] { return GUIChestBonusIcon::create(); }, 7);
     if (chestBonusIcon_) {
-        const float x = static_cast<float>(getWidth()) + -200.0f * guiScale;
-        chestBonusIcon_->setPosition(static_cast<int32_t>(x), bottomPanel_ ? bottomPanel_->getHeight() : 0, 8 | 0x20);
+        const float x = static_cast<float>(getWidth()) - 200.0f * getGuiScale();
+        chestBonusIcon_->setPosition(static_cast<int32_t>(x), bottomPanel_ ? bottomPanel_->getHeight() : 0, 0x28);
         chestBonusIcon_->close();
     }
     // 37 GUIBonusInfoWindow
@@ -260,19 +261,51 @@ void MainGUI::setupWidgets()
     if (notifications_)
         notifications_->open();
     // 41 GUIEventsPad
+    const bool newEventsPad = !eventsPad_ && holder;
     mainGuiPanelRow(holder, eventsPad_, [] { return GUIEventsPad::create(); });
+    if (newEventsPad && eventsPad_) {
+        const float s = getGuiScale();
+        eventsPad_->setSize(getWidth() * 4 / 5, int32_t(80.0f * s));
+        if (const GUIFramePtr& content = eventsPad_->getContent())
+            content->setLayout(2, int32_t(4.0f * s));
+        eventsPad_->setPosition(getWidth() / 2, getHeight() - (topPanel_ ? topPanel_->getHeight() : 0), 0x11);
+    }
     // 42 GUITaskList
+    const bool newTaskList = !taskList_ && holder;
     mainGuiPanelRow(holder, taskList_, [] { return GUITaskList::create(); });
+    if (newTaskList && taskList_) {
+        const float s = getGuiScale();
+        const int32_t bottom = bottomPanel_ ? bottomPanel_->getHeight() : 0;
+        const int32_t top = topPanel_ ? topPanel_->getHeight() : 0;
+        auto measure = GUISprite::create("static/data/gui/quests/circleFrameHighlightGold.png");
+        const int32_t width = measure->getWidth() + taskList_->getPaddingLeft() + taskList_->getPaddingRight();
+        const int32_t height = int32_t(float(getHeight()) - (float(bottom) + 40.0f * s + float(top)));
+        taskList_->setSize(width, height);
+        taskList_->setPosition(0, int32_t(float(bottom) + 40.0f * s), 0x24);
+    }
     // 43 GUIButtonPanel
+    const bool newButtonPanel = !buttonPanel_ && holder;
     mainGuiPanelRow(holder, buttonPanel_, [] { return GUIButtonPanel::create(); }, 1);
+    if (newButtonPanel && buttonPanel_)
+        buttonPanel_->updatePosition();
     {
-        const float side = static_cast<float>(buttonPanel_ ? buttonPanel_->getWidth() : 0) + 4.0f * guiScale;
-        const float top = static_cast<float>(topPanel_ ? topPanel_->getHeight() : 0) + 40.0f * guiScale;
+        const float s = getGuiScale();
+        const float side = static_cast<float>(buttonPanel_ ? buttonPanel_->getWidth() : 0) + 4.0f * s;
+        const float top = static_cast<float>(topPanel_ ? topPanel_->getHeight() : 0) + 40.0f * s;
         setPadding(static_cast<int32_t>(side), areaLinks_ ? areaLinks_->getHeight() : 0, static_cast<int32_t>(side),
                    static_cast<int32_t>(top));
     }
     // 44 GUIMainAreaFrame
+    const bool newMainArea = !mainAreaFrame_ && holder;
     mainGuiPanelRow(holder, mainAreaFrame_, [] { return GUIMainAreaFrame::create(); }, -1);
+    if (newMainArea && mainAreaFrame_) {
+        const int32_t b = (bottomPanel_ ? bottomPanel_->getHeight() : 0) + (areaLinks_ ? areaLinks_->getHeight() : 0);
+        const int32_t c = chatPanel_ && chatPanel_->isOpen() ? chatPanel_->getHeight() : 0;
+        mainAreaFrame_->setSize(getInnerWidth(), getInnerHeight() - b);
+        mainAreaFrame_->setPosition(getPaddingLeft(), getPaddingBottom() + b, 0x24);
+        mainAreaFrame_->setPadding(0, c, 0, 0);
+        mainAreaFrame_->placeArea();
+    }
     // 45 GUIFightWidgets
     mainGuiPanelRow(holder, fightWidgets_, [] { return GUIFightWidgets::create(); }, -1);
     // 46 GUIPersWindow
@@ -446,6 +479,7 @@ void MainGUI::setupWidgets()
     if (ammoPanel_)
         ammoPanel_->close();
     hideTopPanelShipButtons();
+    placeBottomWidgets(chatPanel_ && chatPanel_->isOpen() ? chatPanel_->getHeight() : 0);
 }
 
 std::vector<GUIWidgetPtr> MainGUI::gameScreenWidgets() const

@@ -17,57 +17,82 @@ std::function<void(const std::string&)>& opener()
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::string replaceEvery(std::string text, const std::string& from, const std::string& to)
-{
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
+bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-std::string percentEncode(const std::string& text)
+void appendEscape(std::string& out, unsigned char c)
 {
     static const char hex[] = "0123456789ABCDEF";
+    out += '%';
+    out += hex[c >> 4];
+    out += hex[c & 15];
+}
+
+// One side of a query pair: "+" and "%20" become "%20", a valid "%XX" escape
+// stays as it is, the unreserved bytes stay, every other byte is escaped.
+std::string encodeQueryPart(const std::string& text)
+{
     std::string out;
-    for (unsigned char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
                           c == '.' || c == '_' || c == '~' || c == '/';
         if (keep) {
             out += char(c);
+        } else if (c == '+' || c == ' ') {
+            out += "%20";
+        } else if (c == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
+            out.append(text, i, 3);
+            i += 2;
         } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
+            appendEscape(out, c);
         }
     }
     return out;
 }
 
-// Keeps the pieces of the query with exactly one "=", each side encoded.
+// The base with its bytes outside ASCII escaped.
+std::string encodeBase(const std::string& base)
+{
+    std::string out;
+    for (unsigned char c : base) {
+        if (c >= 0x80)
+            appendEscape(out, c);
+        else
+            out += char(c);
+    }
+    return out;
+}
+
+// Rewrites the query piece by piece (pieces split at "?" and "&", empty ones
+// dropped): each side of the first "=" encoded, a piece without "=" kept as
+// an encoded key.
 std::string cleanQuery(const std::string& address)
 {
     const size_t mark = address.find('?');
     if (mark == std::string::npos)
-        return address;
-    const std::string base = address.substr(0, mark);
-    std::string query = replaceEvery(replaceEvery(address.substr(mark), "+", " "), "%20", " ");
-    std::vector<std::string> pairs;
+        return encodeBase(address);
+    const std::string base = encodeBase(address.substr(0, mark));
+    const std::string query = address.substr(mark + 1);
+    std::vector<std::string> pieces;
     size_t from = 0;
     while (from <= query.size()) {
         size_t end = query.find_first_of("?&", from);
         if (end == std::string::npos)
             end = query.size();
         const std::string piece = query.substr(from, end - from);
-        const size_t eq = piece.find('=');
-        if (eq != std::string::npos && piece.find('=', eq + 1) == std::string::npos)
-            pairs.push_back(percentEncode(piece.substr(0, eq)) + "=" + percentEncode(piece.substr(eq + 1)));
+        if (!piece.empty()) {
+            const size_t eq = piece.find('=');
+            if (eq == std::string::npos)
+                pieces.push_back(encodeQueryPart(piece));
+            else
+                pieces.push_back(encodeQueryPart(piece.substr(0, eq)) + "=" +
+                                 encodeQueryPart(piece.substr(eq + 1)));
+        }
         from = end + 1;
     }
     std::string out = base;
-    for (size_t i = 0; i < pairs.size(); ++i)
-        out += (i == 0 ? "?" : "&") + pairs[i];
+    for (size_t i = 0; i < pieces.size(); ++i)
+        out += (i == 0 ? "?" : "&") + pieces[i];
     return out;
 }
 

@@ -5,8 +5,10 @@
 
 // Opens a web page of the game in the system browser. An address without
 // "http://" or "https://" is a page of the information domain (the enter
-// record's "info_domain"); the query keeps only key=value pairs, each side
-// percent-encoded. Nothing opens before the player has entered a game server
+// record's "info_domain"). In the query "+" and "%20" become "%20", valid
+// "%XX" escapes stay, every other byte outside the unreserved set is
+// escaped (an "=" after the first one of a piece too); bytes outside ASCII
+// in the base are escaped. Nothing opens before the player has entered a game server
 // or for an empty text.
 void openUrl(const std::string& address);
 

@@ -259,9 +259,9 @@ TEST(LoadSteps, WebPageAddresses)
         {"www.t.test/", "/page.html", "https://www.t.test/page.html"},
         {"http://www.t.test/", "page.html", "http://www.t.test/page.html"},
         {"www.t.test/", "  ", "https://www.t.test/"},
-        {"www.t.test/", "https://x.test/a?q=a+b&flag&x=1=2&=v", "https://x.test/a?q=a%20b&=v"},
-        {"www.t.test/", "https://x.test/a?flag", "https://x.test/a"},
-        {"www.t.test/", "https://x.test/a?k=%41", "https://x.test/a?k=%2541"},
+        {"www.t.test/", "https://x.test/a?q=a+b&flag&x=1=2&=v", "https://x.test/a?q=a%20b&flag&x=1%3D2&=v"},
+        {"www.t.test/", "https://x.test/a?flag", "https://x.test/a?flag"},
+        {"www.t.test/", "https://x.test/a?k=%41", "https://x.test/a?k=%41"},
         {"www.t.test/", "https://x.test/a?k=\"><script>", "https://x.test/a?k=%22%3E%3Cscript%3E"},
         {"www.t.test/", "", ""},
     };

@@ -173,12 +173,12 @@ TEST_F(MainGUIEndToEnd, LoginWaitsForTheShardListAndTheGameScreenShowsRefusalsAn
 
     // The busy overlay darkens the screen; "Прервать" sends the interrupt.
     drawOnWhite();
-    const auto clear = readPixel(4, 4);
+    const auto clear = readPixel(4, kHeight - 4);
     int finished = 0;
     gui->showLoader("Ремонт", vs.serverTime + 100.0, true, [&] { ++finished; }, false);
     frames(2);
     drawOnWhite();
-    const auto dark = readPixel(4, 4);
+    const auto dark = readPixel(4, kHeight - 4);
     EXPECT_LT(int(dark.r) + dark.g + dark.b, int(clear.r) + clear.g + clear.b);
     EXPECT_FALSE(panel == clear);
     auto button = gui->getLoader()->getInterruptButton();

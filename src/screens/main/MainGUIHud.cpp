@@ -1,0 +1,480 @@
+#include "screens/main/MainGUI.h"
+
+#include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "core/Amf.h"
+#include "core/Model.h"
+#include "core/SafeFormat.h"
+#include "data/ItemKind.h"
+#include "data/ItemTpl.h"
+#include "data/MenuButton.h"
+#include "data/Npc.h"
+#include "data/Settings.h"
+#include "data/Url.h"
+#include "data/World.h"
+#include "features/arena/GUIArenaWindow.h"
+#include "features/auction/GUIAuction.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/clan/GUIClanInfoWindow.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIButtonPanel.h"
+#include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUIShopButton.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
+#include "features/hud/GUIChestBonusIcon.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/hud/GUINearUserPanel.h"
+#include "features/hud/GUISloughStatus.h"
+#include "features/hud/GUITopPanel.h"
+#include "features/hud/HudCustomData.h"
+#include "features/items/GUIItemInfo.h"
+#include "features/items/GUIPersWindow.h"
+#include "features/items/GUITradeDialog.h"
+#include "features/misc/GUIHelpWindow.h"
+#include "features/quests/GUITaskList.h"
+#include "features/seafight/GUIAmmoPanel.h"
+#include "features/seafight/GUISeaFightStatus.h"
+#include "features/ships/GUISeaJourneyStatus.h"
+#include "features/store/GUIStore.h"
+#include "fight/FightModel.h"
+#include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIPopup.h"
+#include "gui/windows/NotificationItems.h"
+#include "location/GUIAreaLinks.h"
+#include "player/UserVO.h"
+#include "screens/main/GUIRenameWindow.h"
+#include "screens/main/OpenUrl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace main_gui_hud {
+
+bool playerValueSet(const UserVO& user, const std::string& name)
+{
+    if (name.empty())
+        return false;
+    const double v = user.getAttr(name);
+    return std::isnan(v) || v != 0.0;
+}
+
+// "noEventsPad" of "globalSettings": true, a non-zero number (NaN counts) or
+// a text whose leading decimal integer is not 0.
+bool noEventsPad(const core::Amf& settings)
+{
+    if (settings.type() != core::Amf::Array && settings.type() != core::Amf::Object)
+        return false;
+    const core::Amf* v = settings.find("noEventsPad");
+    if (!v)
+        return false;
+    if (v->isBool())
+        return v->type() == core::Amf::True;
+    if (v->isInt())
+        return v->toInt() != 0;
+    if (v->isDouble())
+        return std::isnan(v->toDouble()) || v->toDouble() != 0.0;
+    if (v->isString())
+        return std::strtol(v->str().c_str(), nullptr, 10) != 0;
+    return false;
+}
+
+template <class W>
+void closeIf(const std::shared_ptr<W>& w)
+{
+    if (w)
+        w->close();
+}
+
+template <class W>
+void openIf(const std::shared_ptr<W>& w)
+{
+    if (w)
+        w->open();
+}
+
+} // namespace main_gui_hud
+
+std::string getParamString(const EventParams& params, const std::string& key, std::string def)
+{
+    if (const std::string* v = findAnyValue<std::string>(params, key))
+        return *v;
+    return def;
+}
+
+std::function<void(const std::string&)> getParamStringCallback(const EventParams& params, const std::string& key,
+                                                               std::function<void(const std::string&)> def)
+{
+    using Callback = std::function<void(const std::string&)>;
+    if (const Callback* v = findAnyValue<Callback>(params, key))
+        return *v;
+    return def;
+}
+
+void MainGUI::showFeatureRefusal(const std::string& title, const std::string& message)
+{
+    if (title.empty())
+        return;
+    showAlert(title, message, {}, false, false, {});
+}
+
+bool MainGUI::checkFeatureAvailable(const std::string& name, const std::string& title, int32_t npcId)
+{
+    namespace d = main_gui_hud;
+    World& world = World::instance();
+    const UserVO& user = world.getUser();
+    auto refuse = [&](const char* message) {
+        showFeatureRefusal(title, localizeText(message));
+        return false;
+    };
+    const auto& buttons = world.getMenuButtons();
+    const auto button = buttons.find(name);
+    if (button != buttons.end() && button->second.level() > user.level) {
+        showFeatureRefusal(title, safeFormat(localizeText("Будет доступно с %s уровня"), button->second.level()));
+        return false;
+    }
+    const bool prison = user.isInPrison();
+    if (name == "auction") {
+        if (prison)
+            return refuse("Участвовать в аукционе запрещено, на Вас наложено наказание");
+        if (d::playerValueSet(user, world.getSettings().denyAuctionAttr()))
+            return refuse("В текущий момент аукцион недоступен");
+    }
+    if (name == "store") {
+        if (prison)
+            return refuse("Магазин недоступен, на Вас наложено наказание");
+        const int32_t id = npcId != 0 ? npcId : world.getSettings().globalStoreNpc();
+        const auto npc = world.getNpcs().find(id);
+        if (npc != world.getNpcs().end() && d::playerValueSet(user, npc->second.denyAttr()))
+            return refuse("В текущий момент магазин недоступен");
+    }
+    if (name == "battles" && prison)
+        return refuse("Сражения недоступны, на Вас наложено наказание");
+    if (name == "clans" && (prison || d::playerValueSet(user, "hideInterfaceAndMorokForBG")))
+        return refuse("Клан недоступен, на Вас наложено наказание");
+    if (name == "book" && prison)
+        return refuse("Книга магии недоступна при наличии наказания");
+    if (name == "professions" && prison)
+        return refuse("Профессии недоступны, на Вас наложено наказание");
+    if (name == "taskslog" && prison)
+        return refuse("Журнал заданий недоступен, на Вас наложено наказание");
+    if (name == "bag" && prison)
+        return refuse("Вы не можете использовать рюкзак, на Вас наложено наказание");
+    if ((name == "battles" || name == "taskslog") && isWellFightArea(user))
+        return false;
+    const FightModel& fight = FightModel::instance();
+    if ((name == "battles" || name == "professions") && fight.isInFight() && !fight.isFinished())
+        return refuse("Не доступно в бою");
+    return true;
+}
+
+void MainGUI::openWindowByName(const std::string& name, const EventParams& params)
+{
+    if (!checkFeatureAvailable(name, std::string(), 0))
+        return;
+    World& world = World::instance();
+    auto openUrlRecord = [&](const char* code) {
+        if (const Url* url = world.getUrl(code))
+            openUrl(url->url());
+    };
+    if (name == "chat") {
+        main_gui_hud::openIf(chatPanel_);
+    } else if (name == "store") {
+        openStore(getAnyValue<int32_t>(params, "npcId", world.getSettings().globalStoreNpc()),
+                  getAnyValue<int32_t>(params, "itemTplId", 0));
+    } else if (name == "auction") {
+        if (!auction_)
+            return;
+        for (const GUIWidgetPtr& child : getChildren())
+            if (child != auction_ && child->isOpen() && child->hasFlag(WidgetFlag::GroupMember))
+                child->close();
+        auction_->open();
+    } else if (name == "helpInfo") {
+        if (helpWindow_)
+            helpWindow_->open();
+    } else if (name == "reputations" || name == "collections" || name == "taskslog" || name == "book" ||
+               name == "professions") {
+        closeWindowByName("auction");
+        if (GUIWidgetPtr w = findWidgetByName(name, false, false))
+            w->open();
+    } else if (name == "taskWindow") {
+        if (getAnyValue<int32_t>(params, "id", 0) != 0)
+            if (GUIWidgetPtr w = findWidgetByName(name, false, false))
+                w->open();
+    } else if (name == "bag") {
+        main_gui_hud::openIf(persWindow_);
+    } else if (name == "clans") {
+        if (clanInfoWindow_)
+            main_gui_hud::openIf(clanInfoWindow_);
+        else
+            openUrlRecord("clans");
+    } else if (name == "gi") {
+    } else if (name == "forum" || name == "profile" || name == "ratings") {
+        openUrlRecord(name.c_str());
+    } else if (name == "renameWindow") {
+        if (renameWindow_)
+            renameWindow_->openWithData(getParamString(params, "name", std::string()),
+                                        getParamString(params, "title", std::string()),
+                                        getParamStringCallback(params, "callback", {}));
+    } else if (name == "ammoPanel") {
+        closeWindowByName("shipBuffsWindow");
+        if (ammoPanel_) {
+            ammoPanel_->close();
+            ammoPanel_->open();
+        }
+    } else if (name == "clanexchanger") {
+        if (world.getUser().getClanId() != 0)
+            if (GUIWidgetPtr w = findWidgetByName(name, false, false))
+                w->open();
+    } else if (GUIWidgetPtr w = findWidgetByName(name, false, false)) {
+        w->open();
+    }
+}
+
+void MainGUI::closeWindowByName(const std::string& name)
+{
+    GUIWidgetPtr w = findWidgetByName(name, true, false);
+    if (!w)
+        return;
+    w->close();
+    if (name == "chat" && tradeDialog_ && tradeDialog_->isOpen())
+        bringChildToFront(tradeDialog_);
+}
+
+void MainGUI::openCharacterWindow(int32_t page)
+{
+    (void)page;
+    if (!checkFeatureAvailable("bag", localizeText("Персонаж"), 0))
+        return;
+    if (!persWindow_ || persWindow_->isOpen())
+        return;
+    openModuleWithData("bag", EventParams());
+}
+
+void MainGUI::openStore(int32_t npcId, int32_t itemTplId)
+{
+    closeWindowByName("auction");
+    if (!store_)
+        return;
+    if (!checkFeatureAvailable("store", localizeText("Магазин"), npcId))
+        return;
+    if (itemTplId != 0) {
+        const World& world = World::instance();
+        const auto tpl = world.getItemTpls().find(itemTplId);
+        if (tpl == world.getItemTpls().end())
+            return;
+        if (world.getItemKinds().find(tpl->second.kindId()) == world.getItemKinds().end())
+            return;
+    }
+    store_->open();
+}
+
+void MainGUI::openItemInfo(const EventParams& params)
+{
+    if (popupManager_ && (!alert_ || !alert_->isOpen())) {
+        bool popupOpen = false;
+        for (const GUIWidgetPtr& child : popupManager_->getChildren())
+            if (child->isOpen() && std::dynamic_pointer_cast<Gui::Popup>(child))
+                popupOpen = true;
+        if (popupOpen) {
+            EventParams p;
+            p["type"] = Gui::PopupType(0);
+            Model::instance()->queueEvent(Evt::OpenWindow, p);
+        }
+    }
+    if (!itemInfo_)
+        return;
+    const std::string place = getParamString(params, "place", std::string());
+    itemInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
+    itemInfo_->setTag(getAnyValue<int32_t>(params, "itemTplId", 0));
+    itemInfo_->open();
+    if (place == "linked" || place == "linked2")
+        Model::instance()->dispatchEvent(Evt::ItemInfoOpened, EventParams());
+    bringChildToFront(itemInfo_);
+}
+
+void MainGUI::updateHudVisibility()
+{
+    for (const GUIWidgetPtr& w : {GUIWidgetPtr(taskList_), GUIWidgetPtr(buttonPanel_)}) {
+        if (!w)
+            continue;
+        if (state_ == StateFight)
+            w->close();
+        else if (state_ == StateLocation)
+            w->open();
+    }
+    if (buttonPanel_)
+        buttonPanel_->updateAvailability();
+}
+
+void MainGUI::placeBottomWidgets(int32_t baseY)
+{
+    const float s = getGuiScale();
+    const int32_t W = getWidth();
+    const float margin = std::max(2.0f * s, 1.0f);
+    int32_t y = std::max(baseY - int32_t(margin), 0);
+    if (bottomPanel_) {
+        bottomPanel_->setPosition(W / 2, y, 0x21);
+        y += bottomPanel_->getHeight();
+    }
+    if (areaLinks_)
+        areaLinks_->setPosition(W / 2, y, 0x21);
+    const int32_t B = (chatPanel_ && chatPanel_->isOpen() ? chatPanel_->getHeight() : 0) +
+                      (bottomPanel_ ? bottomPanel_->getHeight() : 0);
+    if (notifications_)
+        notifications_->setPosition(W / 2, B + (areaLinks_ ? areaLinks_->getHeight() : 0), 0x21);
+    if (chestBonusIcon_)
+        chestBonusIcon_->setPosition(W - int32_t(200.0f * s), B, 0x28);
+}
+
+void MainGUI::hideBattlegroundStatusPanels()
+{
+    namespace d = main_gui_hud;
+    Model* model = Model::instance();
+    if (seaFightStatus_) {
+        seaFightStatus_->close();
+        for (Evt e : {Evt::BgPhaseStarted, Evt::BgAttrAdded})
+            model->removeListener(e, seaFightStatus_.get());
+    }
+    d::closeIf(seaJourneyStatus_);
+    if (captureTheFlagStatus_) {
+        captureTheFlagStatus_->close();
+        for (Evt e : {Evt::BgAttrAdded, Evt::BgLeft, Evt::BgFinished})
+            model->removeListener(e, captureTheFlagStatus_.get());
+    }
+    if (sloughStatus_) {
+        sloughStatus_->close();
+        sloughStatus_->getBody()->removeAllWidgets(false);
+        sloughStatus_->getDetails()->removeAllWidgets(false);
+    }
+    d::closeIf(nearUserPanel_);
+    d::closeIf(eventsPad_);
+    d::closeIf(ammoPanel_);
+    hideTopPanelShipButtons();
+}
+
+void MainGUI::refreshStatusPanels(int32_t keepHud)
+{
+    hideBattlegroundStatusPanels();
+    if (state_ == StateFight)
+        return;
+    const UserVO& user = World::instance().getUser();
+    const BgVO& bg = user.getBg();
+    if (bg.getTplId() == 0 || bg.isFinished()) {
+        main_gui_hud::closeIf(ammoPanel_);
+        hideTopPanelShipButtons();
+        main_gui_hud::closeIf(seaJourneyStatus_);
+        if (!main_gui_hud::noEventsPad(user.globalSettings))
+            main_gui_hud::openIf(eventsPad_);
+    } else if (isWellFightArea(user)) {
+        if (sloughStatus_) {
+            const float s = getGuiScale();
+            sloughStatus_->setPosition(int32_t(float(getWidth() / 2) - 16.0f * s),
+                                       getHeight() - (topPanel_ ? topPanel_->getHeight() : 0), 0x18);
+            sloughStatus_->open();
+        }
+        main_gui_hud::openIf(nearUserPanel_);
+    }
+    if (keepHud == 0)
+        updateHudVisibility();
+}
+
+void MainGUI::clearFollowTargets()
+{
+    if (buttonPanel_)
+        buttonPanel_->clearFollowActions();
+    if (bottomPanel_ && bottomPanel_->getShopButton())
+        bottomPanel_->getShopButton()->setFollowAction(std::string());
+}
+
+void MainGUI::runFollowAction()
+{
+    clearFollowTargets();
+}
+
+int32_t MainGUI::normalChatHeight(int32_t percent, int32_t screenHeight, int32_t headerHeight)
+{
+    const int64_t low = 2 * int64_t(headerHeight);
+    const int64_t high = int64_t(screenHeight) - low;
+    int64_t h = int64_t(percent) * int64_t(screenHeight) / 100;
+    h = std::max(h, low);
+    h = std::min(h, high);
+    return int32_t(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX));
+}
+
+namespace main_gui_hud {
+
+bool isAmfObject(const core::Amf& v) { return v.type() == core::Amf::Array || v.type() == core::Amf::Object; }
+
+// A member read as a bool: true, a non-zero number, a text whose leading
+// decimal integer is not 0; the default when the member is missing.
+bool memberAsBool(const core::Amf& object, const char* name, bool def)
+{
+    const core::Amf* v = isAmfObject(object) ? object.find(name) : nullptr;
+    if (!v)
+        return def;
+    if (v->isBool())
+        return v->type() == core::Amf::True;
+    if (v->isInt())
+        return v->toInt() != 0;
+    if (v->isDouble())
+        return v->toDouble() != 0.0;
+    if (v->isString())
+        return std::strtol(v->str().c_str(), nullptr, 10) != 0;
+    return false;
+}
+
+std::string memberAsText(const core::Amf& object, const char* name)
+{
+    const core::Amf* v = isAmfObject(object) ? object.find(name) : nullptr;
+    return v ? v->toString() : std::string();
+}
+
+} // namespace main_gui_hud
+
+void MainGUI::applyStoredSetting(const std::string& key)
+{
+    namespace d = main_gui_hud;
+    UserVO& user = World::instance().getUser();
+    if (key == "globalSettings") {
+        if (persWindow_) {
+            const bool bag = d::memberAsBool(user.globalSettings, "bagOpen", true);
+            const bool pers = d::memberAsBool(user.globalSettings, "persOpen", true);
+            if (bag != persWindow_->isBagOpen() || pers != persWindow_->isPersOpen())
+                persWindow_->setPanelsOpen(pers, bag);
+        }
+        return;
+    }
+    if (key != "bottomPanelSettingsMobile")
+        return;
+    const core::Amf& stored = user.bottomPanelSettingsMobile;
+    if (d::isAmfObject(stored) && stored.find("sliderLeftX") && stored.find("sliderRightX") && bottomPanel_) {
+        const float s = getGuiScale();
+        const int32_t left = int32_t(float(stored.find("sliderLeftX")->toInt()) * s);
+        const int32_t right = int32_t(float(stored.find("sliderRightX")->toInt()) * s);
+        if (left > 0 && right > 0) {
+            const auto& l = bottomPanel_->getLeftSlider();
+            const auto& r = bottomPanel_->getRightSlider();
+            l->setPosition(left, l->getBottom(), 0x24);
+            r->setPosition(right, r->getBottom(), 0x24);
+            bottomPanel_->placeSlider(l, false, false);
+            bottomPanel_->placeSlider(r, false, false);
+        }
+    }
+    setActiveBelt(d::memberAsText(stored, "belt"), false);
+    const std::string linked = d::memberAsText(stored, "linked");
+    if (!linked.empty() && linked != user.activeLinkedList) {
+        user.activeLinkedList = linked;
+        EventParams p;
+        p["place"] = linked;
+        Model::instance()->queueEvent(Evt::LinkedPlaceChanged, p);
+    }
+}
+
+void MainGUI::onLevelChanged(int32_t level, bool levelUp)
+{
+    (void)level;
+    if (levelUp)
+        openWindowByName("levelUp", EventParams());
+}

@@ -1,0 +1,1157 @@
+#include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "core/Amf.h"
+#include "core/Model.h"
+#include "data/DmgType.h"
+#include "data/ItemTpl.h"
+#include "data/MenuButton.h"
+#include "data/Npc.h"
+#include "data/Settings.h"
+#include "data/Spell.h"
+#include "data/SpellRank.h"
+#include "data/Url.h"
+#include "data/World.h"
+#include "features/auction/GUIAuction.h"
+#include "features/character/LevelupWindow.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/clan/GUIClanExchanger.h"
+#include "features/clan/GUIClanInfoWindow.h"
+#include "features/hud/GUIBeltSwitcher.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIButtonPanel.h"
+#include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUIShopButton.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
+#include "features/hud/GUIChestBonusIcon.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/hud/GUIItemCells.h"
+#include "features/hud/GUINearUserPanel.h"
+#include "features/hud/GUISloughStatus.h"
+#include "features/hud/GUITopPanel.h"
+#include "features/hud/SpellBookMark.h"
+#include "features/items/GUIItemInfo.h"
+#include "features/items/GUIPersWindow.h"
+#include "features/items/GUITradeDialog.h"
+#include "features/misc/GUIGlobalSettings.h"
+#include "features/misc/GUIHelpWindow.h"
+#include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskWindow.h"
+#include "features/seafight/GUISeaFightStatus.h"
+#include "features/ships/GUISeaJourneyStatus.h"
+#include "features/store/GUIStore.h"
+#include "features/worldmap/GUIMap.h"
+#include "fight/FightModel.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "gui/lists/GUIListPanel.h"
+#include "gui/text/GUILabel.h"
+#include "gui/text/GUIRichTextView.h"
+#include "gui/widgets/GUISprite.h"
+#include "gui/windows/GUIAlert.h"
+#include "gui/windows/NotificationItems.h"
+#include "location/GUIAreaLinks.h"
+#include "location/GUIMainArea.h"
+#include "location/GUIMainAreaFrame.h"
+#include "network/CommandLineValues.h"
+#include "network/CrossShard.h"
+#include "network/VeskuServer.h"
+#include "player/UserVO.h"
+#include "screens/main/MainGUI.h"
+#include "screens/main/OpenUrl.h"
+#include "support/GuiBundleAtlas.h"
+#include "support/GuiTestScreen.h"
+#include "support/TestSupport.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+core::Amf hudObject(std::initializer_list<std::pair<const char*, core::Amf>> members)
+{
+    core::Amf o = core::Amf::makeArray();
+    for (const auto& [k, v] : members)
+        o[k] = v;
+    return o;
+}
+
+bool hudLabelTreeHas(const GUIWidget& widget, const std::string& text)
+{
+    if (auto label = dynamic_cast<const GUILabel*>(&widget))
+        if (label->getText().find(text) != std::string::npos)
+            return true;
+    if (auto view = dynamic_cast<const GUIRichTextView*>(&widget))
+        if (view->getText().find(text) != std::string::npos)
+            return true;
+    if (auto frame = dynamic_cast<const GUIFrame*>(&widget))
+        for (const auto& c : frame->getChildren())
+            if (c && hudLabelTreeHas(*c, text))
+                return true;
+    return false;
+}
+
+class HudTest : public testsupport::GuiTestScreen {
+protected:
+    void SetUp() override
+    {
+        setLanguageArgument("ru");
+        oldDomain_ = commandLineGameDomain;
+        commandLineGameDomain = "127.0.0.1";
+        GuiTestScreen::SetUp();
+        setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
+        testsupport::loadGuiBundleAtlas();
+        World::instance().deleteUser();
+        FightModel::instance().reset();
+    }
+    void TearDown() override
+    {
+        World::instance().setMainGui(nullptr);
+        gui.reset();
+        World::instance().deleteUser();
+        World::instance().setMenuButtons({});
+        World::instance().setNpcs({});
+        World::instance().setUrls({});
+        World::instance().setSettings(Settings());
+        FightModel::instance().reset();
+        setWebPageOpener(nullptr);
+        if (VeskuServer::exists())
+            VeskuServer::instance().entryRecord = core::Amf();
+        guiScale = 0.5f;
+        GuiTestScreen::TearDown();
+        commandLineGameDomain = oldDomain_;
+        CrossShard::instance().reset();
+        setLanguageArgument("");
+        unsetenv("XDG_CACHE_HOME");
+    }
+    // A fresh game screen of that size on the location view.
+    void enterLocation(int32_t w, int32_t h)
+    {
+        World::instance().setMainGui(nullptr);
+        if (gui)
+            root->removeChild(gui);
+        gui = MainGUI::create();
+        gui->setSize(w, h);
+        root->addChild(gui, 0.0f);
+        World::instance().setMainGui(gui);
+        gui->setState(MainGUI::StateLoading);
+        gui->setState(MainGUI::StateLocation);
+    }
+    testsupport::TempDir cache_;
+    std::string oldDomain_;
+};
+
+int32_t hudSpriteWidth(const char* path) { return GUISprite::create(path)->getWidth(); }
+int32_t hudSpriteHeight(const char* path) { return GUISprite::create(path)->getHeight(); }
+
+// ---------------------------------------------------------------------------
+// HUD geometry over screen sizes and scales.
+
+TEST_F(HudTest, HudGeometryFollowsTheFormulasOverSizesAndScales)
+{
+    struct Row {
+        int32_t w, h;
+        float scale;
+    };
+    const Row rows[] = {{1000, 800, 0.5f}, {1280, 800, 1.0f}, {1024, 768, 0.7f}, {801, 601, 0.35f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.w) + "x" + std::to_string(row.h) + " @" + std::to_string(row.scale));
+        guiScale = row.scale;
+        enterLocation(row.w, row.h);
+        const float s = row.scale;
+        const int32_t W = row.w, H = row.h;
+        const auto& bottom = gui->getBottomPanel();
+        ASSERT_TRUE(bottom);
+        const int32_t cellW = hudSpriteWidth("static/data/gui/bottom/bottom_cell.png");
+        const int32_t cellH = hudSpriteHeight("static/data/gui/bottom/bottom_cell.png");
+        const int32_t B = bottom->getHeight();
+        EXPECT_EQ(B, cellH);
+        EXPECT_EQ(bottom->getWidth(), W);
+        EXPECT_EQ(bottom->getX(), W / 2);
+        EXPECT_EQ(bottom->getY(), 0);
+        EXPECT_EQ(bottom->getAlign(), 0x21);
+        EXPECT_FLOAT_EQ(bottom->getZOrder(), 9.0f);
+        const int32_t T = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
+        const int32_t links = gui->getAreaLinks() ? gui->getAreaLinks()->getHeight() : 0;
+
+        // The menu column: bottom-right corner at the right edge, 40·s above
+        // the bar, up to the top panel.
+        const auto& column = gui->getButtonPanel();
+        ASSERT_TRUE(column);
+        EXPECT_EQ(column->getX(), W);
+        EXPECT_EQ(column->getY(), int32_t(float(B) + 40.0f * s));
+        EXPECT_EQ(column->getAlign(), 0x28);
+        EXPECT_EQ(column->getHeight(), H - B - T);
+        EXPECT_TRUE(column->isOpen());
+        EXPECT_EQ(column->getItems().size(), 15u);
+
+        // MainGUI's padding.
+        const int32_t side = int32_t(float(column->getWidth()) + 4.0f * s);
+        EXPECT_EQ(gui->getPaddingLeft(), side);
+        EXPECT_EQ(gui->getPaddingRight(), side);
+        EXPECT_EQ(gui->getPaddingBottom(), links);
+        EXPECT_EQ(gui->getPaddingTop(), int32_t(float(T) + 40.0f * s));
+
+        // Events pad under the top panel; task list along the left edge.
+        const auto& pad = gui->getEventsPad();
+        EXPECT_EQ(pad->getWidth(), 4 * W / 5);
+        EXPECT_EQ(pad->getHeight(), int32_t(80.0f * s));
+        EXPECT_EQ(pad->getX(), W / 2);
+        EXPECT_EQ(pad->getY(), H - T);
+        EXPECT_EQ(pad->getAlign(), 0x11);
+        const auto& tasks = gui->getTaskList();
+        EXPECT_EQ(tasks->getWidth(), hudSpriteWidth("static/data/gui/quests/circleFrameHighlightGold.png") +
+                                         tasks->getPaddingLeft() + tasks->getPaddingRight());
+        EXPECT_EQ(tasks->getHeight(), int32_t(float(H) - (float(B) + 40.0f * s + float(T))));
+        EXPECT_EQ(tasks->getX(), 0);
+        EXPECT_EQ(tasks->getY(), int32_t(float(B) + 40.0f * s));
+        EXPECT_EQ(tasks->getAlign(), 0x24);
+
+        // Offer icon and notification column over the bar.
+        const auto& offer = gui->getChestBonusIcon();
+        EXPECT_EQ(offer->getX(), int32_t(float(W) - 200.0f * s));
+        EXPECT_EQ(offer->getY(), B);
+        EXPECT_EQ(offer->getAlign(), 0x28);
+        EXPECT_FALSE(offer->isOpen());
+        EXPECT_EQ(gui->getNotifications()->getX(), W / 2);
+        EXPECT_EQ(gui->getNotifications()->getY(), B + links);
+        EXPECT_TRUE(gui->getNotifications()->isOpen());
+
+        // The location view fills the inner area above the bar and the links.
+        const auto& view = gui->getMainAreaFrame();
+        ASSERT_TRUE(view);
+        EXPECT_FLOAT_EQ(view->getZOrder(), -1.0f);
+        EXPECT_EQ(view->getWidth(), gui->getInnerWidth());
+        EXPECT_EQ(view->getHeight(), gui->getInnerHeight() - (B + links));
+        EXPECT_EQ(view->getLeft(), gui->getPaddingLeft());
+        EXPECT_EQ(view->getBottom(), gui->getPaddingBottom() + B + links);
+        EXPECT_EQ(view->getPaddingBottom(), 0);
+        const auto& area = view->getArea();
+        EXPECT_EQ(area->getName(), "area");
+        EXPECT_EQ(area->getX(), view->getWidth() / 2);
+        EXPECT_EQ(area->getY(), view->getHeight() / 2);
+        EXPECT_EQ(area->getDragCatcher()->getWidth(), 200);
+
+        // Inside the bar: without "addBelt" the belt strip starts right after
+        // the chat button; the left slider keeps one cell and sits on a cell
+        // boundary; the quick-access strip runs to the shop button.
+        const int32_t L = int32_t(float(bottom->getChatButton()->getWidth()) - 8.0f * s);
+        EXPECT_FALSE(bottom->getBeltSwitcher()->isVisible());
+        const int32_t left = bottom->getLeftSlider()->getLeft();
+        EXPECT_GE(left, L + cellW);
+        EXPECT_EQ((left - L) % cellW, 0);
+        EXPECT_EQ(bottom->getBeltList()->getLeft(), L);
+        EXPECT_EQ(bottom->getBeltList()->getWidth(), left - L);
+        const int32_t x1 = left + bottom->getLeftSlider()->getWidth();
+        EXPECT_EQ(bottom->getLinkedList()->getLeft(), x1);
+        const int32_t R = bottom->getShopButton()->getWidth();
+        EXPECT_EQ(bottom->getLinkedList()->getWidth(), int32_t(float(W - (R + x1)) + 4.0f * s));
+        EXPECT_FALSE(bottom->getMoroksBeltList()->isVisible());
+        EXPECT_FALSE(bottom->getRightSlider()->isVisible());
+
+        // The chat panel opens: column and stack rise by its height.
+        auto chat = gui->getChatPanel();
+        chat->setSize(W, 100);
+        chat->open();
+        Model::instance()->dispatchEvent(Evt::ChatPanelHeight, EventParams());
+        gui->placeBottomWidgets(100);
+        const int32_t margin = int32_t(std::max(2.0f * s, 1.0f));
+        EXPECT_EQ(column->getY(), int32_t(float(100 + B) + 40.0f * s));
+        EXPECT_EQ(column->getHeight(), H - 100 - B - T);
+        EXPECT_EQ(bottom->getY(), 100 - margin);
+        EXPECT_EQ(gui->getNotifications()->getY(), 100 + B + links);
+        EXPECT_EQ(offer->getY(), 100 + B);
+        chat->close();
+        Model::instance()->dispatchEvent(Evt::ChatPanelHeight, EventParams());
+        EXPECT_EQ(column->getY(), int32_t(float(B) + 40.0f * s));
+
+        // A second build re-places only what runs on every build.
+        pad->setPosition(3, 4, 0x24);
+        tasks->setPosition(5, 6, 0x24);
+        offer->setPosition(1, 1, 0x24);
+        offer->open();
+        gui->setupWidgets();
+        EXPECT_EQ(pad->getX(), 3);
+        EXPECT_EQ(tasks->getX(), 5);
+        EXPECT_EQ(offer->getX(), int32_t(float(W) - 200.0f * s));
+        EXPECT_FALSE(offer->isOpen());
+        EXPECT_EQ(gui->getEventsPad(), pad);
+        EXPECT_EQ(gui->getPaddingLeft(), side);
+    }
+}
+
+TEST_F(HudTest, PlaceBottomWidgetsKeepsAtLeastOnePixelOfMargin)
+{
+    guiScale = 0.4f;
+    enterLocation(1000, 800);
+    gui->placeBottomWidgets(0);
+    EXPECT_EQ(gui->getBottomPanel()->getY(), 0);
+    gui->placeBottomWidgets(10);
+    EXPECT_EQ(gui->getBottomPanel()->getY(), 9);
+    EXPECT_EQ(gui->getAreaLinks()->getY(), 9 + gui->getBottomPanel()->getHeight());
+}
+
+TEST_F(HudTest, ZoomLimitsStayFiniteWhileTheContentHasNoWidth)
+{
+    auto parent = GUIFrame::createWithSize(200, 100);
+    auto area = GUIMainArea::create();
+    parent->addWidget(area, 0, 0.0f);
+    area->updateZoomLimits();
+    EXPECT_FLOAT_EQ(area->getMaxZoom(), 1.5f);
+    EXPECT_FLOAT_EQ(area->getMinZoom(), 0.75f);
+    EXPECT_FLOAT_EQ(area->getZoom(), 1.0f);
+    area->getContentNode()->setContentSize(cocos2d::CCSize(100.0f, 50.0f));
+    area->updateZoomLimits();
+    EXPECT_FLOAT_EQ(area->getMaxZoom(), 3.0f);
+    EXPECT_FLOAT_EQ(area->getMinZoom(), 1.5f);
+    EXPECT_FLOAT_EQ(area->getZoom(), 2.25f);
+    EXPECT_TRUE(std::isfinite(area->getZoom()));
+}
+
+// ---------------------------------------------------------------------------
+// The bottom bar.
+
+TEST_F(HudTest, SlidersClampSnapAndStoreOnlyOnRelease)
+{
+    guiScale = 0.5f;
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    const auto& left = bottom->getLeftSlider();
+    const int32_t c = int32_t(bottom->getCellWidth());
+    const int32_t L = int32_t(float(bottom->getChatButton()->getWidth()) - 8.0f * 0.5f);
+    const int32_t R = bottom->getShopButton()->getWidth();
+    auto moveTo = [&](int32_t x) { left->setPosition(x, 0, 0x24); };
+    const core::Amf& stored = World::instance().getUser().bottomPanelSettingsMobile;
+
+    struct Case {
+        const char* name;
+        int32_t x;
+        int32_t expected;
+    };
+    const int32_t limit = 1000 - R - c - left->getWidth();
+    const int32_t snappedLimit = limit - (limit - L) % c + ((limit - L) % c * 2 >= c ? c : 0);
+    const Case cases[] = {
+        {"into the chat button", 0, L + c},
+        {"past the shop side", 1000, snappedLimit},
+        {"60% past a boundary", L + 3 * c + c * 6 / 10, L + 4 * c},
+        {"40% past a boundary", L + 3 * c + c * 4 / 10, L + 3 * c},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.name);
+        moveTo(cs.x);
+        bottom->placeSlider(left, false, false);
+        EXPECT_EQ(left->getLeft(), cs.expected);
+        EXPECT_EQ(stored.find("sliderLeftX"), nullptr);
+    }
+    // Dragging clamps but neither snaps nor stores; the release does both.
+    const int32_t between = L + 3 * c + c * 6 / 10;
+    moveTo(between);
+    WidgetParam param;
+    bottom->onWidgetAction(left.get(), -29, Evt::WidgetDragged, param);
+    EXPECT_EQ(left->getLeft(), between);
+    EXPECT_EQ(stored.find("sliderLeftX"), nullptr);
+    bottom->onWidgetAction(left.get(), -29, Evt::WidgetMoveOutside, param);
+    EXPECT_EQ(left->getLeft(), L + 4 * c);
+    ASSERT_NE(stored.find("sliderLeftX"), nullptr);
+    EXPECT_EQ(stored.find("sliderLeftX")->toInt(), int32_t(float(L + 4 * c) / 0.5f));
+    EXPECT_NE(stored.find("sliderRightX"), nullptr);
+
+    // The stored positions come back in design pixels.
+    World::instance().getUser().bottomPanelSettingsMobile =
+        hudObject({{"sliderLeftX", core::Amf(int32_t((L + 2 * c) * 2))}, {"sliderRightX", core::Amf(900)}});
+    gui->applyStoredSetting("bottomPanelSettingsMobile");
+    EXPECT_EQ(left->getLeft(), L + 2 * c);
+}
+
+TEST_F(HudTest, BeltPlaceholdersOutsideFightsOnly)
+{
+    UserVO& user = World::instance().getUser();
+    user.belt = {501, 502};
+    user.linked = {601};
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    EXPECT_EQ(bottom->getBeltCells()->filledCount(), 2);
+    EXPECT_EQ(bottom->getBeltCells()->tplAt(0), 501);
+    EXPECT_EQ(bottom->getBeltCells()->countAt(0), 0);
+    gui->setState(MainGUI::StateFight);
+    EXPECT_FALSE(bottom->getShowBeltProgress());
+    EXPECT_EQ(bottom->getBeltCells()->filledCount(), 0);
+    // The quick-access strip keeps its placeholders in fights too.
+    bottom->rebuildLinked();
+    EXPECT_EQ(bottom->getLinkedCells()->filledCount(), 1);
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_TRUE(bottom->getShowBeltProgress());
+    EXPECT_EQ(bottom->getBeltCells()->filledCount(), 2);
+
+    // A moroks belt shows its strip and the right slider outside fights.
+    user.skills["moroksBeltSize"] = 10.0;
+    bottom->rebuildBelts(false);
+    EXPECT_TRUE(bottom->getMoroksBeltList()->isVisible());
+    EXPECT_TRUE(bottom->getRightSlider()->isVisible());
+    user.skills["addBelt"] = 0.0;
+    user.attrs["addBelt"] = 1.0;
+    bottom->rebuildBelts(false);
+    EXPECT_TRUE(bottom->getBeltSwitcher()->isVisible());
+    EXPECT_EQ(bottom->getBeltSwitcher()->getName(), "button_switch_belt");
+}
+
+TEST_F(HudTest, HotStripFollowsTheModifiersAndKeysActOnPressOnly)
+{
+    World::instance().getUser().linked = {601, 602};
+    World::instance().getUser().belt = {501};
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    auto labels = [&](const std::shared_ptr<GUIItemCells>& cells) { return cells->hotKeyLabel(0) + cells->hotKeyLabel(9); };
+    struct Case {
+        const char* name;
+        int32_t scancode;
+        bool pressed;
+        std::string linked, belt, moroks;
+    };
+    const Case cases[] = {
+        {"no modifier", 0, false, "10", "", ""},
+        {"left ctrl down", 224, true, "", "10", ""},
+        {"left ctrl up", 224, false, "10", "", ""},
+        {"right shift down", 229, true, "", "", "10"},
+        {"right shift up", 229, false, "10", "", ""},
+        {"alt down", 226, true, "", "", ""},
+        {"alt up", 226, false, "10", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.scancode)
+            bottom->handleKey(c.scancode, 0, c.pressed, false);
+        EXPECT_EQ(labels(bottom->getLinkedCells()), c.linked);
+        EXPECT_EQ(labels(bottom->getBeltCells()), c.belt);
+        EXPECT_EQ(labels(bottom->getMoroksBeltCells()), c.moroks);
+    }
+
+    std::vector<int32_t> used;
+    bottom->getLinkedCells()->setActivationHandler([&](int32_t, int32_t tpl) { used.push_back(tpl); });
+    bottom->getBeltCells()->setActivationHandler([&](int32_t, int32_t tpl) { used.push_back(-tpl); });
+    auto key = [&](Evt code, SDL_Scancode sc, SDL_Keycode sym, bool repeat) {
+        SDL_Event e{};
+        e.type = code == Evt::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.scancode = sc;
+        e.key.keysym.sym = sym;
+        e.key.repeat = repeat ? 1 : 0;
+        EventParams p;
+        p["event"] = e;
+        Model::instance()->dispatchEvent(code, p);
+    };
+    key(Evt::KeyDown, SDL_SCANCODE_2, SDLK_2, false);
+    key(Evt::KeyDown, SDL_SCANCODE_2, SDLK_2, true);
+    key(Evt::KeyUp, SDL_SCANCODE_2, SDLK_2, false);
+    EXPECT_EQ(used, std::vector<int32_t>({602}));
+    key(Evt::KeyDown, SDL_SCANCODE_3, SDLK_3, false); // an empty cell
+    EXPECT_EQ(used.size(), 1u);
+    key(Evt::KeyDown, SDL_SCANCODE_LCTRL, SDLK_LCTRL, false);
+    key(Evt::KeyDown, SDL_SCANCODE_1, SDLK_1, false);
+    key(Evt::KeyUp, SDL_SCANCODE_LCTRL, SDLK_LCTRL, false);
+    EXPECT_EQ(used, std::vector<int32_t>({602, -501}));
+}
+
+TEST_F(HudTest, ItemBurstsRebuildTheBeltsOncePerFrame)
+{
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    frame();
+    const int32_t before = bottom->getRebuildCount();
+    for (int i = 0; i < 50; ++i)
+        Model::instance()->dispatchEvent(i % 2 ? Evt::ItemInfo : Evt::ItemDrop, EventParams());
+    EXPECT_EQ(bottom->getRebuildCount(), before);
+    EXPECT_TRUE(bottom->isRebuildPending());
+    frame();
+    frame();
+    EXPECT_EQ(bottom->getRebuildCount(), before + 1);
+    EXPECT_FALSE(bottom->isRebuildPending());
+}
+
+// ---------------------------------------------------------------------------
+// The column.
+
+TEST_F(HudTest, ColumnAvailabilityFollowActionsAndMarkers)
+{
+    AmfMap<MenuButton> buttons;
+    buttons["book"] = MenuButton::fromAmf(hudObject({{"code", core::Amf("book")}, {"level", core::Amf(5)}}));
+    World::instance().setMenuButtons(buttons);
+    World::instance().getUser().level = 4;
+    enterLocation(1000, 800);
+    const auto& column = gui->getButtonPanel();
+    EXPECT_FALSE(column->findItem("book")->isAvailable());
+    EXPECT_TRUE(column->findItem("map")->isAvailable());
+    EXPECT_EQ(column->findItem("book")->getButtonFrame()->getName(), "button_book");
+    World::instance().getUser().level = 5;
+    gui->updateHudVisibility();
+    EXPECT_TRUE(column->findItem("book")->isAvailable());
+
+    // Follow actions: an empty icon is the mouse; the store has no button.
+    column->showFollowActions({{"learnSpell", ""}, {"buyInStore", "buy"}});
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "mouse");
+    EXPECT_TRUE(column->findItem("book")->getPointer()->isVisible());
+    EXPECT_EQ(column->focusIndex, -1);
+    column->showFollowActions({{"createLot", "sell"}});
+    EXPECT_EQ(column->focusIndex, 0);
+    gui->setState(MainGUI::StateFight);
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "");
+    EXPECT_FALSE(column->findItem("book")->getPointer()->isVisible());
+    EXPECT_FALSE(column->isOpen());
+    EXPECT_FALSE(gui->getTaskList()->isOpen());
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_TRUE(column->isOpen());
+    EXPECT_TRUE(gui->getTaskList()->isOpen());
+
+    // Map markers.
+    const auto map = column->findItem("map");
+    map->updateMapMarkers(3, 0);
+    ASSERT_TRUE(map->getMarker());
+    EXPECT_EQ(map->getMarkerCount()->getText(), "3");
+    EXPECT_FALSE(map->getSeaMarker());
+    map->updateMapMarkers(2, 4);
+    EXPECT_EQ(map->getMarkerCount()->getText(), "2");
+    ASSERT_TRUE(map->getSeaMarker());
+    EXPECT_EQ(map->getSeaMarkerCount()->getText(), "4");
+    map->updateMapMarkers(0, 0);
+    EXPECT_FALSE(map->getMarker());
+    EXPECT_FALSE(map->getSeaMarker());
+}
+
+TEST(HudSpellBook, TheFirstLearnableSpellFollowsLinesRanksAndMastery)
+{
+    // Two lines of school 1: 10 -> 11 -> 12 and 20 -> 21; ranks 1..3 at
+    // levels 1, 5, 10 needing school values 0, 50, 100.
+    SpellBookInput base;
+    base.ranks = {{1, 0, 1}, {2, 50, 5}, {3, 100, 10}};
+    base.spells = {{10, {10, 1, 10, 11, 1}}, {11, {11, 1, 10, 12, 2}}, {12, {12, 1, 10, 0, 3}},
+                   {20, {20, 1, 20, 21, 1}}, {21, {21, 1, 20, 0, 2}}};
+    struct Case {
+        const char* name;
+        std::vector<int32_t> learned;
+        int32_t level;
+        double school;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"nothing learned", {}, 10, 100.0, 0},
+        {"next needs mastery", {10, 20}, 10, 10.0, 0},
+        {"next learnable", {10, 20}, 10, 60.0, 11},
+        {"level too low for rank 2", {10, 20}, 4, 60.0, 0},
+        {"unstarted line offers its first", {10, 11, 12}, 1, 100.0, 20},
+        {"line started by a higher rank", {11, 20}, 10, 100.0, 12},
+        {"all learned", {10, 11, 12, 20, 21}, 10, 100.0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpellBookInput in = base;
+        in.learned = c.learned;
+        in.level = c.level;
+        in.schoolValues = {{1, c.school}};
+        EXPECT_EQ(findLearnableSpell(in), c.expected);
+    }
+    EXPECT_EQ(spellMastery({}, 10.0), 0);
+    EXPECT_EQ(spellMastery(base.ranks, -5.0), 1);
+    EXPECT_EQ(spellMastery(base.ranks, 100.0), 3);
+}
+
+// ---------------------------------------------------------------------------
+// The gate and the openers.
+
+TEST_F(HudTest, TheGateRefusesInItsOrderWithItsMessages)
+{
+    AmfMap<MenuButton> buttons;
+    buttons["auction"] = MenuButton::fromAmf(hudObject({{"code", core::Amf("auction")}, {"level", core::Amf(5)}}));
+    World::instance().setMenuButtons(buttons);
+    core::Amf settings = core::Amf::makeArray();
+    settings["globalStoreNpc"] = core::Amf(7);
+    settings["denyAuctionAttr"] = core::Amf("noAuction");
+    World::instance().setSettings(Settings::fromAmf(settings));
+    AmfLongMap<Npc> npcs;
+    npcs[7] = Npc::fromAmf(hudObject({{"denyAttr", core::Amf("noStore")}}));
+    World::instance().setNpcs(npcs);
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+
+    struct Case {
+        const char* name;
+        const char* feature;
+        int32_t level;
+        bool prison;
+        const char* attr;
+        bool fight;
+        bool allowed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"level below", "auction", 4, false, "", false, false, "Будет доступно с 5 уровня"},
+        {"level equal", "auction", 5, false, "", false, true, ""},
+        {"level before punishment", "auction", 4, true, "", false, false, "Будет доступно с 5 уровня"},
+        {"auction punished", "auction", 5, true, "", false, false,
+         "Участвовать в аукционе запрещено, на Вас наложено наказание"},
+        {"auction denied", "auction", 5, false, "noAuction", false, false, "В текущий момент аукцион недоступен"},
+        {"store punished", "store", 1, true, "", false, false, "Магазин недоступен, на Вас наложено наказание"},
+        {"general store denied", "store", 1, false, "noStore", false, false, "В текущий момент магазин недоступен"},
+        {"battles punished", "battles", 1, true, "", false, false, "Сражения недоступны, на Вас наложено наказание"},
+        {"battles in a fight", "battles", 1, false, "", true, false, "Не доступно в бою"},
+        {"clans hidden", "clans", 1, false, "hideInterfaceAndMorokForBG", false, false,
+         "Клан недоступен, на Вас наложено наказание"},
+        {"book punished", "book", 1, true, "", false, false, "Книга магии недоступна при наличии наказания"},
+        {"professions in a fight", "professions", 1, false, "", true, false, "Не доступно в бою"},
+        {"tasks punished", "taskslog", 1, true, "", false, false,
+         "Журнал заданий недоступен, на Вас наложено наказание"},
+        {"bag punished", "bag", 1, true, "", false, false,
+         "Вы не можете использовать рюкзак, на Вас наложено наказание"},
+        {"no record, no row", "map", 0, true, "", true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.level = c.level;
+        user.inPrison = c.prison;
+        user.attrs.clear();
+        if (*c.attr)
+            user.attrs[c.attr] = 1.0;
+        FightModel::instance().inFight = c.fight;
+        if (gui->getAlert())
+            gui->getAlert()->close();
+        EXPECT_EQ(gui->checkFeatureAvailable(c.feature, "", 0), c.allowed);
+        EXPECT_FALSE(gui->getAlert() && gui->getAlert()->isOpen()) << "no title, no alert";
+        EXPECT_EQ(gui->checkFeatureAvailable(c.feature, "Заголовок", 0), c.allowed);
+        if (c.allowed) {
+            EXPECT_FALSE(gui->getAlert() && gui->getAlert()->isOpen());
+        } else {
+            ASSERT_TRUE(gui->getAlert()) << "no alert";
+            ASSERT_TRUE(gui->getAlert()->isOpen()) << "closed";
+            EXPECT_TRUE(hudLabelTreeHas(*gui->getAlert(), c.message));
+        }
+    }
+    FightModel::instance().inFight = false;
+    user.inPrison = false;
+    user.attrs.clear();
+    user.level = 4;
+    // Refused through openWindowByName: nothing opens, nothing is said.
+    gui->openWindowByName("auction", EventParams());
+    EXPECT_FALSE(gui->getAuction()->isOpen());
+    EXPECT_FALSE(gui->getAlert() && gui->getAlert()->isOpen());
+}
+
+TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
+{
+    std::vector<std::string> opened;
+    setWebPageOpener([&](const std::string& a) { opened.push_back(a); });
+    VeskuServer::instance().entryRecord = hudObject({{"info_domain", core::Amf("info.tarvenor.test/")}});
+    AmfMap<Url> urls;
+    urls["forum"] = Url::fromAmf(hudObject({{"code", core::Amf("forum")}, {"url", core::Amf("/forum")}}));
+    urls["clans"] = Url::fromAmf(hudObject({{"code", core::Amf("clans")}, {"url", core::Amf("/clans")}}));
+    World::instance().setUrls(urls);
+    enterLocation(1000, 800);
+
+    struct Case {
+        const char* name;
+        EventParams params;
+        GUIWidgetPtr opens;
+        std::vector<std::string> browser;
+    };
+    EventParams taskWithId;
+    taskWithId["id"] = int32_t(3);
+    const Case cases[] = {
+        {"bag", {}, gui->getPersWindow(), {}},
+        {"clans", {}, gui->getClanInfoWindow(), {}},
+        {"forum", {}, nullptr, {"https://info.tarvenor.test/forum"}},
+        {"ratings", {}, nullptr, {}},
+        {"gi", {}, nullptr, {}},
+        {"map", {}, gui->getMap(), {}},
+        {"clanexchanger", {}, nullptr, {}},
+        {"taskWindow", {}, nullptr, {}},
+        {"taskWindow", taskWithId, gui->getTaskWindow(), {}},
+        {"settings", {}, gui->getGlobalSettings(), {}},
+        {"nothingOfThatName", {}, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& w : gui->gameScreenWidgets())
+            if (w && w != c.opens && w->hasFlag(WidgetFlag::GroupMember))
+                w->close();
+        if (c.opens)
+            c.opens->close();
+        if (gui->getClanExchanger())
+            gui->getClanExchanger()->close();
+        if (gui->getTaskWindow())
+            gui->getTaskWindow()->close();
+        opened.clear();
+        gui->openWindowByName(c.name, c.params);
+        if (c.opens) {
+            EXPECT_TRUE(c.opens->isOpen());
+        }
+        EXPECT_EQ(opened, c.browser);
+        if (std::string(c.name) == "clanexchanger") {
+            EXPECT_FALSE(gui->getClanExchanger()->isOpen());
+        }
+        if (std::string(c.name) == "taskWindow" && !c.opens) {
+            EXPECT_FALSE(gui->getTaskWindow()->isOpen());
+        }
+    }
+
+    // Closing the chat raises an open trade dialog.
+    gui->getChatPanel()->open();
+    gui->getTradeDialog()->open();
+    const float tradeZ = gui->getTradeDialog()->getZOrder();
+    gui->closeWindowByName("chat");
+    EXPECT_FALSE(gui->getChatPanel()->isOpen());
+    EXPECT_GT(gui->getTradeDialog()->getZOrder(), tradeZ);
+
+    // The character window opens through the module event, once closed.
+    struct Modules : EventListener {
+        std::vector<std::string> names;
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            names.push_back(getAnyValue<std::string>(p, "module", ""));
+        }
+    } modules;
+    Model::instance()->addListener(Evt::OpenModule, &modules);
+    gui->getPersWindow()->close();
+    gui->openCharacterWindow(1);
+    gui->getPersWindow()->open();
+    gui->openCharacterWindow(4);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(modules.names, std::vector<std::string>({"bag"}));
+    Model::instance()->removeListener(Evt::OpenModule, &modules);
+}
+
+TEST_F(HudTest, ItemInformationAnnouncesTheQuickAccessPlacesOnly)
+{
+    enterLocation(1000, 800);
+    struct Counter : EventListener {
+        int count = 0;
+        void onEvent(Evt, EventDispatcher*, const EventParams&) override { ++count; }
+    } counter;
+    Model::instance()->addListener(Evt::ItemInfoOpened, &counter);
+    struct Case {
+        const char* place;
+        int events;
+    };
+    for (const Case& c : {Case{"bag", 0}, Case{"linked", 1}, Case{"linked2", 1}, Case{"", 0}}) {
+        SCOPED_TRACE(c.place);
+        counter.count = 0;
+        EventParams p;
+        p["place"] = std::string(c.place);
+        p["itemTplId"] = int32_t(42);
+        gui->openItemInfo(p);
+        EXPECT_EQ(counter.count, c.events);
+        EXPECT_TRUE(gui->getItemInfo()->isOpen());
+        EXPECT_EQ(gui->getItemInfo()->getTag(), 42);
+        EXPECT_EQ(gui->getItemInfo()->getX(), 500);
+        EXPECT_EQ(gui->getItemInfo()->getY(), 400);
+    }
+    Model::instance()->removeListener(Evt::ItemInfoOpened, &counter);
+}
+
+TEST(HudOpenUrl, AddressesAreJoinedTrimmedAndTheirQueriesRewritten)
+{
+    std::vector<std::string> launched;
+    setWebPageOpener([&](const std::string& a) { launched.push_back(a); });
+    struct Case {
+        const char* domain;
+        const char* text;
+        const char* address; // "" when nothing opens
+    };
+    const Case cases[] = {
+        {"info.t.test/", "/page.html", "https://info.t.test/page.html"},
+        {"info.t.test", "page.html", "https://info.t.testpage.html"},
+        {"info.t.test/", "page.html", "https://info.t.test/page.html"},
+        {"http://info.t.test/", "/a", "http://info.t.test/a"},
+        {"info.t.test/", "  \t/a  ", "https://info.t.test/a"},
+        {"info.t.test/", "   ", "https://info.t.test/"},
+        {"info.t.test/", "", ""},
+        {"info.t.test/", "HTTPS://x.test/a", "https://info.t.test/HTTPS://x.test/a"},
+        {"info.t.test/", "https://x.test/a?q=a+b&flag&x=1=2&=v", "https://x.test/a?q=a%20b&flag&x=1%3D2&=v"},
+        {"info.t.test/", "https://x.test/a?k=%41%2f&s=a%20b", "https://x.test/a?k=%41%2f&s=a%20b"},
+        {"info.t.test/", "https://x.test/a?k=50%&t=%zz", "https://x.test/a?k=50%25&t=%25zz"},
+        {"info.t.test/", "https://x.test/a?sig=YWJj+ZA==", "https://x.test/a?sig=YWJj%20ZA%3D%3D"},
+        {"info.t.test/", "https://x.test/a??&&", "https://x.test/a"},
+        {"info.t.test/", "https://x.test/a?k=\"><script>", "https://x.test/a?k=%22%3E%3Cscript%3E"},
+        {"info.t.test/", "https://x.test/страница?ключ=знач",
+         "https://x.test/%D1%81%D1%82%D1%80%D0%B0%D0%BD%D0%B8%D1%86%D0%B0?%D0%BA%D0%BB%D1%8E%D1%87="
+         "%D0%B7%D0%BD%D0%B0%D1%87"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        VeskuServer::instance().entryRecord = hudObject({{"info_domain", core::Amf(c.domain)}});
+        launched.clear();
+        openUrl(c.text);
+        if (*c.address)
+            EXPECT_EQ(launched, std::vector<std::string>({c.address}));
+        else
+            EXPECT_TRUE(launched.empty());
+    }
+    VeskuServer::instance().entryRecord = core::Amf();
+    launched.clear();
+    openUrl("https://x.test/");
+    EXPECT_TRUE(launched.empty()) << "nothing opens before the game server is entered";
+    setWebPageOpener(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Status panels and stored settings.
+
+TEST_F(HudTest, StatusRefreshOpensTheEventsPadUnlessSettingsHideIt)
+{
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    struct Case {
+        const char* name;
+        core::Amf value;
+        bool padOpen;
+    };
+    const Case cases[] = {
+        {"missing", core::Amf(), true},
+        {"text 0", core::Amf("0"), true},
+        {"number 0", core::Amf(0.0), true},
+        {"text 1", core::Amf("1"), false},
+        {"true", core::Amf(true), false},
+        {"NaN", core::Amf(std::numeric_limits<double>::quiet_NaN()), false},
+        {"false", core::Amf(false), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.globalSettings = core::Amf::makeArray();
+        if (!c.value.isUndefined())
+            user.globalSettings["noEventsPad"] = c.value;
+        gui->refreshStatusPanels(0);
+        EXPECT_EQ(gui->getEventsPad()->isOpen(), c.padOpen);
+        EXPECT_FALSE(gui->getSloughStatus()->isOpen());
+    }
+    user.globalSettings = core::Amf();
+    gui->setState(MainGUI::StateFight);
+    gui->refreshStatusPanels(0);
+    EXPECT_FALSE(gui->getEventsPad()->isOpen());
+}
+
+TEST(HudChatHeight, NormalHeightIsFormedIn64BitsAndClamped)
+{
+    struct Case {
+        int32_t percent, screen, header, expected;
+    };
+    const Case cases[] = {
+        {50, 800, 30, 400},
+        {1, 800, 30, 60},
+        {99, 800, 30, 740},
+        {2000000000, 2000000, 30, 2000000 - 60},
+        {-5, 800, 30, 60},
+        {50, 800, 500, -200},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainGUI::normalChatHeight(c.percent, c.screen, c.header), c.expected)
+            << c.percent << " " << c.screen << " " << c.header;
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The game screen by pixels: the generated pictures of the bar and the column
+// are flat colours.
+
+cocos2d::CCPoint hudCentre(GUIWidget& widget)
+{
+    return widget.convertToWorldSpace(
+        cocos2d::CCPoint(float(widget.getWidth()) / 2.0f, float(widget.getHeight()) / 2.0f));
+}
+
+bool hudNear(const testsupport::Rgba& c, uint32_t rgb)
+{
+    auto close = [](int a, int b) { return std::abs(a - b) <= 12; };
+    return close(c.r, int(rgb >> 16) & 255) && close(c.g, int(rgb >> 8) & 255) && close(c.b, int(rgb) & 255);
+}
+
+TEST_F(HudTest, TheLocationScreenShowsTheBarAndTheColumnByPixels)
+{
+    guiScale = 0.125f;
+    World::instance().getUser().belt = {501};
+    enterLocation(kWidth, kHeight);
+    EXPECT_FALSE(gui->getLoginFrame());
+    EXPECT_FALSE(gui->getLoadFrame());
+    frames(3);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    root->visit();
+
+    const auto& bottom = gui->getBottomPanel();
+    struct Case {
+        const char* name;
+        GUIWidget* widget;
+        uint32_t rgb;
+    };
+    auto firstCell = std::dynamic_pointer_cast<GUIFrame>(bottom->getBeltCells())->getChildAt(0);
+    auto auction = gui->getButtonPanel()->findItem("auction");
+    const Case cases[] = {
+        {"chat button", bottom->getChatButton().get(), 0xC02020},
+        {"first belt cell", firstCell.get(), 0xE0E000},
+        {"left slider", bottom->getLeftSlider().get(), 0x20C020},
+        {"shop icon", bottom->getShopButton()->getIcon().get(), 0x00E0E0},
+        {"auction icon", auction->getIcon().get(), 0xE0A000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.widget);
+        const cocos2d::CCPoint p = hudCentre(*c.widget);
+        const auto pixel = readPixel(int(p.x), int(p.y));
+        EXPECT_TRUE(hudNear(pixel, c.rgb)) << pixel << " at " << p.x << "," << p.y;
+    }
+    // The column's picture lies right of the bar's top, at the screen edge.
+    const cocos2d::CCPoint columnCorner = auction->getButtonFrame()->convertToWorldSpace(cocos2d::CCPoint(1.0f, 1.0f));
+    EXPECT_GT(int(columnCorner.y), bottom->getHeight());
+    EXPECT_GT(int(columnCorner.x), kWidth / 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, StatusPanelsHangUnderTheTopPanelAndTheOfferIconIsBuiltClosed)
+{
+    guiScale = 1.0f;
+    enterLocation(1001, 700);
+    const int32_t T = gui->getTopPanel() ? gui->getTopPanel()->getHeight() : 0;
+    const auto& score = gui->getSloughStatus();
+    const auto& near = gui->getNearUserPanel();
+    EXPECT_EQ(score->getX(), 1001 / 2 - 16);
+    EXPECT_EQ(score->getY(), 700 - T);
+    EXPECT_EQ(score->getAlign(), 0x18);
+    EXPECT_EQ(near->getX(), 1001 / 2 + 16);
+    EXPECT_EQ(near->getAlign(), 0x14);
+    for (const StatusListPanel* panel : {static_cast<StatusListPanel*>(score.get()), static_cast<StatusListPanel*>(near.get())}) {
+        EXPECT_FALSE(panel->isExpanded());
+        EXPECT_FALSE(panel->getDetails()->isVisible());
+        EXPECT_EQ(panel->getBody()->getChildCount(), 0);
+        EXPECT_FALSE(panel->getArrow()->isFlipY());
+    }
+    EXPECT_EQ(score->getValueLabel()->getText(), "0");
+    EXPECT_EQ(near->getHeaderLabel()->getText(), "Рядом");
+    score->setExpanded(true);
+    EXPECT_TRUE(score->getDetails()->isVisible());
+    EXPECT_TRUE(score->getArrow()->isFlipY());
+    EXPECT_LE(score->getList()->getHeight(), 700 / 3);
+
+    const auto& sea = gui->getSeaFightStatus();
+    EXPECT_EQ(sea->getWidth(), 680);
+    EXPECT_EQ(sea->getX(), 1001 / 2);
+    EXPECT_EQ(sea->getY(), 700 - T);
+    EXPECT_EQ(sea->getAlign(), 0x11);
+    EXPECT_EQ(sea->getLeftHalf()->getWidth(), 340);
+    EXPECT_EQ(sea->getRightHalf()->getLeft(), 340);
+    EXPECT_EQ(sea->getTimeLabel()->getText(), "14 мин. 50 сек.");
+    EXPECT_EQ(gui->getCaptureTheFlagStatus()->getWidth(), 620);
+    EXPECT_EQ(gui->getCaptureTheFlagStatus()->getHeight(), 130);
+    EXPECT_EQ(gui->getSeaJourneyStatus()->getAlign(), 0x11);
+
+    const auto& offer = gui->getChestBonusIcon();
+    EXPECT_EQ(offer->getName(), "chestBonusIcon");
+    EXPECT_TRUE(offer->hasFlag(WidgetFlag::ClosedInFight));
+    EXPECT_EQ(offer->getWidth(), 200);
+    EXPECT_EQ(offer->getHeight(), 146);
+    EXPECT_EQ(offer->getDisplayState(), -1);
+    EXPECT_FALSE(offer->getCaptionFrame()->isVisible());
+    EXPECT_FLOAT_EQ(offer->getZOrder(), 7.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, StoredSettingsAndTheLevelUpReachTheirWindows)
+{
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    struct Queued : EventListener {
+        std::vector<std::pair<Evt, std::string>> seen;
+        void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+        {
+            seen.emplace_back(code, getAnyValue<std::string>(p, code == Evt::BeltChanged ? "belt" : "place", ""));
+        }
+    } queued;
+    Model::instance()->addListener(Evt::BeltChanged, &queued);
+    Model::instance()->addListener(Evt::LinkedPlaceChanged, &queued);
+
+    user.bottomPanelSettingsMobile = hudObject({{"belt", core::Amf("belt2")}, {"linked", core::Amf("linked2")}});
+    gui->applyStoredSetting("bottomPanelSettingsMobile");
+    gui->applyStoredSetting("bottomPanelSettingsMobile"); // unchanged: nothing again
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(user.activeBelt, "belt2");
+    EXPECT_EQ(user.activeLinkedList, "linked2");
+    const std::vector<std::pair<Evt, std::string>> expected = {{Evt::BeltChanged, "belt2"},
+                                                               {Evt::LinkedPlaceChanged, "linked2"}};
+    EXPECT_EQ(queued.seen, expected);
+    // Slider positions of 0 or below leave both sliders alone.
+    const int32_t left = gui->getBottomPanel()->getLeftSlider()->getLeft();
+    user.bottomPanelSettingsMobile = hudObject({{"sliderLeftX", core::Amf(0)}, {"sliderRightX", core::Amf(900)}});
+    gui->applyStoredSetting("bottomPanelSettingsMobile");
+    EXPECT_EQ(gui->getBottomPanel()->getLeftSlider()->getLeft(), left);
+    Model::instance()->removeListener(Evt::BeltChanged, &queued);
+    Model::instance()->removeListener(Evt::LinkedPlaceChanged, &queued);
+
+    struct Case {
+        const char* name;
+        core::Amf value;
+        bool pers, bag;
+    };
+    const Case cases[] = {
+        {"bag closed", hudObject({{"bagOpen", core::Amf(false)}}), true, false},
+        {"text flags", hudObject({{"bagOpen", core::Amf("1")}, {"persOpen", core::Amf("0")}}), false, true},
+        {"not an object", core::Amf(5), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.globalSettings = c.value;
+        gui->applyStoredSetting("globalSettings");
+        EXPECT_EQ(gui->getPersWindow()->isPersOpen(), c.pers);
+        EXPECT_EQ(gui->getPersWindow()->isBagOpen(), c.bag);
+    }
+
+    gui->onLevelChanged(6, false);
+    EXPECT_FALSE(gui->getLevelupWindow()->isOpen());
+    gui->onLevelChanged(6, true);
+    EXPECT_TRUE(gui->getLevelupWindow()->isOpen());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, TheStoreAndTheAuctionOpenByTheirRules)
+{
+    AmfLongMap<ItemTpl> tpls;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = 5;
+    tpl["kindId"] = 77;
+    tpls[5] = ItemTpl::fromAmf(tpl);
+    World::instance().setItemTpls(std::move(tpls));
+    enterLocation(1000, 800);
+    const auto& store = gui->getStore();
+    const auto& auction = gui->getAuction();
+
+    // A template whose kind is missing opens nothing, but the auction closed.
+    auction->open();
+    gui->openStore(0, 5);
+    EXPECT_FALSE(auction->isOpen());
+    EXPECT_FALSE(store->isOpen());
+    gui->openStore(0, 0);
+    EXPECT_TRUE(store->isOpen());
+    store->close();
+    World::instance().getUser().inPrison = true;
+    gui->openStore(0, 0);
+    EXPECT_FALSE(store->isOpen());
+    ASSERT_TRUE(gui->getAlert() && gui->getAlert()->isOpen());
+    EXPECT_TRUE(hudLabelTreeHas(*gui->getAlert(), "Магазин недоступен, на Вас наложено наказание"));
+    World::instance().getUser().inPrison = false;
+
+    // The auction closes the other open windows of its group.
+    gui->getPersWindow()->open();
+    ASSERT_TRUE(gui->getPersWindow()->hasFlag(WidgetFlag::GroupMember));
+    gui->openWindowByName("auction", EventParams());
+    EXPECT_TRUE(auction->isOpen());
+    EXPECT_FALSE(gui->getPersWindow()->isOpen());
+    gui->openWindowByName("helpInfo", EventParams());
+    EXPECT_TRUE(gui->getHelpWindow()->isOpen());
+    World::instance().setItemTpls({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, ChatButtonAndPanelSwitcherGate)
+{
+    core::Amf settings = core::Amf::makeArray();
+    settings["minLevelForMultipleLinkPresets"] = core::Amf(10);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    UserVO& user = World::instance().getUser();
+
+    struct Modules : EventListener {
+        std::vector<std::pair<Evt, std::string>> seen;
+        void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
+        {
+            seen.emplace_back(code, getAnyValue<std::string>(p, "module", ""));
+        }
+    } modules;
+    Model::instance()->addListener(Evt::OpenModule, &modules);
+    Model::instance()->addListener(Evt::CloseModule, &modules);
+    WidgetParam param;
+    gui->getChatPanel()->close();
+    bottom->onWidgetAction(bottom->getChatButton().get(), 0, Evt::WidgetClick, param);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(user.chatState);
+    gui->getChatPanel()->open();
+    gui->setState(MainGUI::StateFight);
+    bottom->onWidgetAction(bottom->getChatButton().get(), 0, Evt::WidgetClick, param);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(user.chatState) << "the fight keeps the chat open";
+    gui->setState(MainGUI::StateLocation);
+    bottom->onWidgetAction(bottom->getChatButton().get(), 0, Evt::WidgetClick, param);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_FALSE(user.chatState);
+    const std::vector<std::pair<Evt, std::string>> expected = {{Evt::OpenModule, "chat"}, {Evt::CloseModule, "chat"}};
+    EXPECT_EQ(modules.seen, expected);
+    Model::instance()->removeListener(Evt::OpenModule, &modules);
+    Model::instance()->removeListener(Evt::CloseModule, &modules);
+
+    // The quick-access panel switcher shows from the settings' level on and
+    // takes its room from the quick-access strip.
+    const int32_t before = bottom->getLinkedList()->getWidth();
+    user.level = 9;
+    Model::instance()->dispatchEvent(Evt::LevelChanged, EventParams());
+    EXPECT_FALSE(bottom->getPanelSwitcher()->isVisible());
+    user.level = 10;
+    Model::instance()->dispatchEvent(Evt::LevelChanged, EventParams());
+    EXPECT_TRUE(bottom->getPanelSwitcher()->isVisible());
+    EXPECT_EQ(bottom->getLinkedList()->getWidth(), before - bottom->getPanelSwitcher()->getWidth());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, TheSpellBookButtonMarksALearnableSpellFromTheTables)
+{
+    AmfLongMap<DmgType> schools;
+    schools[1] = DmgType::fromAmf(hudObject({{"code", core::Amf(1)}, {"trends", core::Amf(1)}, {"attr", core::Amf("fire")}}));
+    schools[2] = DmgType::fromAmf(hudObject({{"code", core::Amf(2)}, {"trends", core::Amf(2)}, {"attr", core::Amf("ice")}}));
+    World::instance().setDmgTypes(schools);
+    AmfLongMap<SpellRank> ranks;
+    ranks[1] = SpellRank::fromAmf(hudObject({{"rank", core::Amf(1)}, {"attr", core::Amf(0)}, {"level", core::Amf(1)}}));
+    ranks[2] = SpellRank::fromAmf(hudObject({{"rank", core::Amf(2)}, {"attr", core::Amf(10)}, {"level", core::Amf(3)}}));
+    World::instance().setSpellRanks(ranks);
+    auto spell = [](int32_t id, int32_t school, int32_t first, int32_t next, int32_t rank) {
+        return Spell::fromAmf(hudObject({{"id", core::Amf(id)}, {"dmgType", core::Amf(school)},
+                                         {"firstSpellId", core::Amf(first)}, {"nextSpellId", core::Amf(next)},
+                                         {"rank", core::Amf(rank)}}));
+    };
+    AmfLongMap<Spell> spells;
+    spells[1] = spell(1, 1, 1, 2, 1);
+    spells[2] = spell(2, 1, 1, 0, 2);
+    spells[3] = spell(3, 2, 3, 0, 1);
+    World::instance().setSpells(spells);
+    UserVO& user = World::instance().getUser();
+    user.trend = 1;
+    user.level = 5;
+    user.book = {1};
+    enterLocation(1000, 800);
+    const auto book = gui->getButtonPanel()->findItem("book");
+
+    // The school value 5 keeps the mastery at rank 1: spell 2 needs rank 2.
+    user.attrs["fire"] = 5.0;
+    Model::instance()->dispatchEvent(Evt::BookChanged, EventParams());
+    EXPECT_FALSE(book->getMarker());
+    user.attrs["fire"] = 10.0;
+    Model::instance()->dispatchEvent(Evt::AttrsChanged, EventParams());
+    ASSERT_TRUE(book->getMarker());
+    EXPECT_TRUE(book->getUpgradeIcon());
+    World::instance().setSpells({});
+    World::instance().setSpellRanks({});
+    World::instance().setDmgTypes({});
+}
+
+} // namespace
