@@ -14,6 +14,7 @@
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIBadge.h"
 #include "gui/widgets/GUIExp.h"
+#include "gui/widgets/GUIInputNumber.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUITimePeriod.h"
@@ -406,7 +407,7 @@ TEST_F(GUICustomRichTextViewTest, ElementWidgetsCarryTheirValues)
     auto money = std::dynamic_pointer_cast<GUIMoney>(firstWidget());
     ASSERT_TRUE(money);
     EXPECT_EQ(money->getMoney(), 1234567);
-    EXPECT_EQ(money->goldField()->getFont(), "static/data/font/normal_outlined.fnt");
+    EXPECT_EQ(money->goldField()->getLabel()->getFont(), "static/data/font/normal_outlined.fnt");
     view->setText("{money 100}");
     money = std::dynamic_pointer_cast<GUIMoney>(firstWidget());
     EXPECT_FALSE(money->goldField()->isVisible());
