@@ -225,6 +225,8 @@ bool MainGUI::showPopup(const Gui::PopupDef& def)
     return popupManager_->showPopup(def, selfPtr());
 }
 
+void MainGUI::openItemInfo(const EventParams&) {}
+
 bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
 {
     if (!touches.empty() && popupManager_ && popupManager_->getChildCount() > 0) {
