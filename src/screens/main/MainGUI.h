@@ -224,7 +224,8 @@ public:
         StateFight = 5,
     };
 
-    // The Model events the frame listens to, in subscription order.
+    // The Model events the frame listens to, in subscription order (after
+    // Evt::FightNotification of the fight model's own dispatcher).
     static const std::vector<Evt>& subscribedEvents();
 
     // Makes the frame; the network's alert and loader requests reach the
