@@ -382,6 +382,11 @@ TEST_F(GUICustomRichTextViewTest, ElementsShowTheirWidgetsAndRegisterTheirLinks)
         {"{party}", "Группа/000000 во/000000 главе/000000 с/000000 Морок/000000", ""},
         {"{party Alice}", "Группа/000000 во/000000 главе/000000 с/000000 Alice/000000",
          "user nick=Alice; user nick=Alice; user nick=Alice; user nick=Alice; user nick=Alice"},
+        // Nicks are players' texts: shown as written, never as markup.
+        {"{user A(wink)<b>x}", "A(wink)<b>x/000000", "user nick=A(wink)<b>x"},
+        {"{userinfo *#ff0000y}", "*#ff0000y/" + linkColour, "userinfo nick=*#ff0000y"},
+        {"{party <b>B}", "Группа/000000 во/000000 главе/000000 с/000000 <b>B/000000",
+         "user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B"},
         {"{clan Wolves}", "", ""},
         {"{clan Wolves,3}", "Wolves/" + standart + " [clanlevel]", ""},
         {"{clan Wolves,3,1,7}", "[lazy] Wolves/" + sadar + " [clanlevel]", ""},
