@@ -260,6 +260,30 @@ TEST_F(IndicatorWidgetsTest, MoneyNumbersFitTheirTextInsideEditFrames)
     EXPECT_EQ(moneyShows(*fixed), "s1");
 }
 
+TEST_F(IndicatorWidgetsTest, ClickOnAnEditableNumberAsksForThePad)
+{
+    auto money = GUIMoney::create(false, true, nullptr);
+    money->setPosition(100, 100, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(money);
+    money->setMoney(10203, false);
+    frames(2);
+    const auto& field = money->silverField();
+    const auto at = field->convertToWorldSpace(
+        cocos2d::CCPoint(float(field->getWidth()) / 2.0f, float(field->getHeight()) / 2.0f));
+    press(at.x, at.y);
+    release(at.x, at.y);
+    frames(3);
+    const MainGUI::NumpadRequest* request = gui->getNumpadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->maximum, 99);
+    EXPECT_EQ(request->initial, 2);
+    EXPECT_EQ(money->getEditedField(), field);
+    // The pad opens at the field's centre.
+    const cocos2d::CCPoint centre = gui->convertToNodeSpace(at);
+    EXPECT_NEAR(request->point.x, centre.x, 1.0f);
+    EXPECT_NEAR(request->point.y, centre.y, 1.0f);
+}
+
 TEST_F(IndicatorWidgetsTest, MoneyLabelFollowsThePlayer)
 {
     UserVO& user = World::instance().getUser();
