@@ -8,6 +8,7 @@
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
 #include "gui/windows/GUIPopup.h"
+#include "gui/windows/MessageWindow.h"
 #include "network/AlertRequest.h"
 #include "network/Dispatcher.h"
 #include "screens/main/GUILoader.h"
@@ -226,6 +227,15 @@ bool MainGUI::showPopup(const Gui::PopupDef& def)
         addWidget(popupManager_, -1, 0.0f);
     }
     return popupManager_->showPopup(def, selfPtr());
+}
+
+const std::shared_ptr<Gui::Message::Window>& MainGUI::openMessageWindow(const Gui::Message::MessageDef& def)
+{
+    if (messageWindow_) {
+        messageWindow_->openWithData(def);
+        messageWindow_->setPosition(getWidth() / 2, getHeight(), WidgetAlign::CenterX | WidgetAlign::Top);
+    }
+    return messageWindow_;
 }
 
 void MainGUI::openItemInfo(const EventParams&) {}

@@ -135,6 +135,7 @@ namespace Message {
 class Window;
 class InfoWindow;
 class GUIEditTextWnd;
+struct MessageDef;
 } // namespace Message
 } // namespace Gui
 namespace Gui {
@@ -309,6 +310,10 @@ public:
     // Hint popups: the manager is made on first use; false when the request
     // only closed the same open popup.
     bool showPopup(const Gui::PopupDef& def);
+
+    // Fills and opens the question window, hanging from the top of the
+    // screen; nothing without the window (no game screen).
+    const std::shared_ptr<Gui::Message::Window>& openMessageWindow(const Gui::Message::MessageDef& def);
 
     // Fills and opens the item information popup from a parameter map
     // ("place", "itemTplId", "npcId", "buff", ...); nothing without the
