@@ -135,6 +135,7 @@ namespace Message {
 class Window;
 class InfoWindow;
 class GUIEditTextWnd;
+struct MessageDef;
 } // namespace Message
 } // namespace Gui
 namespace Gui {
@@ -224,7 +225,8 @@ public:
         StateFight = 5,
     };
 
-    // The Model events the frame listens to, in subscription order.
+    // The Model events the frame listens to, in subscription order (after
+    // Evt::FightNotification of the fight model's own dispatcher).
     static const std::vector<Evt>& subscribedEvents();
 
     // Makes the frame; the network's alert and loader requests reach the
@@ -308,6 +310,15 @@ public:
     // Hint popups: the manager is made on first use; false when the request
     // only closed the same open popup.
     bool showPopup(const Gui::PopupDef& def);
+
+    // Fills and opens the question window, hanging from the top of the
+    // screen; nothing without the window (no game screen).
+    const std::shared_ptr<Gui::Message::Window>& openMessageWindow(const Gui::Message::MessageDef& def);
+
+    // Fills and opens the item information popup from a parameter map
+    // ("place", "itemTplId", "npcId", "buff", ...); nothing without the
+    // popup.
+    void openItemInfo(const EventParams& params);
     // A touch that hits no open popup, no popup target or touch-safe widget
     // and not the open alert closes every popup.
     bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;

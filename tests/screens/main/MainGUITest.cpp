@@ -1,5 +1,7 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
+#include "fight/FightModel.h"
+#include "gui/windows/MessageWindow.h"
 #include "core/Model.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/hud/GUINearUserPanel.h"
@@ -104,6 +106,23 @@ protected:
     std::string oldDomain_;
 };
 
+TEST_F(MainGUITest, ListensToTheFightModelAcrossItsResets)
+{
+    FightModel& fight = FightModel::instance();
+    EXPECT_TRUE(fight.hasListener(Evt::FightNotification, gui.get()));
+    fight.inFight = true;
+    fight.reset();
+    EXPECT_FALSE(fight.inFight);
+    EXPECT_TRUE(fight.hasListener(Evt::FightNotification, gui.get()));
+    // An event without a case of its own reaches the frame harmlessly.
+    fight.dispatchEvent(Evt::FightNotification, EventParams{{"type", std::string("fightresults")}});
+    auto other = MainGUI::create();
+    EXPECT_TRUE(fight.hasListener(Evt::FightNotification, other.get()));
+    MainGUI* gone = other.get();
+    other.reset();
+    EXPECT_FALSE(fight.hasListener(Evt::FightNotification, gone));
+}
+
 TEST_F(MainGUITest, StatesBuildTheirScreensAndAnnounceThemOnTheNextFrame)
 {
     ScreenStates states;
@@ -198,6 +217,31 @@ TEST_F(MainGUITest, LocationAndFightShareOneScreen)
     gui->setState(MainGUI::StateLoading);
     EXPECT_FALSE(gui->getLoader());
     EXPECT_FALSE(isChild(loader));
+}
+
+TEST_F(MainGUITest, MessageWindowHangsFromTheTopOfTheGameScreen)
+{
+    Gui::Message::MessageDef def;
+    def.title = "Вопрос";
+    def.yesText = "Да";
+    def.noText = "Нет";
+    int answers = 0;
+    def.onYes = [&answers] { ++answers; };
+    // No game screen yet: nothing opens.
+    gui->setState(MainGUI::StateLoading);
+    EXPECT_FALSE(gui->openMessageWindow(def));
+
+    gui->setState(MainGUI::StateLocation);
+    const auto& window = gui->openMessageWindow(def);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window, gui->getMessageWindow());
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getDef().title, "Вопрос");
+    EXPECT_EQ(window->getBottom() + window->getHeight() - 1, gui->getHeight());
+    EXPECT_NEAR(window->getLeft() + window->getWidth() / 2, gui->getWidth() / 2, 1);
+    ASSERT_TRUE(window->getDef().onYes);
+    window->getDef().onYes();
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(MainGUITest, EveryStateButTearDownSavesTheCacheIndex)
