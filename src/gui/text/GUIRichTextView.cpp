@@ -69,56 +69,6 @@ std::string addressHost(const std::string& address) { return richtext_detail::ho
 
 std::string currentInfoDomain() { return richtext_detail::infoDomain(); }
 
-std::string escapeMarkupText(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '{': case '}': case '(': case ')': case '*': case ':':
-            out += "&#" + std::to_string(int(c)) + ";";
-            break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string unescapeMarkupText(const std::string& text)
-{
-    if (text.find('&') == std::string::npos)
-        return text;
-    std::string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t semi = text[i] == '&' ? text.find(';', i) : std::string::npos;
-        if (semi != std::string::npos && semi - i <= 5) {
-            const std::string entity = text.substr(i + 1, semi - i - 1);
-            int code = -1;
-            if (entity == "amp")
-                code = '&';
-            else if (entity == "lt")
-                code = '<';
-            else if (entity == "gt")
-                code = '>';
-            else if (entity.size() >= 2 && entity.size() <= 4 && entity[0] == '#' &&
-                     std::all_of(entity.begin() + 1, entity.end(), [](char d) { return d >= '0' && d <= '9'; }))
-                code = std::stoi(entity.substr(1));
-            if (code > 0 && code < 128) {
-                out += char(code);
-                i = semi + 1;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
-}
-
 WidgetList mergeWidgetLists(const WidgetList& a, const WidgetList& b)
 {
     if (!b || b->empty())
@@ -346,7 +296,7 @@ void GUIRichTextView::appendWidget(const GUIFramePtr& container, const GUIWidget
 WidgetList GUIRichTextView::processText(const GUIFramePtr& container, const std::string& token)
 {
     WidgetList out;
-    const std::wstring wide = cocos2d::utf8ToWide(unescapeMarkupText(token));
+    const std::wstring wide = cocos2d::utf8ToWide(token);
     std::wstring word;
     auto flush = [&] {
         if (word.empty())

@@ -106,10 +106,3 @@ std::string addressHost(const std::string& address);
 // The "info_domain" of the current game connection; empty without one.
 std::string currentInfoDomain();
 
-// A plain text made safe to place inside markup: every character that could
-// open a tag, an element, a smiley, a colour prefix or a link ("&<>{}()*:")
-// becomes a numeric or named entity, which the view shows as the character.
-std::string escapeMarkupText(const std::string& text);
-// The entities of escapeMarkupText ("&amp;", "&lt;", "&gt;" and decimal
-// "&#N;" below 128) back to their characters; anything else stays.
-std::string unescapeMarkupText(const std::string& text);

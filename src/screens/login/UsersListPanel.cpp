@@ -3,6 +3,7 @@
 #include "app/GuiScale.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUIRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "network/LoginEvents.h"
 #include "network/ShardList.h"
 #include "screens/login/ShardItemOrUserItemsFrame.h"
@@ -18,7 +19,7 @@ namespace Users {
 std::string fontColorMarkup(const std::string& colour, const std::string& text)
 {
     std::ostringstream out;
-    out << "<font color=" << colour << ">" << escapeMarkupText(text) << "</font>";
+    out << "<font color=" << colour << ">" << escapeMarkup(text) << "</font>";
     return out.str();
 }
 

@@ -238,7 +238,6 @@ const std::shared_ptr<Gui::Message::Window>& MainGUI::openMessageWindow(const Gu
     return messageWindow_;
 }
 
-void MainGUI::openItemInfo(const EventParams&) {}
 
 bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
 {

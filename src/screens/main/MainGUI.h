@@ -315,10 +315,6 @@ public:
     // screen; nothing without the window (no game screen).
     const std::shared_ptr<Gui::Message::Window>& openMessageWindow(const Gui::Message::MessageDef& def);
 
-    // Fills and opens the item information popup from a parameter map
-    // ("place", "itemTplId", "npcId", "buff", ...); nothing without the
-    // popup.
-    void openItemInfo(const EventParams& params);
     // A touch that hits no open popup, no popup target or touch-safe widget
     // and not the open alert closes every popup.
     bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;
