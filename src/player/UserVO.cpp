@@ -7,6 +7,10 @@
 #include "data/AreaBotsEvent.h"
 #include "data/AreaItemDrop.h"
 #include "data/AreaItems.h"
+#include "data/AssaultReply.h"
+#include "data/AuctionQueryReply.h"
+#include "data/HealInfoReply.h"
+#include "data/ProcessResultsEvent.h"
 #include "data/BgPhase.h"
 #include "data/IdEvents.h"
 #include "data/ItemInfo.h"
@@ -16,6 +20,14 @@
 #include "fight/FightModel.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
+#include "protocol/ClanReplies.h"
+#include "protocol/DragonEvents.h"
+#include "protocol/FightListReply.h"
+#include "protocol/PlainReplies.h"
+#include "protocol/Punishments.h"
+#include "protocol/UserFullPubDataReply.h"
+#include "player/ResetAlert.h"
+#include "screens/main/MainWindowRequests.h"
 #include "protocol/DiceEvents.h"
 #include "protocol/SmallReplies.h"
 #include "protocol/WorldEvents.h"
@@ -99,7 +111,7 @@ void UserVO::reset(const std::string& reason)
     party.clear();
     followedQuests.clear();
     recipes.clear();
-    looks = UserLooks();
+    looks.clear();
     moneyBonus = UserMoneyBonus();
     gag = GagSet();
     punishments.clear();
@@ -107,7 +119,7 @@ void UserVO::reset(const std::string& reason)
     gifts.clear();
     dock = DockVO();
     friends.clear();
-    raidId.clear();
+    raid.id.clear();
     clan = ClanVO();
     mentorsPresent = false;
     ignoreList.clear();
@@ -159,7 +171,159 @@ void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
 void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
 {
     Model* model = Model::instance();
+    if (slots.empty()) {
+        for (const char* name : UserSlots::names)
+            UserSlots::addSlot(slots, name);
+    }
+    const BaseEvent* raw = event.get();
     switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::DragonInfo:
+        if (const auto* e = dynamic_cast<const DragonInfo*>(raw))
+            dragon.update(e->dragon(), true);
+        break;
+    case ServerEventCode::AddDragonBuff:
+        if (const auto* e = dynamic_cast<const AddDragonBuff*>(raw))
+            dragon.addBuff(e->getRecord());
+        break;
+    case ServerEventCode::HealInfo:
+        if (const auto* e = dynamic_cast<const HealInfoReply*>(raw)) {
+            EventParams params = uservo_detail::seqAndStatus(*e);
+            params["healMult"] = e->getHealMult();
+            params["healRank"] = e->getHealRank();
+            params["myHealRank"] = e->getMyHealRank();
+            params["injuries"] = e->getInjuries();
+            model->queueEvent(Evt::HealInfo, params);
+        }
+        break;
+    case ServerEventCode::Punishments:
+        if (const auto* e = dynamic_cast<const Punishments*>(raw)) {
+            EventParams params = uservo_detail::seqAndStatus(*e);
+            params["punishments"] = e->punishments();
+            model->queueEvent(Evt::Punishments, params);
+        }
+        break;
+    case ServerEventCode::ClanListReply:
+        if (const auto* e = dynamic_cast<const ClanListReply*>(raw)) {
+            EventParams params;
+            params["clans"] = e->clans();
+            params["clanExactions"] = e->clanExactions();
+            model->queueEvent(Evt::ClanList, params);
+        }
+        break;
+    case ServerEventCode::ClanPubInfoReply:
+        if (const auto* e = dynamic_cast<const ClanPubInfoReply*>(raw)) {
+            EventParams params;
+            params["clan"] = e->clan();
+            model->queueEvent(Evt::ClanPubInfo, params);
+        }
+        break;
+    case ServerEventCode::ClanLedgerReply:
+        if (const auto* e = dynamic_cast<const ClanLedgerReply*>(raw)) {
+            EventParams params;
+            params["clanLedger"] = e->clanLedger();
+            params["clanMembers"] = e->clanMembers();
+            model->queueEvent(Evt::ClanLedger, params);
+        }
+        break;
+    case ServerEventCode::ClanSendExactionReply:
+        if (dynamic_cast<const ClanSendExactionReply*>(raw))
+            model->queueEvent(Evt::ClanExactionSent, uservo_detail::seqAndStatus(*event));
+        break;
+    case ServerEventCode::AssaultReply:
+        if (const auto* e = dynamic_cast<const AssaultReply*>(raw)) {
+            EventParams params;
+            params["seq"] = e->seq;
+            params["assaults"] = e->getAssaults();
+            model->queueEvent(Evt::AssaultReply, params);
+        }
+        break;
+    case ServerEventCode::FightListReply:
+        if (const auto* e = dynamic_cast<const FightListReply*>(raw)) {
+            EventParams params;
+            params["seq"] = e->seq;
+            params["status"] = e->replyStatus();
+            params["fights"] = e->fights();
+            model->queueEvent(Evt::FightList, params);
+        }
+        break;
+    case ServerEventCode::AuctionQueryReply:
+        if (const auto* e = dynamic_cast<const AuctionQueryReply*>(raw)) {
+            EventParams params;
+            params["seq"] = e->seq;
+            params["lots"] = e->getLots();
+            params["overflow"] = e->getOverflow();
+            model->queueEvent(Evt::AuctionQuery, params);
+        }
+        break;
+    case ServerEventCode::AuctionCmdReply:
+        if (dynamic_cast<const AuctionCmdReply*>(raw)) {
+            EventParams params;
+            params["seq"] = event->seq;
+            model->queueEvent(Evt::AuctionCommandReply, params);
+        }
+        break;
+    case ServerEventCode::UserPubDataReply:
+        if (const auto* e = dynamic_cast<const UserPubDataReply*>(raw)) {
+            EventParams params = uservo_detail::seqAndStatus(*e);
+            params["user"] = e->getRecord();
+            model->queueEvent(Evt::UserPubData, params);
+        }
+        break;
+    case ServerEventCode::UserFullPubDataReply:
+        if (const auto* e = dynamic_cast<const UserFullPubDataReply*>(raw)) {
+            pubData = e->userFullPubData();
+            EventParams params = uservo_detail::seqAndStatus(*e);
+            params["compare"] = pubDataMode;
+            params["nick"] = pubDataNick;
+            model->queueEvent(Evt::UserFullPubData, params);
+        }
+        break;
+    case ServerEventCode::ProcessResults:
+        if (const auto* e = dynamic_cast<const ProcessResultsEvent*>(raw)) {
+            EventParams params;
+            params["data"] = e->getResults();
+            model->queueEvent(Evt::ProcessResults, params);
+        }
+        break;
+    case ServerEventCode::EventsInfo:
+        if (const auto* e = dynamic_cast<const EventsInfoEvent*>(raw)) {
+            activeEvents.set(e->worldEvents());
+            EventParams params;
+            params["eventsInfo"] = e->worldEvents();
+            model->queueEvent(Evt::EventsInfo, params);
+        }
+        break;
+    case ServerEventCode::EventUpdated:
+        if (const auto* e = dynamic_cast<const EventUpdatedEvent*>(raw)) {
+            activeEvents.update(e->eventInfo());
+            EventParams params;
+            params["eventInfo"] = e->eventInfo();
+            model->queueEvent(Evt::EventUpdated, params);
+        }
+        break;
+    case ServerEventCode::SkinReply:
+        if (const auto* e = dynamic_cast<const SkinReply*>(raw)) {
+            EventParams params = uservo_detail::seqAndStatus(*e);
+            params["items"] = e->items();
+            model->queueEvent(Evt::SkinReply, params);
+        }
+        break;
+    case ServerEventCode::EnterReply:
+        if (const auto* e = dynamic_cast<const EnterReply*>(raw))
+            applyEnterReplyFlags(*e);
+        break;
+    case ServerEventCode::ImproveFarmPointReply:
+        if (dynamic_cast<const ImproveFarmPointReply*>(raw))
+            model->queueEvent(Evt::ImproveFarmPointReply, uservo_detail::seqAndStatus(*event));
+        break;
+    case ServerEventCode::SetNetOnFarmPointReply:
+        if (dynamic_cast<const SetNetOnFarmPointReply*>(raw))
+            model->queueEvent(Evt::SetNetOnFarmPointReply, uservo_detail::seqAndStatus(*event));
+        break;
+    case ServerEventCode::WaterFarmPointReply:
+        if (dynamic_cast<const WaterFarmPointReply*>(raw))
+            model->queueEvent(Evt::WaterFarmPointReply, uservo_detail::seqAndStatus(*event));
+        break;
     case ServerEventCode::AreaBots:
         if (const auto* e = dynamic_cast<const AreaBotsEvent*>(event.get())) {
             EventParams params;
@@ -232,6 +396,14 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
     applyActions(event);
     applyClanUpdates(event);
     applyInventoryUpdates(event);
+}
+
+void UserVO::applyEnterReplyFlags(const EnterReply& reply)
+{
+    if (reply.guestExceeded())
+        MainWindowRequests::showGuestRegistrationWindow();
+    if (reply.reset())
+        Detail::showResetAlert(true);
 }
 
 void UserVO::applyActions(const std::shared_ptr<BaseEvent>&) {}
@@ -417,11 +589,11 @@ int32_t UserVO::hasBuff(int32_t itemTplId) const
     return 0;
 }
 
-const TaskVO::GoalProgress* UserVO::findTaskGoalProgress(int32_t goalId) const
+const GoalVO* UserVO::findTaskGoal(int32_t goalId) const
 {
     for (const auto& task : tasks) {
-        if (const TaskVO::GoalProgress* progress = task.second.findGoalProgress(goalId))
-            return progress;
+        if (const GoalVO* goal = task.second.findGoal(goalId))
+            return goal;
     }
     return nullptr;
 }

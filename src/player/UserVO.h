@@ -2,16 +2,18 @@
 
 #include "core/EventListener.h"
 #include "core/ExpressionObject.h"
-#include "features/quests/TaskVO.h"
 #include "player/Bag.h"
 #include "player/BgVO.h"
-#include "player/BuffVO.h"
 #include "player/ClanVO.h"
 #include "player/CpyItemsCL.h"
 #include "player/DockVO.h"
 #include "player/ShipVO.h"
 #include "player/DragonVO.h"
+#include "player/HeroRaid.h"
+#include "player/UserSlots.h"
+#include "player/TaskVO.h"
 #include "data/AmfLongMap.h"
+#include "features/misc/ActiveEvents.h"
 #include "data/AmfMap.h"
 #include "data/AmfRecord.h"
 #include "data/BaseUser.h"
@@ -45,6 +47,7 @@
 // The logged-in player. This holds the state that the conditions and
 // formulas of the static data read; the server's updates fill it.
 class BaseEvent;
+class EnterReply;
 class ItemInfo;
 class EventDispatcher;
 
@@ -77,6 +80,9 @@ public:
     void applyActions(const std::shared_ptr<BaseEvent>& event);
     void applyClanUpdates(const std::shared_ptr<BaseEvent>& event);
     void applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event);
+    // The enter reply's flags: the guest registration window, then the
+    // re-login alert with its cancel button.
+    void applyEnterReplyFlags(const EnterReply& reply);
     // The bag takes the item; queues Evt::ItemInfo.
     void applyItemInfo(const std::shared_ptr<ItemInfo>& info);
     // The bag loses the item; one dropped while a fight runs is kept in
@@ -128,7 +134,7 @@ public:
     const BgVO& getBg() const { return bg; }
 
     // The progress of the goal in any of the player's tasks; null when none.
-    const TaskVO::GoalProgress* findTaskGoalProgress(int32_t goalId) const;
+    const GoalVO* findTaskGoal(int32_t goalId) const;
     bool isInPrison() const { return inPrison; }
     bool hasClanPermission(const std::string& permission) const { return clanPermissions.count(permission) != 0; }
     int32_t getDragonformItemValue() const { return dragonformItemValue; }
@@ -232,8 +238,7 @@ public:
     std::vector<BaseUser> friends;
     double complaintsSeenTime = 0.0;
     double mentorsTicketsSeenTime = 0.0;
-    std::string raidId;
-    std::vector<BaseUser> raidMembers;
+    HeroRaid raid;
     bool mentorsPresent = false;
     AmfMap<bool> ignoreList;
     AmfMap<bool> mapSettingsMobile;
@@ -261,7 +266,7 @@ public:
     UserFullPubData pubData;
     bool pubDataMode = false;
     std::string pubDataNick;
-    std::map<int32_t, bool> activeEvents;
+    ActiveEvents activeEvents;
     bool activeEventsFlagA = false;
     bool activeEventsFlagB = true;
     // Per belt name, per item template: pieces still to be put back.
@@ -276,6 +281,8 @@ public:
 
     ClanVO clan;
     DragonVO dragon;
+    // Filled with the 25 slots by the first server event; kept by resets.
+    UserSlots::Table slots;
     Bag bag;
     // The items lying on the current location.
     CpyItemsCL areaItems;

@@ -2,6 +2,7 @@
 
 #include "core/Amf.h"
 #include "data/Area.h"
+#include "data/BotTpl.h"
 #include "data/DragonformSettings.h"
 #include "data/DropValue.h"
 #include "data/ItemTpl.h"
@@ -153,12 +154,13 @@ TEST_F(WorldExpressions, ContextFunctions)
     EXPECT_EQ(eval(call("context.dragon", {call("value.level"), call("value.level")}), f), 20.0);
     EXPECT_EQ(eval(call("context.dragon", {call("value.level")}), f), 0.0);
     EXPECT_EQ(eval(call("context.dragon", {call("value.level"), Amf(int32_t(4))}), f), 0.0);
-    me.dragon.tpl = DragonVO::Template{1, 8};
+    World::instance().setBotTpls({{1, record<BotTpl>({{"id", Amf(int32_t(1))}, {"level", Amf(int32_t(8))}})}});
+    me.dragon.botTplId = 1;
     EXPECT_EQ(eval(call("context.dragon", {call("value.level"), call("value.level")}), f), 8.0);
     EXPECT_EQ(eval(call("cond.userHasDragon"), f), 1.0);
 
     // context.event: a fresh context on the event object.
-    me.activeEvents[7] = true;
+    me.activeEvents.events[7] = EventInfo();
     ExpressionContext g = playerContext();
     g.message = "kept";
     EXPECT_EQ(eval(call("context.event", {Amf(int32_t(7)), call("cond.eventIsActive")}), g), 1.0);
@@ -184,8 +186,8 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     bagItem("c", 200, {{"collections", 9}});
     me.moneyBonus.setBonus(15);
     me.tasks[1].finished = true;
-    me.tasks[2].goals[21].complete = false;
-    me.tasks[2].goals[22].complete = true;
+    me.tasks[2].goals[21].reached = false;
+    me.tasks[2].goals[22].reached = true;
     me.clan.id = 9;
     me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"injuryId", Amf(int32_t(44))}});
     me.dock = {1, 6, 2};
@@ -261,7 +263,7 @@ TEST_F(WorldExpressions, ClassDependentTests)
     me.bg.roles["boss"].roleId = 6;
     me.attrs["dragonMark"] = 1;
     me.dragonformItemValue = 2;
-    me.dragon.buffs = {{301, 0}};
+    me.dragon.buffs[5] = record<BuffData>({{"id", Amf(int32_t(5))}, {"itemTplId", Amf(int32_t(301))}});
     World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}});
     World::instance().setDragonformSettings(record<DragonformSettings>({{"attr", Amf("dragonMark")}}));
 
@@ -321,7 +323,8 @@ TEST_F(WorldExpressions, ClassDependentTests)
 TEST_F(WorldExpressions, FightQuestions)
 {
     UserVO& me = user();
-    me.dragon.tpl = DragonVO::Template{1, 8};
+    World::instance().setBotTpls({{1, record<BotTpl>({{"id", Amf(int32_t(1))}, {"level", Amf(int32_t(8))}})}});
+    me.dragon.botTplId = 1;
     FightModel& fight = FightModel::instance();
     ExpressionContext asPlayer = playerContext();
     ExpressionContext asDragon;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 
@@ -8,6 +9,15 @@
 #include <vector>
 
 namespace playertest {
+
+// An AMF object with the given members.
+inline core::Amf object(std::initializer_list<std::pair<const char*, core::Amf>> members)
+{
+    core::Amf o = core::Amf::makeArray();
+    for (const auto& m : members)
+        o[m.first] = m.second;
+    return o;
+}
 
 // Records what Model delivers for the given codes, in order.
 class ModelRecorder : public EventListener {
