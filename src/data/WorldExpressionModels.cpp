@@ -1,5 +1,6 @@
 #include "data/WorldExpressionModels.h"
 
+#include "data/BgRole.h"
 #include "data/BuffData.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
@@ -100,10 +101,10 @@ void WorldExpressionModels::dock(int32_t& id, int32_t& tplId, int32_t& state) co
 
 bool WorldExpressionModels::bgRoleId(const std::string& nick, int32_t& roleId) const
 {
-    const BgVO::Role* role = worldexprmodels::user().getBg().getUserRole(nick);
+    const BgRole* role = worldexprmodels::user().getBg().getUserRole(nick);
     if (!role)
         return false;
-    roleId = role->roleId;
+    roleId = role->id();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Amf.h"
 #include "data/Area.h"
+#include "data/BgRole.h"
 #include "data/BotTpl.h"
 #include "data/DragonformSettings.h"
 #include "data/DropValue.h"
@@ -260,7 +261,8 @@ TEST_F(WorldExpressions, ClassDependentTests)
     me.clan.leader.nick = "boss";
     me.clan.items = {{1, {{"chest", 2}}}, {2, {{"chest", 3}, {"bag", 50}}}};
     me.bg.tplId = 4;
-    me.bg.roles["boss"].roleId = 6;
+    me.bg.roleByNick["boss"] = 6;
+    World::instance().setBgRoles({{6, record<BgRole>({{"id", Amf(int32_t(6))}})}});
     me.attrs["dragonMark"] = 1;
     me.dragonformItemValue = 2;
     me.dragon.buffs[5] = record<BuffData>({{"id", Amf(int32_t(5))}, {"itemTplId", Amf(int32_t(301))}});

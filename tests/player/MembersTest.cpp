@@ -1,6 +1,10 @@
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "data/Attr.h"
+#include "data/BgPhase.h"
+#include "data/BgRole.h"
 #include "data/BotTpl.h"
+#include "data/CatacombMap.h"
 #include "data/BuffData.h"
 #include "data/DragonData.h"
 #include "data/Look.h"
@@ -139,6 +143,62 @@ TEST_F(Members, SlotsByMask)
     HeroRaid raid;
     EXPECT_TRUE(raid.getId().empty());
     EXPECT_TRUE(raid.members.empty());
+}
+
+} // namespace memberstest
+
+namespace memberstest {
+
+TEST_F(Members, BattlegroundStateAndRoles)
+{
+    World::instance().setBgRoles({{2, readBgRole(object({{"id", Amf(2)}}))}, {3, readBgRole(object({{"id", Amf(3)}}))}});
+    World::instance().setBgPhases({{5, readBgPhase(object({{"id", Amf(5)}, {"attr", Amf("wellAttr")}}))}});
+    AmfMap<Attr> attrs;
+    attrs["wellAttr"] = readAttr(object({{"code", Amf("w")}}));
+    World::instance().setAttrs(attrs);
+
+    BgVO bg;
+    EXPECT_EQ(bg.getPhaseAttr(), nullptr); // phase 0
+    Amf users = Amf::makeArray();
+    users.push_back(object({{"nick", Amf("a")}, {"roleId", Amf(2)}, {"score", Amf(7)}}));
+    users.push_back(object({{"nick", Amf("b")}, {"roleId", Amf(3)}, {"unbound", Amf(true)}}));
+    users.push_back(object({{"nick", Amf("c")}, {"roleId", Amf(9)}}));
+    bg.read(object({{"phaseId", Amf(5)}, {"tplId", Amf("4")}, {"users", users}, {"team", Amf(true)}}));
+    EXPECT_EQ(bg.users.size(), 3u);
+    EXPECT_EQ(bg.users.at(0).score, 7);
+    EXPECT_TRUE(bg.users.at(1).unbound);
+    EXPECT_EQ(bg.team, 1);
+    ASSERT_NE(bg.getUserRole("b"), nullptr);
+    EXPECT_EQ(bg.getUserRole("b")->id(), 3);
+    EXPECT_EQ(bg.getUserRole("c"), nullptr); // role not in the table
+    EXPECT_EQ(bg.getUserRole("x"), nullptr);
+    ASSERT_NE(bg.getPhaseAttr(), nullptr);
+    EXPECT_EQ(bg.getPhaseAttr()->code(), "w");
+
+    // Users as an object: only integer names; a participant who left keeps
+    // the role noted for the nick.
+    bg.read(object({{"users", object({{"12", object({{"nick", Amf("d")}, {"roleId", Amf(2)}})},
+                                      {"-3", object({{"nick", Amf("e")}})},
+                                      {"x", object({{"nick", Amf("f")}})}})}}));
+    EXPECT_EQ(bg.users.size(), 2u);
+    EXPECT_EQ(bg.users.count(12), 1u);
+    EXPECT_EQ(bg.users.count(-3), 1u);
+    ASSERT_NE(bg.getUserRole("a"), nullptr);
+    EXPECT_EQ(bg.phaseId, 5); // absent: kept
+    // Without "users" the participants stay.
+    bg.read(object({{"winnerTeam", Amf(2)}}));
+    EXPECT_EQ(bg.users.size(), 2u);
+    EXPECT_EQ(bg.winnerTeam, 2);
+
+    World::instance().setCatacombMaps(
+        {{4, readCatacombMap(object({{"id", Amf(4)}, {"width", Amf(8)}, {"mapStamp", Amf("ab\r\ncd\r")}}))}});
+    EXPECT_EQ(getCatacombMapInfo(4).mapStamp, "abcd\r");
+    EXPECT_EQ(getCatacombMapInfo(4).width, 8);
+    EXPECT_EQ(getCatacombMapInfo(5).width, 0);
+    World::instance().setBgRoles({});
+    World::instance().setBgPhases({});
+    World::instance().setAttrs({});
+    World::instance().setCatacombMaps({});
 }
 
 } // namespace memberstest
