@@ -266,7 +266,8 @@
     X(ConnectionRestored, 387) \
     X(DiceRollInfo, 391) \
     X(WidgetHover, 392) \
-    X(PlayEffect, 393)
+    X(PlayEffect, 393) \
+    X(FightModelEvent, 68)
 
 enum class Evt : int32_t {
 #define TARVENOR_EVT_ENUM(name, value) name = value,

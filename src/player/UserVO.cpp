@@ -145,6 +145,8 @@ void UserVO::reset(const std::string& reason)
     freegoldStatus = false;
     achievements.clear();
 
+    if (reason == "reset")
+        fightResults.clear();
     if (reason == "reset" || reason == "userState")
         Model::instance()->queueEvent(Evt::UserState);
     if (reason == "userState")

@@ -9,6 +9,7 @@
 #include "player/DockVO.h"
 #include "player/ShipVO.h"
 #include "player/DragonVO.h"
+#include "player/FightResultsCL.h"
 #include "player/HeroRaid.h"
 #include "player/UserSlots.h"
 #include "player/TaskVO.h"
@@ -291,4 +292,5 @@ public:
     std::map<std::string, ShipVO> ships;
     UserMoneyBonus moneyBonus;
     BgVO bg;
+    FightResultsCL fightResults;
 };
