@@ -17,6 +17,22 @@
 #include "data/ItemTpl.h"
 #include "data/RecordEvents.h"
 #include "data/World.h"
+#include "app/Locale.h"
+#include "core/ExpressionContext.h"
+#include "core/ExpressionTree.h"
+#include "core/HtmlColor.h"
+#include "core/SafeFormat.h"
+#include "data/Achievement.h"
+#include "data/Npc.h"
+#include "data/Payment.h"
+#include "data/Quality.h"
+#include "data/Settings.h"
+#include "data/TemplateInjuryTpl.h"
+#include "features/bank/PaymentRegistry.h"
+#include "features/items/ExpirableItemsManager.h"
+#include "features/notifications/NotificationRequests.h"
+#include "fight/FightUserVO.h"
+#include "protocol/DragonEvents.h"
 #include "fight/FightModel.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
@@ -24,6 +40,7 @@
 #include "protocol/DragonEvents.h"
 #include "protocol/FightListReply.h"
 #include "protocol/PlainReplies.h"
+#include "protocol/PunishmentData.h"
 #include "protocol/Punishments.h"
 #include "protocol/UserFullPubDataReply.h"
 #include "player/ResetAlert.h"
@@ -159,6 +176,17 @@ void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
     case Evt::Reset:
         reset("reset");
         break;
+    case Evt::PaymentTransaction: {
+        const std::string id = getAnyValue<std::string>(params, "transactionId", std::string());
+        const auto& transactions = PaymentRegistry::instance().transactions;
+        const auto transaction = transactions.find(id);
+        if (transaction == transactions.end() || transaction->second.state != 6)
+            break;
+        const Payment* payment = World::instance().getMobilePayment(transaction->second.product);
+        if (payment && payment->moneyType() == World::instance().getEnumValue("moneyType", "game"))
+            showMoneyIncomeNotification(payment->amount(), false);
+        break;
+    }
     case Evt::ServerEvent:
         if (const std::shared_ptr<BaseEvent>* event = findAnyValue<std::shared_ptr<BaseEvent>>(params, "evt")) {
             if (*event)
@@ -422,6 +450,7 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
     case ServerEventCode::AddBuff:
         if (const auto* add = dynamic_cast<const AddBuff*>(e)) {
             const BuffData& buff = add->getRecord();
+            showCurseNotification(buff);
             buffs[buff.id()] = buff;
             model->queueEvent(Evt::BuffsChanged);
         }
@@ -439,6 +468,20 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
     case ServerEventCode::ItemDrop:
         if (const auto* drop = dynamic_cast<const ItemDrop*>(e))
             applyItemDrop(drop->getId());
+        return;
+    case ServerEventCode::StatuesInfo:
+        if (const auto* statues = dynamic_cast<const StatuesInfo*>(e)) {
+            EventParams params;
+            params["statues"] = statues->statues();
+            model->queueEvent(Evt::Statues, params);
+        }
+        return;
+    case ServerEventCode::StatueUpdated:
+        if (const auto* statue = dynamic_cast<const StatueUpdated*>(e)) {
+            EventParams params;
+            params["data"] = statue->statues();
+            model->queueEvent(Evt::StatueUpdated, params);
+        }
         return;
     case ServerEventCode::AddGift:
         if (const auto* add = dynamic_cast<const AddGift*>(e)) {
@@ -461,6 +504,22 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
         if (const auto* info = dynamic_cast<const AchievementInfo*>(e)) {
             achievements[info->id()] = info->createTime();
             model->queueEvent(Evt::AchievementInfo);
+            const auto& table = World::instance().getAchievements();
+            const auto achievement = table.find(info->id());
+            if (achievement == table.end())
+                return;
+            ExpressionContext context;
+            context.activator = context.instance = this;
+            if (!achievement->second.condAvailable().holds(context))
+                return;
+            NotificationRequests::Tile tile;
+            tile.kind = "achievement";
+            tile.key = info->id();
+            tile.icon = achievement->second.picture();
+            tile.closeAfter = 60.0;
+            tile.texts.push_back({localizeText("Получено достижение"), "title", "static/data/font/normal_bold.fnt"});
+            tile.texts.push_back({achievement->second.title(), "green", "static/data/font/large_bold.fnt"});
+            NotificationRequests::add(tile);
         }
         return;
     case ServerEventCode::AchievementDrop:
@@ -481,42 +540,200 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
     model->queueEvent(Evt::CommandResult, uservo_detail::seqAndStatus(*event));
 }
 
+namespace uservo_detail {
+
+// "moroksBelt" for a moroks' item, else the player's current belt.
+std::string beltOf(const ItemTpl& tpl, const std::string& activeBelt)
+{
+    return tpl.morok() ? std::string("moroksBelt") : activeBelt;
+}
+
+bool mainWindowInFight() { return MainWindowRequests::state() == MainWindowRequests::FightState; }
+
+} // namespace uservo_detail
+
 void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)
 {
     const ItemData* old = bag.findItem(info->id());
     const int32_t oldCountInBag = old ? CpyItemsCL::countAt(*old, "bag") : 0;
+    int32_t oldBeltCount = 0;
+    int32_t usedInFight = 0;
+    const FightUserVO* self = FightModel::instance().getSelfFighter().get();
+    if (old && self && old->getTpl()) {
+        oldBeltCount = CpyItemsCL::countAt(*old, uservo_detail::beltOf(*old->getTpl(), activeBelt));
+        if (uservo_detail::mainWindowInFight())
+            usedInFight = self->getSpellUsedCount(old->getItemTplId());
+    }
     const bool wasIntact = old && old->getDurability() > 0;
-    if (ItemData* stored = bag.findItem(info->id()))
-        stored->applyItemInfo(info);
-    else
-        bag.addItem(ItemData(info));
+    EventParams params;
+    bag.applyItemInfo(info, params);
     const ItemData& item = *bag.findItem(info->id());
     const ItemTpl* tpl = item.getTpl();
     const bool broke = wasIntact && item.getDurability() == 0 && item.getMaxDurability() >= 2 && tpl &&
                        tpl->slotId() != 0;
-    EventParams params;
     params["itemId"] = item.getId();
     params["oldCountInBag"] = oldCountInBag;
     params["showBrokenNotification"] = broke;
     params["itemTplId"] = tpl ? tpl->id() : 0;
     Model::instance()->queueEvent(Evt::ItemInfo, params);
+    if (item.getExpireTime() > 0.0) {
+        if (ExpirableItemsManager* watcher = ExpirableItemsManager::current())
+            watcher->trackExpiringItem(&item, true);
+    }
+    const bool ranOut = usedInFight != 0 && CpyItemsCL::countAt(item, "bag") == 0;
+    if (tpl && (tpl->toBelt() || tpl->morok())) {
+        const std::string belt = uservo_detail::beltOf(*tpl, activeBelt);
+        if (ranOut) {
+            beltRefillCounts[belt][tpl->id()] = usedInFight;
+        } else if (!uservo_detail::mainWindowInFight()) {
+            const auto counts = beltRefillCounts.find(belt);
+            if (counts != beltRefillCounts.end()) {
+                const auto entry = counts->second.find(tpl->id());
+                if (entry != counts->second.end()) {
+                    const int64_t left =
+                        int64_t(entry->second) + oldBeltCount - CpyItemsCL::countAt(item, belt);
+                    if (left <= 0)
+                        counts->second.erase(entry);
+                    else
+                        entry->second = int32_t(std::min<int64_t>(left, std::numeric_limits<int32_t>::max()));
+                }
+            }
+        }
+    }
+    if (ranOut)
+        dropAutoUseItem(&item);
 }
 
 void UserVO::applyItemDrop(const std::string& id)
 {
     int32_t itemTplId = 0;
     if (const ItemData* item = bag.findItem(id)) {
+        if (item->getExpireTime() > 0.0) {
+            if (ExpirableItemsManager* watcher = ExpirableItemsManager::current())
+                watcher->trackExpiringItem(item, false);
+        }
         const ItemTpl* tpl = item->getTpl();
         itemTplId = tpl ? tpl->id() : 0;
         const FightModel& fight = FightModel::instance();
         if (fight.isInFight() && !fight.isFinished())
             droppedInFightItems.push_back(*item);
+        dropAutoUseItem(item);
     }
     bag.removeItem(id);
     EventParams params;
     params["itemId"] = id;
     params["itemTplId"] = itemTplId;
     Model::instance()->queueEvent(Evt::ItemDrop, params);
+}
+
+void UserVO::showMoneyIncomeNotification(int32_t amount, bool premium)
+{
+    NotificationRequests::Tile tile;
+    tile.kind = "moneyIncome";
+    tile.icon = premium ? "static/data/gui/icons/notification/i_real.png"
+                        : "static/data/gui/icons/notification/i_trade.png";
+    tile.closeAfter = 60.0;
+    tile.pauseTimer = true;
+    const std::string text = localizeText(premium ? "Ваш счет реалов увеличен на сумму"
+                                                  : "Ваш счет золота увеличен на сумму") +
+                             ": {" + (premium ? "real" : "money") + " " + std::to_string(amount) + ", 1}";
+    tile.texts.push_back({text, "standart", "static/data/font/large.fnt"});
+    NotificationRequests::add(tile);
+}
+
+void UserVO::showCurseNotification(const BuffData& buff)
+{
+    if (buff.injuryId() == 0 || buffs.count(buff.id()))
+        return;
+    const auto& injuries = World::instance().getInjuries();
+    const auto injury = injuries.find(buff.injuryId());
+    if (injury == injuries.end() || injury->second.slot() != 47185)
+        return;
+    NotificationRequests::Tile tile;
+    tile.kind = "curse";
+    tile.key = injury->second.itemTplId();
+    tile.closeAfter = 60.0;
+    const auto& tpls = World::instance().getItemTpls();
+    const auto tpl = tpls.find(injury->second.itemTplId());
+    if (tpl != tpls.end()) {
+        tile.icon = tpl->second.picture();
+        tile.texts.push_back({safeFormat(localizeText("Вас поразили порчей \"%s\""), injury->second.title()),
+                              "standart", "static/data/font/normal_bold.fnt"});
+    }
+    NotificationRequests::add(tile);
+}
+
+void UserVO::dropAutoUseItem(const ItemData* item)
+{
+    if (!item || isWellFightArea(*this))
+        return;
+    const ItemTpl* tpl = item->getTpl();
+    if (!tpl)
+        return;
+    bool enabled = false;
+    if (globalSettings.isArray()) {
+        if (const core::Amf* value = globalSettings.find("dropAutoUseItem")) {
+            switch (value->type()) {
+            case core::Amf::True: enabled = true; break;
+            case core::Amf::Integer:
+            case core::Amf::Double: enabled = value->toDouble() != 0.0; break;
+            case core::Amf::String: enabled = std::strtod(value->str().c_str(), nullptr) != 0.0; break;
+            default: break;
+            }
+        }
+    }
+    if (!enabled)
+        return;
+    const FightModel& fight = FightModel::instance();
+    const FightUserVO* self = fight.getSelfFighter().get();
+    const bool usedInFight =
+        self && uservo_detail::mainWindowInFight() && self->getSpellUsedCount(tpl->id()) > 0;
+    const bool autoUse = autoUseItemTpls.count(tpl->id()) != 0;
+    const bool beltItem = tpl->toBelt() || tpl->morok();
+    const World& world = World::instance();
+    const bool buyable = world.isItemInGlobalStore(tpl->id()) ||
+                         (tpl->packItemTplId() != 0 && world.isItemInGlobalStore(tpl->packItemTplId()));
+    bool storeDenied = false;
+    const auto& npcs = world.getNpcs();
+    const auto npc = npcs.find(world.getSettings().globalStoreNpc());
+    if (npc != npcs.end() && !npc->second.denyAttr().empty())
+        storeDenied = getAttr(npc->second.denyAttr()) != 0.0;
+    const bool notify = buyable && !storeDenied;
+    if (!((beltItem || autoUse) && usedInFight)) {
+        if (!autoUse || (fight.isInFight() && !fight.isFinished()))
+            return;
+    }
+    if (!notify)
+        return;
+    NotificationRequests::remove("outOfItem", tpl->id());
+    const bool stock = !findHousesWithItem(*item, houses).empty();
+    NotificationRequests::Tile tile;
+    tile.kind = "outOfItem";
+    tile.key = tpl->id();
+    tile.itemTplId = tpl->id();
+    tile.closeAfter = 15.0;
+    std::string nameColour;
+    const auto& qualities = world.getQualities();
+    const auto quality = qualities.find(tpl->quality());
+    if (quality != qualities.end())
+        nameColour = colorToString(int32_t(quality->second.getColor().value), 2);
+    tile.texts.push_back({localizeText(beltItem ? "Закончился предмет:"
+                                                : "Закончился предмет, настроенный на автоиспользование:"),
+                          "brown", "static/data/font/normal_bold.fnt"});
+    tile.texts.push_back({"\"" + tpl->title() + "\"", nameColour, "static/data/font/normal_bold.fnt"});
+    if (stock)
+        tile.texts.push_back({localizeText("У вас есть запас в комнате в таверне."), "#00AA77",
+                              "static/data/font/normal_bold.fnt"});
+    tile.actions.push_back({localizeText("Купить"), nullptr});
+    NotificationRequests::add(tile);
+}
+
+void UserVO::dropAutoUseItemsOfFight()
+{
+    std::vector<ItemData> items;
+    items.swap(droppedInFightItems);
+    for (const ItemData& item : items)
+        dropAutoUseItem(&item);
 }
 
 void UserVO::setKind(int32_t value)
@@ -598,6 +815,33 @@ const GoalVO* UserVO::findTaskGoal(int32_t goalId) const
             return goal;
     }
     return nullptr;
+}
+
+bool UserVO::isInPrison() const
+{
+    if (punishments.empty())
+        return false;
+    const int32_t prison = World::instance().getEnumValue("punishmentType", "prison");
+    // The punishment records are the server's PunishmentData: their type is
+    // the field "type".
+    for (const auto& punishment : punishments) {
+        if (punishment.second.get<int32_t>(PunishmentData::Field::type) == prison)
+            return true;
+    }
+    return false;
+}
+
+int32_t UserVO::getDragonformItemValue() const
+{
+    for (const auto& entry : bag.items) {
+        const ItemData& item = entry.second;
+        if (CpyItemsCL::countAt(item, "dragonform") <= 0)
+            continue;
+        const ItemTpl* tpl = item.getTpl();
+        if (tpl && tpl->trend() != 0)
+            return tpl->trend();
+    }
+    return 0;
 }
 
 int32_t UserVO::getBadgeCount(int32_t badgeId) const

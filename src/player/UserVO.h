@@ -90,6 +90,18 @@ public:
     // droppedInFightItems. Queues Evt::ItemDrop.
     void applyItemDrop(const std::string& id);
 
+    // The "moneyIncome" tile: the amount as {money N, 1} or {real N, 1}.
+    void showMoneyIncomeNotification(int32_t amount, bool premium);
+    // The "curse" tile for a new buff whose injury is a curse (slot 47185);
+    // called before the buff is stored.
+    void showCurseNotification(const BuffData& buff);
+    // The "outOfItem" tile for a used-up belt or automatic-use item, when the
+    // account wants it and the global store sells the item (or its pack).
+    void dropAutoUseItem(const ItemData* item);
+    // Runs dropAutoUseItem over the items dropped during the fight, then
+    // forgets them; the main window calls it when it enters the location.
+    void dropAutoUseItemsOfFight();
+
     // Stores the kind and queues Evt::KindChanged, also for the same kind.
     void setKind(int32_t value);
 
@@ -136,9 +148,12 @@ public:
 
     // The progress of the goal in any of the player's tasks; null when none.
     const GoalVO* findTaskGoal(int32_t goalId) const;
-    bool isInPrison() const { return inPrison; }
+    // A punishment of the "prison" type is in force.
+    bool isInPrison() const;
     bool hasClanPermission(const std::string& permission) const { return clanPermissions.count(permission) != 0; }
-    int32_t getDragonformItemValue() const { return dragonformItemValue; }
+    // The "trend" of the first item worn in the dragon form whose template
+    // has one; 0 when none.
+    int32_t getDragonformItemValue() const;
 
     std::string nick;
     int32_t id = 0;
@@ -276,9 +291,7 @@ public:
     // Items dropped while a fight ran, for the automatic-use follow-up.
     std::vector<ItemData> droppedInFightItems;
     AmfLongMap<double> achievements;
-    bool inPrison = false;
     std::set<std::string> clanPermissions;
-    int32_t dragonformItemValue = 0;
 
     ClanVO clan;
     DragonVO dragon;

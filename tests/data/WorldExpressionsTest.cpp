@@ -94,6 +94,15 @@ protected:
         World::instance().setItemTpls(tpls);
     }
 
+    // A dragon-form item template of the trend.
+    static ItemTpl formTpl(int32_t trend)
+    {
+        Amf source = Amf::makeArray();
+        source["id"] = 302;
+        source["trend"] = trend;
+        return ItemTpl::fromAmf(source);
+    }
+
     static ItemTpl itemTpl(int32_t buffGroupId)
     {
         Amf source = Amf::makeArray();
@@ -264,9 +273,9 @@ TEST_F(WorldExpressions, ClassDependentTests)
     me.bg.roleByNick["boss"] = 6;
     World::instance().setBgRoles({{6, record<BgRole>({{"id", Amf(int32_t(6))}})}});
     me.attrs["dragonMark"] = 1;
-    me.dragonformItemValue = 2;
     me.dragon.buffs[5] = record<BuffData>({{"id", Amf(int32_t(5))}, {"itemTplId", Amf(int32_t(301))}});
-    World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}});
+    bagItem("form", 302, {{"dragonform", 1}});
+    World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}, {302, formTpl(2)}});
     World::instance().setDragonformSettings(record<DragonformSettings>({{"attr", Amf("dragonMark")}}));
 
     auto fighter = std::make_shared<FightUserVO>();
@@ -312,7 +321,7 @@ TEST_F(WorldExpressions, ClassDependentTests)
     }
 
     // Buff groups of 0 never match.
-    World::instance().setItemTpls({{300, itemTpl(0)}});
+    World::instance().setItemTpls({{300, itemTpl(0)}, {302, formTpl(2)}});
     ExpressionContext p = playerContext();
     EXPECT_EQ(eval(call("cond.haveBuffGroup", {Amf(int32_t(0))}), p), 0.0);
     // The marker attribute NaN counts as set.

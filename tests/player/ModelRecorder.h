@@ -3,6 +3,9 @@
 #include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "data/World.h"
+#include "player/UserVO.h"
+#include "protocol/BaseEvent.h"
 
 #include <initializer_list>
 #include <utility>
@@ -39,5 +42,17 @@ public:
 
     std::vector<std::pair<Evt, EventParams>> seen;
 };
+
+// Hands the event to the player model through Model, as the game client does
+// (the model exists from the first access), then runs the next frame's queued
+// events.
+inline void deliverAndDispatch(const std::shared_ptr<BaseEvent>& event)
+{
+    World::instance().getUser();
+    EventParams params;
+    params["evt"] = event;
+    Model::instance()->dispatchEvent(Evt::ServerEvent, params);
+    Model::instance()->dispatchQueuedEvents();
+}
 
 } // namespace playertest

@@ -402,6 +402,11 @@ public:
             peer.entered = true;
             peer.nick = it->second;
             reply["status"] = true;
+            // The scenario's "enterReply" members ("reset", "guestExceeded")
+            // join the reply.
+            if (const core::Amf* extra = scenario_.doc.find("enterReply"))
+                for (const auto& m : extra->members())
+                    reply[m.first] = m.second;
             reply["events"] = scenario_.enterEvents();
             if (!reply["events"].isArray())
                 reply["events"] = core::Amf::makeArray();

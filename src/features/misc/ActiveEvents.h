@@ -6,8 +6,14 @@
 // The game events running now, by event id.
 class ActiveEvents {
 public:
-    // Replaces every event.
-    void set(const AmfLongMap<EventInfo>& value) { events = value; }
+    // Replaces every event. The server's list may be keyed by position, so
+    // the events are keyed by their own id, where update finds them.
+    void set(const AmfLongMap<EventInfo>& value)
+    {
+        events.clear();
+        for (const auto& entry : value)
+            events[entry.second.id()] = entry.second;
+    }
     // Stores the one event under its id.
     void update(const EventInfo& info) { events[info.id()] = info; }
     void clear() { events.clear(); }

@@ -1,0 +1,7 @@
+#include "features/seafight/SeaFightModel.h"
+
+SeaFightModel& SeaFightModel::instance()
+{
+    static SeaFightModel model;
+    return model;
+}
