@@ -39,6 +39,7 @@
 #include "protocol/ClanReplies.h"
 #include "protocol/DragonEvents.h"
 #include "protocol/FightListReply.h"
+#include "protocol/PlainEvents.h"
 #include "protocol/PlainReplies.h"
 #include "protocol/PunishmentData.h"
 #include "protocol/Punishments.h"
@@ -436,7 +437,23 @@ void UserVO::applyEnterReplyFlags(const EnterReply& reply)
         Detail::showResetAlert(true);
 }
 
-void UserVO::applyActions(const std::shared_ptr<BaseEvent>&) {}
+void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
+{
+    if (!event)
+        return;
+    switch (static_cast<ServerEventCode>(event->code)) {
+    case ServerEventCode::Reset:
+        if (dynamic_cast<const Reset*>(event.get()))
+            Detail::showResetAlert(false);
+        break;
+    case ServerEventCode::GuestExceeded:
+        if (dynamic_cast<const GuestExceeded*>(event.get()))
+            MainWindowRequests::showGuestRegistrationWindow();
+        break;
+    default:
+        break;
+    }
+}
 
 void UserVO::applyClanUpdates(const std::shared_ptr<BaseEvent>&) {}
 

@@ -12,6 +12,7 @@
 #include "protocol/ClanReplies.h"
 #include "protocol/DragonEvents.h"
 #include "protocol/FightListReply.h"
+#include "protocol/PlainEvents.h"
 #include "protocol/PlainReplies.h"
 #include "protocol/Punishments.h"
 #include "protocol/UserFullPubDataReply.h"
@@ -426,7 +427,7 @@ TEST_F(UserModel, EnterReplyOpensTheGuestWindowThenTheResetAlert)
     MainWindowRequests::setGuestRegistrationHandler([&] { seen.push_back("guest"); });
     Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) {
         seen.push_back(a.title + "/" + std::to_string(a.buttons.size()) + (a.keep ? "/kept" : ""));
-        EXPECT_NE(a.text.find("<font color=#0xB10000>"), std::string::npos);
+        EXPECT_EQ(a.text.find("<font color=#0xB10000>") != std::string::npos, a.buttons.size() == 2);
     });
     struct Case {
         bool guest;
@@ -448,6 +449,12 @@ TEST_F(UserModel, EnterReplyOpensTheGuestWindowThenTheResetAlert)
         deliver(std::make_shared<EnterReply>(message));
         EXPECT_EQ(seen, c.expected);
     }
+    // The pushed events: the alert without the cancel button, the window.
+    seen.clear();
+    core::Amf pushed = core::Amf::makeArray();
+    deliver(std::make_shared<Reset>(pushed));
+    deliver(std::make_shared<GuestExceeded>(pushed));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Информация/1/kept", "guest"}));
     // Without the windows nothing is shown and nothing fails.
     MainWindowRequests::clearHandlers();
     Vesku::Network::setAlertHandler(nullptr);
