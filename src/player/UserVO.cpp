@@ -23,6 +23,11 @@
 #include "core/HtmlColor.h"
 #include "core/SafeFormat.h"
 #include "data/Achievement.h"
+#include "data/BgTpl.h"
+#include "data/House.h"
+#include "data/NpcAction.h"
+#include "data/NpcItemGroup.h"
+#include "data/PartySettings.h"
 #include "data/Npc.h"
 #include "data/Payment.h"
 #include "data/Quality.h"
@@ -34,6 +39,7 @@
 #include "fight/FightUserVO.h"
 #include "protocol/DragonEvents.h"
 #include "fight/FightModel.h"
+#include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/ClanReplies.h"
@@ -859,6 +865,198 @@ int32_t UserVO::getDragonformItemValue() const
             return tpl->trend();
     }
     return 0;
+}
+
+namespace uservo_detail {
+
+bool onRunningBattleground(const BgVO& bg) { return bg.active && !bg.isFinished(); }
+
+bool phasePanelIs(const BgVO& bg, const char* panel)
+{
+    if (!onRunningBattleground(bg))
+        return false;
+    const auto& phases = World::instance().getBgPhases();
+    const auto it = phases.find(bg.phaseId);
+    return it != phases.end() && it->second.panelType() == panel;
+}
+
+bool hasLeader(const std::vector<BaseUser>& members, const std::string& nick)
+{
+    for (const BaseUser& member : members) {
+        if (member.leader() && member.nick() == nick)
+            return true;
+    }
+    return false;
+}
+
+bool reached(int32_t level, int32_t limit, bool exact) { return exact ? level == limit : level >= limit; }
+
+} // namespace uservo_detail
+
+bool UserVO::isSeaFightPhase() const { return uservo_detail::phasePanelIs(bg, "seaFightPanel"); }
+
+bool UserVO::isAncientCapitalPhase() const { return uservo_detail::phasePanelIs(bg, "ancientCapitalPanel"); }
+
+bool UserVO::isBattlegroundItemTradeDenied() const
+{
+    if (!uservo_detail::onRunningBattleground(bg))
+        return false;
+    const auto& tpls = World::instance().getBgTpls();
+    const auto it = tpls.find(bg.tplId);
+    return it != tpls.end() && it->second.denyDropOrSellItems();
+}
+
+bool UserVO::isInterfaceHiddenForBattleground() const { return getAttr("hideInterfaceAndMorokForBG") != 0.0; }
+
+bool UserVO::isSelf(const BaseUser* user) const { return user && user->nick() == nick; }
+
+bool UserVO::isPartyMember(const BaseUser& user) const
+{
+    if (party.getId().empty())
+        return false;
+    for (const BaseUser& member : party.getMembers()) {
+        if (member.nick() == user.nick())
+            return true;
+    }
+    return false;
+}
+
+bool UserVO::isPartyLeader() const
+{
+    return !party.getId().empty() && uservo_detail::hasLeader(party.getMembers(), nick);
+}
+
+bool UserVO::isRaidLeader() const { return !raid.id.empty() && uservo_detail::hasLeader(raid.members, nick); }
+
+bool UserVO::isLevelReached(bool exact) const
+{
+    return uservo_detail::reached(level, World::instance().getSettings().tradeMinLevel(), exact);
+}
+
+bool UserVO::isPartyLevelReached(bool exact) const
+{
+    return uservo_detail::reached(level, World::instance().getPartySettings().minLevel(), exact);
+}
+
+int32_t UserVO::getMoneyOf(int32_t moneyType) const
+{
+    return moneyType == World::instance().getEnumValue("moneyType", "real") ? getRealMoney() : getMoney();
+}
+
+int32_t UserVO::getNpcItemGroupRemaining(const NpcItem& offer) const
+{
+    const auto& groups = World::instance().getNpcItemGroups();
+    const auto group = groups.find(offer.npcItemGroupId());
+    if (group == groups.end())
+        return -1;
+    const auto bought = npcItemGroups.find(offer.npcItemGroupId());
+    const int64_t left = int64_t(group->second.getMaxCnt()) - (bought == npcItemGroups.end() ? 0 : bought->second);
+    return int32_t(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
+                                     std::min<int64_t>(std::numeric_limits<int32_t>::max(), left)));
+}
+
+int32_t UserVO::getEquippedMountId() const
+{
+    const auto& tpls = World::instance().getItemTpls();
+    for (const auto& buff : buffs) {
+        const auto tpl = tpls.find(buff.second.itemTplId());
+        if (tpl != tpls.end() && tpl->second.mountId() != 0)
+            return tpl->second.mountId();
+    }
+    return 0;
+}
+
+bool UserVO::hasNoPartyBuff() const
+{
+    const auto& tpls = World::instance().getItemTpls();
+    for (const auto& buff : buffs) {
+        const auto tpl = tpls.find(buff.second.itemTplId());
+        if (tpl != tpls.end() && tpl->second.noParty())
+            return true;
+    }
+    return false;
+}
+
+bool UserVO::isMechanoidKind(int32_t value) const
+{
+    return World::instance().getSettings().mechanoidKinds().count(value) != 0;
+}
+
+bool UserVO::hasMechHealer() const
+{
+    const int32_t mech = World::instance().getEnumValue("slotMask", "mech");
+    const int32_t healer = World::instance().getSettings().healerItemKindId();
+    for (const auto& entry : bag.items) {
+        const ItemTpl* tpl = entry.second.getTpl();
+        if (entry.second.getSlot() == mech && tpl && tpl->kindId() == healer)
+            return true;
+    }
+    return false;
+}
+
+const Area* UserVO::getCurrentArea() const
+{
+    const auto& areas = World::instance().getAreas();
+    const auto it = areas.find(areaId);
+    return it == areas.end() ? nullptr : &it->second;
+}
+
+double UserVO::getCurrentAgility() const
+{
+    const double now = getServerTime();
+    if (now <= agilT0)
+        return 0.0;
+    const auto skill = skills.find("maxAgil");
+    const double limit = double(std::numeric_limits<int32_t>::max());
+    const double maxAgil = skill == skills.end() || !std::isfinite(skill->second)
+                               ? 0.0
+                               : std::trunc(std::max(-limit, std::min(limit, skill->second)));
+    if (now > agilT1 || agilT1 <= agilT0)
+        return maxAgil;
+    return (now - agilT0) * maxAgil / (agilT1 - agilT0);
+}
+
+int32_t UserVO::findActiveTimedNpcAction() const
+{
+    const double now = getServerTime();
+    for (const auto& action : World::instance().getNpcActions()) {
+        const auto attr = attrs.find(action.second.attrActionFinish());
+        if (attr != attrs.end() && attr->second - now > 0.0)
+            return action.second.id();
+    }
+    return 0;
+}
+
+int32_t UserVO::checkRentedChest(int32_t houseId, bool showAlert) const
+{
+    const auto& table = World::instance().getHouses();
+    const auto house = table.find(houseId);
+    int32_t result = 0;
+    if (house == table.end()) {
+        result = 0;
+    } else if (house->second.availableAlways()) {
+        result = 3;
+    } else if (house->second.clan()) {
+        result = 0;
+    } else {
+        const auto own = houses.find(houseId);
+        if (own == houses.end())
+            result = 0;
+        else if (own->second.bought() > 0)
+            result = 3;
+        else if (own->second.rent() != 0 && getServerTime() > own->second.rent())
+            result = 1;
+        else
+            result = 2;
+    }
+    if (showAlert && result < 2) {
+        Vesku::Network::AlertRequest alert;
+        alert.title = localizeText("Сундук");
+        alert.text = localizeText(result == 0 ? "Действие невозможно. Сундук не арендован"
+                                              : "Действие невозможно. Время аренды истекло");
+        Vesku::Network::openAlert(alert);
+    }
+    return result;
 }
 
 int32_t UserVO::getBadgeCount(int32_t badgeId) const

@@ -47,6 +47,7 @@
 
 // The logged-in player. This holds the state that the conditions and
 // formulas of the static data read; the server's updates fill it.
+class Area;
 class BaseEvent;
 class EnterReply;
 class ItemInfo;
@@ -101,6 +102,46 @@ public:
     // Runs dropAutoUseItem over the items dropped during the fight, then
     // forgets them; the main window calls it when it enters the location.
     void dropAutoUseItemsOfFight();
+
+    // Questions the windows and the send path ask; a missing table row,
+    // member or record gives the neutral answer.
+    // On an unfinished battleground whose phase shows that panel.
+    bool isSeaFightPhase() const;
+    bool isAncientCapitalPhase() const;
+    // On an unfinished battleground whose template denies item drops and sales.
+    bool isBattlegroundItemTradeDenied() const;
+    bool isInterfaceHiddenForBattleground() const;
+    bool isSelf(const BaseUser* user) const;
+    // Only while the player has a party (raid), whatever the lists hold.
+    bool isPartyMember(const BaseUser& user) const;
+    bool isPartyLeader() const;
+    bool isRaidLeader() const;
+    // The level reaches (or with exact, equals) the "tradeMinLevel" setting.
+    bool isLevelReached(bool exact) const;
+    // The same against the party settings' "minLevel".
+    bool isPartyLevelReached(bool exact) const;
+    // Real money for the "real" money type, else game money; never below 0.
+    int32_t getMoneyOf(int32_t moneyType) const;
+    // The group's "maxCnt" minus the purchases recorded for it (not clamped);
+    // -1 when the offer's group is not in "npcItemGroups".
+    int32_t getNpcItemGroupRemaining(const NpcItem& offer) const;
+    // The "mountId" of the first buff (by id) whose item template has one.
+    int32_t getEquippedMountId() const;
+    bool hasNoPartyBuff() const;
+    bool isAutoUse(int32_t itemTplId) const { return autoUseItemTpls.count(itemTplId) != 0; }
+    bool isMechanoidKind(int32_t value) const;
+    // A bag item in the mech slot whose template is of the healer kind.
+    bool hasMechHealer() const;
+    const Area* getCurrentArea() const;
+    // Agility grows like the hit points, from 0 at agilT0 to the "maxAgil"
+    // skill at agilT1, on the server clock.
+    double getCurrentAgility() const;
+    // The lowest id of the "npcActions" whose expiry attribute lies after the
+    // server time; 0 when none runs.
+    int32_t findActiveTimedNpcAction() const;
+    // 0 not rented, 1 rent over, 2 rented, 3 bought or always available (a
+    // clan house: 0). showAlert tells the first two in the "Сундук" alert.
+    int32_t checkRentedChest(int32_t houseId, bool showAlert) const;
 
     // Stores the kind and queues Evt::KindChanged, also for the same kind.
     void setKind(int32_t value);
