@@ -34,6 +34,7 @@
 #include "data/Settings.h"
 #include "data/TemplateInjuryTpl.h"
 #include "features/bank/PaymentRegistry.h"
+#include "features/chatusers/ChatUsersRequests.h"
 #include "features/items/ExpirableItemsManager.h"
 #include "features/notifications/NotificationRequests.h"
 #include "fight/FightUserVO.h"
@@ -757,6 +758,19 @@ void UserVO::dropAutoUseItemsOfFight()
     items.swap(droppedInFightItems);
     for (const ItemData& item : items)
         dropAutoUseItem(&item);
+}
+
+void UserVO::clearParty()
+{
+    party.clear();
+    if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(ChatUsersRequests::PartyList)) {
+        EventParams params;
+        params["party"] = false;
+        Model::instance()->queueEvent(Evt::ChatChannelsChanged, params);
+        list->clearRows();
+        list->updateButtonsFrame();
+    }
+    Model::instance()->queueEvent(Evt::PartyInfo);
 }
 
 void UserVO::setKind(int32_t value)

@@ -143,6 +143,13 @@ public:
     // clan house: 0). showAlert tells the first two in the "Сундук" alert.
     int32_t checkRentedChest(int32_t houseId, bool showAlert) const;
 
+    // Leaves the party: empties it, empties the chat users panel's party list
+    // when it shows one (announcing the party channel gone), queues
+    // Evt::PartyInfo.
+    void clearParty();
+    // An empty clan record; the caller announces the change.
+    void clearClan() { clan = ClanVO(); }
+
     // Stores the kind and queues Evt::KindChanged, also for the same kind.
     void setKind(int32_t value);
 

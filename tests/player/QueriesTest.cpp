@@ -200,3 +200,41 @@ TEST_F(Queries, RentedChest)
 }
 
 } // namespace queriestest
+
+#include "features/chatusers/ChatUsersRequests.h"
+
+namespace queriestest {
+
+class RecordingList : public ChatUsersRequests::List {
+public:
+    void clearRows() override { calls.push_back("clear"); }
+    void updateButtonsFrame() override { calls.push_back("buttons"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(Queries, PartyAndClanClearing)
+{
+    playertest::ModelRecorder r{Evt::PartyInfo, Evt::ChatChannelsChanged};
+    UserVO& u = user();
+    u.party.setId("p");
+    u.party.setMembers({member("me", true)});
+    u.clearParty(); // no party list shown: only the party event
+    EXPECT_TRUE(u.party.getId().empty());
+    EXPECT_TRUE(u.party.getMembers().empty());
+    RecordingList list;
+    ChatUsersRequests::setListSource([&](int kind) { return kind == ChatUsersRequests::PartyList ? &list : nullptr; });
+    u.clearParty(); // already empty: still announced
+    ChatUsersRequests::setListSource(nullptr);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::PartyInfo, Evt::ChatChannelsChanged, Evt::PartyInfo}));
+    EXPECT_EQ(getAnyValue<bool>(r.seen[1].second, "party", true), false);
+    EXPECT_EQ(list.calls, (std::vector<std::string>{"clear", "buttons"}));
+
+    u.clan.id = 4;
+    u.clan.title = "Clan";
+    u.clearClan();
+    EXPECT_EQ(u.clan.id, 0);
+    EXPECT_TRUE(u.clan.title.empty());
+}
+
+} // namespace queriestest
