@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace clanassaultlisttest {
 
@@ -31,7 +33,8 @@ protected:
 TEST_F(ClanAssaultListEndToEnd, EachListTakesItsOwnReply)
 {
     std::ofstream(dir.file("scenario.json")) << R"({
-        "replies": {"clanAssault": {"assaults": [{"assaultId": 3}, {"assaultId": 5}]}}
+        "replies": {"clanAssault": {"assaults": [{"assaultId": 3}, {"assaultId": 5}]}},
+        "commandLog": ")" << dir.file("commands.log") << R"("
     })";
     testsupport::LocalServerProcess server({"--scenario", dir.file("scenario.json")});
     ASSERT_TRUE(server.running());
@@ -66,6 +69,23 @@ TEST_F(ClanAssaultListEndToEnd, EachListTakesItsOwnReply)
     EXPECT_FALSE(Model::instance()->hasListener(Evt::AssaultReply, &a));
     EXPECT_EQ(listedRefused, 0);
     EXPECT_TRUE(Model::instance()->hasListener(Evt::AssaultReply, &refused));
+
+    // The list requests name no target; the start names both.
+    a.start(5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return vs.waitingCommands.empty(); }));
+    std::ifstream log(dir.file("commands.log"));
+    std::vector<std::string> assaults;
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("clanAssault ", 0) == 0)
+            assaults.push_back(line);
+    }
+    ASSERT_EQ(assaults.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(assaults[i].find("nick"), std::string::npos) << assaults[i];
+        EXPECT_EQ(assaults[i].find("assaultId"), std::string::npos) << assaults[i];
+    }
+    EXPECT_NE(assaults[2].find("Враг"), std::string::npos) << assaults[2];
+    EXPECT_NE(assaults[2].find("assaultId"), std::string::npos) << assaults[2];
 }
 
 } // namespace clanassaultlisttest
