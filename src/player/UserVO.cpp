@@ -27,6 +27,7 @@
 #include "data/House.h"
 #include "data/NpcAction.h"
 #include "data/NpcItemGroup.h"
+#include "data/PartyData.h"
 #include "data/PartySettings.h"
 #include "data/Npc.h"
 #include "data/Payment.h"
@@ -771,6 +772,73 @@ void UserVO::clearParty()
         list->updateButtonsFrame();
     }
     Model::instance()->queueEvent(Evt::PartyInfo);
+}
+
+void UserVO::applyPartyInfo(const PartyData& data)
+{
+    party.setId(data.id());
+    party.setTplId(data.tplId());
+    party.setLevel(data.level());
+    party.setDropMode(data.dropMode());
+    party.setInstance(data.instance());
+    std::vector<BaseUser> members;
+    for (const auto& member : data.members())
+        members.push_back(member.second);
+    party.setMembers(members);
+    party.setItems(data.items());
+    Model::instance()->queueEvent(Evt::PartyChanged);
+}
+
+void UserVO::setMentorsMembers(const AmfLongMap<BaseUser>& members)
+{
+    mentors.clear();
+    for (const auto& member : members)
+        mentors.push_back(member.second);
+    EventParams params;
+    params["type"] = std::string("mentorsInfo");
+    Model::instance()->queueEvent(Evt::MentorsUpdated, params);
+}
+
+void UserVO::addFriend(const BaseUser& user)
+{
+    BaseUser online = user;
+    online.set<BaseUser::Field::online>(true);
+    const auto same = std::find_if(friends.begin(), friends.end(),
+                                   [&](const BaseUser& f) { return f.nick() == online.nick(); });
+    if (same != friends.end())
+        *same = online;
+    else
+        friends.push_back(online);
+    if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(ChatUsersRequests::FriendsList)) {
+        list->addRow(online);
+        list->updateButtonsFrame();
+    }
+}
+
+void UserVO::clearRaid()
+{
+    raid.id.clear();
+    raid.members.clear();
+    if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(ChatUsersRequests::RaidList)) {
+        EventParams params;
+        params["raid"] = false;
+        Model::instance()->queueEvent(Evt::ChatChannelsChanged, params);
+        list->refresh();
+    }
+}
+
+void UserVO::clearMentors()
+{
+    mentors.clear();
+    Model::instance()->queueEvent(Evt::MentorsCleared);
+}
+
+void UserVO::removeMentorsTicket(int32_t ticketId)
+{
+    mentorsTickets.erase(ticketId);
+    EventParams params;
+    params["id"] = ticketId;
+    Model::instance()->queueEvent(Evt::MentorsTicketClosed, params);
 }
 
 void UserVO::setKind(int32_t value)

@@ -48,6 +48,7 @@
 // The logged-in player. This holds the state that the conditions and
 // formulas of the static data read; the server's updates fill it.
 class Area;
+class PartyData;
 class BaseEvent;
 class EnterReply;
 class ItemInfo;
@@ -147,6 +148,18 @@ public:
     // when it shows one (announcing the party channel gone), queues
     // Evt::PartyInfo.
     void clearParty();
+    // A whole party state: fields, items, members; queues Evt::PartyChanged.
+    void applyPartyInfo(const PartyData& data);
+    // The mentors in key order; queues Evt::MentorsUpdated.
+    void setMentorsMembers(const AmfLongMap<BaseUser>& members);
+    // Lists the friend as online, replacing an entry of that nick, and adds
+    // its row to the friends list when the panel shows one.
+    void addFriend(const BaseUser& user);
+    // Ends the raid; the raid list, when shown, loses its channel and is
+    // refreshed.
+    void clearRaid();
+    void clearMentors();
+    void removeMentorsTicket(int32_t id);
     // An empty clan record; the caller announces the change.
     void clearClan() { clan = ClanVO(); }
 

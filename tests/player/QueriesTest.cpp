@@ -7,6 +7,7 @@
 #include "data/NpcAction.h"
 #include "data/NpcItem.h"
 #include "data/NpcItemGroup.h"
+#include "data/PartyData.h"
 #include "data/PartySettings.h"
 #include "data/Settings.h"
 #include "data/World.h"
@@ -209,12 +210,16 @@ class RecordingList : public ChatUsersRequests::List {
 public:
     void clearRows() override { calls.push_back("clear"); }
     void updateButtonsFrame() override { calls.push_back("buttons"); }
+    void addRow(const BaseUser& user) override { calls.push_back("row " + user.nick()); }
+    void refresh() override { calls.push_back("refresh"); }
     std::vector<std::string> calls;
 };
 
 TEST_F(Queries, PartyAndClanClearing)
 {
     playertest::ModelRecorder r{Evt::PartyInfo, Evt::ChatChannelsChanged};
+    playertest::ModelRecorder social{Evt::MentorsUpdated, Evt::MentorsCleared, Evt::MentorsTicketClosed,
+                                     Evt::PartyChanged};
     UserVO& u = user();
     u.party.setId("p");
     u.party.setMembers({member("me", true)});
@@ -230,8 +235,43 @@ TEST_F(Queries, PartyAndClanClearing)
     EXPECT_EQ(getAnyValue<bool>(r.seen[1].second, "party", true), false);
     EXPECT_EQ(list.calls, (std::vector<std::string>{"clear", "buttons"}));
 
+    // Friends are upserted by nick, online; raid and mentors clearing.
+    r.seen.clear();
+    ChatUsersRequests::setListSource([&](int kind) { return kind == ChatUsersRequests::PartyList ? nullptr : &list; });
+    list.calls.clear();
+    u.addFriend(member("f", false));
+    u.addFriend(member("f", true));
+    ASSERT_EQ(u.friends.size(), 1u);
+    EXPECT_TRUE(u.friends[0].online());
+    EXPECT_TRUE(u.friends[0].leader());
+    u.raid.id = "r";
+    u.raid.members = {member("me", true)};
+    u.clearRaid();
+    EXPECT_TRUE(u.raid.id.empty());
+    EXPECT_TRUE(u.raid.members.empty());
+    ChatUsersRequests::setListSource(nullptr);
+    EXPECT_EQ(list.calls, (std::vector<std::string>{"row f", "buttons", "row f", "buttons", "refresh"}));
+    AmfLongMap<BaseUser> mentors;
+    mentors[2] = member("b", false);
+    mentors[1] = member("a", false);
+    u.setMentorsMembers(mentors);
+    ASSERT_EQ(u.mentors.size(), 2u);
+    EXPECT_EQ(u.mentors[0].nick(), "a");
+    u.clearMentors();
+    EXPECT_TRUE(u.mentors.empty());
+    u.mentorsTickets[6] = AmfRecord();
+    u.removeMentorsTicket(6);
+    EXPECT_TRUE(u.mentorsTickets.empty());
+    u.applyPartyInfo(readPartyData(object({{"id", Amf("p2")}, {"members", object({{"0", object({{"nick", Amf("x")}})}})}})));
+    EXPECT_EQ(u.party.getId(), "p2");
+    ASSERT_EQ(u.party.getMembers().size(), 1u);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::ChatChannelsChanged}));
+
     u.clan.id = 4;
     u.clan.title = "Clan";
+    EXPECT_EQ(social.codes(), (std::vector<Evt>{Evt::MentorsUpdated, Evt::MentorsCleared, Evt::MentorsTicketClosed,
+                                                Evt::PartyChanged}));
     u.clearClan();
     EXPECT_EQ(u.clan.id, 0);
     EXPECT_TRUE(u.clan.title.empty());
