@@ -1,9 +1,13 @@
-// Applying a 100-event pack of item, buff, location item and unknown events to
-// the player model through Model's server event, as every server message does.
+// Applying a 100-event pack of item, buff, location item, dragon and unknown
+// events to the player model through Model's server event, as every server
+// message does; one frame's tick of the model's timers.
 
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "core/Updater.h"
 #include "data/World.h"
+#include "features/items/ExpirableItemsManager.h"
+#include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/EventListReader.h"
 
@@ -21,8 +25,8 @@ core::Amf obj(std::initializer_list<std::pair<const char*, core::Amf>> members)
     return v;
 }
 
-// Twenty each of item information, item drops, buffs added, location items
-// and events the model does not know.
+// Twenty each of item information, item drops, buffs added and location
+// items, ten dragon records and ten events the model does not know.
 std::shared_ptr<BaseEvent::List> pack()
 {
     core::Amf events = core::Amf::makeArray();
@@ -35,7 +39,11 @@ std::shared_ptr<BaseEvent::List> pack()
                               {"expireTime", core::Amf(1.7e9)}}));
         events.push_back(obj({{"evt", "areaItemInfo"}, {"id", core::Amf("area" + std::to_string(n))},
                               {"itemTplId", core::Amf(int32_t(500))}}));
-        events.push_back(obj({{"evt", "notKnownHere"}, {"seq", core::Amf(int32_t(n))}}));
+        if (n % 2 == 0)
+            events.push_back(obj({{"evt", "dragonInfo"}, {"nick", core::Amf("Drake")}, {"trend", core::Amf(int32_t(n))},
+                                  {"skills", obj({{"a", core::Amf(1.5)}, {"b", core::Amf(0.0)}})}}));
+        else
+            events.push_back(obj({{"evt", "notKnownHere"}, {"seq", core::Amf(int32_t(n))}}));
     }
     return readEventList(events, 0.0);
 }
@@ -59,5 +67,33 @@ void BM_ApplyServerEventPack(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(events->size()));
 }
 BENCHMARK(BM_ApplyServerEventPack);
+
+// One frame: the tick reaching the fight results (one result waiting) and
+// the expiring-item watcher walking 500 items far from their warning time.
+void BM_FrameTickWithWatchedItemsAndAPendingResult(benchmark::State& state)
+{
+    VeskuServer::instance().serverTime = 1000.0;
+    UserVO& user = World::instance().getUser();
+    auto watcher = ExpirableItemsManager::create();
+    for (int n = 0; n < 500; ++n) {
+        ItemData item = ItemData::fromAmf(obj({{"id", core::Amf("w" + std::to_string(n))},
+                                               {"itemTplId", core::Amf(int32_t(300))},
+                                               {"expireTime", core::Amf(1.0e6 + n)}}));
+        watcher->trackExpiringItem(&item, true);
+    }
+    watcher->startDelay = 0;
+    FightResultVO result;
+    result.setFightId("f1");
+    user.fightResults.addResult(result);
+    EventParams tick;
+    tick["time"] = 1.0e-6f;
+    for (auto _ : state) {
+        Updater::instance()->dispatchEvent(Evt::Update, tick);
+        watcher->clientUpdate(1.0e-6f);
+    }
+    benchmark::DoNotOptimize(user.fightResults.timers.size());
+    user.fightResults.clear();
+}
+BENCHMARK(BM_FrameTickWithWatchedItemsAndAPendingResult);
 
 } // namespace playermodelbench

@@ -1,5 +1,10 @@
 #include "data/UserLooks.h"
 
+#include "data/SkinTint.h"
+#include "data/World.h"
+
+#include <algorithm>
+
 bool UserLooks::drawnBefore(const Look& a, const Look& b, const AmfLongMap<LookGroup>& lookGroups)
 {
     if (a.skin() != b.skin())
@@ -45,4 +50,36 @@ void UserLooks::update(const core::Amf& appearance, const AmfLongMap<Look>& look
             lookTpls_.insert(lookTpls_.begin() + std::ptrdiff_t(j), std::move(moving));
         }
     }
+}
+
+void UserLooks::clear()
+{
+    hairColor_ = skinTint_ = rebornRingIndex_ = 0;
+    looks_.clear();
+    lookTpls_.clear();
+    source_ = core::Amf();
+}
+
+core::Amf UserLooks::diff(const core::Amf& proposed) const
+{
+    core::Amf answer;
+    core::Amf added = core::Amf::makeArray();
+    for (const auto& look : readAmfLongMap<int32_t>(proposed["looks"])) {
+        if (std::find(looks_.begin(), looks_.end(), look.second) == looks_.end())
+            added.push_back(core::Amf(look.second));
+    }
+    if (added.denseCount() != 0)
+        answer["looks"] = added;
+    if (proposed.hasKey("hairColor") && proposed["hairColor"].toInt() != hairColor_)
+        answer["hairColor"] = proposed["hairColor"];
+    if (proposed.hasKey("skinTint") && proposed["skinTint"].toInt() != skinTint_)
+        answer["skinTint"] = proposed["skinTint"];
+    return answer;
+}
+
+const SkinTint* UserLooks::getSkinTintRow() const
+{
+    const auto& table = World::instance().getSkinTints();
+    const auto it = table.find(skinTint_);
+    return it == table.end() ? nullptr : &it->second;
 }

@@ -6,6 +6,8 @@
 #include "data/Look.h"
 #include "data/LookGroup.h"
 
+class SkinTint;
+
 // A character's appearance: hair colour, skin tint and the worn looks, with
 // copies of their "looks" rows in drawing order.
 #define USER_LOOKS_PROPERTIES(P)                                       \
@@ -31,6 +33,15 @@ public:
     // add nothing; rebornRingIndex keeps its value unless a worn look has one.
     void update(const core::Amf& appearance, const AmfLongMap<Look>& looks,
                 const AmfLongMap<LookGroup>& lookGroups);
+
+    // Back to a new appearance: numbers 0, lists empty, source undefined.
+    void clear();
+    // The changes that reach the proposed appearance: "looks" with the worn
+    // ids it adds (removals are never named), "hairColor" and "skinTint" as
+    // proposed when they differ. Undefined when nothing differs.
+    core::Amf diff(const core::Amf& proposed) const;
+    // The "skinTints" row of skinTint; null when absent.
+    const SkinTint* getSkinTintRow() const;
 
     // Whether `a` is drawn before `b`: skin looks first, the others by their
     // group's layer; looks without a known group are not ordered against

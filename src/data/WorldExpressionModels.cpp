@@ -1,5 +1,6 @@
 #include "data/WorldExpressionModels.h"
 
+#include "data/BgRole.h"
 #include "data/BuffData.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
@@ -14,15 +15,6 @@ template <class T>
 const T* as(const ExpressionObject* object)
 {
     return dynamic_cast<const T*>(object);
-}
-
-bool anyOf(const std::vector<BuffVO>& buffs, const std::function<bool(int32_t, int32_t)>& test)
-{
-    for (const BuffVO& buff : buffs) {
-        if (test(buff.itemTplId, buff.injuryId))
-            return true;
-    }
-    return false;
 }
 
 bool anyOf(const std::map<int32_t, BuffData>& buffs, const std::function<bool(int32_t, int32_t)>& test)
@@ -44,7 +36,7 @@ ExpressionObject* WorldExpressionModels::playerDragon() const
     return dragon.getTemplate() ? &dragon : nullptr;
 }
 
-bool WorldExpressionModels::isEventActive(int32_t eventId) const { return worldexprmodels::user().activeEvents.count(eventId) != 0; }
+bool WorldExpressionModels::isEventActive(int32_t eventId) const { return worldexprmodels::user().activeEvents.isActive(eventId); }
 
 int32_t WorldExpressionModels::bagItemCount(int32_t itemTplId, const char* place) const
 {
@@ -66,10 +58,10 @@ bool WorldExpressionModels::findTask(int32_t taskId, bool& finished) const
 
 bool WorldExpressionModels::findTaskGoal(int32_t goalId, bool& complete) const
 {
-    const TaskVO::GoalProgress* progress = worldexprmodels::user().findTaskGoalProgress(goalId);
-    if (!progress)
+    const GoalVO* goal = worldexprmodels::user().findTaskGoal(goalId);
+    if (!goal)
         return false;
-    complete = progress->complete;
+    complete = goal->reached;
     return true;
 }
 
@@ -109,10 +101,10 @@ void WorldExpressionModels::dock(int32_t& id, int32_t& tplId, int32_t& state) co
 
 bool WorldExpressionModels::bgRoleId(const std::string& nick, int32_t& roleId) const
 {
-    const BgVO::Role* role = worldexprmodels::user().getBg().getUserRole(nick);
+    const BgRole* role = worldexprmodels::user().getBg().getUserRole(nick);
     if (!role)
         return false;
-    roleId = role->roleId;
+    roleId = role->id();
     return true;
 }
 

@@ -12,9 +12,10 @@ FightModel& FightModel::instance()
 
 void FightModel::reset() { *this = FightModel(); }
 
-int32_t FightModel::getVar(const std::string& name) const
+namespace fightmodel_detail {
+
+int32_t readInt(const core::Amf* var)
 {
-    const core::Amf* var = vars.find(name);
     if (!var)
         return 0;
     switch (var->type()) {
@@ -25,3 +26,14 @@ int32_t FightModel::getVar(const std::string& name) const
     default: return 0;
     }
 }
+
+} // namespace fightmodel_detail
+
+int32_t FightModel::getVar(const std::string& name) const { return fightmodel_detail::readInt(vars.find(name)); }
+
+int32_t FightModel::getRound() const
+{
+    return data.isArray() ? fightmodel_detail::readInt(data.find("round")) : 0;
+}
+
+bool FightModel::isTournament(bool anyRound) const { return tournament && (anyRound || getRound() > 0); }

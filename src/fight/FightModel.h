@@ -28,7 +28,20 @@ public:
     // double cut, a text read as a decimal number, anything else 0.
     int32_t getVar(const std::string& name) const;
 
+    // The data object's "round": true 1, an integer, a double cut, a text
+    // read as a decimal number, anything else 0.
+    int32_t getRound() const;
+    // With anyRound a tournament fight at all; without, one in a round above
+    // 0.
+    bool isTournament(bool anyRound) const;
+
     bool inFight = false;
+    // The server's "fightFinish" arrived.
+    bool fightFinishReceived = false;
+    std::string fightId;
+    bool tournament = false;
+    // The fight's data object; undefined without a fight.
+    core::Amf data;
     bool finished = false;
     int32_t level = 0;
     bool freeAssault = false;

@@ -2,6 +2,7 @@
 
 #include "core/ExpressionObject.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,13 @@ public:
     // The item entries of the template in the player's bag (entries, not
     // their counts).
     int32_t getSpellCount(int32_t itemTplId) const override;
+    // The uses the fighter has recorded for the spell (an item's template id
+    // for items) in this fight; 0 when none.
+    int32_t getSpellUsedCount(int32_t spellId) const override
+    {
+        const auto it = spellsUsed.find(spellId);
+        return it == spellsUsed.end() ? 0 : it->second;
+    }
     int32_t isEnemyArea() const override;
     int32_t hasDragon() const override { return dragon ? 1 : 0; }
     int32_t getKind() const override { return kind; }
@@ -60,6 +68,7 @@ public:
     int32_t getClanId() const override { return clanId; }
     const std::string& getName() const override { return nick; }
 
+    std::map<int32_t, int32_t> spellsUsed;
     int32_t id = 0;
     int32_t level = 0;
     int32_t hp = 0;

@@ -2,16 +2,19 @@
 
 #include "core/EventListener.h"
 #include "core/ExpressionObject.h"
-#include "features/quests/TaskVO.h"
 #include "player/Bag.h"
 #include "player/BgVO.h"
-#include "player/BuffVO.h"
 #include "player/ClanVO.h"
 #include "player/CpyItemsCL.h"
 #include "player/DockVO.h"
 #include "player/ShipVO.h"
 #include "player/DragonVO.h"
+#include "player/FightResultsCL.h"
+#include "player/HeroRaid.h"
+#include "player/UserSlots.h"
+#include "player/TaskVO.h"
 #include "data/AmfLongMap.h"
+#include "features/misc/ActiveEvents.h"
 #include "data/AmfMap.h"
 #include "data/AmfRecord.h"
 #include "data/BaseUser.h"
@@ -44,7 +47,10 @@
 
 // The logged-in player. This holds the state that the conditions and
 // formulas of the static data read; the server's updates fill it.
+class Area;
+class PartyData;
 class BaseEvent;
+class EnterReply;
 class ItemInfo;
 class EventDispatcher;
 
@@ -77,11 +83,85 @@ public:
     void applyActions(const std::shared_ptr<BaseEvent>& event);
     void applyClanUpdates(const std::shared_ptr<BaseEvent>& event);
     void applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event);
+    // The enter reply's flags: the guest registration window, then the
+    // re-login alert with its cancel button.
+    void applyEnterReplyFlags(const EnterReply& reply);
     // The bag takes the item; queues Evt::ItemInfo.
     void applyItemInfo(const std::shared_ptr<ItemInfo>& info);
     // The bag loses the item; one dropped while a fight runs is kept in
     // droppedInFightItems. Queues Evt::ItemDrop.
     void applyItemDrop(const std::string& id);
+
+    // The "moneyIncome" tile: the amount as {money N, 1} or {real N, 1}.
+    void showMoneyIncomeNotification(int32_t amount, bool premium);
+    // The "curse" tile for a new buff whose injury is a curse (slot 47185);
+    // called before the buff is stored.
+    void showCurseNotification(const BuffData& buff);
+    // The "outOfItem" tile for a used-up belt or automatic-use item, when the
+    // account wants it and the global store sells the item (or its pack).
+    void dropAutoUseItem(const ItemData* item);
+    // Runs dropAutoUseItem over the items dropped during the fight, then
+    // forgets them; the main window calls it when it enters the location.
+    void dropAutoUseItemsOfFight();
+
+    // Questions the windows and the send path ask; a missing table row,
+    // member or record gives the neutral answer.
+    // On an unfinished battleground whose phase shows that panel.
+    bool isSeaFightPhase() const;
+    bool isAncientCapitalPhase() const;
+    // On an unfinished battleground whose template denies item drops and sales.
+    bool isBattlegroundItemTradeDenied() const;
+    bool isInterfaceHiddenForBattleground() const;
+    bool isSelf(const BaseUser* user) const;
+    // Only while the player has a party (raid), whatever the lists hold.
+    bool isPartyMember(const BaseUser& user) const;
+    bool isPartyLeader() const;
+    bool isRaidLeader() const;
+    // The level reaches (or with exact, equals) the "tradeMinLevel" setting.
+    bool isLevelReached(bool exact) const;
+    // The same against the party settings' "minLevel".
+    bool isPartyLevelReached(bool exact) const;
+    // Real money for the "real" money type, else game money; never below 0.
+    int32_t getMoneyOf(int32_t moneyType) const;
+    // The group's "maxCnt" minus the purchases recorded for it (not clamped);
+    // -1 when the offer's group is not in "npcItemGroups".
+    int32_t getNpcItemGroupRemaining(const NpcItem& offer) const;
+    // The "mountId" of the first buff (by id) whose item template has one.
+    int32_t getEquippedMountId() const;
+    bool hasNoPartyBuff() const;
+    bool isAutoUse(int32_t itemTplId) const { return autoUseItemTpls.count(itemTplId) != 0; }
+    bool isMechanoidKind(int32_t value) const;
+    // A bag item in the mech slot whose template is of the healer kind.
+    bool hasMechHealer() const;
+    const Area* getCurrentArea() const;
+    // Agility grows like the hit points, from 0 at agilT0 to the "maxAgil"
+    // skill at agilT1, on the server clock.
+    double getCurrentAgility() const;
+    // The lowest id of the "npcActions" whose expiry attribute lies after the
+    // server time; 0 when none runs.
+    int32_t findActiveTimedNpcAction() const;
+    // 0 not rented, 1 rent over, 2 rented, 3 bought or always available (a
+    // clan house: 0). showAlert tells the first two in the "Сундук" alert.
+    int32_t checkRentedChest(int32_t houseId, bool showAlert) const;
+
+    // Leaves the party: empties it, empties the chat users panel's party list
+    // when it shows one (announcing the party channel gone), queues
+    // Evt::PartyInfo.
+    void clearParty();
+    // A whole party state: fields, items, members; queues Evt::PartyChanged.
+    void applyPartyInfo(const PartyData& data);
+    // The mentors in key order; queues Evt::MentorsUpdated.
+    void setMentorsMembers(const AmfLongMap<BaseUser>& members);
+    // Lists the friend as online, replacing an entry of that nick, and adds
+    // its row to the friends list when the panel shows one.
+    void addFriend(const BaseUser& user);
+    // Ends the raid; the raid list, when shown, loses its channel and is
+    // refreshed.
+    void clearRaid();
+    void clearMentors();
+    void removeMentorsTicket(int32_t id);
+    // An empty clan record; the caller announces the change.
+    void clearClan() { clan = ClanVO(); }
 
     // Stores the kind and queues Evt::KindChanged, also for the same kind.
     void setKind(int32_t value);
@@ -128,10 +208,13 @@ public:
     const BgVO& getBg() const { return bg; }
 
     // The progress of the goal in any of the player's tasks; null when none.
-    const TaskVO::GoalProgress* findTaskGoalProgress(int32_t goalId) const;
-    bool isInPrison() const { return inPrison; }
+    const GoalVO* findTaskGoal(int32_t goalId) const;
+    // A punishment of the "prison" type is in force.
+    bool isInPrison() const;
     bool hasClanPermission(const std::string& permission) const { return clanPermissions.count(permission) != 0; }
-    int32_t getDragonformItemValue() const { return dragonformItemValue; }
+    // The "trend" of the first item worn in the dragon form whose template
+    // has one; 0 when none.
+    int32_t getDragonformItemValue() const;
 
     std::string nick;
     int32_t id = 0;
@@ -232,8 +315,7 @@ public:
     std::vector<BaseUser> friends;
     double complaintsSeenTime = 0.0;
     double mentorsTicketsSeenTime = 0.0;
-    std::string raidId;
-    std::vector<BaseUser> raidMembers;
+    HeroRaid raid;
     bool mentorsPresent = false;
     AmfMap<bool> ignoreList;
     AmfMap<bool> mapSettingsMobile;
@@ -261,7 +343,7 @@ public:
     UserFullPubData pubData;
     bool pubDataMode = false;
     std::string pubDataNick;
-    std::map<int32_t, bool> activeEvents;
+    ActiveEvents activeEvents;
     bool activeEventsFlagA = false;
     bool activeEventsFlagB = true;
     // Per belt name, per item template: pieces still to be put back.
@@ -270,12 +352,12 @@ public:
     // Items dropped while a fight ran, for the automatic-use follow-up.
     std::vector<ItemData> droppedInFightItems;
     AmfLongMap<double> achievements;
-    bool inPrison = false;
     std::set<std::string> clanPermissions;
-    int32_t dragonformItemValue = 0;
 
     ClanVO clan;
     DragonVO dragon;
+    // Filled with the 25 slots by the first server event; kept by resets.
+    UserSlots::Table slots;
     Bag bag;
     // The items lying on the current location.
     CpyItemsCL areaItems;
@@ -284,4 +366,5 @@ public:
     std::map<std::string, ShipVO> ships;
     UserMoneyBonus moneyBonus;
     BgVO bg;
+    FightResultsCL fightResults;
 };

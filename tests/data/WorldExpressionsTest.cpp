@@ -2,6 +2,8 @@
 
 #include "core/Amf.h"
 #include "data/Area.h"
+#include "data/BgRole.h"
+#include "data/BotTpl.h"
 #include "data/DragonformSettings.h"
 #include "data/DropValue.h"
 #include "data/ItemTpl.h"
@@ -92,6 +94,15 @@ protected:
         World::instance().setItemTpls(tpls);
     }
 
+    // A dragon-form item template of the trend.
+    static ItemTpl formTpl(int32_t trend)
+    {
+        Amf source = Amf::makeArray();
+        source["id"] = 302;
+        source["trend"] = trend;
+        return ItemTpl::fromAmf(source);
+    }
+
     static ItemTpl itemTpl(int32_t buffGroupId)
     {
         Amf source = Amf::makeArray();
@@ -153,12 +164,13 @@ TEST_F(WorldExpressions, ContextFunctions)
     EXPECT_EQ(eval(call("context.dragon", {call("value.level"), call("value.level")}), f), 20.0);
     EXPECT_EQ(eval(call("context.dragon", {call("value.level")}), f), 0.0);
     EXPECT_EQ(eval(call("context.dragon", {call("value.level"), Amf(int32_t(4))}), f), 0.0);
-    me.dragon.tpl = DragonVO::Template{1, 8};
+    World::instance().setBotTpls({{1, record<BotTpl>({{"id", Amf(int32_t(1))}, {"level", Amf(int32_t(8))}})}});
+    me.dragon.botTplId = 1;
     EXPECT_EQ(eval(call("context.dragon", {call("value.level"), call("value.level")}), f), 8.0);
     EXPECT_EQ(eval(call("cond.userHasDragon"), f), 1.0);
 
     // context.event: a fresh context on the event object.
-    me.activeEvents[7] = true;
+    me.activeEvents.events[7] = EventInfo();
     ExpressionContext g = playerContext();
     g.message = "kept";
     EXPECT_EQ(eval(call("context.event", {Amf(int32_t(7)), call("cond.eventIsActive")}), g), 1.0);
@@ -184,8 +196,8 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     bagItem("c", 200, {{"collections", 9}});
     me.moneyBonus.setBonus(15);
     me.tasks[1].finished = true;
-    me.tasks[2].goals[21].complete = false;
-    me.tasks[2].goals[22].complete = true;
+    me.tasks[2].goals[21].reached = false;
+    me.tasks[2].goals[22].reached = true;
     me.clan.id = 9;
     me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"injuryId", Amf(int32_t(44))}});
     me.dock = {1, 6, 2};
@@ -258,11 +270,12 @@ TEST_F(WorldExpressions, ClassDependentTests)
     me.clan.leader.nick = "boss";
     me.clan.items = {{1, {{"chest", 2}}}, {2, {{"chest", 3}, {"bag", 50}}}};
     me.bg.tplId = 4;
-    me.bg.roles["boss"].roleId = 6;
+    me.bg.roleByNick["boss"] = 6;
+    World::instance().setBgRoles({{6, record<BgRole>({{"id", Amf(int32_t(6))}})}});
     me.attrs["dragonMark"] = 1;
-    me.dragonformItemValue = 2;
-    me.dragon.buffs = {{301, 0}};
-    World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}});
+    me.dragon.buffs[5] = record<BuffData>({{"id", Amf(int32_t(5))}, {"itemTplId", Amf(int32_t(301))}});
+    bagItem("form", 302, {{"dragonform", 1}});
+    World::instance().setItemTpls({{300, itemTpl(12)}, {301, itemTpl(13)}, {302, formTpl(2)}});
     World::instance().setDragonformSettings(record<DragonformSettings>({{"attr", Amf("dragonMark")}}));
 
     auto fighter = std::make_shared<FightUserVO>();
@@ -308,7 +321,7 @@ TEST_F(WorldExpressions, ClassDependentTests)
     }
 
     // Buff groups of 0 never match.
-    World::instance().setItemTpls({{300, itemTpl(0)}});
+    World::instance().setItemTpls({{300, itemTpl(0)}, {302, formTpl(2)}});
     ExpressionContext p = playerContext();
     EXPECT_EQ(eval(call("cond.haveBuffGroup", {Amf(int32_t(0))}), p), 0.0);
     // The marker attribute NaN counts as set.
@@ -321,7 +334,8 @@ TEST_F(WorldExpressions, ClassDependentTests)
 TEST_F(WorldExpressions, FightQuestions)
 {
     UserVO& me = user();
-    me.dragon.tpl = DragonVO::Template{1, 8};
+    World::instance().setBotTpls({{1, record<BotTpl>({{"id", Amf(int32_t(1))}, {"level", Amf(int32_t(8))}})}});
+    me.dragon.botTplId = 1;
     FightModel& fight = FightModel::instance();
     ExpressionContext asPlayer = playerContext();
     ExpressionContext asDragon;

@@ -26,6 +26,7 @@
 #include "gui/text/MarkupEscape.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"
+#include "protocol/PunishmentData.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/SmallReplies.h"
 #include "support/GameSession.h"
@@ -380,7 +381,14 @@ TEST(SendPath, RefusalSetsAlertAndKeepTheCounter)
     FightModel& fight = FightModel::instance();
     const Case cases[] = {
         {blockedCommandsDuringAction(), [&](bool on) { user.timedActionRunning = on; }, "Невозможно выполнить данное действие"},
-        {blockedCommandsInPrison(), [&](bool on) { user.inPrison = on; },
+        {blockedCommandsInPrison(), [&](bool on) {
+             if (on) {
+                 core::Amf prison = core::Amf::makeArray();
+                 prison["type"] = World::instance().getEnumValue("punishmentType", "prison");
+                 user.punishments[7] = readPunishmentData(prison).amfRecord();
+             } else {
+                 user.punishments.clear();
+             } },
          "Невозможно выполнить данное действие, на Вас наложено наказание"},
         {blockedCommandsPunished(), [&](bool on) { if (on)
                  user.punishments[1] = AmfRecord();

@@ -54,14 +54,7 @@ protected:
     static UserVO& user() { return World::instance().getUser(); }
 
     // Through Model to the player model, which exists from the first access.
-    static void deliver(const std::shared_ptr<BaseEvent>& event)
-    {
-        user();
-        EventParams params;
-        params["evt"] = event;
-        Model::instance()->dispatchEvent(Evt::ServerEvent, params);
-        Model::instance()->dispatchQueuedEvents();
-    }
+    static void deliver(const std::shared_ptr<BaseEvent>& event) { playertest::deliverAndDispatch(event); }
 
     static std::shared_ptr<BaseEvent> itemInfo(const char* id, int32_t tplId, int32_t durability, int32_t inBag)
     {

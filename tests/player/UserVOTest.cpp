@@ -3,9 +3,23 @@
 #include "core/Model.h"
 #include "data/AreaBotsDead.h"
 #include "data/AreaBotsEvent.h"
+#include "data/AssaultReply.h"
+#include "data/AuctionQueryReply.h"
 #include "data/BgPhase.h"
+#include "data/HealInfoReply.h"
+#include "data/ProcessResultsEvent.h"
+#include "data/RecordEvents.h"
+#include "protocol/ClanReplies.h"
+#include "protocol/DragonEvents.h"
+#include "protocol/FightListReply.h"
+#include "protocol/PlainEvents.h"
+#include "protocol/PlainReplies.h"
+#include "protocol/Punishments.h"
+#include "protocol/UserFullPubDataReply.h"
 #include "data/World.h"
+#include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
+#include "screens/main/MainWindowRequests.h"
 #include "player/UserVO.h"
 #include "protocol/SmallReplies.h"
 #include "protocol/WorldEvents.h"
@@ -96,7 +110,7 @@ TEST_F(UserModel, ResetEmptiesAndKeepsMembers)
         {"skills", [](UserVO& u) { u.skills["maxHp"] = 5; }, [](const UserVO& u) { return u.skills.empty(); }, false},
         {"fashion", [](UserVO& u) { u.fashionIds = {1}; u.pendingFashionSeq = 3; },
          [](const UserVO& u) { return u.fashionIds.empty() && u.pendingFashionSeq == 0; }, false},
-        {"raid id", [](UserVO& u) { u.raidId = "r"; }, [](const UserVO& u) { return u.raidId.empty(); }, false},
+        {"raid id", [](UserVO& u) { u.raid.id = "r"; }, [](const UserVO& u) { return u.raid.id.empty(); }, false},
         {"friends", [](UserVO& u) { u.friends.resize(1); }, [](const UserVO& u) { return u.friends.empty(); }, false},
         {"belt refill", [](UserVO& u) { u.beltRefillCounts["belt"][3] = 1; },
          [](const UserVO& u) { return u.beltRefillCounts.empty(); }, false},
@@ -105,8 +119,8 @@ TEST_F(UserModel, ResetEmptiesAndKeepsMembers)
         {"timedActionRunning", [](UserVO& u) { u.timedActionRunning = true; },
          [](const UserVO& u) { return !u.timedActionRunning; }, true},
         {"maxLoan", [](UserVO& u) { u.maxLoan = 9; }, [](const UserVO& u) { return u.maxLoan == 0; }, true},
-        {"raid members", [](UserVO& u) { u.raidMembers.resize(2); },
-         [](const UserVO& u) { return u.raidMembers.empty(); }, true},
+        {"raid members", [](UserVO& u) { u.raid.members.resize(2); },
+         [](const UserVO& u) { return u.raid.members.empty(); }, true},
         {"mentors", [](UserVO& u) { u.mentors.resize(1); }, [](const UserVO& u) { return u.mentors.empty(); }, true},
         {"bag filter", [](UserVO& u) { u.bagFilterMinLevel = 3; },
          [](const UserVO& u) { return u.bagFilterMinLevel == 0; }, true},
@@ -250,6 +264,27 @@ TEST_F(UserModel, ServerEventWithoutObjectIsIgnored)
     EXPECT_EQ(Model::instance()->queuedCount(), 0u);
 }
 
+TEST_F(UserModel, FirstEventFillsTheSlotsAndDragonEventsReachTheDragon)
+{
+    user();
+    core::Amf dragon = core::Amf::makeArray();
+    dragon["evt"] = "dragonInfo";
+    dragon["nick"] = "Drake";
+    dragon["botTplId"] = 3;
+    deliver(std::make_shared<DragonInfo>(dragon));
+    // Without the "slotMask" constants every name but "dual" lands on key 0.
+    ASSERT_EQ(user().slots.size(), 2u);
+    EXPECT_EQ(user().slots.at(7).mask, 7);
+    core::Amf buff = core::Amf::makeArray();
+    buff["evt"] = "addDragonBuff";
+    buff["id"] = 4;
+    buff["itemTplId"] = 40;
+    deliver(std::make_shared<AddDragonBuff>(buff));
+    EXPECT_EQ(user().dragon.nick, "Drake");
+    EXPECT_EQ(user().dragon.botTplId, 3);
+    EXPECT_EQ(user().dragon.hasBuff(40), 1);
+}
+
 } // namespace uservotest
 
 namespace uservotest {
@@ -322,9 +357,48 @@ TEST_F(UserModel, DispatcherRowsQueueTheirEvents)
         {"bonusInfo", [](const core::Amf& m) { return std::make_shared<BonusInfoEvent>(m); }, Evt::BonusInfo, "noMoney"},
         {"complain", [](const core::Amf& m) { return std::make_shared<ComplainReply>(m); }, Evt::ComplainReply, "status"},
         {"useItem", [](const core::Amf& m) { return std::make_shared<UseItemReply>(m); }, Evt::UseItemReply, "seq"},
+        {"healInfo", [](const core::Amf& m) { return std::make_shared<HealInfoReply>(m); }, Evt::HealInfo, "myHealRank"},
+        {"getPunishments", [](const core::Amf& m) { return std::make_shared<Punishments>(m); }, Evt::Punishments,
+         "punishments"},
+        {"getClanList", [](const core::Amf& m) { return std::make_shared<ClanListReply>(m); }, Evt::ClanList,
+         "clanExactions"},
+        {"getClanPubInfo", [](const core::Amf& m) { return std::make_shared<ClanPubInfoReply>(m); }, Evt::ClanPubInfo,
+         "clan"},
+        {"getClanLedger", [](const core::Amf& m) { return std::make_shared<ClanLedgerReply>(m); }, Evt::ClanLedger,
+         "clanMembers"},
+        {"sendClanExaction", [](const core::Amf& m) { return std::make_shared<ClanSendExactionReply>(m); },
+         Evt::ClanExactionSent, "status"},
+        {"assault", [](const core::Amf& m) { return std::make_shared<AssaultReply>(m); }, Evt::AssaultReply, "assaults"},
+        {"fightList", [](const core::Amf& m) { return std::make_shared<FightListReply>(m); }, Evt::FightList, "fights"},
+        {"auctionQuery", [](const core::Amf& m) { return std::make_shared<AuctionQueryReply>(m); }, Evt::AuctionQuery,
+         "overflow"},
+        {"auctionBid", [](const core::Amf& m) { return std::make_shared<AuctionCmdReply>(m); },
+         Evt::AuctionCommandReply, "seq"},
+        {"getUserPubData", [](const core::Amf& m) { return std::make_shared<UserPubDataReply>(m); }, Evt::UserPubData,
+         "user"},
+        {"getUserFullPubData", [](const core::Amf& m) { return std::make_shared<UserFullPubDataReply>(m); },
+         Evt::UserFullPubData, "compare"},
+        {"processResults", [](const core::Amf& m) { return std::make_shared<ProcessResultsEvent>(m); },
+         Evt::ProcessResults, "data"},
+        {"eventsInfo", [](const core::Amf& m) { return std::make_shared<EventsInfoEvent>(m); }, Evt::EventsInfo,
+         "eventsInfo"},
+        {"eventUpdated", [](const core::Amf& m) { return std::make_shared<EventUpdatedEvent>(m); }, Evt::EventUpdated,
+         "eventInfo"},
+        {"skin", [](const core::Amf& m) { return std::make_shared<SkinReply>(m); }, Evt::SkinReply, "items"},
+        {"improveFarmPoint", [](const core::Amf& m) { return std::make_shared<ImproveFarmPointReply>(m); },
+         Evt::ImproveFarmPointReply, "status"},
+        {"setNetOnFarmPoint", [](const core::Amf& m) { return std::make_shared<SetNetOnFarmPointReply>(m); },
+         Evt::SetNetOnFarmPointReply, "status"},
+        {"waterFarmPoint", [](const core::Amf& m) { return std::make_shared<WaterFarmPointReply>(m); },
+         Evt::WaterFarmPointReply, "seq"},
     };
     playertest::ModelRecorder r{Evt::AreaBots, Evt::AreaBotsDead, Evt::BonusInfo, Evt::ComplainReply,
-                                Evt::UseItemReply, Evt::CommandResult};
+                                Evt::UseItemReply, Evt::HealInfo, Evt::Punishments, Evt::ClanList, Evt::ClanPubInfo,
+                                Evt::ClanLedger, Evt::ClanExactionSent, Evt::AssaultReply, Evt::FightList,
+                                Evt::AuctionQuery, Evt::AuctionCommandReply, Evt::UserPubData, Evt::UserFullPubData,
+                                Evt::ProcessResults, Evt::EventsInfo, Evt::EventUpdated, Evt::SkinReply,
+                                Evt::ImproveFarmPointReply, Evt::SetNetOnFarmPointReply, Evt::WaterFarmPointReply,
+                                Evt::CommandResult};
     user();
     for (const Case& c : cases) {
         r.seen.clear();
@@ -345,6 +419,49 @@ TEST_F(UserModel, DispatcherRowsQueueTheirEvents)
         Model::instance()->dispatchQueuedEvents();
         EXPECT_EQ(r.codes(), std::vector<Evt>{Evt::CommandResult}) << c.evt;
     }
+}
+
+TEST_F(UserModel, EnterReplyOpensTheGuestWindowThenTheResetAlert)
+{
+    std::vector<std::string> seen;
+    MainWindowRequests::setGuestRegistrationHandler([&] { seen.push_back("guest"); });
+    Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) {
+        seen.push_back(a.title + "/" + std::to_string(a.buttons.size()) + (a.keep ? "/kept" : ""));
+        EXPECT_EQ(a.text.find("<font color=#0xB10000>") != std::string::npos, a.buttons.size() == 2);
+    });
+    struct Case {
+        bool guest;
+        bool reset;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, true, {"guest", "Информация/2/kept"}},
+        {false, true, {"Информация/2/kept"}},
+        {true, false, {"guest"}},
+        {false, false, {}},
+    };
+    user();
+    for (const Case& c : cases) {
+        seen.clear();
+        core::Amf message = core::Amf::makeArray();
+        message["guestExceeded"] = c.guest;
+        message["reset"] = c.reset;
+        deliver(std::make_shared<EnterReply>(message));
+        EXPECT_EQ(seen, c.expected);
+    }
+    // The pushed events: the alert without the cancel button, the window.
+    seen.clear();
+    core::Amf pushed = core::Amf::makeArray();
+    deliver(std::make_shared<Reset>(pushed));
+    deliver(std::make_shared<GuestExceeded>(pushed));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Информация/1/kept", "guest"}));
+    // Without the windows nothing is shown and nothing fails.
+    MainWindowRequests::clearHandlers();
+    Vesku::Network::setAlertHandler(nullptr);
+    core::Amf message = core::Amf::makeArray();
+    message["guestExceeded"] = true;
+    message["reset"] = true;
+    deliver(std::make_shared<EnterReply>(message));
 }
 
 } // namespace uservotest

@@ -426,12 +426,28 @@ public:
         return doc;
     }
 
+    // Appends the command, secrets masked, to the scenario's "commandLog" file:
+    // one line each, the name and then the masked command on one line.
+    void logCommand(const std::string& name, const core::Amf& cmd) const
+    {
+        const std::string log = scenario_.doc["commandLog"].toString();
+        if (log.empty())
+            return;
+        std::string text = maskedDump(cmd);
+        for (char& c : text) {
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        }
+        std::ofstream(log, std::ios::app) << name << " " << text << "\n";
+    }
+
     // ---- game protocol ---------------------------------------------------
     // Handles one command; returns false when the connection is to be closed.
     bool handleCommand(GamePeer& peer, const core::Amf& cmd)
     {
         const std::string name = cmd["cmd"].toString();
         logLine("<< " + name + " " + maskedDump(cmd));
+        logCommand(name, cmd);
         if (fault_ == "drop" || (fault_ == "drop-after-enter" && peer.entered))
             return false;
         if (fault_ == "stall" || (fault_ == "stall-after-enter" && peer.entered))
@@ -451,7 +467,14 @@ public:
             peer.entered = true;
             peer.nick = it->second;
             reply["status"] = true;
+            // The scenario's "enterReply" members ("reset", "guestExceeded")
+            // join the reply.
+            if (const core::Amf* extra = scenario_.doc.find("enterReply"))
+                for (const auto& m : extra->members())
+                    reply[m.first] = m.second;
             reply["events"] = enterEventsWithEncodedCustomData(scenario_.enterEvents());
+            if (!reply["events"].isArray())
+                reply["events"] = core::Amf::makeArray();
             peer.deliver(reply);
             schedulePushes(peer);
             if (fault_ == "flood")

@@ -2,27 +2,48 @@
 
 #include "gui/core/GUIFrame.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
-// The invisible watcher of the player's items whose time runs out; it works
-// through its per-frame update while closed.
+class ItemData;
+
+// Warns before bag items run out of lifetime and tells when they have: puts
+// "expiredItem" tiles into the notification column. A widget without a look
+// of its own, in the main window's tree for its per-frame update; the
+// inventory updates feed the one that exists.
 class ExpirableItemsManager : public GUIFrame {
 public:
     static std::shared_ptr<ExpirableItemsManager> create();
 
+    // Reads the warning time from the settings (at least 10 seconds) and
+    // becomes the current watcher.
+    ExpirableItemsManager();
+    ~ExpirableItemsManager() override;
+
     // The warning lead time for a "settings" value: at least 10 seconds.
     static double leadTimeFor(double settingsValue);
+    double getWarningLeadTime() const { return warningTime; }
 
-    ExpirableItemsManager();
+    // The watcher the inventory updates feed; null while there is none.
+    static ExpirableItemsManager* current();
 
-    double getWarningLeadTime() const { return warningLeadTime_; }
+    // watch: remembers an item with at least warningTime left; otherwise
+    // forgets it and removes the pending and the first shown tile of its
+    // template. Items without expireTime are ignored.
+    void trackExpiringItem(const ItemData* item, bool watch);
+    // A tile to show for the template (0 seconds: already expired); templates
+    // missing from "itemTpls" are ignored.
+    void addExpiredItem(int32_t itemTplId, double secondsLeft);
+    // Once per frame: after the start delay the pending tiles are shown (one
+    // per template, merged into a shown tile that still counts down), then at
+    // most one watched item that crossed the warning time becomes pending.
+    void clientUpdate(float dt) override;
 
-private:
-    double warningLeadTime_ = 10.0;
-    bool ready_ = false;
-    std::map<std::string, double> expiring_;
-    std::map<std::string, double> warned_;
-    int32_t updateCountdown_ = 10;
+    double warningTime = 10.0;
+    bool hasPending = false;
+    std::map<int32_t, double> pendingTiles;
+    std::map<std::string, double> watchedItems;
+    int32_t startDelay = 10;
 };

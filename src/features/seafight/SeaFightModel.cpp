@@ -5,5 +5,3 @@ SeaFightModel& SeaFightModel::instance()
     static SeaFightModel model;
     return model;
 }
-
-void SeaFightModel::reset() { *this = SeaFightModel(); }

@@ -1,0 +1,7 @@
+#include "features/bank/PaymentRegistry.h"
+
+PaymentRegistry& PaymentRegistry::instance()
+{
+    static PaymentRegistry registry;
+    return registry;
+}

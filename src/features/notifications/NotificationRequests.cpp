@@ -1,0 +1,32 @@
+#include "features/notifications/NotificationRequests.h"
+
+namespace NotificationRequests {
+namespace {
+
+Column*& current()
+{
+    static Column* column = nullptr;
+    return column;
+}
+
+} // namespace
+
+void setColumn(Column* column) { current() = column; }
+
+Column* column() { return current(); }
+
+void add(const Tile& tile)
+{
+    if (current())
+        current()->addTile(tile);
+}
+
+Tile* find(const std::string& kind, int32_t key) { return current() ? current()->findTile(kind, key) : nullptr; }
+
+void remove(const std::string& kind, int32_t key)
+{
+    if (current())
+        current()->removeTile(kind, key);
+}
+
+} // namespace NotificationRequests

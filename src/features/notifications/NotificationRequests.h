@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The notification tiles the player model asks the main window's notification
+// column to show, as descriptions. The main window installs the column when it
+// builds it; without one a tile is described and dropped (the model has
+// changed all the same).
+namespace NotificationRequests {
+
+// One line of a tile: its text (markup for the rich-text lines) and the
+// named colour or "#rrggbb" colour it is drawn in.
+struct TileText {
+    std::string text;
+    std::string colour;
+    std::string font;
+};
+
+struct TileAction {
+    std::string caption;
+    std::function<void()> run;
+};
+
+struct Tile {
+    // "moneyIncome", "curse", "achievement", "outOfItem", "expiredItem".
+    std::string kind;
+    // What the kind is about: an item template or achievement id; 0 when
+    // none.
+    int32_t key = 0;
+    std::string icon;
+    std::vector<TileText> texts;
+    std::vector<TileAction> actions;
+    // Seconds until the tile closes itself; 0 keeps it.
+    double closeAfter = 0.0;
+    // The close timer counts only while the column is collapsed.
+    bool pauseTimer = false;
+    // An item template shown in an item cell; 0 for none.
+    int32_t itemTplId = 0;
+    // An expiring item's seconds left; 0 when it has run out.
+    double secondsLeft = 0.0;
+};
+
+class Column {
+public:
+    virtual ~Column() = default;
+    virtual void addTile(const Tile& tile) = 0;
+    // The first tile of that kind and key; null when none.
+    virtual Tile* findTile(const std::string& kind, int32_t key) = 0;
+    // Removes the first tile of that kind and key; false when none.
+    virtual bool removeTile(const std::string& kind, int32_t key) = 0;
+};
+
+// The main window's column; null while there is none. Not owned.
+void setColumn(Column* column);
+Column* column();
+
+// Adds the tile when the column exists.
+void add(const Tile& tile);
+Tile* find(const std::string& kind, int32_t key);
+void remove(const std::string& kind, int32_t key);
+
+} // namespace NotificationRequests
