@@ -21,9 +21,12 @@ void StatusListPanel::build(const std::function<void(GUIFrame& header)>& fillHea
     setAutoHeight(true);
     setPadding(8, 8, 8, 8);
     TilesetPtr background = createNineSliceTileset(0, "static/data/gui/tilesets/arealinks/loc_list_", 8);
-    background->setPiece(2, "static/data/gui/tilesets/arealinks/loc_list_B2.png", true);
-    setWidth(background->getMinWidth());
-    attachNode(background);
+    // Without the GUI atlas the panel has no background and no width of its own.
+    if (background) {
+        background->setPiece(2, "static/data/gui/tilesets/arealinks/loc_list_B2.png", true);
+        setWidth(background->getMinWidth());
+        attachNode(background);
+    }
 
     list_ = GUIListPanel::create(false);
     list_->setWidth(getInnerWidth());

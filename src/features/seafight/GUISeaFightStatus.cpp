@@ -42,8 +42,10 @@ GUISeaFightStatus::GUISeaFightStatus()
     GUIFramePtr separator = GUIFrame::create();
     separator->init_construct();
     TilesetPtr line = createNineSliceTileset(0, "static/data/gui/panels/panel16Separator", 8);
-    separator->setSize(line->getMinWidth(), int32_t(float(getInnerHeight()) + -20.0f));
-    separator->attachNode(line);
+    // Without the GUI atlas there is no separator picture.
+    separator->setSize(line ? line->getMinWidth() : 0, int32_t(float(getInnerHeight()) + -20.0f));
+    if (line)
+        separator->attachNode(line);
     separator->setIgnoredByLayout(true);
     separator->setPosition(w / 2, h / 2, 3);
     addWidget(separator, 0, 0.0f);

@@ -15,11 +15,14 @@ std::shared_ptr<GUISeaJourneyStatus> GUISeaJourneyStatus::create()
 GUISeaJourneyStatus::GUISeaJourneyStatus()
 {
     TilesetPtr background = createNineSliceTileset(0, "static/data/gui/panels/panel7", 8);
-    background->setColor(cocos2d::ccColor3B{0, 0, 0});
-    background->setOpacity(127);
+    if (background) {
+        background->setColor(cocos2d::ccColor3B{0, 0, 0});
+        background->setOpacity(127);
+    }
     setSize(280, 80);
     setAutoWidth(true);
-    attachNode(background);
+    if (background)
+        attachNode(background);
     setLayout(2, 8);
     setPadding(16, 0, 16, 0);
     auto clock = std::make_shared<GUISprite>();

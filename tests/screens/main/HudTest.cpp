@@ -37,6 +37,7 @@
 #include "features/quests/GUITaskList.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/seafight/GUISeaFightStatus.h"
+#include "protocol/PunishmentData.h"
 #include "features/ships/GUISeaJourneyStatus.h"
 #include "features/store/GUIStore.h"
 #include "features/worldmap/GUIMap.h"
@@ -558,6 +559,17 @@ TEST(HudSpellBook, TheFirstLearnableSpellFollowsLinesRanksAndMastery)
 // ---------------------------------------------------------------------------
 // The gate and the openers.
 
+// Puts the player into prison (a punishment of the prison type) or out.
+void setInPrison(UserVO& user, bool on)
+{
+    user.punishments.clear();
+    if (!on)
+        return;
+    core::Amf prison = core::Amf::makeArray();
+    prison["type"] = World::instance().getEnumValue("punishmentType", "prison");
+    user.punishments[7] = readPunishmentData(prison).amfRecord();
+}
+
 TEST_F(HudTest, TheGateRefusesInItsOrderWithItsMessages)
 {
     AmfMap<MenuButton> buttons;
@@ -607,7 +619,7 @@ TEST_F(HudTest, TheGateRefusesInItsOrderWithItsMessages)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         user.level = c.level;
-        user.inPrison = c.prison;
+        setInPrison(user, c.prison);
         user.attrs.clear();
         if (*c.attr)
             user.attrs[c.attr] = 1.0;
@@ -626,7 +638,7 @@ TEST_F(HudTest, TheGateRefusesInItsOrderWithItsMessages)
         }
     }
     FightModel::instance().inFight = false;
-    user.inPrison = false;
+    setInPrison(user, false);
     user.attrs.clear();
     user.level = 4;
     // Refused through openWindowByName: nothing opens, nothing is said.
@@ -1039,12 +1051,12 @@ TEST_F(HudTest, TheStoreAndTheAuctionOpenByTheirRules)
     gui->openStore(0, 0);
     EXPECT_TRUE(store->isOpen());
     store->close();
-    World::instance().getUser().inPrison = true;
+    setInPrison(World::instance().getUser(), true);
     gui->openStore(0, 0);
     EXPECT_FALSE(store->isOpen());
     ASSERT_TRUE(gui->getAlert() && gui->getAlert()->isOpen());
     EXPECT_TRUE(hudLabelTreeHas(*gui->getAlert(), "Магазин недоступен, на Вас наложено наказание"));
-    World::instance().getUser().inPrison = false;
+    setInPrison(World::instance().getUser(), false);
 
     // The auction closes the other open windows of its group.
     gui->getPersWindow()->open();
