@@ -18,6 +18,8 @@ namespace testsupport {
 
 void resetGameSession()
 {
+    // A data load the test started ends with it, before its server goes.
+    World::instance().setDataLoader(nullptr);
     VeskuServer::destroyInstance();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     Vesku::Shard::Default::reset();

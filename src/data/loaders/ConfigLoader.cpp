@@ -47,6 +47,10 @@ bool ConfigLoader::retry()
 {
     if (!missingAddress_)
         return AmfLoaderBase::retry();
+    // While the enter record still names no address a retry would only fail
+    // again at once (and report that again, without end).
+    if (config_loader_detail::enterText("config").empty())
+        return false;
     resetProgress();
     initLoad();
     return true;

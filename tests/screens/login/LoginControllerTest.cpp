@@ -456,6 +456,13 @@ TEST_F(LoginController, EnterReplyStoresTheAccountClearsTheCacheWhenAskedAndShow
     flushLog();
     EXPECT_FALSE(log.contains("enter-secret"));
 
+    // The granted enter started World's data load, which fails here (the
+    // enter record names no configuration) and keeps its alert open.
+    World::instance().setDataLoader(nullptr);
+    Model::instance()->dispatchQueuedEvents();
+    if (gui->getAlert())
+        gui->getAlert()->close();
+
     // A refused enter starts nothing.
     event->record["status"] = core::Amf(false);
     event->record["error"] = core::Amf("Нет");

@@ -108,7 +108,7 @@ TEST_F(LoginEndToEnd, TypedAccountAndReturnLogIn)
     ASSERT_TRUE(pump([&] { return top() == std::static_pointer_cast<PageBase>(frame->usersPage); }));
     EXPECT_FALSE(frame->busyIndicator->isVisible());
     EXPECT_EQ(frame->getAuthenticationData().email, email);
-    EXPECT_EQ(frame->getAuthenticationData().userAmfLongMap.size(), 1u);
+    EXPECT_EQ(frame->getAuthenticationData().userAmfLongMap.size(), 2u); // the built-in account has two characters
     struct stat st {};
     ASSERT_EQ(::stat((dir.path() + "/settings/authentication.amf").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

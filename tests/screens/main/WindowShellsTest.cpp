@@ -633,6 +633,10 @@ TEST_F(WindowShellsEndToEnd, EveryShellOpensByNameOnTheGameScreenOfTheLocalServe
     ASSERT_TRUE(testsupport::pumpUntil([&] { return vs.nextSeq > 1 && vs.waitingCommands.empty(); }));
     ShellsCommandLog log;
     World::instance().getUser();
+    // The count is taken on the Loading screen after a login screen, as the
+    // test returns to them: the login screen's own fields listen too.
+    gui->setState(MainGUI::StateLogin);
+    gui->setState(MainGUI::StateLoading);
     Model::instance()->dispatchQueuedEvents();
     const size_t listeners = Model::instance()->listenerCount();
 
