@@ -16,7 +16,8 @@
 #include FT_FREETYPE_H
 
 #include <jpeglib.h>
-#include <png.h>
+
+#include "../common/PngEncode.h"
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -508,31 +509,11 @@ Image drawPicture(const Entry& e, TextPainter& text, const std::string& captionE
 
 // --- PNG, JPEG --------------------------------------------------------------------
 
-void pngToVector(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
-}
-void pngNoFlush(png_structp) {}
-
 std::vector<uint8_t> encodePng(const Image& img)
 {
-    std::vector<uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png)))
+    std::vector<uint8_t> out = encodeRgbaPng(img.w, img.h, img.rgba.data(), 6);
+    if (out.empty())
         fail("cannot encode a PNG");
-    png_set_write_fn(png, &out, pngToVector, pngNoFlush);
-    png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
-    png_write_info(png, info);
-    std::vector<png_bytep> rows(size_t(img.h));
-    for (int y = 0; y < img.h; ++y)
-        rows[size_t(y)] = const_cast<png_bytep>(img.rgba.data() + size_t(y) * size_t(img.w) * 4);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return out;
 }
 
