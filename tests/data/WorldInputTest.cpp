@@ -26,6 +26,7 @@ TEST(WorldInput, PointerPositionFollowsTheOrientationAndEmptySetsAreStillAnnounc
     const int32_t savedOrientation = director->getOrientation();
     cocos2d::GLView* view = director->getView();
     const float savedScale = view ? view->contentScale : 1.0f;
+    const cocos2d::CCSize savedWindow = director->getWindowSize();
     if (view)
         view->contentScale = 1.0f;
     director->setWindowSize(cocos2d::CCSize(1000, 800));
@@ -55,6 +56,7 @@ TEST(WorldInput, PointerPositionFollowsTheOrientationAndEmptySetsAreStillAnnounc
     EXPECT_EQ(counter.lastSize, 0u);
     counter.unsubscribeAll();
     director->setOrientation(savedOrientation);
+    director->setWindowSize(savedWindow);
     if (view)
         view->contentScale = savedScale;
 }
