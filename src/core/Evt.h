@@ -26,6 +26,7 @@
     X(NetworkError, 17) \
     X(CommandResult, 18) \
     X(ServerEvent, 19) \
+    X(FightNotification, 68) \
     X(BgFinished, 78) \
     X(BgLeft, 79) \
     X(BgPhaseStarted, 80) \

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "core/Amf.h"
+#include "core/EventDispatcher.h"
 
 #include <memory>
 #include <vector>
 
 class FightUserVO;
 
-// The current fight.
-class FightModel {
+// The current fight. Its own dispatcher announces what happens in it
+// (Evt::FightNotification with "type", ...); listeners stay subscribed
+// across resets.
+class FightModel : public EventDispatcher {
 public:
     static FightModel& instance();
 

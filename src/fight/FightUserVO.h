@@ -19,6 +19,8 @@ public:
     const Dragonform* getDragonform() const { return dragonform ? &*dragonform : nullptr; }
     // 0 or less when the fighter has no bow.
     int32_t getBowTplId() const { return bowTplId; }
+    // The fighter's current round of the fight.
+    int32_t getRound() const { return round; }
 
     int32_t getLevel() const override { return level; }
     int32_t getHp() const override { return hp; }
@@ -78,6 +80,7 @@ public:
     int32_t rank = 0;
     int32_t rank2 = 0;
     int32_t clanId = 0;
+    int32_t round = 0;
     std::string nick;
     int32_t summonedDragonId = 0;
     int32_t bowTplId = 0;

@@ -5,6 +5,7 @@
 #include "app/Logger.h"
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "gui/text/MarkupEscape.h"
 #include "network/AlertRequest.h"
 #include "network/Dispatcher.h"
 #include "network/LoginEvents.h"
@@ -165,9 +166,12 @@ std::string makeReconnectMessage(const std::string& detail)
 
 void ConnectionKeeper::showNetworkError(const std::error_condition& condition)
 {
-    const std::string detail = "\n" + localizeText("Описание ошибки") + ": " + condition.message() + "\n" +
-                               localizeText("Код ошибки") + ": (" + condition.category().name() + ", " +
-                               std::to_string(condition.value()) + ")";
+    // The system's texts are shown as written: the code's parentheses would
+    // otherwise read as a smiley and vanish.
+    const std::string detail = "\n" + localizeText("Описание ошибки") + ": " + escapeMarkup(condition.message()) +
+                               "\n" + localizeText("Код ошибки") + ": " +
+                               escapeMarkup("(" + std::string(condition.category().name()) + ", " +
+                                            std::to_string(condition.value()) + ")");
     showReconnect(makeReconnectMessage(detail));
 }
 

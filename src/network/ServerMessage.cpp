@@ -7,6 +7,7 @@
 #include "core/Model.h"
 #include "core/SafeFormat.h"
 #include "app/Locale.h"
+#include "gui/text/MarkupEscape.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
@@ -83,7 +84,7 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     if (!quiet && status && !status->toBool() && error) {
         AlertRequest alert;
         alert.title = localizeText("Информация");
-        alert.text = error->dump();
+        alert.text = escapeMarkup(error->dump());
         openAlert(alert);
     }
 

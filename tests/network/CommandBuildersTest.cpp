@@ -8,6 +8,7 @@
 #include "data/World.h"
 #include "features/store/ProcessStoreItem.h"
 #include "network/AlertRequest.h"
+#include "support/RecordingGameClient.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@ using namespace Vesku::Network;
 
 namespace {
 
-struct RecordingClient : GameClient {
-    RecordingClient() : GameClient("fake") {}
-    void sendAmf(const core::Amf& m) override { sent.push_back(m); }
-    bool isStarted() const override { return true; }
-    void onTimeout() override {}
-    std::vector<core::Amf> sent;
-};
+using RecordingClient = testsupport::RecordingGameClient;
 
 struct Server {
     Server()

@@ -23,6 +23,7 @@
 #include "data/Settings.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
+#include "gui/text/MarkupEscape.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"
 #include "protocol/BaseEvent.h"
@@ -475,7 +476,8 @@ TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.alerts.empty(); }));
     const AlertRequest& dialog = r.alerts[0];
     EXPECT_EQ(dialog.title, "Информация");
-    const std::string tail = "Код ошибки: (generic, " + std::to_string(int(std::errc::timed_out)) + ")";
+    const std::string tail =
+        "Код ошибки: " + escapeMarkup("(generic, " + std::to_string(int(std::errc::timed_out)) + ")");
     EXPECT_EQ(dialog.text.substr(dialog.text.size() - tail.size()), tail) << dialog.text;
     ASSERT_EQ(dialog.buttons.size(), 1u);
     EXPECT_EQ(dialog.buttons[0].text, "Восстановить");

@@ -7,6 +7,7 @@
 #include "app/LogRecord.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "gui/text/MarkupEscape.h"
 
 #include "protocol/BaseEvent.h"
 #include "support/LoopbackTcp.h"
@@ -273,6 +274,7 @@ TEST(ServerMessage, RefusedNonQuietReplyWithAnErrorOpensTheInformationAlert)
         {amfObject({{"status", "1"}, {"error", "x"}}), false},
         {amfObject({{"error", "x"}}), false},
         {amfObject({{"status", false}}), false},
+        {amfObject({{"status", false}, {"error", "<b>{money 5}(smile)"}}), true},
     };
     size_t expected = 0;
     for (const Case& c : cases) {
@@ -282,6 +284,8 @@ TEST(ServerMessage, RefusedNonQuietReplyWithAnErrorOpensTheInformationAlert)
     }
     EXPECT_EQ(alerts[0].text, "\"Недостаточно денег\"");
     EXPECT_EQ(alerts[1].text, "7");
+    // The server's text enters the alert's markup escaped: it shows as written.
+    EXPECT_EQ(alerts.back().text, escapeMarkup("\"<b>{money 5}(smile)\""));
     EXPECT_FALSE(alerts[0].keep);
     EXPECT_TRUE(alerts[0].buttons.empty());
     setAlertHandler(nullptr);

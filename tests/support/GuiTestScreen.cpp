@@ -13,6 +13,7 @@
 #include "engine/Mat4.h"
 #include "features/quests/TutorialManager.h"
 #include "gui/core/Tileset.h"
+#include "gui/text/GUILabel.h"
 #include "resources/PlistReader.h"
 #include "screens/main/MainGUI.h"
 #include "support/TestSupport.h"
@@ -133,6 +134,18 @@ void GuiTestScreen::loadTilesetAtlas()
         return;
     loadAtlas("tileset_atlas.png", "tileset_atlas.plist", Tileset::guiAtlasKey());
     loadAtlas("tileset_foreign.png", "tileset_foreign.plist", "fixtures/tileset_foreign.png");
+}
+
+bool labelTreeHas(const GUIWidget& widget, const std::string& text)
+{
+    if (auto label = dynamic_cast<const GUILabel*>(&widget))
+        if (label->getText().find(text) != std::string::npos)
+            return true;
+    if (auto frame = dynamic_cast<const GUIFrame*>(&widget))
+        for (const auto& c : frame->getChildren())
+            if (c && labelTreeHas(*c, text))
+                return true;
+    return false;
 }
 
 } // namespace testsupport

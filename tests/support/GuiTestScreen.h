@@ -3,11 +3,14 @@
 #include "support/GLContextFixture.h"
 
 #include <memory>
+#include <string>
 
 namespace cocos2d {
 class CCNode;
 }
 class MainGUI;
+
+class GUIWidget;
 
 namespace testsupport {
 
@@ -45,5 +48,8 @@ protected:
     std::shared_ptr<cocos2d::CCNode> root;
     std::shared_ptr<MainGUI> gui;
 };
+
+// Whether a label at or below the widget shows a text holding `text`.
+bool labelTreeHas(const GUIWidget& widget, const std::string& text);
 
 } // namespace testsupport

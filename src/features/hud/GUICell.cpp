@@ -1,7 +1,10 @@
 #include "features/hud/GUICell.h"
 
+#include "app/GuiScale.h"
+#include "core/NamedColors.h"
 #include "data/ItemTpl.h"
 #include "data/World.h"
+#include "gui/text/GUILabel.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/widgets/GUISprite.h"
 
@@ -16,6 +19,9 @@ GUICell::GUICell(const std::string& background, const std::string& place, const 
         overlay_ = GUISprite::create(overlay);
         addWidget(overlay_, 0, 1.0f);
     }
+    countLabel_ = GUILabel::create("", "static/data/font/small_outlined.fnt");
+    countLabel_->setColor(getNamedColor("white"));
+    addWidget(countLabel_, 0, 2.0f);
     layout();
 }
 
@@ -48,4 +54,15 @@ void GUICell::layout()
                                       std::static_pointer_cast<GUIWidget>(overlay_)})
         if (child)
             child->setPosition(width_ / 2, height_ / 2, 3);
+    if (countLabel_)
+        countLabel_->setPosition(width_ - int32_t(16 * guiScale), int32_t(8 * guiScale),
+                                 WidgetAlign::Right | WidgetAlign::Bottom);
 }
+
+void GUICell::setCount(int32_t count)
+{
+    count_ = count;
+    countLabel_->setText(std::to_string(count));
+}
+
+void GUICell::setCountVisible(bool visible) { countLabel_->setVisible(visible); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class GUILabel;
 class GUILazySprite;
 class GUISprite;
 
@@ -21,11 +22,20 @@ public:
     const std::string& getIconPath() const { return iconPath_; }
     virtual void layout();
 
+    // The count shown at the bottom right; the label's visibility is the
+    // owner's (setCountVisible).
+    virtual void setCount(int32_t count);
+    int32_t getCount() const { return count_; }
+    virtual void setCountVisible(bool visible);
+    const std::shared_ptr<GUILabel>& getCountLabel() const { return countLabel_; }
+
 protected:
     std::shared_ptr<GUISprite> background_;
     std::shared_ptr<GUILazySprite> icon_;
     std::shared_ptr<GUISprite> overlay_;
+    std::shared_ptr<GUILabel> countLabel_;
     std::string place_;
     std::string iconPath_;
     int32_t itemTplId_ = 0;
+    int32_t count_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
+#include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUISprite.h"
 
 #include <cmath>
@@ -192,6 +193,34 @@ void createSmallTextButton(GUIFrameButton& button, const std::string& text, cons
 {
     auto label = GUILabel::create(text, framebutton_detail::kSmallGradient, 0, 0, false);
     button.setContent(buttonTilesetForStyle(style), label, label->getWidth(), 0);
+}
+
+void createPriceButton(GUIFrameButton& button, const std::string& style, const std::string& caption, int32_t amount,
+                       bool real)
+{
+    auto row = GUIFrame::create();
+    row->init_construct();
+    row->setAutoWidth(true);
+    row->setAutoHeight(true);
+    const int32_t pad = int32_t(4 * guiScale);
+    row->setPadding(pad, pad, pad, pad);
+    row->setLayout(FrameLayout::Horizontal, int32_t(12 * guiScale));
+    auto label = GUILabel::create(caption, framebutton_detail::kSmallGradient, 0, 0, false);
+    GUIWidgetPtr price;
+    if (amount != 0) {
+        auto money = GUIMoney::create(false, false, nullptr);
+        if (real)
+            money->setReal(amount);
+        else
+            money->setMoney(amount, true);
+        price = money;
+    } else {
+        price = GUISprite::create(real ? "static/data/gui/icons/money/moneyReal.png"
+                                       : "static/data/gui/icons/money/moneyGold.png");
+    }
+    row->addWidget(label, 0, 0.0f);
+    row->addWidget(price, 0, 0.0f);
+    button.setContent(buttonTilesetForStyle(style), row, row->getWidth(), 0);
 }
 
 void applyOpacityToBatch(GUIFrameButton& button, bool pulse)

@@ -68,6 +68,11 @@ GUIFrameButtonPtr createLabelButton(const std::string& text, const cocos2d::ccCo
 GUIFrameButtonPtr createTextButton(const std::string& text, const std::string& style);
 // Fills the button with a label of the text in the small gradient font.
 void createSmallTextButton(GUIFrameButton& button, const std::string& text, const std::string& style);
+// Fills the button with a row of the caption and a price: the amount as
+// coins (zero coins left out) or as premium money, or the currency's picture
+// alone for an amount of 0.
+void createPriceButton(GUIFrameButton& button, const std::string& style, const std::string& caption, int32_t amount,
+                       bool real);
 
 // Switches the pulse of a framed button's background; switching it off
 // restores the full background opacity.

@@ -5,6 +5,7 @@
 #include "core/SafeFormat.h"
 #include "engine/CCTextConversion.h"
 #include "gui/text/GUILabel.h"
+#include "gui/text/MarkupEscape.h"
 #include "network/VeskuServer.h"
 #include "resources/CacheNames.h"
 #include "resources/StringUtils.h"
@@ -148,7 +149,9 @@ std::vector<std::string> splitMarkupTokens(const std::string& text)
     std::vector<std::string> tokens;
     size_t p = 0;
     while (p < text.size()) {
-        const size_t open = text.find_first_of("(<{", p);
+        size_t open = text.find_first_of("(<{", p);
+        while (open != std::string::npos && open > 0 && text[open - 1] == kMarkupLiteral)
+            open = text.find_first_of("(<{", open + 1);
         if (open == std::string::npos) {
             tokens.push_back(text.substr(p));
             break;
@@ -306,6 +309,8 @@ WidgetList GUIRichTextView::processText(const GUIFramePtr& container, const std:
         word.clear();
     };
     for (wchar_t c : wide) {
+        if (c == wchar_t(kMarkupLiteral))
+            continue;
         if (uint32_t(c) < 33) {
             flush();
             continue;
@@ -387,7 +392,8 @@ WidgetList GUIRichTextView::processUrl(const GUIFramePtr& container, const std::
 {
     const std::vector<std::string> words = splitString(token, ' ');
     if (words.size() == 1)
-        return processTag(container, safeFormat("link %s,%s", localizeText("ссылка") + " ", token));
+        return processTag(container,
+                          safeFormat("link %s,%s", localizeText("ссылка") + " ", stripMarkupLiterals(token)));
     WidgetList out;
     for (const std::string& word : words)
         out = mergeWidgetLists(out, tokenizeMarkup(*this, container, word + " "));

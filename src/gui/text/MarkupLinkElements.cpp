@@ -8,6 +8,7 @@
 #include "data/World.h"
 #include "features/clan/LevelIndicator.h"
 #include "gui/text/GUICustomRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/text/MarkupElements.h"
 #include "gui/widgets/GUISprite.h"
 #include "gui/widgets/GUITimePeriod.h"
@@ -59,8 +60,9 @@ bool periodElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const 
 bool partyElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const MarkupArgs& args)
 {
     const std::string leader = args.empty() ? localizeText("Морок") : args[0];
-    WidgetList list =
-        view.layoutInStyle(frame, boldCopy(view, {0, 0, 0}), safeFormat(localizeText("Группа во главе с %s"), leader));
+    // The leader's nick is a player's text: it shows as written.
+    WidgetList list = view.layoutInStyle(frame, boldCopy(view, {0, 0, 0}),
+                                         safeFormat(localizeText("Группа во главе с %s"), escapeMarkup(leader)));
     if (!args.empty())
         view.linkWidgets(list, EventParams{{"tag", std::string("user")}, {"nick", leader}});
     return true;

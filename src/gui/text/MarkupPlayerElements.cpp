@@ -6,6 +6,7 @@
 #include "data/Url.h"
 #include "data/World.h"
 #include "gui/text/GUICustomRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/text/MarkupElements.h"
 #include "gui/widgets/PrivateMsgArrow.h"
 #include "player/UserVO.h"
@@ -42,7 +43,8 @@ bool nickElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const Ma
                  const char* tag, bool ownNickClickable)
 {
     const std::string& nick = markup::arg(args, 0);
-    WidgetList list = view.layoutInStyle(frame, markup::boldCopy(view, nickColor(args)), nick);
+    // A nick is a player's text: it shows as written.
+    WidgetList list = view.layoutInStyle(frame, markup::boldCopy(view, nickColor(args)), escapeMarkup(nick));
     if (!ownNickClickable && nick == World::instance().getUser().nick)
         return true;
     view.linkWidgets(list, EventParams{{"tag", std::string(tag)}, {"nick", nick}});
@@ -147,7 +149,7 @@ bool fightElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const M
 bool userInfoElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const MarkupArgs& args)
 {
     const std::string& nick = arg(args, 0);
-    WidgetList list = view.layoutInStyle(frame, boldCopy(view, getNamedColor("link")), nick);
+    WidgetList list = view.layoutInStyle(frame, boldCopy(view, getNamedColor("link")), escapeMarkup(nick));
     view.linkWidgets(list, EventParams{{"tag", std::string("userinfo")}, {"nick", nick}});
     return true;
 }

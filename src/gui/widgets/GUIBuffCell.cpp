@@ -3,11 +3,13 @@
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "core/SafeFormat.h"
+#include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
 #include "network/VeskuServer.h"
+#include "screens/main/MainGUI.h"
 #include "resources/StringUtils.h"
 
 #include <algorithm>
@@ -26,16 +28,17 @@ GUIBuffCellPtr GUIBuffCell::create(const GUIBuffData& data, float width, float h
     cell->setTag(data.id);
     cell->setItemTplId(data.itemTplId);
     cell->setActionTarget(cell.get(), 0);
+    cell->setCountVisible(false);
 
     const int32_t w = cell->getWidth();
     const int32_t h = cell->getHeight();
-    cell->countLabel_ = GUILabel::create("", "static/data/font/small_outlined.fnt");
-    cell->countLabel_->setIgnoredByLayout(true);
-    cell->countLabel_->setColor(getNamedColor("lightYellow"));
-    cell->countLabel_->setPosition(w / 2, h / 2,
+    cell->stackLabel_ = GUILabel::create("", "static/data/font/small_outlined.fnt");
+    cell->stackLabel_->setIgnoredByLayout(true);
+    cell->stackLabel_->setColor(getNamedColor("lightYellow"));
+    cell->stackLabel_->setPosition(w / 2, h / 2,
                                    frameImage.empty() ? (WidgetAlign::CenterX | WidgetAlign::CenterY)
                                                       : (WidgetAlign::CenterX | WidgetAlign::Bottom));
-    cell->addWidget(cell->countLabel_, 0, 101.0f);
+    cell->addWidget(cell->stackLabel_, 0, 101.0f);
 
     if (frameImage.empty())
         return cell;
@@ -48,7 +51,7 @@ GUIBuffCellPtr GUIBuffCell::create(const GUIBuffData& data, float width, float h
     };
     if (data.dropRound != 0) {
         cell->roundsLabel_ = makeLabel();
-        cell->refreshRounds(0);
+        cell->refreshRounds();
     } else if (data.expireTime > 0.0) {
         cell->timerLabel_ = makeLabel();
         cell->updateTimer();
@@ -68,17 +71,17 @@ void GUIBuffCell::merge(const GUIBuffData& other)
 {
     data_.expireTime = std::max(data_.expireTime, other.expireTime);
     data_.dropRound = std::max(data_.dropRound, other.dropRound);
-    ++count_;
-    if (countLabel_) {
-        if (count_ >= 2) {
-            countLabel_->setText(safeFormat("%i", count_));
-            countLabel_->setVisible(true);
+    ++stackCount_;
+    if (stackLabel_) {
+        if (stackCount_ >= 2) {
+            stackLabel_->setText(safeFormat("%i", stackCount_));
+            stackLabel_->setVisible(true);
         } else {
-            countLabel_->setVisible(false);
+            stackLabel_->setVisible(false);
         }
     }
     updateTimer();
-    refreshRounds(0);
+    refreshRounds();
 }
 
 void GUIBuffCell::updateTimer()
@@ -99,7 +102,7 @@ void GUIBuffCell::updateTimer()
     }
 }
 
-void GUIBuffCell::refreshRounds(int32_t currentRound)
+void GUIBuffCell::refreshRounds()
 {
     if (!roundsLabel_)
         return;
@@ -108,7 +111,7 @@ void GUIBuffCell::refreshRounds(int32_t currentRound)
         return;
     for (const auto& fighter : fight.fighters) {
         if (fighter && fighter->id == data_.targetId) {
-            roundsLabel_->setText(safeFormat("%i", std::max(data_.dropRound - currentRound, 0)));
+            roundsLabel_->setText(safeFormat("%i", std::max(data_.dropRound - fighter->getRound(), 0)));
             return;
         }
     }
@@ -120,7 +123,21 @@ void GUIBuffCell::clientUpdate(float dt)
     GUICell::clientUpdate(dt);
 }
 
+EventParams GUIBuffCell::itemInfoParams() const
+{
+    EventParams params;
+    params["place"] = std::string("buff");
+    params["npcId"] = int32_t(0);
+    params["buff"] = data_;
+    params["itemTplId"] = data_.itemTplId;
+    return params;
+}
+
 void GUIBuffCell::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
 {
+    if (sender == this && evt == Evt::WidgetClick) {
+        if (const auto& gui = World::instance().getMainGui())
+            gui->openItemInfo(itemInfoParams());
+    }
     GUICell::onWidgetAction(sender, id, evt, param);
 }

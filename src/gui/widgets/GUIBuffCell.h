@@ -25,24 +25,27 @@ public:
     // Takes another buff of the same template into this cell.
     void merge(const GUIBuffData& other);
     void updateTimer();
-    // Shows the rounds left for the fight's current round, while the buff's
-    // fighter is in a running fight.
-    void refreshRounds(int32_t currentRound);
+    // Shows the rounds left before the buff drops, by its fighter's current
+    // round, while a fight is running.
+    void refreshRounds();
+    // What a click hands to the item information popup.
+    EventParams itemInfoParams() const;
 
     const GUIBuffData& getData() const { return data_; }
-    int32_t getCount() const { return count_; }
+    // The buffs merged into the cell and the label showing it from 2 on.
+    int32_t getStackCount() const { return stackCount_; }
     int32_t getShownSeconds() const { return shownSeconds_; }
     const std::shared_ptr<GUILabel>& getTimerLabel() const { return timerLabel_; }
     const std::shared_ptr<GUILabel>& getRoundsLabel() const { return roundsLabel_; }
-    const std::shared_ptr<GUILabel>& getCountLabel() const { return countLabel_; }
+    const std::shared_ptr<GUILabel>& getStackLabel() const { return stackLabel_; }
     const std::shared_ptr<GUISprite>& getFrameSprite() const { return frameSprite_; }
 
 private:
     GUIBuffData data_;
     std::shared_ptr<GUILabel> timerLabel_;
     std::shared_ptr<GUILabel> roundsLabel_;
-    std::shared_ptr<GUILabel> countLabel_;
+    std::shared_ptr<GUILabel> stackLabel_;
     std::shared_ptr<GUISprite> frameSprite_;
     int32_t shownSeconds_ = -1;
-    int32_t count_ = 1;
+    int32_t stackCount_ = 1;
 };

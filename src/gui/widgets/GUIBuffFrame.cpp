@@ -127,13 +127,13 @@ void GUIBuffFrame::rebuild()
     }
 }
 
-void GUIBuffFrame::refreshRounds(int32_t currentRound)
+void GUIBuffFrame::refreshRounds()
 {
     if (dirty_)
         rebuild();
     for (const auto& entry : buffs_) {
         if (auto cell = findCell(entry.second.itemTplId))
-            cell->refreshRounds(currentRound);
+            cell->refreshRounds();
     }
 }
 

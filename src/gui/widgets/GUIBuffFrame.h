@@ -28,8 +28,9 @@ public:
     // Stores a new buff (only when its template has a picture) or updates the
     // stored one of that id.
     void addBuff(const GUIBuffData& data);
-    // Rebuilds when needed, then shows the rounds left for the current round.
-    void refreshRounds(int32_t currentRound);
+    // Rebuilds when needed, then shows each cell's rounds left by its
+    // fighter's current round.
+    void refreshRounds();
     void rebuild();
 
     const std::map<int32_t, GUIBuffData>& getBuffs() const { return buffs_; }

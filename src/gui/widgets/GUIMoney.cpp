@@ -7,6 +7,7 @@
 #include "core/SafeFormat.h"
 #include "data/World.h"
 #include "gui/text/GUILabel.h"
+#include "gui/widgets/GUIInputNumber.h"
 #include "gui/widgets/GUISprite.h"
 #include "player/UserVO.h"
 
@@ -66,13 +67,15 @@ GUIMoney::GUIMoney(bool large, bool editable, std::function<void()> onChange, co
     autoWidth_ = true;
     autoHeight_ = true;
     auto field = [&](const char* text, cocos2d::ccColor3B color) {
-        auto label = GUILabel::create(text, style_.font, 0, 0, false);
-        label->setColor(color);
+        // An editable number sits in an edit-field frame no narrower than
+        // its initial text.
+        auto number = GUIInputNumber::createWithText(text, style_.font, color, editable_);
+        number->fitToText = true;
         // Only an editable display takes clicks; a fixed one lets them pass
         // to what holds it (a text line, a list row).
         if (editable_)
-            label->setActionTarget(this, 0);
-        return label;
+            number->setActionTarget(this, 0);
+        return number;
     };
     auto icon = [&](int row) { return GUISprite::create(kPictures[row][large ? 1 : 0]); };
     realIcon_ = icon(0);
@@ -99,7 +102,16 @@ GUIMoney::GUIMoney(bool large, bool editable, std::function<void()> onChange, co
 
 GUIMoney::~GUIMoney() = default;
 
-void GUIMoney::setField(const std::shared_ptr<GUILabel>& field, const std::string& text) { field->setText(text); }
+void GUIMoney::setField(const std::shared_ptr<GUIInputNumber>& field, const std::string& text) { field->setText(text); }
+
+void GUIMoney::showAllCoins()
+{
+    for (const auto& field : {copper_, silver_, gold_, real_}) {
+        field->fitToText = true;
+        field->setText(field->getText());
+    }
+    updateLayout();
+}
 
 void GUIMoney::setMoney(int32_t amount, bool hideZeroCoins)
 {
@@ -186,7 +198,7 @@ void GUIMoney::compact()
     updateLayout();
 }
 
-std::shared_ptr<GUILabel> GUIMoney::fieldOf(GUIWidget* sender) const
+std::shared_ptr<GUIInputNumber> GUIMoney::fieldOf(GUIWidget* sender) const
 {
     for (const auto& field : {gold_, silver_, copper_, real_})
         if (field.get() == sender)
@@ -194,7 +206,7 @@ std::shared_ptr<GUILabel> GUIMoney::fieldOf(GUIWidget* sender) const
     return nullptr;
 }
 
-int32_t GUIMoney::maximumOf(const std::shared_ptr<GUILabel>& field) const
+int32_t GUIMoney::maximumOf(const std::shared_ptr<GUIInputNumber>& field) const
 {
     int32_t maximum = 99;
     if (field == gold_)
@@ -222,7 +234,7 @@ void GUIMoney::onWidgetAction(GUIWidget* sender, int32_t, Evt evt, WidgetParam& 
 {
     if (!editable_ || (evt != Evt::WidgetClick && evt != Evt::WidgetWheel))
         return;
-    const std::shared_ptr<GUILabel> field = fieldOf(sender);
+    const std::shared_ptr<GUIInputNumber> field = fieldOf(sender);
     if (!field)
         return;
     const int32_t maximum = maximumOf(field);

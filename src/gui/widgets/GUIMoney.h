@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class GUIInputNumber;
 class GUILabel;
 class GUISprite;
 
@@ -40,6 +41,8 @@ public:
     // Shows only the largest coin's picture; the smaller numbers follow after
     // dots.
     void compact();
+    // Fits every number to its current text again; visibility stays.
+    void showAllCoins();
 
     bool isPremiumMode() const { return premiumMode_; }
     bool isEditable() const { return editable_; }
@@ -51,10 +54,10 @@ public:
     // Added to the point where the number pad opens.
     cocos2d::CCPoint numpadOffset;
 
-    const std::shared_ptr<GUILabel>& goldField() const { return gold_; }
-    const std::shared_ptr<GUILabel>& silverField() const { return silver_; }
-    const std::shared_ptr<GUILabel>& copperField() const { return copper_; }
-    const std::shared_ptr<GUILabel>& realField() const { return real_; }
+    const std::shared_ptr<GUIInputNumber>& goldField() const { return gold_; }
+    const std::shared_ptr<GUIInputNumber>& silverField() const { return silver_; }
+    const std::shared_ptr<GUIInputNumber>& copperField() const { return copper_; }
+    const std::shared_ptr<GUIInputNumber>& realField() const { return real_; }
     const std::shared_ptr<GUISprite>& goldIcon() const { return goldIcon_; }
     const std::shared_ptr<GUISprite>& silverIcon() const { return silverIcon_; }
     const std::shared_ptr<GUISprite>& copperIcon() const { return copperIcon_; }
@@ -63,20 +66,20 @@ public:
     const std::shared_ptr<GUILabel>& copperSeparator() const { return copperSeparator_; }
 
     // The field whose pad entry is pending; null before the first click.
-    const std::shared_ptr<GUILabel>& getEditedField() const { return edited_; }
+    const std::shared_ptr<GUIInputNumber>& getEditedField() const { return edited_; }
 
 private:
-    void setField(const std::shared_ptr<GUILabel>& field, const std::string& text);
-    std::shared_ptr<GUILabel> fieldOf(GUIWidget* sender) const;
+    void setField(const std::shared_ptr<GUIInputNumber>& field, const std::string& text);
+    std::shared_ptr<GUIInputNumber> fieldOf(GUIWidget* sender) const;
     // The largest value the field takes; 0: no bound. With the limit to the
     // player's money, a player holding less than one unit gets -1: no entry.
-    int32_t maximumOf(const std::shared_ptr<GUILabel>& field) const;
+    int32_t maximumOf(const std::shared_ptr<GUIInputNumber>& field) const;
     void listenToNumpad(bool listen);
 
-    std::shared_ptr<GUILabel> copper_, silver_, gold_, real_;
+    std::shared_ptr<GUIInputNumber> copper_, silver_, gold_, real_;
     std::shared_ptr<GUISprite> copperIcon_, silverIcon_, goldIcon_, realIcon_;
     std::shared_ptr<GUILabel> silverSeparator_, copperSeparator_;
-    std::shared_ptr<GUILabel> edited_;
+    std::shared_ptr<GUIInputNumber> edited_;
     bool premiumMode_ = false;
     bool editable_ = false;
     std::function<void()> onChange_;

@@ -1,5 +1,9 @@
 #include "gui/widgets/GUIOptions.h"
 
+#include "app/GuiScale.h"
+#include "features/notifications/ActionPointer.h"
+#include "gui/widgets/GUISprite.h"
+
 #include <algorithm>
 
 std::shared_ptr<GUIOptions> GUIOptions::create()
@@ -44,6 +48,7 @@ GUIOptionItemPtr GUIOptions::addItem(const GUIOptionItemPtr& item)
     }
     if (items_.size() == 1)
         selectItem(item, false);
+    updateMarker();
     // The group is held weakly: an item kept by someone else after its group
     // is gone asks nobody.
     std::weak_ptr<GUIWidget> weakGroup = selfPtr();
@@ -72,6 +77,7 @@ void GUIOptions::removeItem(const GUIOptionItemPtr& item)
     removeWidget(item, false);
     if (item && item == selected_)
         selectItem(nullptr, false);
+    updateMarker();
 }
 
 void GUIOptions::removeAllItems()
@@ -79,6 +85,7 @@ void GUIOptions::removeAllItems()
     items_.clear();
     removeAllWidgets(false);
     selectItem(nullptr, false);
+    removeMarker();
 }
 
 void GUIOptions::selectItem(const GUIOptionItemPtr& item, bool silent)
@@ -98,5 +105,40 @@ void GUIOptions::selectItem(const GUIOptionItemPtr& item, bool silent)
     if (!silent) {
         if (GUIWidget* target = getActionTarget())
             target->addWidgetAction(selfPtr(), 1, Evt::TabChanged, WidgetParam{});
+    }
+    updateMarker();
+}
+
+void GUIOptions::setMarkedItem(const GUIOptionItemPtr& item)
+{
+    if (!item || std::find(items_.begin(), items_.end(), item) == items_.end())
+        return;
+    marked_ = item;
+    if (!marker_) {
+        marker_ = ActionPointer::create(3, 2 * guiScale);
+        marker_->setIgnoredByLayout(true);
+        marker_->getIcon()->setImage("static/data/gui/follow/mouseActionIcon.png", false);
+        marker_->animated = true;
+        addWidget(marker_, 0, 9999.0f);
+    }
+    updateMarker();
+}
+
+void GUIOptions::updateMarker()
+{
+    if (!marker_ || !marked_ || std::find(items_.begin(), items_.end(), marked_) == items_.end())
+        return;
+    const int32_t right = marked_->getLeft() + marked_->getWidth() - 1;
+    const int32_t centre = marked_->getBottom() + marked_->getHeight() / 2;
+    marker_->setPosition(right, centre - int32_t(16 * guiScale), WidgetAlign::Left | WidgetAlign::CenterY);
+    marker_->setVisible(marked_ != selected_);
+}
+
+void GUIOptions::removeMarker()
+{
+    marked_.reset();
+    if (marker_) {
+        removeWidget(marker_, false);
+        marker_.reset();
     }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class ActionPointer;
+
 // A group of mutually exclusive options in a row: at most one selected; a
 // change is reported to the action target as 327 with action id 1.
 class GUIOptions : public GUIFrame {
@@ -28,9 +30,21 @@ public:
 
     const std::vector<GUIOptionItemPtr>& getItems() const { return items_; }
 
+    // Points the animated marker at an item of the group; it shows while
+    // that item is not the selected one. An item outside the group changes
+    // nothing.
+    void setMarkedItem(const GUIOptionItemPtr& item);
+    const GUIOptionItemPtr& getMarkedItem() const { return marked_; }
+    const std::shared_ptr<ActionPointer>& getMarker() const { return marker_; }
+
     bool allowDeselect = false;
 
 protected:
+    void updateMarker();
+    void removeMarker();
+
     std::vector<GUIOptionItemPtr> items_;
     GUIOptionItemPtr selected_;
+    std::shared_ptr<ActionPointer> marker_;
+    GUIOptionItemPtr marked_;
 };

@@ -9,7 +9,7 @@
 #include "engine/Mat4.h"
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/GUIFrameButton.h"
-#include "gui/text/GUIRichTextView.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/TextStyle.h"
 #include "network/AlertRequest.h"
 #include "screens/main/MainGUI.h"
@@ -54,7 +54,7 @@ GUIWidgetPtr makeCaption(const GUIAlertButtonWithTag& entry)
     if (!red)
         style.color = getNamedColor("title");
     style.horizontalAlignment = 2;
-    auto caption = GUIRichTextView::create(0, 0);
+    auto caption = GUICustomRichTextView::create(0, 0);
     caption->setAutoWidth(true);
     caption->pushStyle(style);
     caption->setText(entry.getText());
@@ -234,7 +234,7 @@ void GUIAlert::openAlertWindow(const std::string& title, const std::string& text
         textFrame_->setPadding(pad, pad, pad, pad);
         textFrame_->setLayout(FrameLayout::Vertical, 0);
         textFrame_->setAutoHeight(true);
-        auto view = GUIRichTextView::create(textFrame_->getInnerWidth(), 0);
+        auto view = GUICustomRichTextView::create(textFrame_->getInnerWidth(), 0);
         TextStyle style = view->currentStyle();
         style.color = getNamedColor("title");
         style.horizontalAlignment = 2;

@@ -60,6 +60,8 @@ public:
     const std::list<GUIWidgetPtr>& getTouchSafeWidgets() const { return touchSafe_; }
     const std::shared_ptr<GUISprite>& getHorizontalArrow() const { return arrowH_; }
     const std::shared_ptr<GUISprite>& getVerticalArrow() const { return arrowV_; }
+    // The framed panel with the spinning gear shown under a loading bubble.
+    const GUIFramePtr& getLoadingFrame() const { return loadingFrame_; }
 
 private:
     void chooseSide();

@@ -4,6 +4,7 @@
 #include "engine/CCDirector.h"
 #include "engine/GLView.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "fight/FightModel.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
 #include "gui/windows/GUIPopup.h"
@@ -65,6 +66,7 @@ MainGUI::MainGUI()
     addWidget(rootContent_, 0, -9.0f);
     setSize(static_cast<int32_t>(width), static_cast<int32_t>(height));
     layoutRootContent();
+    FightModel::instance().addListener(Evt::FightNotification, this);
     for (Evt code : subscribedEvents())
         Model::instance()->addListener(code, this);
 }
@@ -79,6 +81,7 @@ MainGUI::~MainGUI()
         Vesku::Network::setAlertHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
     }
+    FightModel::instance().removeListener(Evt::FightNotification, this);
     for (Evt code : subscribedEvents())
         Model::instance()->removeListener(code, this);
 }
@@ -224,6 +227,8 @@ bool MainGUI::showPopup(const Gui::PopupDef& def)
     }
     return popupManager_->showPopup(def, selfPtr());
 }
+
+void MainGUI::openItemInfo(const EventParams&) {}
 
 bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
 {

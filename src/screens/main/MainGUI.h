@@ -224,7 +224,8 @@ public:
         StateFight = 5,
     };
 
-    // The Model events the frame listens to, in subscription order.
+    // The Model events the frame listens to, in subscription order (after
+    // Evt::FightNotification of the fight model's own dispatcher).
     static const std::vector<Evt>& subscribedEvents();
 
     // Makes the frame; the network's alert and loader requests reach the
@@ -308,6 +309,11 @@ public:
     // Hint popups: the manager is made on first use; false when the request
     // only closed the same open popup.
     bool showPopup(const Gui::PopupDef& def);
+
+    // Fills and opens the item information popup from a parameter map
+    // ("place", "itemTplId", "npcId", "buff", ...); nothing without the
+    // popup.
+    void openItemInfo(const EventParams& params);
     // A touch that hits no open popup, no popup target or touch-safe widget
     // and not the open alert closes every popup.
     bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;

@@ -8,6 +8,9 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
+#include "gui/widgets/GUIInputNumber.h"
+#include "gui/widgets/GUIMoney.h"
+#include "gui/widgets/GUISprite.h"
 #include "media/Audio.h"
 #include "network/Dispatcher.h"
 #include "screens/main/MainGUI.h"
@@ -79,6 +82,78 @@ TEST_F(ButtonTest, FrameButtonSizeAndLabels)
     createSmallTextButton(*small, "Ok", "Green");
     EXPECT_EQ(std::static_pointer_cast<GUILabel>(small->getChildren().at(0))->getFont(),
               "static/data/font/small_gradient.fnt");
+}
+
+TEST_F(ButtonTest, PriceButtonsRowCaptionAndPrice)
+{
+    struct Case {
+        int32_t amount;
+        bool real;
+        std::string shows; // the money's visible numbers, or the lone picture's path
+    };
+    const Case cases[] = {
+        {10203, false, "1 2 3"},
+        {10000, false, "1"},
+        {1205, true, "12.05"},
+        {0, false, "static/data/gui/icons/money/moneyGold.png"},
+        {0, true, "static/data/gui/icons/money/moneyReal.png"},
+    };
+    for (const auto& c : cases) {
+        auto button = GUIFrameButton::create();
+        button->init_construct();
+        createPriceButton(*button, "Green", "Buy", c.amount, c.real);
+        ASSERT_TRUE(button->getAttachedNode(0)) << c.amount;
+        auto row = std::dynamic_pointer_cast<GUIFrame>(button->getChildren().at(0));
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->getChildren().size(), 2u);
+        auto caption = std::dynamic_pointer_cast<GUILabel>(row->getChildren().front());
+        GUIWidgetPtr price = row->getChildren().back();
+        if (!caption) {
+            caption = std::dynamic_pointer_cast<GUILabel>(row->getChildren().back());
+            price = row->getChildren().front();
+        }
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->getText(), "Buy");
+        EXPECT_EQ(caption->getFont(), "static/data/font/small_gradient.fnt");
+        std::string shows;
+        if (auto money = std::dynamic_pointer_cast<GUIMoney>(price)) {
+            EXPECT_EQ(money->isPremiumMode(), c.real);
+            for (const auto& field : {money->realField(), money->goldField(), money->silverField(),
+                                      money->copperField()})
+                if (field->isVisible())
+                    shows += (shows.empty() ? "" : " ") + field->getText();
+        } else if (auto sprite = std::dynamic_pointer_cast<GUISprite>(price)) {
+            // The same atlas frame as the expected picture.
+            auto expected = GUISprite::create(c.shows);
+            ASSERT_TRUE(sprite->getInnerSprite() && expected->getInnerSprite());
+            const auto& got = sprite->getInnerSprite()->getTextureRect();
+            const auto& want = expected->getInnerSprite()->getTextureRect();
+            if (got.origin.x == want.origin.x && got.origin.y == want.origin.y && got.size.width == want.size.width)
+                shows = c.shows;
+        }
+        EXPECT_EQ(shows, c.shows) << c.amount;
+        EXPECT_GT(price->getLeft(), caption->getLeft() + caption->getWidth()) << c.amount;
+        EXPECT_EQ(button->getWidth(), button->getPaddingLeft() + row->getWidth() + button->getPaddingRight());
+    }
+
+    // Drawn: the coin of a gold price shows beside the caption.
+    auto button = GUIFrameButton::create();
+    button->init_construct();
+    createPriceButton(*button, "Blue", "Buy", 10000, false);
+    button->setPosition(20, 20, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(button);
+    draw();
+    std::shared_ptr<GUIMoney> money;
+    for (const auto& child : std::static_pointer_cast<GUIFrame>(button->getChildren().at(0))->getChildren())
+        if (auto m = std::dynamic_pointer_cast<GUIMoney>(child))
+            money = m;
+    ASSERT_TRUE(money);
+    const cocos2d::CCPoint coin = money->goldIcon()->convertToWorldSpace(
+        cocos2d::CCPoint(float(money->goldIcon()->getWidth() / 2), float(money->goldIcon()->getHeight() / 2)));
+    const auto pixel = readPixel(int(coin.x), int(coin.y));
+    EXPECT_GT(pixel.r, 150);
+    EXPECT_GT(pixel.g, 100);
+    EXPECT_LT(pixel.b, 120); // gold, not the blue button
 }
 
 TEST_F(ButtonTest, CjkCaptionsGetAWideButton)

@@ -14,6 +14,7 @@
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIBadge.h"
 #include "gui/widgets/GUIExp.h"
+#include "gui/widgets/GUIInputNumber.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUITimePeriod.h"
@@ -381,6 +382,11 @@ TEST_F(GUICustomRichTextViewTest, ElementsShowTheirWidgetsAndRegisterTheirLinks)
         {"{party}", "Группа/000000 во/000000 главе/000000 с/000000 Морок/000000", ""},
         {"{party Alice}", "Группа/000000 во/000000 главе/000000 с/000000 Alice/000000",
          "user nick=Alice; user nick=Alice; user nick=Alice; user nick=Alice; user nick=Alice"},
+        // Nicks are players' texts: shown as written, never as markup.
+        {"{user A(wink)<b>x}", "A(wink)<b>x/000000", "user nick=A(wink)<b>x"},
+        {"{userinfo *#ff0000y}", "*#ff0000y/" + linkColour, "userinfo nick=*#ff0000y"},
+        {"{party <b>B}", "Группа/000000 во/000000 главе/000000 с/000000 <b>B/000000",
+         "user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B"},
         {"{clan Wolves}", "", ""},
         {"{clan Wolves,3}", "Wolves/" + standart + " [clanlevel]", ""},
         {"{clan Wolves,3,1,7}", "[lazy] Wolves/" + sadar + " [clanlevel]", ""},
@@ -406,7 +412,7 @@ TEST_F(GUICustomRichTextViewTest, ElementWidgetsCarryTheirValues)
     auto money = std::dynamic_pointer_cast<GUIMoney>(firstWidget());
     ASSERT_TRUE(money);
     EXPECT_EQ(money->getMoney(), 1234567);
-    EXPECT_EQ(money->goldField()->getFont(), "static/data/font/normal_outlined.fnt");
+    EXPECT_EQ(money->goldField()->getLabel()->getFont(), "static/data/font/normal_outlined.fnt");
     view->setText("{money 100}");
     money = std::dynamic_pointer_cast<GUIMoney>(firstWidget());
     EXPECT_FALSE(money->goldField()->isVisible());

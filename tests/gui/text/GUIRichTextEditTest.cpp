@@ -1,3 +1,4 @@
+#include "app/GuiScale.h"
 #include "app/InputTranslation.h"
 #include "app/Locale.h"
 #include "app/ShellState.h"
@@ -5,10 +6,15 @@
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCTextConversion.h"
 #include "gui/core/GuiRecorder.h"
+#include "data/World.h"
+#include "features/chat/GUIChatUserBox.h"
+#include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabelWithCurssor.h"
+#include "gui/text/GUIRichChatEdit.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/text/GUIRichTextView.h"
 #include "network/Dispatcher.h"
+#include "core/EventListener.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
@@ -291,6 +297,141 @@ TEST_F(TextEditTest, MouseSelectionCopyPasteAndDelete)
     EXPECT_EQ(field->getCursor(), 6);
     paste();
     EXPECT_EQ(utf8(*field), "hello world");
+}
+
+// Counts one Model event.
+struct EventCounter : EventListener {
+    explicit EventCounter(Evt code) : code(code) { Model::instance()->addListener(code, this); }
+    ~EventCounter() override { Model::instance()->removeListener(code, this); }
+    void onEvent(Evt, EventDispatcher*, const EventParams&) override { ++count; }
+    Evt code;
+    int count = 0;
+};
+
+class ChatLineTest : public TextEditTest {
+protected:
+    GUIRichChatEditPtr makeLine(int32_t width = 600)
+    {
+        TextStyle style;
+        auto line = GUIRichChatEdit::create(style, cocos2d::CCSize(float(width), 36.0f));
+        line->setPosition(0, 0, 0x24);
+        line->setActionTarget(recorder.get(), 7);
+        gui->addWidget(line);
+        return line;
+    }
+    static std::shared_ptr<GUIChatUserBox> box(int32_t width) { return GUIChatUserBox::create("nick", width, 20); }
+};
+
+TEST_F(ChatLineTest, BackspaceOnAnEmptyLineTakesTheLastRecipient)
+{
+    auto line = makeLine();
+    auto first = box(50), second = box(70);
+    line->addUserBox(first, false);
+    line->addUserBox(second, true);
+    EXPECT_TRUE(line->isFocused()); // asked to take the keyboard
+    frame();
+    const int32_t both = line->getRecipientsWidth();
+    EXPECT_GE(both, 120);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::string text;
+        size_t boxes;
+    };
+    const Step steps[] = {
+        {"type", [&] { type("ab"); }, "ab", 2},
+        {"backspace on text keeps the boxes", [&] { backspace(); }, "a", 2},
+        {"empty the text", [&] { backspace(); }, "", 2},
+        {"backspace takes the second", [&] { backspace(); }, "", 1},
+        {"then the first", [&] { backspace(); }, "", 0},
+        {"then nothing", [&] { backspace(); }, "", 0},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(utf8(*line), s.text);
+        ASSERT_EQ(line->getUserBoxes().size(), s.boxes);
+        if (s.boxes == 1) {
+            EXPECT_EQ(line->getUserBoxes()[0], first);
+        }
+    }
+    EXPECT_EQ(line->getRecipientsWidth(), both - (70 + 2) - (50 + 2));
+    EXPECT_EQ(first->getParent(), nullptr);
+}
+
+TEST_F(ChatLineTest, BoxesThatOverflowScrollAndLeaveTheTextItsMinimum)
+{
+    const float g = guiScale;
+    auto line = makeLine(600);
+    const int32_t fullText = line->getInner()->getWidth();
+    line->addUserBox(box(60), false);
+    frame();
+    // The boxes fit: the text starts 10·g right of them and ends 10·g before the end.
+    const int32_t shown = line->getRecipientsWidth();
+    const auto& panel = line->getRecipients();
+    const int32_t pads = panel->getPaddingLeft() + panel->getPaddingRight();
+    EXPECT_EQ(line->getInner()->getLeft(), int32_t(float(pads + shown) + 10 * g));
+    EXPECT_EQ(line->getInner()->getWidth(), 600 - (pads + shown) - int32_t(20 * g));
+    EXPECT_LT(line->getInner()->getWidth(), fullText);
+
+    for (int i = 0; i < 8; ++i)
+        line->addUserBox(box(80), false);
+    frame();
+    EXPECT_EQ(line->getInner()->getWidth(), int32_t(60 * g));
+    EXPECT_EQ(panel->getWidth(), 600 - int32_t(80 * g));
+    EXPECT_EQ(line->getInner()->getLeft(), int32_t(600.0f - 80 * g + 10 * g));
+
+    line->clearUserBoxes();
+    frame();
+    EXPECT_TRUE(line->getUserBoxes().empty());
+    EXPECT_EQ(line->getRecipientsWidth(), 0);
+    EXPECT_EQ(line->getInner()->getWidth(), 600 - pads - int32_t(20 * g));
+}
+
+TEST_F(ChatLineTest, LanguageFlagButtonsAndTheChangeEvent)
+{
+    AmfMap<AmfMap<int32_t>> enums;
+    enums["langs"]["de"] = 3;
+    World::instance().setEnum(std::move(enums));
+    auto line = makeLine(600);
+    line->setLanguage(3);
+    ASSERT_EQ(line->getFlagHolder()->getChildCount(), 1);
+    const int32_t flag = line->getFlagHolder()->getWidth();
+    EXPECT_GT(flag, 0);
+    EXPECT_EQ(line->getRecipients()->getLeft(), flag);
+    line->setLanguage(9); // no such language: no flag, the room goes to the text
+    EXPECT_EQ(line->getFlagHolder()->getChildCount(), 0);
+
+    auto buttons = GUIFrame::createWithSize(90, 30);
+    line->setButtonsFrame(buttons);
+    EXPECT_EQ(buttons->getLeft() + buttons->getWidth() - 1, 600); // its right edge at the line's end
+
+    // 306 for every change typed while the line holds the keyboard.
+    EventCounter changes(Evt::ChatInputChanged);
+    type("x");
+    EXPECT_EQ(changes.count, 0); // not focused yet
+    ASSERT_TRUE(line->attachWithIME());
+    frame();
+    type("ab");
+    backspace();
+    frame();
+    EXPECT_EQ(changes.count, 3); // one per character typed or deleted
+    World::instance().setEnum({});
+}
+
+TEST_F(ChatLineTest, PasteMovesTheKeyboardToTheLine)
+{
+    auto other = makeField(200);
+    auto line = makeLine(600);
+    ASSERT_TRUE(other->attachWithIME());
+    frame();
+    setClipboardText("привет");
+    line->pasteFromClipboard();
+    EXPECT_TRUE(line->isFocused());
+    EXPECT_FALSE(other->isFocused());
+    frames(2);
+    EXPECT_EQ(utf8(*line), "привет");
+    EXPECT_EQ(utf8(*other), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/Amf.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiTestScreen.h"
@@ -234,6 +235,38 @@ TEST_F(GUIRichTextViewTest, GameTagsAndSmileysReachTheirHooks)
     view->setText("(wink) x");
     EXPECT_TRUE(view->smiles.empty());
     EXPECT_EQ(lines(), (Lines{{"(wink)", "x"}}));
+}
+
+TEST_F(GUIRichTextViewTest, EscapedTextsShowAsWritten)
+{
+    struct Case {
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"<b>bold</b> {money 5} (wink)", {{"<b>bold</b>", "{money", "5}", "(wink)"}}},
+        {"*#ff0000red", {{"*#ff0000red"}}},
+        {"<br/>a\nb", {{"<br/>a"}, {"b"}}}, // a line break of the text stays one
+        {"x\x1F{y}", {{"x{y}"}}},             // a literal mark in the input is dropped, not obeyed
+        {"{a}(b)<c>", {{"{a}(b)<c>"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        view->tags.clear();
+        view->smiles.clear();
+        view->setText(escapeMarkup(c.text), 0, true);
+        EXPECT_EQ(lines(), c.lines) << c.text;
+        EXPECT_TRUE(view->tags.empty()) << c.text;
+        EXPECT_TRUE(view->smiles.empty()) << c.text;
+        EXPECT_EQ(view->styles().size(), 1u) << c.text;
+        EXPECT_EQ(stripMarkupLiterals(escapeMarkup(c.text)), stripMarkupLiterals(c.text));
+    }
+    // Escaped pieces keep the markup around them working.
+    view->setText("<b>" + escapeMarkup("</b>{x}") + "</b> after");
+    EXPECT_EQ(lines(), (Lines{{"</b>{x}", "after"}}));
+    EXPECT_EQ(word(0, 0)->getFont(), "static/data/font/normal_bold.fnt");
+    EXPECT_EQ(word(0, 1)->getFont(), "static/data/font/normal.fnt");
+    EXPECT_TRUE(view->tags.empty());
 }
 
 TEST_F(GUIRichTextViewTest, WrappingLineBreaksAndUnchangedTexts)

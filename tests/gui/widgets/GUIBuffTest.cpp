@@ -1,6 +1,8 @@
 #include "core/Model.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
+#include "fight/FightModel.h"
+#include "fight/FightUserVO.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIBuffCell.h"
 #include "gui/widgets/GUIBuffFrame.h"
@@ -81,13 +83,15 @@ TEST_F(GUIBuffTest, RowFrameMergesByTemplateAndCountsDown)
     ASSERT_EQ(frame->getChildCount(), 2);
     auto merged = frame->findCell(7);
     ASSERT_TRUE(merged);
-    EXPECT_EQ(merged->getCount(), 2);
-    EXPECT_EQ(merged->getCountLabel()->getText(), "2");
+    EXPECT_EQ(merged->getStackCount(), 2);
+    EXPECT_EQ(merged->getStackLabel()->getText(), "2");
+    // The base cell's own count stays hidden under the stack count.
+    EXPECT_FALSE(merged->getCountLabel()->isVisible());
     ASSERT_TRUE(merged->getTimerLabel());
     EXPECT_EQ(merged->getShownSeconds(), 300);
     EXPECT_EQ(merged->getTimerLabel()->getText(), formatTimeInterval(300, true, 1));
     EXPECT_TRUE(merged->getFrameSprite());
-    EXPECT_EQ(frame->findCell(8)->getCountLabel()->getText(), "");
+    EXPECT_EQ(frame->findCell(8)->getStackLabel()->getText(), "");
 
     // Known id: a zero expiry keeps the stored one; a later one replaces it.
     auto again = buff(3, 0, 0);
@@ -106,6 +110,80 @@ TEST_F(GUIBuffTest, RowFrameMergesByTemplateAndCountsDown)
     cell->updateTimer();
     EXPECT_EQ(cell->getShownSeconds(), 59);
     EXPECT_EQ(cell->getTimerLabel()->getText(), formatTimeInterval(59, true, 1));
+}
+
+TEST_F(GUIBuffTest, RoundsLeftFollowTheFightersRound)
+{
+    FightModel& fight = FightModel::instance();
+    fight.reset();
+    auto fighter = std::make_shared<FightUserVO>();
+    fighter->id = 41;
+    fighter->round = 3;
+    fight.fighters = {fighter};
+
+    GUIBuffData a;
+    a.id = 1;
+    a.itemTplId = 7;
+    a.targetId = 41;
+    a.dropRound = 5;
+    GUIBuffData stranger = a; // on a fighter the fight does not know
+    stranger.id = 2;
+    stranger.itemTplId = 8;
+    stranger.targetId = 99;
+    auto frame = GUIBuffFrame::create(kBuffFrame, 2);
+    gui->addWidget(frame);
+    frame->addBuff(a);
+    frame->addBuff(stranger);
+
+    struct Case {
+        bool inFight, finished;
+        int32_t round;
+        std::string shown; // on the buff's own fighter
+    };
+    const Case cases[] = {
+        {true, false, 3, "2"},
+        {true, false, 5, "0"},
+        {true, false, 9, "0"},  // past its drop round: never negative
+        {false, false, 1, "0"}, // no fight running: the label keeps its text
+        {true, true, 1, "0"},   // a finished fight neither
+        {true, false, 1, "4"},
+    };
+    for (const auto& c : cases) {
+        fight.inFight = c.inFight;
+        fight.finished = c.finished;
+        fighter->round = c.round;
+        frame->refreshRounds();
+        auto cell = frame->findCell(7);
+        ASSERT_TRUE(cell && cell->getRoundsLabel());
+        EXPECT_EQ(cell->getRoundsLabel()->getText(), c.shown) << c.round;
+        EXPECT_EQ(frame->findCell(8)->getRoundsLabel()->getText(), "");
+    }
+    fight.reset();
+}
+
+TEST_F(GUIBuffTest, ClickOpensTheItemInformationWithTheBuff)
+{
+    auto frame = GUIBuffFrame::create(kBuffFrame, 2);
+    gui->addWidget(frame);
+    GUIBuffData d = buff(3, 8, 50);
+    d.injuryId = 5;
+    frame->addBuff(d);
+    frame->clientUpdate(0.0f);
+    auto cell = frame->findCell(8);
+    ASSERT_TRUE(cell);
+    const EventParams params = cell->itemInfoParams();
+    EXPECT_EQ(getAnyValue<std::string>(params, "place", ""), "buff");
+    EXPECT_EQ(getAnyValue<int32_t>(params, "npcId", -1), 0);
+    EXPECT_EQ(getAnyValue<int32_t>(params, "itemTplId", 0), 8);
+    const GUIBuffData carried = getAnyValue<GUIBuffData>(params, "buff", GUIBuffData());
+    EXPECT_EQ(carried.id, 3);
+    EXPECT_EQ(carried.injuryId, 5);
+    EXPECT_DOUBLE_EQ(carried.expireTime, d.expireTime);
+    // A click reaches the main window; other actions and other senders pass on.
+    WidgetParam none;
+    cell->onWidgetAction(cell.get(), 0, Evt::WidgetClick, none);
+    cell->onWidgetAction(frame.get(), 0, Evt::WidgetClick, none);
+    cell->onWidgetAction(cell.get(), 0, Evt::WidgetWheel, none);
 }
 
 TEST_F(GUIBuffTest, ExpiryIsAnnouncedOnceAndRemovesTheBuff)

@@ -9,6 +9,7 @@
 #include "gui/widgets/GUIDurabilityWidget.h"
 #include "gui/widgets/GUIEnchantSlot.h"
 #include "gui/widgets/GUIFilledRect.h"
+#include "gui/widgets/GUIInputNumber.h"
 #include "gui/widgets/GUICircleProgressBar.h"
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUIMoneyLabel.h"
@@ -47,7 +48,8 @@ protected:
 std::string moneyShows(const GUIMoney& m)
 {
     std::string out;
-    auto group = [&](const char* name, const std::shared_ptr<GUILabel>& field, const std::shared_ptr<GUISprite>& icon) {
+    auto group = [&](const char* name, const std::shared_ptr<GUIInputNumber>& field,
+                     const std::shared_ptr<GUISprite>& icon) {
         EXPECT_EQ(field->isVisible(), icon->isVisible()) << name;
         if (field->isVisible())
             out += std::string(out.empty() ? "" : " ") + name + field->getText();
@@ -213,6 +215,73 @@ TEST_F(IndicatorWidgetsTest, EditableMoneyAsksForThePadAndTakesItsAnswer)
     fixed->setMoney(100, false);
     fixed->onWidgetAction(fixed->silverField().get(), 0, Evt::WidgetWheel, up);
     EXPECT_EQ(fixed->silverField()->getText(), "1");
+}
+
+TEST_F(IndicatorWidgetsTest, MoneyNumbersFitTheirTextInsideEditFrames)
+{
+    auto editable = GUIMoney::create(false, true, nullptr);
+    auto fixed = GUIMoney::create(false, false, nullptr);
+    editable->setMoney(1234567, false);
+    fixed->setMoney(1234567, false);
+    for (const auto& field : {editable->goldField(), editable->silverField(), editable->copperField(),
+                              editable->realField()}) {
+        EXPECT_TRUE(field->isFramed());
+        EXPECT_TRUE(field->fitToText);
+        EXPECT_GT(field->getPadding(), 0);
+        // At least as wide as the initial text, which sits inside the frame.
+        EXPECT_EQ(field->getWidth(), std::max(field->getLabel()->getWidth(), field->getMinimumWidth()) +
+                                         field->getPadding());
+        EXPECT_GT(field->getHeight(), field->getLabel()->getHeight());
+    }
+    for (const auto& field : {fixed->goldField(), fixed->silverField(), fixed->copperField()}) {
+        EXPECT_FALSE(field->isFramed());
+        EXPECT_EQ(field->getWidth(), field->getLabel()->getWidth());
+        EXPECT_EQ(field->getHeight(), field->getLabel()->getHeight());
+    }
+    // A longer number widens its field, and the row with it.
+    const int32_t rowBefore = fixed->getWidth();
+    const int32_t goldBefore = fixed->goldField()->getWidth();
+    fixed->setMoney(2000000000, false);
+    EXPECT_GT(fixed->goldField()->getWidth(), goldBefore);
+    EXPECT_GT(fixed->getWidth(), rowBefore);
+
+    // showAllCoins fits every number again and changes no visibility.
+    fixed->setMoney(100, true);
+    for (const auto& field : {fixed->goldField(), fixed->silverField(), fixed->copperField(), fixed->realField()})
+        field->fitToText = false;
+    fixed->goldField()->setText("123456");
+    const int32_t stale = fixed->goldField()->getWidth();
+    fixed->showAllCoins();
+    EXPECT_GT(fixed->goldField()->getWidth(), stale);
+    for (const auto& field : {fixed->goldField(), fixed->silverField(), fixed->copperField(), fixed->realField()}) {
+        EXPECT_TRUE(field->fitToText);
+        EXPECT_EQ(field->getWidth(), field->getLabel()->getWidth());
+    }
+    EXPECT_EQ(moneyShows(*fixed), "s1");
+}
+
+TEST_F(IndicatorWidgetsTest, ClickOnAnEditableNumberAsksForThePad)
+{
+    auto money = GUIMoney::create(false, true, nullptr);
+    money->setPosition(100, 100, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(money);
+    money->setMoney(10203, false);
+    frames(2);
+    const auto& field = money->silverField();
+    const auto at = field->convertToWorldSpace(
+        cocos2d::CCPoint(float(field->getWidth()) / 2.0f, float(field->getHeight()) / 2.0f));
+    press(at.x, at.y);
+    release(at.x, at.y);
+    frames(3);
+    const MainGUI::NumpadRequest* request = gui->getNumpadRequest();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->maximum, 99);
+    EXPECT_EQ(request->initial, 2);
+    EXPECT_EQ(money->getEditedField(), field);
+    // The pad opens at the field's centre.
+    const cocos2d::CCPoint centre = gui->convertToNodeSpace(at);
+    EXPECT_NEAR(request->point.x, centre.x, 1.0f);
+    EXPECT_NEAR(request->point.y, centre.y, 1.0f);
 }
 
 TEST_F(IndicatorWidgetsTest, MoneyLabelFollowsThePlayer)

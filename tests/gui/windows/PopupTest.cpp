@@ -1,5 +1,9 @@
 #include "app/Locale.h"
 #include "core/Model.h"
+#include "app/GuiScale.h"
+#include "engine/CCIMEDispatcher.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
 #include "gui/windows/GUIPopup.h"
 #include "screens/main/MainGUI.h"
@@ -160,6 +164,40 @@ TEST_F(PopupTest, PointAtCentreToggleStackingAndClosing)
         if (popup->isOpen())
             popup->close();
     }
+}
+
+TEST_F(PopupTest, LoadingPanelAndTheKeyboard)
+{
+    auto field = GUIRichTextEdit::create(TextStyle(), cocos2d::CCSize(120.0f, 30.0f));
+    gui->addWidget(field);
+    ASSERT_TRUE(field->attachWithIME());
+    auto target = widgetAt(390, 290, 20, 20);
+    auto content = GUIWidget::create();
+    content->setSize(100, 50);
+    Gui::PopupDef def;
+    def.type = 7;
+    def.target = target;
+    def.content = content;
+    def.loading = true;
+    def.hideKeyboard = true;
+    ASSERT_TRUE(gui->showPopup(def));
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(cocos2d::CCIMEDispatcher::sharedDispatcher()->hasCurrentDelegate());
+    auto popup = popupOf(target);
+    ASSERT_TRUE(popup);
+    const auto& panel = popup->getLoadingFrame();
+    ASSERT_TRUE(panel);
+    const int32_t pad = int32_t(12 * guiScale);
+    EXPECT_EQ(panel->getPaddingLeft(), pad);
+    EXPECT_EQ(panel->getPaddingTop(), pad);
+    ASSERT_EQ(panel->getChildCount(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GUISimpleGear>(panel->getChildren().front()));
+    EXPECT_FALSE(panel->isHidden());
+    // Placed like the content: both start at the arrow on the chosen side.
+    EXPECT_EQ(popup->getSide(), 1);
+    EXPECT_EQ(panel->getLeft(), content->getLeft());
+    popup->close();
+    EXPECT_FALSE(popup->getLoadingFrame());
 }
 
 TEST_F(PopupTest, TouchElsewhereClosesEveryPopupOnce)

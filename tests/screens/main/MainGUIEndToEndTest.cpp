@@ -65,17 +65,7 @@ struct SessionLog : EventListener {
     std::vector<std::string> lines;
 };
 
-bool labelTreeHas(const GUIWidget& widget, const std::string& text)
-{
-    if (auto label = dynamic_cast<const GUILabel*>(&widget))
-        if (label->getText().find(text) != std::string::npos)
-            return true;
-    if (auto frame = dynamic_cast<const GUIFrame*>(&widget))
-        for (const auto& c : frame->getChildren())
-            if (c && labelTreeHas(*c, text))
-                return true;
-    return false;
-}
+using testsupport::labelTreeHas;
 
 class MainGUIEndToEnd : public testsupport::GuiTestScreen {
 protected:

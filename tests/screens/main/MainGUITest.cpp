@@ -1,5 +1,6 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
+#include "fight/FightModel.h"
 #include "core/Model.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/hud/GUINearUserPanel.h"
@@ -103,6 +104,23 @@ protected:
     bool hadCache_ = false;
     std::string oldDomain_;
 };
+
+TEST_F(MainGUITest, ListensToTheFightModelAcrossItsResets)
+{
+    FightModel& fight = FightModel::instance();
+    EXPECT_TRUE(fight.hasListener(Evt::FightNotification, gui.get()));
+    fight.inFight = true;
+    fight.reset();
+    EXPECT_FALSE(fight.inFight);
+    EXPECT_TRUE(fight.hasListener(Evt::FightNotification, gui.get()));
+    // An event without a case of its own reaches the frame harmlessly.
+    fight.dispatchEvent(Evt::FightNotification, EventParams{{"type", std::string("fightresults")}});
+    auto other = MainGUI::create();
+    EXPECT_TRUE(fight.hasListener(Evt::FightNotification, other.get()));
+    MainGUI* gone = other.get();
+    other.reset();
+    EXPECT_FALSE(fight.hasListener(Evt::FightNotification, gone));
+}
 
 TEST_F(MainGUITest, StatesBuildTheirScreensAndAnnounceThemOnTheNextFrame)
 {
