@@ -133,6 +133,7 @@ class Window;
 namespace Gui {
 namespace Message {
 class Window;
+struct MessageDef;
 class InfoWindow;
 class GUIEditTextWnd;
 } // namespace Message
@@ -453,6 +454,27 @@ public:
     // Close buttons of windows (-255) and the alert's buttons (323).
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
+    // A clicked markup link (Model event 353): opens a window or web page,
+    // addresses the chat, shows a player's menu or an achievement.
+    void onTextLink(const EventParams& params);
+    // The Escape key: closes the number pad or the window opened last, else
+    // asks whether to leave the game.
+    void onEscapeKey();
+    // The game screen's leave question ("Выход", tag -151).
+    void showExitConfirmation();
+    // The Model events that reach their windows, tiles and alerts here.
+    void routeModelEvent(Evt code, const EventParams& params);
+    // Actions whose target is this frame: clicks, holds and alert tags.
+    void onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt);
+    void onAlertTag(int32_t tag);
+
+    // Refills and opens the question window, hanging from the top edge.
+    const std::shared_ptr<Gui::Message::Window>& openMessageWindow(const Gui::Message::MessageDef& def);
+    // Whether the window name is among the open windows (events 316, 317).
+    bool isWindowOpen(const std::string& name) const;
+    // The player's page on the information site for the nick.
+    static std::string formatUserPageUrl(const std::string& infoDomain, const std::string& nick);
+
 private:
     void installNetworkHooks();
     void dropScreen();
@@ -600,4 +622,7 @@ private:
     std::optional<std::string> inGameClanSupport_;
     std::function<void(int32_t)> alertTagHandler_;
     bool ownsHooks_ = false;
+
+    // Opens the pad for the request and places it beside the point.
+    void openNumpadAt(const NumpadRequest& request);
 };

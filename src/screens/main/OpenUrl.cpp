@@ -27,23 +27,7 @@ std::string replaceEvery(std::string text, const std::string& from, const std::s
     return text;
 }
 
-std::string percentEncode(const std::string& text)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~' || c == '/';
-        if (keep) {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string percentEncode(const std::string& text) { return percentEncodeUrlValue(text, true); }
 
 // Keeps the pieces of the query with exactly one "=", each side encoded.
 std::string cleanQuery(const std::string& address)
@@ -108,4 +92,22 @@ void openUrl(const std::string& text)
 void setWebPageOpener(std::function<void(const std::string& address)> opener)
 {
     open_url_detail::opener() = std::move(opener);
+}
+
+std::string percentEncodeUrlValue(const std::string& text, bool keepSlash)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~' || (keepSlash && c == '/');
+        if (keep) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }

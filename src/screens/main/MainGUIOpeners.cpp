@@ -1,0 +1,56 @@
+// MainGUI: the question window, the number pad's placement and the screen
+// queries that feature code calls.
+
+#include "screens/main/MainGUI.h"
+
+#include "app/GuiScale.h"
+#include "gui/buttons/GUINumpad.h"
+#include "gui/windows/MessageWindow.h"
+
+#include <algorithm>
+
+const std::shared_ptr<Gui::Message::Window>& MainGUI::openMessageWindow(const Gui::Message::MessageDef& def)
+{
+    if (messageWindow_)
+        messageWindow_->openWithData(def);
+    return messageWindow_;
+}
+
+bool MainGUI::isWindowOpen(const std::string& name) const
+{
+    return std::find(openModules_.begin(), openModules_.end(), name) != openModules_.end();
+}
+
+void MainGUI::openNumpadAt(const NumpadRequest& request)
+{
+    if (!numpad_)
+        return;
+    numpad_->openRequest(request.name, request.title, request.picture, request.maximum, request.initial);
+    // The pad stays 4·s inside the screen: beside the point horizontally,
+    // 40·s below a point in the upper half, 40·s above one in the lower half.
+    const float w = static_cast<float>(numpad_->getWidth());
+    const float h = static_cast<float>(numpad_->getHeight());
+    const float screenW = static_cast<float>(getWidth());
+    const float screenH = static_cast<float>(getHeight());
+    const float margin = 4.0f * guiScale;
+    const float offset = 40.0f * guiScale;
+    float x = request.point.x;
+    if (x - w / 2 < margin)
+        x = w / 2 + margin;
+    if (x + w / 2 > screenW - margin)
+        x = (screenW - w / 2) - margin;
+    float y = 0.0f;
+    int32_t align = 0;
+    if (request.point.y > screenH / 2) {
+        y = request.point.y - offset;
+        if (y - h < margin)
+            y = h + margin;
+        align = WidgetAlign::CenterX | WidgetAlign::Top;
+    } else {
+        y = request.point.y + offset;
+        if (y + h > screenH - margin)
+            y = (screenH - h) - margin;
+        align = WidgetAlign::CenterX | WidgetAlign::Bottom;
+    }
+    numpad_->setPosition(static_cast<int32_t>(x), static_cast<int32_t>(y), align);
+}
