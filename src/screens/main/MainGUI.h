@@ -474,6 +474,9 @@ public:
     bool isWindowOpen(const std::string& name) const;
     // The player's page on the information site for the nick.
     static std::string formatUserPageUrl(const std::string& infoDomain, const std::string& nick);
+    // Opens the assault dialog for the parameters (none: an empty map) and
+    // asks the server for the player's assaults; the dialog keeps the seq.
+    void openAssaultWindow(const EventParams* params, std::function<void()> onResult);
 
 private:
     void installNetworkHooks();

@@ -4,8 +4,12 @@
 #include "screens/main/MainGUI.h"
 
 #include "app/GuiScale.h"
+#include "core/Amf.h"
+#include "core/Model.h"
+#include "fight/GUIAttackUserDialog.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/windows/MessageWindow.h"
+#include "network/VeskuServer.h"
 
 #include <algorithm>
 
@@ -53,4 +57,22 @@ void MainGUI::openNumpadAt(const NumpadRequest& request)
         align = WidgetAlign::CenterX | WidgetAlign::Bottom;
     }
     numpad_->setPosition(static_cast<int32_t>(x), static_cast<int32_t>(y), align);
+}
+
+void MainGUI::openAssaultWindow(const EventParams* params, std::function<void()> onResult)
+{
+    if (!attackUserDialog_)
+        return;
+    EventParams context;
+    if (params)
+        context = *params;
+    else
+        context.max_load_factor(1.0f);
+    attackUserDialog_->setRequest(std::move(onResult), std::move(context));
+    Model::instance()->addListener(Evt::AssaultReply, attackUserDialog_.get());
+    Model::instance()->addListener(Evt::AreaChanged, attackUserDialog_.get());
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "assault";
+    attackUserDialog_->setPendingRequest(VeskuServer::instance().sendServerCommand(command, false));
+    bringChildToFront(attackUserDialog_);
 }

@@ -12,6 +12,7 @@
 #include "features/chatusers/GUIUserInfoExt.h"
 #include "features/items/GUIChest.h"
 #include "features/quests/GUITaskWindow.h"
+#include "fight/GUIAttackUserDialog.h"
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/text/GUILabel.h"
@@ -470,6 +471,32 @@ TEST_F(MainGUIRoutingTest, MessageWindowHangsFromTheTopWithItsCallbacks)
     EXPECT_EQ(window->getY(), 800);
     EXPECT_EQ(window->getAlign(), WidgetAlign::CenterX | WidgetAlign::Top);
     EXPECT_EQ(window->getDef().noText, def.noText);
+}
+
+TEST_F(MainGUIRoutingTest, AssaultWindowKeepsTheSeqOfItsLastRequest)
+{
+    auto dialog = gui->getAttackUserDialog();
+    ASSERT_TRUE(dialog);
+    int results = 0;
+    const EventParams params{{"nick", std::string("Vasya")}};
+    gui->openAssaultWindow(&params, [&results] { ++results; });
+    gui->openAssaultWindow(nullptr, [&results] { results += 10; });
+    ASSERT_EQ(commands(), (std::vector<std::string>{"assault", "assault"}));
+    EXPECT_EQ(dialog->getPendingRequest(), client->sent[1]["seq"].toInt());
+    EXPECT_NE(client->sent[0]["seq"].toInt(), client->sent[1]["seq"].toInt());
+    EXPECT_TRUE(dialog->getContext().empty());
+    dialog->getResultCallback()();
+    EXPECT_EQ(results, 10);
+    int replies = 0;
+    for (const auto& sub : dialog->subscriptions())
+        replies += sub.first == Evt::AssaultReply;
+    EXPECT_EQ(replies, 1);
+
+    // A refused send leaves nothing pending.
+    VeskuServer::instance().gameClient.reset();
+    gui->openAssaultWindow(&params, {});
+    EXPECT_EQ(dialog->getPendingRequest(), 0);
+    EXPECT_EQ(getAnyValue<std::string>(dialog->getContext(), "nick", std::string()), "Vasya");
 }
 
 } // namespace
