@@ -247,5 +247,7 @@ bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
             Model::instance()->queueEvent(Evt::OpenWindow, params);
         }
     }
+    if (acceptsScreenTouch(touches))
+        closeOnTouchBegan(touchToGL(**touches.begin()));
     return GUIFrame::onTouchBegan(touches);
 }

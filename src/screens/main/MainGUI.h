@@ -318,6 +318,8 @@ public:
     // A touch that hits no open popup, no popup target or touch-safe widget
     // and not the open alert closes every popup.
     bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;
+    // Closes the loot popup, panels and small windows the touch ended outside.
+    bool onTouchEnded(const cocos2d::CCTouchSet& touches) override;
 
     // Every widget of the build order in row order (empty ones included).
     std::vector<GUIWidgetPtr> gameScreenWidgets() const;
@@ -628,4 +630,7 @@ private:
 
     // Opens the pad for the request and places it beside the point.
     void openNumpadAt(const NumpadRequest& request);
+    bool acceptsScreenTouch(const cocos2d::CCTouchSet& touches) const;
+    // The miner window and the buffs list close when a touch begins outside.
+    void closeOnTouchBegan(const cocos2d::CCPoint& point);
 };

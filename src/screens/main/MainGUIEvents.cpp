@@ -15,6 +15,7 @@
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
 #include "features/items/GUIItemInfo.h"
+#include "features/misc/DailyBonusWindow.h"
 #include "features/notifications/ShipInviteGoneFrame.h"
 #include "features/professions/GUIProcessResults.h"
 #include "features/quests/GUITaskWindow.h"
@@ -88,6 +89,12 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
     case 156:
         if (!getAnyValue<bool>(params, "items", false))
             openModuleWithData("npcDialog", EventParams());
+        return;
+    case 164:
+        addDeferredAction(0.5f, [this] {
+            if (dailyBonusWindow_)
+                dailyBonusWindow_->open();
+        });
         return;
     case 169:
         if (collectionReadyWindow_ && getAnyValue<int32_t>(params, "collectionId", 0) != 0)

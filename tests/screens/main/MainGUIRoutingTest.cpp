@@ -12,6 +12,9 @@
 #include "features/chatusers/GUIUserInfoExt.h"
 #include "features/items/GUIChest.h"
 #include "features/quests/GUITaskWindow.h"
+#include "features/hud/GUIBuffsList.h"
+#include "features/items/GUILootPopup.h"
+#include "features/misc/DailyBonusWindow.h"
 #include "fight/GUIAttackUserDialog.h"
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/GUINumpad.h"
@@ -497,6 +500,53 @@ TEST_F(MainGUIRoutingTest, AssaultWindowKeepsTheSeqOfItsLastRequest)
     gui->openAssaultWindow(&params, {});
     EXPECT_EQ(dialog->getPendingRequest(), 0);
     EXPECT_EQ(getAnyValue<std::string>(dialog->getContext(), "nick", std::string()), "Vasya");
+}
+
+TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
+{
+    auto buffs = gui->getBuffsList();
+    auto loot = gui->getLootPopup();
+    ASSERT_TRUE(buffs && loot);
+    struct Case {
+        const char* what;
+        std::shared_ptr<GUIFrame> widget;
+        bool inside;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"buffs list, inside", buffs, true, true},
+        {"buffs list, outside", buffs, false, false},
+        {"loot popup, inside", loot, true, true},
+        {"loot popup, outside", loot, false, false},
+    };
+    for (const Case& c : cases) {
+        c.widget->open();
+        settle(1);
+        ASSERT_TRUE(c.widget->isOpen()) << c.what;
+        const float cx = c.widget->getLeft() + c.widget->getWidth() / 2.0f;
+        const float cy = c.widget->getBottom() + c.widget->getHeight() / 2.0f;
+        // Outside: the screen corner farthest from the widget's centre.
+        const float x = c.inside ? cx : (cx < 500 ? 998.0f : 2.0f);
+        const float y = c.inside ? cy : (cy < 400 ? 798.0f : 2.0f);
+        press(x, y);
+        release(x, y);
+        settle(1);
+        EXPECT_EQ(c.widget->isOpen(), c.staysOpen) << c.what;
+        c.widget->close();
+        settle(1);
+    }
+}
+
+TEST_F(MainGUIRoutingTest, DailyBonusOpensHalfASecondLater)
+{
+    auto bonus = gui->getDailyBonusWindow();
+    ASSERT_TRUE(bonus);
+    bonus->close();
+    send(static_cast<Evt>(164), {});
+    frame(0.25f);
+    EXPECT_FALSE(bonus->isOpen());
+    frame(0.3f);
+    EXPECT_TRUE(bonus->isOpen());
 }
 
 } // namespace
