@@ -12,13 +12,12 @@
 #include "features/chatusers/GUIUserCompare.h"
 #include "features/chatusers/GUIUserInfoExt.h"
 #include "features/collections/GUICollectionReadyWindow.h"
+#include "features/hud/GUIItemCell.h"
 #include "features/items/GUIChest.h"
-#include "features/items/GUIEnchants.h"
-#include "features/items/GUIItemInfo.h"
 #include "features/misc/DailyBonusWindow.h"
 #include "features/notifications/ShipInviteGoneFrame.h"
-#include "features/professions/GUIProcessResults.h"
 #include "features/quests/GUITaskWindow.h"
+#include "features/tooltips/GUIAltManager.h"
 #include "fight/GUIFightResults.h"
 #include "fight/GUIFightWidgets.h"
 #include "gui/text/GUIRichTextView.h"
@@ -97,8 +96,10 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         });
         return;
     case 169:
-        if (collectionReadyWindow_ && getAnyValue<int32_t>(params, "collectionId", 0) != 0)
+        if (collectionReadyWindow_) {
+            collectionReadyWindow_->setCollectionId(getAnyValue<int32_t>(params, "collectionId", 0));
             collectionReadyWindow_->open();
+        }
         return;
     case 216: {
         const bool status = getAnyValue<bool>(params, "status", false);
@@ -166,6 +167,8 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
     case 388:
         if (chest_) {
             chest_->close();
+            chest_->setHouseId(getAnyValue<int32_t>(params, "houseId", 0));
+            chest_->setNeedsReload(true);
             chest_->open();
         }
         return;
@@ -177,10 +180,24 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
 
 void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
 {
-    (void)sender;
+    if (evt == Evt::WidgetHold && id == -17) {
+        if (auto* cell = dynamic_cast<GUIItemCell*>(sender)) {
+            EventParams info;
+            info["place"] = cell->getPlace();
+            info["itemTplId"] = cell->getItemTplId();
+            openItemInfo(info);
+        }
+        return;
+    }
     if (evt != Evt::WidgetClick)
         return;
     switch (id) {
+    case -119:
+        if (tooltipManager_ && sender) {
+            bringChildToFront(tooltipManager_);
+            tooltipManager_->showAlt(sender, EventParams());
+        }
+        return;
     case -201:
         openModuleWithData("quickBuyEffect", EventParams());
         return;

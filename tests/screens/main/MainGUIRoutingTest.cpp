@@ -10,6 +10,7 @@
 #include "data/World.h"
 #include "features/chatusers/GUIUserCompare.h"
 #include "features/chatusers/GUIUserInfoExt.h"
+#include "features/collections/GUICollectionReadyWindow.h"
 #include "features/items/GUIChest.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/hud/GUIBuffsList.h"
@@ -255,6 +256,11 @@ TEST_F(MainGUIRoutingTest, EventsReachTheirWindowsAndOpeners)
     ASSERT_TRUE(gui->getChest());
     send(static_cast<Evt>(388), {{"houseId", 5}});
     EXPECT_TRUE(gui->getChest()->isOpen());
+    EXPECT_EQ(gui->getChest()->getHouseId(), 5);
+    EXPECT_TRUE(gui->getChest()->needsReload());
+    send(Evt::CollectionExchanged, {{"collectionId", 12}});
+    EXPECT_TRUE(gui->getCollectionReadyWindow()->isOpen());
+    EXPECT_EQ(gui->getCollectionReadyWindow()->getCollectionId(), 12);
 
     // The end of a fight takes the screen back to the location.
     gui->setState(MainGUI::StateFight);
