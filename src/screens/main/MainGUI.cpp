@@ -186,9 +186,11 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam
     if (evt == Evt::AlertButton) {
         if (alertTagHandler_)
             alertTagHandler_(id);
-        onAlertTag(id);
+        // The answered alert closes before the tag acts: an action may open
+        // the alert again with its own message.
         if (alert_ && alert_->closesOnButton())
             alert_->close();
+        onAlertTag(id);
         return;
     }
     onMainWidgetAction(sender, id, evt);

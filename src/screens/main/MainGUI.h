@@ -633,4 +633,7 @@ private:
     bool acceptsScreenTouch(const cocos2d::CCTouchSet& touches) const;
     // The miner window and the buffs list close when a touch begins outside.
     void closeOnTouchBegan(const cocos2d::CCPoint& point);
+    // Alert tag -122: the enchant window's selected meta comes off when the
+    // player has the money for it.
+    void removeSelectedMeta();
 };

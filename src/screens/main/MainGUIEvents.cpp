@@ -7,6 +7,8 @@
 #include "app/ShellState.h"
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "data/ItemTpl.h"
+#include "data/Settings.h"
 #include "data/ShipInviteData.h"
 #include "data/World.h"
 #include "features/chatusers/GUIUserCompare.h"
@@ -14,6 +16,7 @@
 #include "features/collections/GUICollectionReadyWindow.h"
 #include "features/hud/GUIItemCell.h"
 #include "features/items/GUIChest.h"
+#include "features/items/GUIEnchants.h"
 #include "features/misc/DailyBonusWindow.h"
 #include "features/notifications/ShipInviteGoneFrame.h"
 #include "features/quests/GUITaskWindow.h"
@@ -27,11 +30,26 @@
 #include "network/CommandLineValues.h"
 #include "network/ConnectionKeeper.h"
 #include "network/VeskuServer.h"
+#include "player/UserVO.h"
 #include "screens/main/OpenUrl.h"
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace maingui_events_detail {
+
+// The money that removing the meta of the template costs: the integer part
+// of the refund rate times the template's price, bounded to 64 bits.
+int64_t metaRemovalCost(double refundRate, int32_t price)
+{
+    const double cost = std::trunc(refundRate * static_cast<double>(price));
+    if (!(cost > 0.0))
+        return 0;
+    if (cost >= 9.0e18)
+        return INT64_MAX;
+    return static_cast<int64_t>(cost);
+}
 
 // The frame loop ends at its next turn and the normal shutdown runs.
 void requestQuit() { ShellState::running = false; }
@@ -234,6 +252,9 @@ void MainGUI::onAlertTag(int32_t tag)
         else
             ConnectionKeeper::returnToLogin();
         return;
+    case -122:
+        removeSelectedMeta();
+        return;
     case -66:
         if (fightWidgets_)
             setState(StateLocation);
@@ -255,4 +276,30 @@ void MainGUI::onAlertTag(int32_t tag)
     default:
         return;
     }
+}
+
+void MainGUI::removeSelectedMeta()
+{
+    if (!enchants_ || !enchants_->isOpen() || enchants_->getSelectedItemId().empty())
+        return;
+    World& world = World::instance();
+    const auto& templates = world.getItemTpls();
+    const auto found = templates.find(enchants_->getSelectedMetaTplId());
+    if (found == templates.end())
+        return;
+    const int64_t cost =
+        maingui_events_detail::metaRemovalCost(world.getSettings().removeEnchantRefundRate(), found->second.price());
+    if (static_cast<int64_t>(world.getUser().getMoney()) < cost) {
+        showAlert(localizeText("Удаление меты"),
+                  localizeText("Недостаточно денег для удаления меты. Воспользуйтесь банком для пополнения своего "
+                               "счета."),
+                  {}, false, false, {});
+        return;
+    }
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "removeEnchant";
+    command["itemId"] = enchants_->getSelectedItemId();
+    command["row"] = core::Amf(enchants_->getSelectedRow());
+    command["enchantSlot"] = found->second.enchantSlot();
+    VeskuServer::instance().sendServerCommand(command, false);
 }

@@ -6,12 +6,15 @@
 #include "core/Model.h"
 #include "data/Achievement.h"
 #include "data/AchievementsSubGroup.h"
+#include "data/ItemTpl.h"
 #include "data/Settings.h"
+#include "player/UserVO.h"
 #include "data/World.h"
 #include "features/chatusers/GUIUserCompare.h"
 #include "features/chatusers/GUIUserInfoExt.h"
 #include "features/collections/GUICollectionReadyWindow.h"
 #include "features/items/GUIChest.h"
+#include "features/items/GUIEnchants.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/hud/GUIBuffsList.h"
 #include "features/items/GUILootPopup.h"
@@ -77,6 +80,7 @@ Settings makeSettings()
     record["offlineDelay"] = core::Amf(45);
     record["fightResultURI"] = "https://logs.example/fight.php?id=%s";
     record["eventResultURI"] = "https://logs.example/event/%s";
+    record["removeEnchantRefundRate"] = core::Amf(1.5);
     return Settings::fromAmf(record);
 }
 
@@ -553,6 +557,50 @@ TEST_F(MainGUIRoutingTest, DailyBonusOpensHalfASecondLater)
     EXPECT_FALSE(bonus->isOpen());
     frame(0.3f);
     EXPECT_TRUE(bonus->isOpen());
+}
+
+TEST_F(MainGUIRoutingTest, RemovingAMetaCostsTheRefundOfItsPriceAndSendsItsSlot)
+{
+    AmfLongMap<ItemTpl> templates;
+    core::Amf meta = core::Amf::makeArray();
+    meta["id"] = core::Amf(50);
+    meta["price"] = core::Amf(101);
+    meta["enchantSlot"] = "rune";
+    templates.emplace(50, ItemTpl::fromAmf(meta));
+    World::instance().setItemTpls(std::move(templates));
+    UserVO& user = World::instance().getUser();
+    auto enchants = gui->getEnchants();
+    ASSERT_TRUE(enchants);
+    gui->initAlertWindow();
+
+    // Closed window, no selection, or an unknown meta: nothing.
+    enchants->select("it1", 2, 50);
+    alertTag(-122);
+    enchants->open();
+    enchants->select("", 2, 50);
+    alertTag(-122);
+    enchants->select("it1", 2, 51);
+    alertTag(-122);
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_FALSE(alertOpen());
+
+    // 1.5 x 101 = 151.5: 151 is the cost.
+    enchants->select("it1", 2, 50);
+    user.money = 150;
+    alertTag(-122);
+    EXPECT_TRUE(client->sent.empty());
+    ASSERT_TRUE(alertOpen());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "УДАЛЕНИЕ МЕТЫ");
+    gui->getAlert()->close();
+    user.money = 151;
+    alertTag(-122);
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0]["cmd"].str(), "removeEnchant");
+    EXPECT_EQ(client->sent[0]["itemId"].str(), "it1");
+    EXPECT_EQ(client->sent[0]["row"].toInt(), 2);
+    EXPECT_EQ(client->sent[0]["enchantSlot"].str(), "rune");
+    World::instance().setItemTpls({});
+    World::instance().deleteUser();
 }
 
 } // namespace
