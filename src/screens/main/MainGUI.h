@@ -195,7 +195,10 @@ class Window;
 namespace Gui {
 namespace Notification {
 class ItemsFrame;
+namespace Item {
+class Frame;
 }
+} // namespace Notification
 struct PopupDef;
 } // namespace Gui
 
@@ -637,3 +640,7 @@ private:
     // player has the money for it.
     void removeSelectedMeta();
 };
+
+// Adds the tile to the notification column, when there is one.
+void addNotificationTile(const std::shared_ptr<Gui::Notification::ItemsFrame>& column,
+                         const std::shared_ptr<Gui::Notification::Item::Frame>& tile);

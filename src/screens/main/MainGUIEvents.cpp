@@ -25,7 +25,6 @@
 #include "fight/GUIFightWidgets.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
-#include "gui/windows/NotificationItems.h"
 #include "network/CommandBuilders.h"
 #include "network/CommandLineValues.h"
 #include "network/ConnectionKeeper.h"
@@ -152,13 +151,13 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
             return;
         const std::string* expired = findAnyValue<std::string>(params, "inviteExpiredShipId");
         const std::string* declined = findAnyValue<std::string>(params, "inviteDeclinedNick");
-        if (!notifications_ || (!expired && !declined))
+        if (!notifications_)
             return;
         if (expired)
-            notifications_->addItem(
-                makeShipInviteGoneNotification(getAnyValue<std::string>(params, "title", std::string()), 0));
-        else
-            notifications_->addItem(makeShipInviteGoneNotification(*declined, 1));
+            addNotificationTile(notifications_, makeShipInviteGoneNotification(
+                                                     getAnyValue<std::string>(params, "title", std::string()), 0));
+        else if (declined)
+            addNotificationTile(notifications_, makeShipInviteGoneNotification(*declined, 1));
         return;
     }
     case 250: {

@@ -9,6 +9,7 @@
 #include "fight/GUIAttackUserDialog.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/windows/MessageWindow.h"
+#include "gui/windows/NotificationItems.h"
 #include "network/VeskuServer.h"
 
 #include <algorithm>
@@ -75,4 +76,11 @@ void MainGUI::openAssaultWindow(const EventParams* params, std::function<void()>
     command["cmd"] = "assault";
     attackUserDialog_->setPendingRequest(VeskuServer::instance().sendServerCommand(command, false));
     bringChildToFront(attackUserDialog_);
+}
+
+void addNotificationTile(const std::shared_ptr<Gui::Notification::ItemsFrame>& column,
+                         const std::shared_ptr<Gui::Notification::Item::Frame>& tile)
+{
+    if (column && tile)
+        column->addItem(tile);
 }

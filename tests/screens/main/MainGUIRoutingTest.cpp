@@ -15,6 +15,7 @@
 #include "features/collections/GUICollectionReadyWindow.h"
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
+#include "features/notifications/ShipInviteGoneFrame.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/hud/GUIBuffsList.h"
 #include "features/items/GUILootPopup.h"
@@ -287,6 +288,10 @@ TEST_F(MainGUIRoutingTest, EndedShipInvitationsLeaveATile)
     EXPECT_TRUE(testsupport::labelTreeHas(*tiles[before], "Приглашение на корабль \"Бриг <b>\" больше не актуально."));
     EXPECT_TRUE(testsupport::labelTreeHas(*tiles[before + 1], "Petya не придет"));
     EXPECT_TRUE(testsupport::labelTreeHas(*tiles[before + 1], "Игрок отклонил ваше приглашение на корабль"));
+    // Without a column a tile goes nowhere.
+    addNotificationTile(nullptr, makeShipInviteGoneNotification("x", 1));
+    addNotificationTile(column, makeShipInviteGoneNotification("x", 1));
+    EXPECT_EQ(column->getChildren().size(), before + 3);
 }
 
 TEST_F(MainGUIRoutingTest, AlertTagsSendTheirCommandsAndLeaveThroughTheQuitRequest)
