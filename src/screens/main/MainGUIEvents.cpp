@@ -212,7 +212,7 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
     case -119:
         if (tooltipManager_ && sender) {
             bringChildToFront(tooltipManager_);
-            tooltipManager_->showAlt(sender, EventParams());
+            tooltipManager_->showAlt(sender, sender->getTooltipData());
         }
         return;
     case -201:

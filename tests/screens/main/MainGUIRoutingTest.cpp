@@ -18,6 +18,7 @@
 #include "features/notifications/ShipInviteGoneFrame.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/hud/GUIBuffsList.h"
+#include "features/tooltips/GUIAltManager.h"
 #include "features/items/GUILootPopup.h"
 #include "features/misc/DailyBonusWindow.h"
 #include "fight/GUIAttackUserDialog.h"
@@ -606,6 +607,26 @@ TEST_F(MainGUIRoutingTest, RemovingAMetaCostsTheRefundOfItsPriceAndSendsItsSlot)
     EXPECT_EQ(client->sent[0]["enchantSlot"].str(), "rune");
     World::instance().setItemTpls({});
     World::instance().deleteUser();
+}
+
+TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
+{
+    Heard heard({Evt::OpenModule});
+    auto button = GUIFrame::create();
+    button->init_construct();
+    button->setSize(20, 20);
+    gui->addWidget(button, 0, 0.0f);
+    button->tooltipData()["text"] = std::string("подсказка");
+    WidgetParam param;
+    gui->onWidgetAction(button.get(), -119, Evt::WidgetClick, param);
+    ASSERT_TRUE(gui->getTooltipManager());
+    EXPECT_NE(gui->getTooltipManager()->currentId(), 0);
+    EXPECT_EQ(getAnyValue<std::string>(gui->getTooltipManager()->currentData(), "text", std::string()), "подсказка");
+    gui->onWidgetAction(button.get(), -201, Evt::WidgetClick, param);
+    gui->onWidgetAction(button.get(), -63, Evt::WidgetClick, param);
+    gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
+    settle(1);
+    EXPECT_EQ(heard.modules(Evt::OpenModule), (std::vector<std::string>{"quickBuyEffect", "bank"}));
 }
 
 } // namespace
