@@ -6,6 +6,7 @@
 #include "app/Locale.h"
 #include "core/Model.h"
 #include "data/World.h"
+#include "gui/windows/GUIPopup.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
@@ -103,5 +104,45 @@ void BM_FrameWithBusyOverlay(benchmark::State& state)
     World::instance().setMainGui(nullptr);
 }
 BENCHMARK(BM_FrameWithBusyOverlay)->Unit(benchmark::kMicrosecond);
+
+// A hint bubble shown and closed again by the same request (one cycle per
+// iteration); the popup manager and the Model must not keep anything.
+void BM_ShowPopupAndClose(benchmark::State& state)
+{
+    if (!mainGuiContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    auto gui = gameScreen();
+    auto target = GUIFrame::create();
+    target->init_construct();
+    target->setSize(40, 40);
+    target->setPosition(500, 400, 3);
+    gui->addWidget(target, 0, 0.0f);
+    auto content = GUIFrame::create();
+    content->init_construct();
+    content->setSize(120, 60);
+    Gui::PopupDef def;
+    def.type = 17;
+    def.content = content;
+    def.target = target;
+    def.preferredSides = {2, 1};
+    gui->showPopup(def);
+    gui->showPopup(def);
+    Model::instance()->dispatchQueuedEvents();
+    const int32_t popups = gui->getPopupManager() ? gui->getPopupManager()->getChildCount() : 0;
+    const size_t listeners = Model::instance()->listenerCount();
+    for (auto _ : state) {
+        gui->showPopup(def);
+        gui->showPopup(def);
+        Model::instance()->dispatchQueuedEvents();
+    }
+    if (gui->getPopupManager()->getChildCount() != popups ||
+        Model::instance()->listenerCount() != listeners)
+        state.SkipWithError("popups or listeners grew");
+    state.SetItemsProcessed(state.iterations());
+    World::instance().setMainGui(nullptr);
+}
+BENCHMARK(BM_ShowPopupAndClose)->Unit(benchmark::kMicrosecond);
 
 } // namespace

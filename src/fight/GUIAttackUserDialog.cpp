@@ -53,3 +53,9 @@ GUIAttackUserDialog::GUIAttackUserDialog() : GUIWindow2("attackUserDialog", 1, 0
     setAutoHeight(true);
     setAutoWidth(true);
 }
+
+void GUIAttackUserDialog::setRequest(std::function<void()> onResult, EventParams context)
+{
+    onResult_ = std::move(onResult);
+    context_ = std::move(context);
+}

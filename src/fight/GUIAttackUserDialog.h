@@ -22,6 +22,14 @@ public:
     const std::array<GUIFramePtr, 3>& getRows() const { return rows_; }
     const GUIFramePtr& getColumn() const { return column_; }
 
+    // The request of the open dialog: who hears the result, the opener's
+    // parameters and the seq of the "assault" command awaited (0: none).
+    void setRequest(std::function<void()> onResult, EventParams context);
+    void setPendingRequest(int32_t seq) { pendingRequest_ = seq < 0 ? 0 : seq; }
+    int32_t getPendingRequest() const { return pendingRequest_; }
+    const EventParams& getContext() const { return context_; }
+    const std::function<void()>& getResultCallback() const { return onResult_; }
+
 private:
     int32_t targetKind_ = 0;
     std::unordered_map<int32_t, GUIWidgetPtr> optionsById_;
@@ -32,4 +40,7 @@ private:
     GUIWidgetPtr attackButton_;
     std::map<int32_t, GUIWidgetPtr> optionButtons_;
     std::function<void()> onAttack_;
+    std::function<void()> onResult_;
+    EventParams context_;
+    int32_t pendingRequest_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/Logger.h"
 #include "core/Amf.h"
 #include "core/Model.h"
+#include "data/World.h"
 #include "gui/text/MarkupEscape.h"
 #include "network/AlertRequest.h"
 #include "network/Dispatcher.h"
@@ -38,6 +39,12 @@ std::function<void()>& resetSessionAction()
 void ConnectionKeeper::setReturnToLogin(std::function<void()> action)
 {
     connectionkeeper_detail::resetSessionAction() = std::move(action);
+}
+
+void ConnectionKeeper::returnToLogin()
+{
+    if (auto& action = connectionkeeper_detail::resetSessionAction())
+        action();
 }
 
 ConnectionKeeper::ConnectionKeeper()
@@ -177,6 +184,7 @@ void ConnectionKeeper::showNetworkError(const std::error_condition& condition)
 
 void ConnectionKeeper::showReconnect(const std::string& text)
 {
+    hideKeyboard();
     VeskuServer::instance().reset(1);
     Vesku::Network::AlertRequest alert;
     alert.title = localizeText("Информация");
@@ -185,14 +193,10 @@ void ConnectionKeeper::showReconnect(const std::string& text)
     Vesku::Network::AlertRequest::Button restore;
     restore.text = localizeText("Восстановить");
     restore.style = "Green";
+    // The main window's alert action -66 leaves a fight screen first, then
+    // asks the keeper for the log-in again.
     restore.tag = -66;
-    // The main window's alert action -66 leaves a fight screen first; until
-    // it exists the button asks for the log-in again directly.
     std::weak_ptr<ConnectionKeeper*> weak = self_;
-    restore.action = [weak]() {
-        if (auto keeper = weak.lock())
-            (*keeper)->relogin();
-    };
     alert.buttons.push_back(restore);
     alert.onClose = [weak, text]() {
         if (weak.expired())

@@ -33,6 +33,8 @@ public:
     // The return to the log-in screen (the world's session tear-down), run
     // by the dialogs' leave buttons; the world installs it.
     static void setReturnToLogin(std::function<void()> action);
+    // Runs the installed return to the log-in screen, when there is one.
+    static void returnToLogin();
 
     uint32_t state = Idle;
     std::optional<std::string> m_oldConfigVersionOptional;

@@ -30,7 +30,9 @@ TEST(ConnectionKeeperAlerts, ActionsOfAReplacedKeeperReachNothing)
 
     keeper.reset();
     reconnect.onClose();
-    reconnect.buttons.at(0).action();
+    // "Восстановить" carries only its tag: the main window acts on it.
+    EXPECT_EQ(reconnect.buttons.at(0).tag, -66);
+    EXPECT_FALSE(reconnect.buttons.at(0).action);
     confirm.buttons.at(1).action();
     Vesku::Thread::Dispatcher::instance().runPending();
     EXPECT_EQ(alerts.size(), 3u);

@@ -503,8 +503,10 @@ TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)
     EXPECT_EQ(dialog.buttons[0].tag, -66);
     EXPECT_TRUE(dialog.keep);
     EXPECT_TRUE(vs.entryRecord.isUndefined()) << "the dialog resets the session";
-    // "Восстановить": log in again with the stored data and enter anew.
-    dialog.buttons[0].action();
+    // "Восстановить" carries only its tag: the main window's action -66 asks
+    // the keeper to log in again with the stored data and enter anew.
+    EXPECT_FALSE(dialog.buttons[0].action);
+    keeper.relogin();
     EXPECT_EQ(keeper.state, ConnectionKeeper::LoggingInAgain);
     EXPECT_EQ(r.loader.back(), "Авторизация");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return r.enterReplies == 2; }));

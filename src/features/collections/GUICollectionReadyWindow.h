@@ -11,6 +11,11 @@ public:
 
     GUICollectionReadyWindow();
 
+    // The completed collection the window announces.
+    int32_t getCollectionId() const { return collectionId_; }
+    void setCollectionId(int32_t id) { collectionId_ = id; }
+
 private:
     GUIWidgetPtr content_;
+    int32_t collectionId_ = 0;
 };

@@ -12,7 +12,16 @@ public:
 
     GUIChest();
 
+    // The house whose chest the window shows; reloaded on the next opening
+    // when marked.
+    int32_t getHouseId() const { return houseId_; }
+    void setHouseId(int32_t id) { houseId_ = id; }
+    bool needsReload() const { return needsReload_; }
+    void setNeedsReload(bool reload) { needsReload_ = reload; }
+
 private:
     GUIWidgetPtr sheet_;
     GUIWidgetPtr bag_;
+    int32_t houseId_ = 0;
+    bool needsReload_ = false;
 };

@@ -12,3 +12,10 @@ GUIEnchants::GUIEnchants() : GUIWindow2("enchants", 2, 0)
     setLayout(FrameLayout::Horizontal, 0);
     setHelpButtonVisible(true);
 }
+
+void GUIEnchants::select(const std::string& itemId, int32_t row, int32_t metaTplId)
+{
+    selectedItemId_ = itemId;
+    selectedRow_ = row;
+    selectedMetaTplId_ = metaTplId;
+}

@@ -12,6 +12,10 @@ public:
 
     GUITaskWindow();
 
+    // The task the window shows (0: none).
+    int32_t getTaskId() const { return taskId_; }
+    void setTaskId(int32_t id) { taskId_ = id; }
+
 private:
     GUIWidgetPtr list_;
     GUIWidgetPtr details_;

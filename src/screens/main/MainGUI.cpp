@@ -143,13 +143,16 @@ void MainGUI::setTooltipManager(std::shared_ptr<GUIAltManager> manager)
 void MainGUI::showNumpad(const std::string& name, const std::string& title, const std::string& picture,
                          int32_t initial, int32_t maximum, const cocos2d::CCPoint& point)
 {
-    if (hasNumpadRequest_) {
+    // An open pad tells its previous owner itself, in order with the
+    // answers it has queued.
+    if (hasNumpadRequest_ && !numpad_) {
         EventParams closed;
         closed["name"] = numpadRequest_.name;
         Model::instance()->dispatchEvent(Evt::NumpadClosed, closed);
     }
     numpadRequest_ = NumpadRequest{name, title, picture, initial, std::min(maximum, 1000000), point};
     hasNumpadRequest_ = true;
+    openNumpadAt(numpadRequest_);
 }
 
 void MainGUI::initAlertWindow()
@@ -184,15 +187,20 @@ void MainGUI::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam
     if (evt == Evt::AlertButton) {
         if (alertTagHandler_)
             alertTagHandler_(id);
+        // The answered alert closes before the tag acts: an action may open
+        // the alert again with its own message.
         if (alert_ && alert_->closesOnButton())
             alert_->close();
+        onAlertTag(id);
         return;
     }
+    onMainWidgetAction(sender, id, evt);
     GUIFrame::onWidgetAction(sender, id, evt, param);
 }
 
 void MainGUI::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
 {
+    routeModelEvent(code, params);
     if (code == Evt::WindowOpened || code == Evt::WindowClosed || code == Evt::CloseModule) {
         const std::string module = getAnyValue<std::string>(params, "module", std::string());
         if (code == Evt::WindowOpened) {
@@ -250,5 +258,7 @@ bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
             Model::instance()->queueEvent(Evt::OpenWindow, params);
         }
     }
+    if (acceptsScreenTouch(touches))
+        closeOnTouchBegan(touchToGL(**touches.begin()));
     return GUIFrame::onTouchBegan(touches);
 }

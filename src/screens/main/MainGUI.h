@@ -195,7 +195,10 @@ class Window;
 namespace Gui {
 namespace Notification {
 class ItemsFrame;
+namespace Item {
+class Frame;
 }
+} // namespace Notification
 struct PopupDef;
 } // namespace Gui
 
@@ -318,6 +321,8 @@ public:
     // A touch that hits no open popup, no popup target or touch-safe widget
     // and not the open alert closes every popup.
     bool onTouchBegan(const cocos2d::CCTouchSet& touches) override;
+    // Closes the loot popup, panels and small windows the touch ended outside.
+    bool onTouchEnded(const cocos2d::CCTouchSet& touches) override;
 
     // Every widget of the build order in row order (empty ones included).
     std::vector<GUIWidgetPtr> gameScreenWidgets() const;
@@ -489,6 +494,28 @@ public:
     // Close buttons of windows (-255) and the alert's buttons (323).
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
+    // A clicked markup link (Model event 353): opens a window or web page,
+    // addresses the chat, shows a player's menu or an achievement.
+    void onTextLink(const EventParams& params);
+    // The Escape key: closes the number pad or the window opened last, else
+    // asks whether to leave the game.
+    void onEscapeKey();
+    // The game screen's leave question ("Выход", tag -151).
+    void showExitConfirmation();
+    // The Model events that reach their windows, tiles and alerts here.
+    void routeModelEvent(Evt code, const EventParams& params);
+    // Actions whose target is this frame: clicks, holds and alert tags.
+    void onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt);
+    void onAlertTag(int32_t tag);
+
+    // Whether the window name is among the open windows (events 316, 317).
+    bool isWindowOpen(const std::string& name) const;
+    // The player's page on the information site for the nick.
+    static std::string formatUserPageUrl(const std::string& infoDomain, const std::string& nick);
+    // Opens the assault dialog for the parameters (none: an empty map) and
+    // asks the server for the player's assaults; the dialog keeps the seq.
+    void openAssaultWindow(const EventParams* params, std::function<void()> onResult);
+
 private:
     void installNetworkHooks();
     void dropScreen();
@@ -636,6 +663,15 @@ private:
     std::optional<std::string> inGameClanSupport_;
     std::function<void(int32_t)> alertTagHandler_;
     bool ownsHooks_ = false;
+
+    // Opens the pad for the request and places it beside the point.
+    void openNumpadAt(const NumpadRequest& request);
+    bool acceptsScreenTouch(const cocos2d::CCTouchSet& touches) const;
+    // The miner window and the buffs list close when a touch begins outside.
+    void closeOnTouchBegan(const cocos2d::CCPoint& point);
+    // Alert tag -122: the enchant window's selected meta comes off when the
+    // player has the money for it.
+    void removeSelectedMeta();
 };
 
 // The typed parameter reads of the window openers: a missing key or a value
@@ -643,3 +679,6 @@ private:
 std::string getParamString(const EventParams& params, const std::string& key, std::string def);
 std::function<void(const std::string&)> getParamStringCallback(const EventParams& params, const std::string& key,
                                                                std::function<void(const std::string&)> def);
+// Adds the tile to the notification column, when there is one.
+void addNotificationTile(const std::shared_ptr<Gui::Notification::ItemsFrame>& column,
+                         const std::shared_ptr<Gui::Notification::Item::Frame>& tile);

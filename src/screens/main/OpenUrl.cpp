@@ -134,3 +134,21 @@ void setWebPageOpener(std::function<void(const std::string& address)> opener)
 {
     open_url_detail::opener() = std::move(opener);
 }
+
+std::string percentEncodeUrlValue(const std::string& text, bool keepSlash)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~' || (keepSlash && c == '/');
+        if (keep) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}

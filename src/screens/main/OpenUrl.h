@@ -18,3 +18,7 @@ std::string webPageAddress(const std::string& address);
 // Where openUrl sends the finished address (the platform's browser launch
 // unless replaced; an empty function restores it).
 void setWebPageOpener(std::function<void(const std::string& address)> opener);
+
+// Every byte but the unreserved ones (and "/" when kept) as %XX: a value
+// that cannot change the address it is put into.
+std::string percentEncodeUrlValue(const std::string& text, bool keepSlash = false);

@@ -1,0 +1,304 @@
+// MainGUI's switchboard: the Model events, widget actions and alert tags
+// that concern the game screen as a whole, handed to their windows.
+
+#include "screens/main/MainGUI.h"
+
+#include "app/Locale.h"
+#include "app/ShellState.h"
+#include "core/Amf.h"
+#include "core/Model.h"
+#include "data/ItemTpl.h"
+#include "data/Settings.h"
+#include "data/ShipInviteData.h"
+#include "data/World.h"
+#include "features/chatusers/GUIUserCompare.h"
+#include "features/chatusers/GUIUserInfoExt.h"
+#include "features/collections/GUICollectionReadyWindow.h"
+#include "features/hud/GUIItemCell.h"
+#include "features/items/GUIChest.h"
+#include "features/items/GUIEnchants.h"
+#include "features/misc/DailyBonusWindow.h"
+#include "features/notifications/ShipInviteGoneFrame.h"
+#include "features/quests/GUITaskWindow.h"
+#include "features/tooltips/GUIAltManager.h"
+#include "fight/GUIFightResults.h"
+#include "fight/GUIFightWidgets.h"
+#include "gui/text/GUIRichTextView.h"
+#include "gui/windows/GUIAlert.h"
+#include "network/CommandBuilders.h"
+#include "network/CommandLineValues.h"
+#include "network/ConnectionKeeper.h"
+#include "network/VeskuServer.h"
+#include "player/UserVO.h"
+#include "screens/main/OpenUrl.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace maingui_events_detail {
+
+// The money that removing the meta of the template costs: the integer part
+// of the refund rate times the template's price, bounded to 64 bits.
+int64_t metaRemovalCost(double refundRate, int32_t price)
+{
+    const double cost = std::trunc(refundRate * static_cast<double>(price));
+    if (!(cost > 0.0))
+        return 0;
+    if (cost >= 9.0e18)
+        return INT64_MAX;
+    return static_cast<int64_t>(cost);
+}
+
+// The frame loop ends at its next turn and the normal shutdown runs.
+void requestQuit() { ShellState::running = false; }
+
+} // namespace maingui_events_detail
+
+namespace maingui_events_detail {
+
+// The first widget of the name below the root, depth first, shown or not.
+GUIWidget* findWidgetNamed(GUIWidget& root, const std::string& name)
+{
+    auto* frame = dynamic_cast<GUIFrame*>(&root);
+    if (!frame)
+        return nullptr;
+    for (const auto& child : frame->getChildren()) {
+        if (!child)
+            continue;
+        if (child->getName() == name)
+            return child.get();
+        if (GUIWidget* found = findWidgetNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace maingui_events_detail
+
+std::string MainGUI::formatUserPageUrl(const std::string& infoDomain, const std::string& nick)
+{
+    std::string domain = infoDomain;
+    if (domain.find("http://") == std::string::npos && domain.find("https://") == std::string::npos)
+        domain = "https://" + domain;
+    return domain + "game/user.php?nick=" + percentEncodeUrlValue(nick);
+}
+
+void MainGUI::routeModelEvent(Evt code, const EventParams& params)
+{
+    switch (static_cast<int32_t>(code)) {
+    case 1:
+        if (getAnyValue<std::string>(params, "evt", std::string()) == "lost_mouse_focus")
+            cancelTouch(false);
+        return;
+    case 4:
+        onEscapeKey();
+        return;
+    case 15:
+        ConnectionKeeper::returnToLogin();
+        return;
+    case 91:
+    case 366:
+        if (fightWidgets_)
+            setState(StateLocation);
+        return;
+    case 156:
+        if (!getAnyValue<bool>(params, "items", false))
+            openModuleWithData("npcDialog", EventParams());
+        return;
+    case 164:
+        addDeferredAction(0.5f, [this] {
+            if (dailyBonusWindow_)
+                dailyBonusWindow_->open();
+        });
+        return;
+    case 169:
+        if (collectionReadyWindow_) {
+            collectionReadyWindow_->setCollectionId(getAnyValue<int32_t>(params, "collectionId", 0));
+            collectionReadyWindow_->open();
+        }
+        return;
+    case 216: {
+        const bool status = getAnyValue<bool>(params, "status", false);
+        const bool compare = getAnyValue<bool>(params, "compare", false);
+        const std::string nick = getAnyValue<std::string>(params, "nick", std::string());
+        auto reopen = [](const auto& window) {
+            if (!window)
+                return;
+            window->close();
+            window->open();
+        };
+        auto shut = [](const auto& window) {
+            if (window)
+                window->close();
+        };
+        if (status && compare) {
+            shut(userInfoExt_);
+            reopen(userCompare_);
+        } else if (status) {
+            shut(userCompare_);
+            reopen(userInfoExt_);
+        } else {
+            shut(userInfoExt_);
+            shut(userCompare_);
+            if (!nick.empty())
+                openUrl(formatUserPageUrl(currentInfoDomain(), nick));
+        }
+        return;
+    }
+    case 242: {
+        if (findAnyValue<ShipInviteData>(params, "inviteData"))
+            return;
+        const std::string* expired = findAnyValue<std::string>(params, "inviteExpiredShipId");
+        const std::string* declined = findAnyValue<std::string>(params, "inviteDeclinedNick");
+        if (!notifications_)
+            return;
+        if (expired)
+            addNotificationTile(notifications_, makeShipInviteGoneNotification(
+                                                     getAnyValue<std::string>(params, "title", std::string()), 0));
+        else if (declined)
+            addNotificationTile(notifications_, makeShipInviteGoneNotification(*declined, 1));
+        return;
+    }
+    case 250: {
+        const std::string module = getAnyValue<std::string>(params, "module", std::string());
+        const std::string line = getAnyValue<std::string>(params, "line", std::string());
+        if (module.empty()) {
+            setTutorialId(line);
+            return;
+        }
+        if (GUIWidget* widget = maingui_events_detail::findWidgetNamed(*this, module))
+            widget->setTutorialId(line);
+        return;
+    }
+    case 274: {
+        const std::string error = getAnyValue<std::string>(params, "error", std::string());
+        if (error == "Request error" || error == "Undefined error message")
+            return;
+        showAlert(localizeText("Информация"), error, {}, false, false, {});
+        return;
+    }
+    case 353:
+        onTextLink(params);
+        return;
+    case 388:
+        if (chest_) {
+            chest_->close();
+            chest_->setHouseId(getAnyValue<int32_t>(params, "houseId", 0));
+            chest_->setNeedsReload(true);
+            chest_->open();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+
+void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
+{
+    if (evt == Evt::WidgetHold && id == -17) {
+        if (auto* cell = dynamic_cast<GUIItemCell*>(sender)) {
+            EventParams info;
+            info["place"] = cell->getPlace();
+            info["itemTplId"] = cell->getItemTplId();
+            openItemInfo(info);
+        }
+        return;
+    }
+    if (evt != Evt::WidgetClick)
+        return;
+    switch (id) {
+    case -119:
+        if (tooltipManager_ && sender) {
+            bringChildToFront(tooltipManager_);
+            tooltipManager_->showAlt(sender, sender->getTooltipData());
+        }
+        return;
+    case -201:
+        openModuleWithData("quickBuyEffect", EventParams());
+        return;
+    case -63:
+        openModuleWithData("bank", EventParams());
+        return;
+    default:
+        return;
+    }
+}
+
+void MainGUI::onAlertTag(int32_t tag)
+{
+    switch (tag) {
+    case -220:
+        sendUndress("dragon");
+        return;
+    case -219:
+        sendUndress("dragonform");
+        return;
+    case -203:
+        sendUndress("slots");
+        return;
+    case -202:
+        maingui_events_detail::requestQuit();
+        return;
+    case -159:
+        if (fightResults_)
+            fightResults_->close();
+        return;
+    case -151:
+        if (!commandLineGameDomain.empty() && !commandLineUser.empty())
+            maingui_events_detail::requestQuit();
+        else
+            ConnectionKeeper::returnToLogin();
+        return;
+    case -122:
+        removeSelectedMeta();
+        return;
+    case -66:
+        if (fightWidgets_)
+            setState(StateLocation);
+        if (ConnectionKeeper* keeper = World::instance().connectionKeeper())
+            keeper->relogin();
+        return;
+    case -63:
+        openModuleWithData("bank", EventParams());
+        return;
+    case -56:
+        if (taskWindow_) {
+            core::Amf command = core::Amf::makeArray();
+            command["cmd"] = "cancelTask";
+            command["taskId"] = core::Amf(taskWindow_->getTaskId());
+            VeskuServer::instance().sendServerCommand(command, false);
+            closeModule("taskWindow");
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void MainGUI::removeSelectedMeta()
+{
+    if (!enchants_ || !enchants_->isOpen() || enchants_->getSelectedItemId().empty())
+        return;
+    World& world = World::instance();
+    const auto& templates = world.getItemTpls();
+    const auto found = templates.find(enchants_->getSelectedMetaTplId());
+    if (found == templates.end())
+        return;
+    const int64_t cost =
+        maingui_events_detail::metaRemovalCost(world.getSettings().removeEnchantRefundRate(), found->second.price());
+    if (static_cast<int64_t>(world.getUser().getMoney()) < cost) {
+        showAlert(localizeText("Удаление меты"),
+                  localizeText("Недостаточно денег для удаления меты. Воспользуйтесь банком для пополнения своего "
+                               "счета."),
+                  {}, false, false, {});
+        return;
+    }
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "removeEnchant";
+    command["itemId"] = enchants_->getSelectedItemId();
+    command["row"] = core::Amf(enchants_->getSelectedRow());
+    command["enchantSlot"] = found->second.enchantSlot();
+    VeskuServer::instance().sendServerCommand(command, false);
+}

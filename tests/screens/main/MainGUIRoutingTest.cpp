@@ -1,0 +1,632 @@
+#include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "app/ShellState.h"
+#include "core/Amf.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
+#include "data/Achievement.h"
+#include "data/AchievementsSubGroup.h"
+#include "data/ItemTpl.h"
+#include "data/Settings.h"
+#include "player/UserVO.h"
+#include "data/World.h"
+#include "features/chatusers/GUIUserCompare.h"
+#include "features/chatusers/GUIUserInfoExt.h"
+#include "features/collections/GUICollectionReadyWindow.h"
+#include "features/items/GUIChest.h"
+#include "features/items/GUIEnchants.h"
+#include "features/notifications/ShipInviteGoneFrame.h"
+#include "features/quests/GUITaskWindow.h"
+#include "features/hud/GUIBuffsList.h"
+#include "features/tooltips/GUIAltManager.h"
+#include "features/items/GUILootPopup.h"
+#include "features/misc/DailyBonusWindow.h"
+#include "fight/GUIAttackUserDialog.h"
+#include "fight/GUIFightResults.h"
+#include "gui/buttons/GUINumpad.h"
+#include "gui/text/GUILabel.h"
+#include "gui/windows/GUIAlert.h"
+#include "gui/windows/MessageWindow.h"
+#include "gui/windows/NotificationItems.h"
+#include "network/CommandLineValues.h"
+#include "network/ConnectionKeeper.h"
+#include "network/CrossShard.h"
+#include "network/Dispatcher.h"
+#include "network/VeskuServer.h"
+#include "screens/main/MainGUI.h"
+#include "screens/main/OpenUrl.h"
+#include "support/GuiBundleAtlas.h"
+#include "support/GuiTestScreen.h"
+#include "support/RecordingGameClient.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the Model events of the codes it listens to, with their params.
+struct Heard : EventListener {
+    explicit Heard(std::vector<Evt> codes) : codes_(std::move(codes))
+    {
+        for (Evt c : codes_)
+            Model::instance()->addListener(c, this);
+    }
+    ~Heard() override
+    {
+        for (Evt c : codes_)
+            Model::instance()->removeListener(c, this);
+    }
+    void onEvent(Evt code, EventDispatcher*, const EventParams& p) override { seen.push_back({code, p}); }
+    std::vector<std::string> modules(Evt code) const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : seen)
+            if (e.first == code)
+                out.push_back(getAnyValue<std::string>(e.second, "module", std::string()));
+        return out;
+    }
+    std::vector<std::pair<Evt, EventParams>> seen;
+
+private:
+    std::vector<Evt> codes_;
+};
+
+Settings makeSettings()
+{
+    core::Amf record = core::Amf::makeArray();
+    record["globalStoreNpc"] = core::Amf(3);
+    record["offlineDelay"] = core::Amf(45);
+    record["fightResultURI"] = "https://logs.example/fight.php?id=%s";
+    record["eventResultURI"] = "https://logs.example/event/%s";
+    record["removeEnchantRefundRate"] = core::Amf(1.5);
+    return Settings::fromAmf(record);
+}
+
+class MainGUIRoutingTest : public testsupport::GuiTestScreen {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_CACHE_HOME");
+        oldCache_ = old ? old : "";
+        hadCache_ = old != nullptr;
+        setLanguageArgument("ru");
+        oldDomain_ = commandLineGameDomain;
+        oldUser_ = commandLineUser;
+        commandLineGameDomain = "127.0.0.1";
+        commandLineUser.clear();
+        CrossShard::instance().reset();
+        GuiTestScreen::SetUp();
+        setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
+        testsupport::loadGuiBundleAtlas();
+        World::instance().setMainGui(nullptr);
+        root->removeChild(gui);
+        gui = MainGUI::create();
+        gui->setSize(1000, 800);
+        root->addChild(gui, 0.0f);
+        World::instance().setMainGui(gui);
+        VeskuServer::destroyInstance();
+        client = std::make_shared<testsupport::RecordingGameClient>();
+        core::Amf entry = core::Amf::makeArray();
+        entry["host"] = "h";
+        entry["info_domain"] = "info.example/";
+        VeskuServer::instance().entryRecord = entry;
+        VeskuServer::instance().gameClient = client;
+        VeskuServer::instance().serverTime = 1000.0;
+        World::instance().setSettings(makeSettings());
+        setWebPageOpener([this](const std::string& a) { pages.push_back(a); });
+        ConnectionKeeper::setReturnToLogin([this] { ++returnsToLogin; });
+        ShellState::running = true;
+        gui->setState(MainGUI::StateLoading);
+        gui->setState(MainGUI::StateLocation);
+        settle();
+    }
+    void TearDown() override
+    {
+        ConnectionKeeper::setReturnToLogin(nullptr);
+        setWebPageOpener(nullptr);
+        ShellState::running = false;
+        World::instance().setSettings(Settings());
+        World::instance().setAchievements({});
+        World::instance().setAchievementsSubGroups({});
+        GuiTestScreen::TearDown();
+        VeskuServer::destroyInstance();
+        commandLineGameDomain = oldDomain_;
+        commandLineUser = oldUser_;
+        CrossShard::instance().reset();
+        setLanguageArgument("");
+        if (hadCache_)
+            setenv("XDG_CACHE_HOME", oldCache_.c_str(), 1);
+        else
+            unsetenv("XDG_CACHE_HOME");
+    }
+    void settle(int count = 3)
+    {
+        for (int i = 0; i < count; ++i) {
+            frame();
+            Vesku::Thread::Dispatcher::instance().runPending();
+            Model::instance()->dispatchQueuedEvents();
+        }
+    }
+    void send(Evt code, const EventParams& p) { Model::instance()->dispatchEvent(code, p); }
+    void alertTag(int32_t tag)
+    {
+        WidgetParam param;
+        gui->onWidgetAction(gui->getAlert().get(), tag, Evt::AlertButton, param);
+    }
+    bool alertOpen() const { return gui->getAlert() && gui->getAlert()->isOpen(); }
+    std::vector<std::string> commands() const
+    {
+        std::vector<std::string> out;
+        for (const auto& m : client->sent)
+            out.push_back(m["cmd"].str());
+        return out;
+    }
+
+    std::shared_ptr<testsupport::RecordingGameClient> client;
+    std::vector<std::string> pages;
+    int returnsToLogin = 0;
+    testsupport::TempDir cache_;
+    std::string oldCache_;
+    bool hadCache_ = false;
+    std::string oldDomain_;
+    std::string oldUser_;
+};
+
+TEST_F(MainGUIRoutingTest, ServerErrorsShowAsGivenExceptTheGenericOnes)
+{
+    struct Case {
+        EventParams params;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{{"error", std::string("Request error")}}, false},
+        {{{"error", std::string("Undefined error message")}}, false},
+        {{{"error", std::string("Мало денег (5 <b>)")}}, true},
+        {{{"error", 42}}, true}, // mistyped: the neutral empty text, no throw
+    };
+    for (const Case& c : cases) {
+        if (gui->getAlert())
+            gui->getAlert()->close();
+        send(static_cast<Evt>(274), c.params);
+        EXPECT_EQ(alertOpen(), c.shown);
+    }
+    send(static_cast<Evt>(274), {{"error", std::string("Мало денег")}});
+    ASSERT_TRUE(alertOpen());
+    settle(1);
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ИНФОРМАЦИЯ");
+    EXPECT_TRUE(testsupport::labelTreeHas(*gui->getAlert(), "денег"));
+}
+
+TEST_F(MainGUIRoutingTest, PublicDataAnswersOpenTheInformationOrComparisonOrThePage)
+{
+    auto info = gui->getUserInfoExt();
+    auto compare = gui->getUserCompare();
+    ASSERT_TRUE(info && compare);
+    struct Case {
+        EventParams params;
+        bool infoOpen;
+        bool compareOpen;
+        size_t pages;
+    };
+    const Case cases[] = {
+        {{{"status", true}, {"compare", true}}, false, true, 0},
+        {{{"status", true}}, true, false, 0},
+        {{{"status", false}, {"nick", std::string()}}, false, false, 0},
+        {{{"status", std::string("yes")}, {"nick", std::string("Vasya")}}, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        pages.clear();
+        send(static_cast<Evt>(216), c.params);
+        EXPECT_EQ(info->isOpen(), c.infoOpen);
+        EXPECT_EQ(compare->isOpen(), c.compareOpen);
+        ASSERT_EQ(pages.size(), c.pages);
+    }
+    EXPECT_EQ(pages[0], "https://info.example/game/user.php?nick=Vasya");
+}
+
+TEST_F(MainGUIRoutingTest, UserPageAddressesEncodeTheNick)
+{
+    struct Case {
+        const char* domain;
+        const char* nick;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"info.example/", "Vasya", "https://info.example/game/user.php?nick=Vasya"},
+        {"http://info.example/", "a b&c=d", "http://info.example/game/user.php?nick=a%20b%26c%3Dd"},
+        {"https://x/", "Вася", "https://x/game/user.php?nick=%D0%92%D0%B0%D1%81%D1%8F"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainGUI::formatUserPageUrl(c.domain, c.nick), c.address) << c.nick;
+}
+
+TEST_F(MainGUIRoutingTest, EventsReachTheirWindowsAndOpeners)
+{
+    Heard heard({Evt::OpenModule});
+    send(static_cast<Evt>(156), {{"items", false}});
+    send(static_cast<Evt>(156), {{"items", true}, {"npcId", 4}});
+    settle(1);
+    EXPECT_EQ(heard.modules(Evt::OpenModule), std::vector<std::string>{"npcDialog"});
+
+    // A tutorial line goes to the named widget, shown or not, or to the screen.
+    send(static_cast<Evt>(250), {{"module", std::string("taskWindow")}, {"line", std::string("t1")}});
+    EXPECT_EQ(gui->getTaskWindow()->getTutorialId(), "t1");
+    send(static_cast<Evt>(250), {{"module", std::string()}, {"line", std::string("t2")}});
+    EXPECT_EQ(gui->getTutorialId(), "t2");
+    send(static_cast<Evt>(250), {{"module", std::string("nothing")}, {"line", std::string("t3")}});
+
+    ASSERT_TRUE(gui->getChest());
+    send(static_cast<Evt>(388), {{"houseId", 5}});
+    EXPECT_TRUE(gui->getChest()->isOpen());
+    EXPECT_EQ(gui->getChest()->getHouseId(), 5);
+    EXPECT_TRUE(gui->getChest()->needsReload());
+    send(Evt::CollectionExchanged, {{"collectionId", 12}});
+    EXPECT_TRUE(gui->getCollectionReadyWindow()->isOpen());
+    EXPECT_EQ(gui->getCollectionReadyWindow()->getCollectionId(), 12);
+
+    // The end of a fight takes the screen back to the location.
+    gui->setState(MainGUI::StateFight);
+    send(Evt::FightFinished, {});
+    EXPECT_EQ(gui->getState(), MainGUI::StateLocation);
+}
+
+TEST_F(MainGUIRoutingTest, EndedShipInvitationsLeaveATile)
+{
+    auto column = gui->getNotifications();
+    ASSERT_TRUE(column);
+    const size_t before = column->getChildren().size();
+    send(Evt::ShipInvite, {});
+    send(Evt::ShipInvite, {{"inviteExpiredShipId", 5}}); // mistyped: not there
+    EXPECT_EQ(column->getChildren().size(), before);
+    send(Evt::ShipInvite, {{"inviteExpiredShipId", std::string("s1")}, {"title", std::string("Бриг <b>")}});
+    send(Evt::ShipInvite, {{"inviteDeclinedNick", std::string("Petya")}});
+    const auto& tiles = column->getChildren();
+    ASSERT_EQ(tiles.size(), before + 2);
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[before], "Приглашение на корабль \"Бриг <b>\" больше не актуально."));
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[before + 1], "Petya не придет"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[before + 1], "Игрок отклонил ваше приглашение на корабль"));
+    // Without a column a tile goes nowhere.
+    addNotificationTile(nullptr, makeShipInviteGoneNotification("x", 1));
+    addNotificationTile(column, makeShipInviteGoneNotification("x", 1));
+    EXPECT_EQ(column->getChildren().size(), before + 3);
+}
+
+TEST_F(MainGUIRoutingTest, AlertTagsSendTheirCommandsAndLeaveThroughTheQuitRequest)
+{
+    gui->initAlertWindow();
+    alertTag(-220);
+    alertTag(-219);
+    alertTag(-203);
+    ASSERT_EQ(client->sent.size(), 3u);
+    EXPECT_EQ(client->sent[0]["place"].str(), "dragon");
+    EXPECT_EQ(client->sent[1]["place"].str(), "dragonform");
+    EXPECT_EQ(client->sent[2]["place"].str(), "slots");
+
+    Heard heard({Evt::CloseModule, Evt::OpenModule});
+    gui->getTaskWindow()->setTaskId(77);
+    alertTag(-56);
+    ASSERT_EQ(client->sent.size(), 4u);
+    EXPECT_EQ(client->sent[3]["cmd"].str(), "cancelTask");
+    EXPECT_EQ(client->sent[3]["taskId"].toInt(), 77);
+    alertTag(-63);
+    settle(1);
+    EXPECT_EQ(heard.modules(Evt::CloseModule), std::vector<std::string>{"taskWindow"});
+    EXPECT_EQ(heard.modules(Evt::OpenModule), std::vector<std::string>{"bank"});
+
+    // Guest registration: back to the log-in screen, or the end for a fixed account.
+    alertTag(-151);
+    EXPECT_EQ(returnsToLogin, 1);
+    EXPECT_TRUE(ShellState::running);
+    commandLineUser = "player";
+    alertTag(-151);
+    EXPECT_EQ(returnsToLogin, 1);
+    EXPECT_FALSE(ShellState::running);
+    ShellState::running = true;
+    alertTag(-202);
+    EXPECT_FALSE(ShellState::running);
+
+    // "Восстановить" leaves the fight screen first.
+    gui->setState(MainGUI::StateFight);
+    alertTag(-66);
+    EXPECT_EQ(gui->getState(), MainGUI::StateLocation);
+}
+
+TEST_F(MainGUIRoutingTest, LinksOpenWindowsPagesAndAchievements)
+{
+    AmfLongMap<Achievement> achievements;
+    core::Amf a = core::Amf::makeArray();
+    a["id"] = core::Amf(9);
+    a["subGroupId"] = core::Amf(4);
+    achievements.emplace(9, Achievement::fromAmf(a));
+    World::instance().setAchievements(std::move(achievements));
+    AmfLongMap<AchievementsSubGroup> subgroups;
+    core::Amf g = core::Amf::makeArray();
+    g["id"] = core::Amf(4);
+    g["groupId"] = core::Amf(2);
+    subgroups.emplace(4, AchievementsSubGroup::fromAmf(g));
+    World::instance().setAchievementsSubGroups(std::move(subgroups));
+
+    Heard heard({Evt::OpenModule, Evt::OpenAchievements});
+    auto link = [this](EventParams p) { send(Evt::TextLinkClicked, p); };
+    link({{"tplId", std::string("queueTpls")}, {"elementId", 3}}); // no tag
+    link({{"tag", std::string("obj")}, {"tplId", std::string("areas")}, {"elementId", 3}});
+    link({{"tag", std::string("obj")}, {"tplId", std::string("queueTpls")}, {"elementId", 3}});
+    link({{"tag", std::string("bank")}});
+    link({{"tag", std::string("achievement")}, {"achievId", 9}});
+    link({{"tag", std::string("achievement")}, {"achievId", 10}});
+    link({{"tag", std::string("fight")}, {"fightId", std::string("7&x=1")}});
+    link({{"tag", std::string("event")}, {"url", std::string("e/../1")}});
+    link({{"tag", std::string("userinfo")}, {"nick", std::string("Vasya")}});
+    link({{"tag", std::string("userinfo")}});
+    link({{"tag", std::string("unknown")}});
+    settle(1);
+    const std::vector<std::string> opened = {"battles", "bank", "achievements", "achievements"};
+    EXPECT_EQ(heard.modules(Evt::OpenModule), opened);
+    int32_t battleId = 0, groupId = -1, subgroupId = -1, achievementId = -1;
+    int selections = 0;
+    for (const auto& e : heard.seen) {
+        if (e.first == Evt::OpenModule && getAnyValue<std::string>(e.second, "module", "") == "battles")
+            battleId = getAnyValue<int32_t>(e.second, "id", 0);
+        if (e.first == Evt::OpenAchievements) {
+            ++selections;
+            groupId = getAnyValue<int32_t>(e.second, "groupId", -1);
+            subgroupId = getAnyValue<int32_t>(e.second, "subgroupId", -1);
+            achievementId = getAnyValue<int32_t>(e.second, "achievementId", -1);
+        }
+    }
+    EXPECT_EQ(battleId, 3);
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(groupId, 2);
+    EXPECT_EQ(subgroupId, 4);
+    EXPECT_EQ(achievementId, 9);
+    // The clicked values cannot add query members or leave the path.
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].rfind("https://logs.example/fight.php?id=7%", 0), 0u) << pages[0];
+    EXPECT_EQ(pages[0].find_first_of("&="), pages[0].find("id=") + 2) << pages[0];
+    EXPECT_EQ(pages[1], "https://logs.example/event/e%2F..%2F1");
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0]["cmd"].str(), "getUserFullPubData");
+    EXPECT_EQ(client->sent[0]["nick"].str(), "Vasya");
+}
+
+TEST_F(MainGUIRoutingTest, EscapeClosesThePadOrTheLastWindowOrAsksToLeave)
+{
+    // Nothing open: nothing happens.
+    send(static_cast<Evt>(4), {});
+    EXPECT_FALSE(alertOpen());
+
+    // The pad closes alone.
+    gui->showNumpad("n", "t", "", 1, 10, cocos2d::CCPoint(500, 400));
+    settle(1);
+    ASSERT_TRUE(gui->getNumpad()->isOpen());
+    send(static_cast<Evt>(4), {});
+    EXPECT_FALSE(gui->getNumpad()->isOpen());
+    EXPECT_FALSE(alertOpen());
+    settle(1);
+
+    // A window with a visible close button closes.
+    auto chest = gui->getChest();
+    chest->open();
+    settle(1);
+    ASSERT_TRUE(gui->isWindowOpen(chest->getName()));
+    send(static_cast<Evt>(4), {});
+    EXPECT_FALSE(chest->isOpen());
+    EXPECT_FALSE(alertOpen());
+    settle(1);
+    EXPECT_FALSE(gui->isWindowOpen(chest->getName()));
+
+    // The last window without a close button: the leave question.
+    auto message = gui->getMessageWindow();
+    ASSERT_TRUE(message);
+    message->setCloseButtonVisible(false);
+    message->open();
+    settle(1);
+    send(static_cast<Evt>(4), {});
+    ASSERT_TRUE(alertOpen());
+    EXPECT_TRUE(message->isOpen());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ВЫХОД ИЗ ИГРЫ");
+    settle(1);
+    EXPECT_TRUE(testsupport::labelTreeHas(*gui->getAlert(), "45"));
+    alertTag(-151);
+    EXPECT_EQ(returnsToLogin, 1);
+    EXPECT_FALSE(alertOpen());
+
+    // On the log-in screen the first Escape asks, the second closes the question.
+    gui->setState(MainGUI::StateLogin);
+    settle(2);
+    ASSERT_TRUE(gui->getLoginFrame());
+    send(static_cast<Evt>(4), {});
+    ASSERT_TRUE(alertOpen());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ВЫХОД ИЗ ИГРЫ");
+    send(static_cast<Evt>(4), {});
+    EXPECT_FALSE(alertOpen());
+    send(static_cast<Evt>(4), {});
+    alertTag(-202);
+    EXPECT_FALSE(ShellState::running);
+}
+
+TEST_F(MainGUIRoutingTest, NumpadChangesOwnerAndStaysOnScreen)
+{
+    Heard heard({Evt::NumpadClosed});
+    const float s = guiScale;
+    gui->showNumpad("first", "t", "", 3, 5000000, cocos2d::CCPoint(0, 700));
+    auto pad = gui->getNumpad();
+    ASSERT_TRUE(pad && pad->isOpen());
+    EXPECT_EQ(pad->getMaximum(), 1000000);
+    EXPECT_EQ(pad->getValue(), 3);
+    const int32_t w = pad->getWidth();
+    EXPECT_EQ(pad->getX(), static_cast<int32_t>(w / 2.0f + 4 * s));
+    EXPECT_EQ(pad->getY(), static_cast<int32_t>(700 - 40 * s));
+    EXPECT_EQ(pad->getAlign(), WidgetAlign::CenterX | WidgetAlign::Top);
+
+    gui->showNumpad("second", "t", "", 0, 10, cocos2d::CCPoint(990, 100));
+    settle(1);
+    EXPECT_EQ(pad->getRequestName(), "second");
+    EXPECT_EQ(pad->getX(), static_cast<int32_t>((1000 - w / 2.0f) - 4 * s));
+    EXPECT_EQ(pad->getY(), static_cast<int32_t>(100 + 40 * s));
+    EXPECT_EQ(pad->getAlign(), WidgetAlign::CenterX | WidgetAlign::Bottom);
+    std::vector<std::string> closed;
+    for (const auto& e : heard.seen)
+        closed.push_back(getAnyValue<std::string>(e.second, "name", "?"));
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.back(), "first");
+}
+
+TEST_F(MainGUIRoutingTest, MessageWindowHangsFromTheTopWithItsCallbacks)
+{
+    int yes = 0;
+    Gui::Message::MessageDef def;
+    def.title = "Вопрос";
+    def.yesText = "Да";
+    def.noText = "Нет, спасибо большое";
+    def.onYes = [&yes] { ++yes; };
+    const auto& window = gui->openMessageWindow(def);
+    ASSERT_TRUE(window && window->isOpen());
+    EXPECT_EQ(window->getX(), 500);
+    EXPECT_EQ(window->getY(), 800);
+    EXPECT_EQ(window->getAlign(), WidgetAlign::CenterX | WidgetAlign::Top);
+    EXPECT_EQ(window->getDef().noText, def.noText);
+}
+
+TEST_F(MainGUIRoutingTest, AssaultWindowKeepsTheSeqOfItsLastRequest)
+{
+    auto dialog = gui->getAttackUserDialog();
+    ASSERT_TRUE(dialog);
+    int results = 0;
+    const EventParams params{{"nick", std::string("Vasya")}};
+    gui->openAssaultWindow(&params, [&results] { ++results; });
+    gui->openAssaultWindow(nullptr, [&results] { results += 10; });
+    ASSERT_EQ(commands(), (std::vector<std::string>{"assault", "assault"}));
+    EXPECT_EQ(dialog->getPendingRequest(), client->sent[1]["seq"].toInt());
+    EXPECT_NE(client->sent[0]["seq"].toInt(), client->sent[1]["seq"].toInt());
+    EXPECT_TRUE(dialog->getContext().empty());
+    dialog->getResultCallback()();
+    EXPECT_EQ(results, 10);
+    int replies = 0;
+    for (const auto& sub : dialog->subscriptions())
+        replies += sub.first == Evt::AssaultReply;
+    EXPECT_EQ(replies, 1);
+
+    // A refused send leaves nothing pending.
+    VeskuServer::instance().gameClient.reset();
+    gui->openAssaultWindow(&params, {});
+    EXPECT_EQ(dialog->getPendingRequest(), 0);
+    EXPECT_EQ(getAnyValue<std::string>(dialog->getContext(), "nick", std::string()), "Vasya");
+}
+
+TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
+{
+    auto buffs = gui->getBuffsList();
+    auto loot = gui->getLootPopup();
+    ASSERT_TRUE(buffs && loot);
+    struct Case {
+        const char* what;
+        std::shared_ptr<GUIFrame> widget;
+        bool inside;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"buffs list, inside", buffs, true, true},
+        {"buffs list, outside", buffs, false, false},
+        {"loot popup, inside", loot, true, true},
+        {"loot popup, outside", loot, false, false},
+    };
+    for (const Case& c : cases) {
+        c.widget->open();
+        settle(1);
+        ASSERT_TRUE(c.widget->isOpen()) << c.what;
+        const float cx = c.widget->getLeft() + c.widget->getWidth() / 2.0f;
+        const float cy = c.widget->getBottom() + c.widget->getHeight() / 2.0f;
+        // Outside: the screen corner farthest from the widget's centre.
+        const float x = c.inside ? cx : (cx < 500 ? 998.0f : 2.0f);
+        const float y = c.inside ? cy : (cy < 400 ? 798.0f : 2.0f);
+        press(x, y);
+        release(x, y);
+        settle(1);
+        EXPECT_EQ(c.widget->isOpen(), c.staysOpen) << c.what;
+        c.widget->close();
+        settle(1);
+    }
+}
+
+TEST_F(MainGUIRoutingTest, DailyBonusOpensHalfASecondLater)
+{
+    auto bonus = gui->getDailyBonusWindow();
+    ASSERT_TRUE(bonus);
+    bonus->close();
+    send(static_cast<Evt>(164), {});
+    frame(0.25f);
+    EXPECT_FALSE(bonus->isOpen());
+    frame(0.3f);
+    EXPECT_TRUE(bonus->isOpen());
+}
+
+TEST_F(MainGUIRoutingTest, RemovingAMetaCostsTheRefundOfItsPriceAndSendsItsSlot)
+{
+    AmfLongMap<ItemTpl> templates;
+    core::Amf meta = core::Amf::makeArray();
+    meta["id"] = core::Amf(50);
+    meta["price"] = core::Amf(101);
+    meta["enchantSlot"] = "rune";
+    templates.emplace(50, ItemTpl::fromAmf(meta));
+    World::instance().setItemTpls(std::move(templates));
+    UserVO& user = World::instance().getUser();
+    auto enchants = gui->getEnchants();
+    ASSERT_TRUE(enchants);
+    gui->initAlertWindow();
+
+    // Closed window, no selection, or an unknown meta: nothing.
+    enchants->select("it1", 2, 50);
+    alertTag(-122);
+    enchants->open();
+    enchants->select("", 2, 50);
+    alertTag(-122);
+    enchants->select("it1", 2, 51);
+    alertTag(-122);
+    EXPECT_TRUE(client->sent.empty());
+    EXPECT_FALSE(alertOpen());
+
+    // 1.5 x 101 = 151.5: 151 is the cost.
+    enchants->select("it1", 2, 50);
+    user.money = 150;
+    alertTag(-122);
+    EXPECT_TRUE(client->sent.empty());
+    ASSERT_TRUE(alertOpen());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "УДАЛЕНИЕ МЕТЫ");
+    gui->getAlert()->close();
+    user.money = 151;
+    alertTag(-122);
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0]["cmd"].str(), "removeEnchant");
+    EXPECT_EQ(client->sent[0]["itemId"].str(), "it1");
+    EXPECT_EQ(client->sent[0]["row"].toInt(), 2);
+    EXPECT_EQ(client->sent[0]["enchantSlot"].str(), "rune");
+    World::instance().setItemTpls({});
+    World::instance().deleteUser();
+}
+
+TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
+{
+    Heard heard({Evt::OpenModule});
+    auto button = GUIFrame::create();
+    button->init_construct();
+    button->setSize(20, 20);
+    gui->addWidget(button, 0, 0.0f);
+    button->tooltipData()["text"] = std::string("подсказка");
+    WidgetParam param;
+    gui->onWidgetAction(button.get(), -119, Evt::WidgetClick, param);
+    ASSERT_TRUE(gui->getTooltipManager());
+    EXPECT_NE(gui->getTooltipManager()->currentId(), 0);
+    EXPECT_EQ(getAnyValue<std::string>(gui->getTooltipManager()->currentData(), "text", std::string()), "подсказка");
+    gui->onWidgetAction(button.get(), -201, Evt::WidgetClick, param);
+    gui->onWidgetAction(button.get(), -63, Evt::WidgetClick, param);
+    gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
+    settle(1);
+    EXPECT_EQ(heard.modules(Evt::OpenModule), (std::vector<std::string>{"quickBuyEffect", "bank"}));
+}
+
+} // namespace
