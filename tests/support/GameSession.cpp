@@ -4,6 +4,7 @@
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "data/World.h"
+#include "network/ConnectionKeeper.h"
 #include "network/CrossShard.h"
 #include "network/LoginEvents.h"
 #include "network/CurlClient.h"
@@ -20,6 +21,10 @@ void resetGameSession()
 {
     // A data load the test started ends with it, before its server goes.
     World::instance().setDataLoader(nullptr);
+    // The session's keeper forgets the game it was in: a later test's
+    // reconnect button must not log in to a server that is gone.
+    if (ConnectionKeeper* keeper = World::instance().connectionKeeper())
+        keeper->state = ConnectionKeeper::Idle;
     VeskuServer::destroyInstance();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     Vesku::Shard::Default::reset();
