@@ -279,6 +279,8 @@ TEST(StaticTableBlock, TranslationWithAndWithoutItsFileName)
     World& world = World::instance();
     const StaticTables::Entry* entry = StaticTables::findEntry("translation");
     ASSERT_NE(entry, nullptr);
+    // Starts from no translation in use, whatever an earlier test chose.
+    world.setTranslation({});
     const core::Amf file = object({{"d41d8cd98f00b204e9800998ecf8427e", "Hello"}});
     ASSERT_TRUE(entry->store(entry->need.converter(core::Amf(file)), "data/translation.amf?ux=4"));
     EXPECT_TRUE(world.getTranslation().empty());
