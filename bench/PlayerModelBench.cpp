@@ -48,11 +48,11 @@ std::shared_ptr<BaseEvent::List> pack()
     return readEventList(events, 0.0);
 }
 
-void BM_ApplyServerEventPack(benchmark::State& state)
+// Hands every event of the pack to the player model per iteration; the
+// queued events are delivered outside the timing.
+void applyPackPerIteration(benchmark::State& state, const std::shared_ptr<BaseEvent::List>& events)
 {
-    const auto events = pack();
     Model* model = Model::instance();
-    World::instance().getUser();
     for (auto _ : state) {
         for (const auto& event : *events) {
             EventParams params;
@@ -65,6 +65,12 @@ void BM_ApplyServerEventPack(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(events->size()));
+}
+
+void BM_ApplyServerEventPack(benchmark::State& state)
+{
+    World::instance().getUser();
+    applyPackPerIteration(state, pack());
 }
 BENCHMARK(BM_ApplyServerEventPack);
 
@@ -95,5 +101,120 @@ void BM_FrameTickWithWatchedItemsAndAPendingResult(benchmark::State& state)
     user.fightResults.clear();
 }
 BENCHMARK(BM_FrameTickWithWatchedItemsAndAPendingResult);
+
+} // namespace playermodelbench
+
+#include "data/ChatChannel.h"
+#include "data/ChatMessage.h"
+#include "features/chat/ChatPanelRequests.h"
+
+namespace playermodelbench {
+
+// A chat panel of plain tabs that draws nothing.
+class BenchChatPanel : public ChatPanelRequests::Panel {
+public:
+    explicit BenchChatPanel(int tabCount) : tabs_(size_t(tabCount))
+    {
+        for (int n = 0; n < tabCount; ++n) {
+            tabs_[size_t(n)].id = n;
+            tabs_[size_t(n)].data.mask = n == 0 ? -1 : (1 << n) | 1;
+            tabs_[size_t(n)].data.sysOff = {"trade", "auction"};
+            tabs_[size_t(n)].data.showUnread = true;
+            pointers_.push_back(&tabs_[size_t(n)]);
+        }
+    }
+    const std::vector<ChatPanelRequests::ChannelTab*>& channelTabs() override { return pointers_; }
+    const ChatPanelRequests::ChannelTab* currentTab() const override { return pointers_.front(); }
+    bool isOpen() const override { return true; }
+    void setUnreadCount(ChatPanelRequests::ChannelTab& tab, int32_t count) override { tab.unreadCount = count; }
+    void addMessageLine(const std::shared_ptr<ChatMessage>&, bool) override { ++lines; }
+    const std::string& noticeText() const override { return notice_; }
+    void showNotice(const std::string&) override {}
+    void showMentionBadge(const std::string&) override {}
+
+    int64_t lines = 0;
+
+private:
+    std::vector<ChatPanelRequests::ChannelTab> tabs_;
+    std::vector<ChatPanelRequests::ChannelTab*> pointers_;
+    std::string notice_;
+};
+
+// 10,000 messages over 30 channel rows into 8 tabs; each tab keeps its last
+// 99.
+void BM_RouteChatMessages(benchmark::State& state)
+{
+    World& world = World::instance();
+    world.setEnum({{"chatChannel", {{"user", 1}}}});
+    AmfLongMap<ChatChannel> rows;
+    for (int32_t n = 0; n < 30; ++n)
+        rows[n + 2] = readChatChannel(obj({{"channel", core::Amf(n + 2)}, {"bit", core::Amf(int32_t(1) << (n % 8))},
+                                           {"textColor", core::Amf("#102030")}}));
+    world.setChatChannels(rows);
+    UserVO& user = world.getUser();
+    user.nick = "Me";
+    std::vector<std::shared_ptr<ChatMessage>> messages;
+    for (int n = 0; n < 10000; ++n) {
+        core::Amf to = core::Amf::makeArray();
+        if (n % 5 == 0)
+            to.push_back(core::Amf("Someone:1"));
+        messages.push_back(std::make_shared<ChatMessage>(
+            obj({{"from", core::Amf("Sender")}, {"channel", core::Amf(int32_t(1 + n % 32))},
+                 {"msg", core::Amf("text " + std::to_string(n))}, {"system", core::Amf(n % 7 == 0 ? "trade" : "")},
+                 {"to", to}})));
+    }
+    BenchChatPanel panel(8);
+    ChatPanelRequests::setPanel(&panel);
+    for (auto _ : state) {
+        for (const auto& message : messages)
+            user.chat.addMessage(message);
+    }
+    ChatPanelRequests::setPanel(nullptr);
+    benchmark::DoNotOptimize(panel.lines);
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(messages.size()));
+    world.setChatChannels({});
+    world.setEnum({});
+}
+BENCHMARK(BM_RouteChatMessages);
+
+// A 100-event pack of friends, raid, party and mentors events over lists of
+// twenty members.
+std::shared_ptr<BaseEvent::List> socialPack()
+{
+    core::Amf events = core::Amf::makeArray();
+    for (int n = 0; n < 10; ++n) {
+        const core::Amf nick("member" + std::to_string(n));
+        const core::Amf other("member" + std::to_string(n + 10));
+        events.push_back(obj({{"evt", "friendInfo"}, {"nick", nick}, {"level", core::Amf(int32_t(n))}}));
+        events.push_back(obj({{"evt", "friendOffline"}, {"nick", nick}}));
+        events.push_back(obj({{"evt", "raidMemberInfo"}, {"nick", other}, {"online", core::Amf(true)}}));
+        events.push_back(obj({{"evt", "raidMemberOffline"}, {"nick", other}}));
+        events.push_back(obj({{"evt", "raidLeaderChanged"}, {"nick", nick}}));
+        events.push_back(obj({{"evt", "partyMemberInfo"}, {"nick", nick}, {"roleId", core::Amf(int32_t(2))}}));
+        events.push_back(obj({{"evt", "partyLeaderChanged"}, {"nick", other}}));
+        events.push_back(obj({{"evt", "partyItemInfo"}, {"id", core::Amf("loot" + std::to_string(n))},
+                              {"itemTplId", core::Amf(int32_t(300))}, {"vote", core::Amf(int32_t(1))}}));
+        events.push_back(obj({{"evt", "mentorsMemberInfo"}, {"nick", other}, {"m_online", core::Amf(true)}}));
+        events.push_back(obj({{"evt", "mentorsLeaderChanged"}, {"nick", other}}));
+    }
+    return readEventList(events, 0.0);
+}
+
+void BM_ApplySocialEventPack(benchmark::State& state)
+{
+    UserVO& user = World::instance().getUser();
+    user.nick = "Me";
+    for (int n = 0; n < 20; ++n) {
+        core::Amf member = obj({{"nick", core::Amf("member" + std::to_string(n))}});
+        user.friends.push_back(readBaseUser(member));
+        user.raid.members.push_back(readBaseUser(member));
+    }
+    user.raid.id = "raid";
+    user.party.setId("party");
+    user.party.setMembers(user.raid.members);
+    user.mentors = user.raid.members;
+    applyPackPerIteration(state, socialPack());
+}
+BENCHMARK(BM_ApplySocialEventPack);
 
 } // namespace playermodelbench

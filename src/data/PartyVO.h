@@ -43,6 +43,11 @@ public:
     std::vector<const BaseUser*> getSwapRoleCandidates(
         const BaseUser& member, const std::function<bool(const std::string& nick)>& isClanShipwright) const;
 
+    // The members and the items in place, for the updates that change one
+    // entry of a list.
+    std::vector<BaseUser>& editMembers() { return members_; }
+    AmfMap<PartyItem>& editItems() { return items_; }
+
 private:
     PARTY_VO_PROPERTIES(AMF_PROPERTY_MEMBER_)
 };

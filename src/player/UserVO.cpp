@@ -3,6 +3,9 @@
 #include "core/Model.h"
 #include "data/Area.h"
 #include "data/Badge.h"
+#include "data/ChatMessage.h"
+#include "data/ChatUsers.h"
+#include "data/ChatUsersDiff.h"
 #include "data/AreaBotsDead.h"
 #include "data/AreaBotsEvent.h"
 #include "data/AreaItemDrop.h"
@@ -147,6 +150,7 @@ void UserVO::reset(const std::string& reason)
     friends.clear();
     raid.id.clear();
     clan = ClanVO();
+    chat.chatUsers.clear();
     mentorsPresent = false;
     ignoreList.clear();
     mapSettingsMobile.clear();
@@ -429,6 +433,23 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
         }
         break;
+    case ServerEventCode::ChatUsers:
+        if (const auto* e = dynamic_cast<const ChatUsers*>(raw)) {
+            chat.setChatUsers(*e);
+            EventParams params;
+            params["users"] = e->getUsers();
+            model->queueEvent(Evt::ChatUsers, params);
+        }
+        break;
+    case ServerEventCode::ChatUsersDiff:
+        if (const auto* e = dynamic_cast<const ChatUsersDiff*>(raw)) {
+            chat.applyChatUsersDiff(*e);
+            EventParams params;
+            params["usersIn"] = e->getUsersIn();
+            params["usersOut"] = e->getUsersOut();
+            model->queueEvent(Evt::ChatUsersDiff, params);
+        }
+        break;
     default:
         break;
     }
@@ -458,7 +479,17 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
         if (dynamic_cast<const GuestExceeded*>(event.get()))
             MainWindowRequests::showGuestRegistrationWindow();
         break;
+    case ServerEventCode::ChatMessage:
+        if (auto message = std::dynamic_pointer_cast<ChatMessage>(event)) {
+            if (!ignoreList.count(message->getFrom())) {
+                EventParams params;
+                params["chatMessage"] = message;
+                Model::instance()->queueEvent(Evt::ChatMessage, params);
+            }
+        }
+        break;
     default:
+        applySocialListEvent(*event);
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/ExpressionObject.h"
 #include "player/Bag.h"
 #include "player/BgVO.h"
+#include "player/ChatVO.h"
 #include "player/ClanVO.h"
 #include "player/CpyItemsCL.h"
 #include "player/DockVO.h"
@@ -367,4 +368,24 @@ public:
     UserMoneyBonus moneyBonus;
     BgVO bg;
     FightResultsCL fightResults;
+
+    // ---- Chat, social lists and their queries
+    // The location's chat users; routes every chat message to the chat tabs.
+    ChatVO chat;
+    // The friends, raid, party and mentors events: the lists change first,
+    // then the chat users lists that exist are told and the tiles shown.
+    // Other events are left alone.
+    void applySocialListEvent(const BaseEvent& event);
+    // The own team when the user is among the battleground's users (the
+    // player's side), else the other team (3 minus the own).
+    int32_t getBattlegroundTeamOf(const BaseUser& user) const;
+    // The global store's offer of the item's pack when the player can pay
+    // it in game or real money; null otherwise.
+    const NpcItem* findAffordableItemPrice(int32_t itemTplId) const;
+    // The goal's progress in the player's task of the goal's "taskGoals" row;
+    // null when the row, the task or the goal is missing.
+    const GoalVO* findTaskGoalProgress(int32_t goalId) const;
+    // The ship whose crew the player's party is (the party of the seaport's
+    // crew template whose id is a ship key); empty otherwise.
+    std::string getCrewShipKey() const;
 };

@@ -212,6 +212,12 @@ public:
     void updateButtonsFrame() override { calls.push_back("buttons"); }
     void addRow(const BaseUser& user) override { calls.push_back("row " + user.nick()); }
     void refresh() override { calls.push_back("refresh"); }
+    void removeRow(const std::string& nick) override { calls.push_back("remove " + nick); }
+    void setUserOnline(const std::string& nick, bool online) override
+    {
+        calls.push_back((online ? "online " : "offline ") + nick);
+    }
+    void setLeader(const std::string& nick) override { calls.push_back("leader " + nick); }
     std::vector<std::string> calls;
 };
 
@@ -275,6 +281,86 @@ TEST_F(Queries, PartyAndClanClearing)
     u.clearClan();
     EXPECT_EQ(u.clan.id, 0);
     EXPECT_TRUE(u.clan.title.empty());
+}
+
+} // namespace queriestest
+
+#include "data/GoalData.h"
+#include "data/SeaportSettings.h"
+#include "data/TaskData.h"
+#include "data/TaskGoal.h"
+
+namespace queriestest {
+
+// The battleground team, the affordable pack offer, the goal progress by its
+// task and the crew's ship: neutral without their rows, then their rules.
+TEST_F(Queries, TeamOfferGoalAndCrewShip)
+{
+    UserVO& u = user();
+    World& w = World::instance();
+    const BaseUser other = member("other", false);
+    EXPECT_EQ(u.getBattlegroundTeamOf(other), 3); // not on a battleground: team 0
+    EXPECT_EQ(u.findAffordableItemPrice(8), nullptr);
+    EXPECT_EQ(u.findTaskGoalProgress(1), nullptr);
+    EXPECT_EQ(u.getCrewShipKey(), "");
+
+    u.bg.team = 2;
+    EXPECT_EQ(u.getBattlegroundTeamOf(other), 1);
+    u.bg.users[4] = BgUser(object({{"nick", Amf("other")}}));
+    EXPECT_EQ(u.getBattlegroundTeamOf(other), 2);
+
+    AmfLongMap<ItemTpl> tpls;
+    tpls[8] = ItemTpl::fromAmf(object({{"id", Amf(8)}, {"packItemTplId", Amf(9)}}));
+    tpls[7] = ItemTpl::fromAmf(object({{"id", Amf(7)}}));
+    w.setItemTpls(tpls);
+    w.setEnum({{"moneyType", {{"game", 1}, {"real", 2}}}});
+    w.setSettings(Settings::fromAmf(object({{"globalStoreNpc", Amf(3)}})));
+    struct Case {
+        int32_t moneyType;
+        int32_t money;
+        int32_t real;
+        bool affordable;
+    };
+    const Case cases[] = {
+        {1, 100, 0, true}, {1, 99, 500, false}, {2, 0, 100, true}, {2, 500, 99, false}, {5, 500, 500, false},
+    };
+    for (const Case& c : cases) {
+        AmfLongMap<NpcItem> offers;
+        offers[1] = readNpcItem(object({{"id", Amf(1)}, {"npcId", Amf(3)}, {"itemTplId", Amf(9)},
+                                        {"price", Amf(100)}, {"moneyType", Amf(c.moneyType)}}));
+        w.setNpcItems(offers);
+        w.buildOffersIndex();
+        u.money = c.money;
+        u.realMoney = c.real;
+        const NpcItem* offer = u.findAffordableItemPrice(8);
+        EXPECT_EQ(offer != nullptr, c.affordable) << c.moneyType << " " << c.money << " " << c.real;
+        EXPECT_EQ(u.findAffordableItemPrice(7), nullptr); // no pack
+    }
+    w.setNpcItems({});
+    w.setEnum({});
+
+    Amf goals = Amf::makeArray();
+    goals.push_back(object({{"taskGoalId", Amf(1)}, {"count", Amf(2)}}));
+    u.tasks[5] = TaskVO(readTaskData(object({{"taskId", Amf(5)}, {"goals", goals}})));
+    u.tasks[6] = TaskVO(readTaskData(object({{"taskId", Amf(6)}, {"goals", goals}})));
+    w.setTaskGoals({{1, readTaskGoal(object({{"id", Amf(1)}, {"taskId", Amf(6)}}))}});
+    EXPECT_EQ(u.findTaskGoalProgress(1), u.tasks[6].findGoal(1)); // the row's task, not the first
+    EXPECT_EQ(u.findTaskGoalProgress(2), nullptr);
+    u.tasks.erase(6);
+    EXPECT_EQ(u.findTaskGoalProgress(1), nullptr);
+    w.setTaskGoals({});
+
+    w.setSeaportSettings(SeaportSettings::fromAmf(object({{"partyTplId", Amf(4)}})));
+    u.party.setId("ship1");
+    u.party.setTplId(4);
+    EXPECT_EQ(u.getCrewShipKey(), ""); // no ships
+    u.ships["ship2"] = ShipVO();
+    EXPECT_EQ(u.getCrewShipKey(), "");
+    u.ships["ship1"] = ShipVO();
+    EXPECT_EQ(u.getCrewShipKey(), "ship1");
+    u.party.setTplId(5);
+    EXPECT_EQ(u.getCrewShipKey(), "");
+    w.setSeaportSettings({});
 }
 
 } // namespace queriestest

@@ -33,6 +33,16 @@ public:
         }
         return false;
     }
+    bool removeFirstTile(const std::function<bool(const NotificationRequests::Tile&)>& match) override
+    {
+        for (auto it = tiles.begin(); it != tiles.end(); ++it) {
+            if (match(*it)) {
+                tiles.erase(it);
+                return true;
+            }
+        }
+        return false;
+    }
     // "kind:key" of every tile, in order.
     std::vector<std::string> names() const
     {

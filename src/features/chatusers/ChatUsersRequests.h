@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class BaseUser;
 
@@ -23,6 +24,14 @@ public:
     virtual void addRow(const BaseUser& user) = 0;
     // Rebuilds the rows from the player model.
     virtual void refresh() = 0;
+    // Removes the nick's row when present and refreshes the buttons frame.
+    virtual void removeRow(const std::string& nick) = 0;
+    // The provider shows, hides or updates the nick's row as its filter
+    // wants; unknown nicks are ignored.
+    virtual void setUserOnline(const std::string& nick, bool online) = 0;
+    // Moves the leader mark from the remembered leader's row to the nick's
+    // and sorts again.
+    virtual void setLeader(const std::string& nick) = 0;
 };
 
 // The panel's list of that kind; null when the panel shows none.

@@ -29,4 +29,10 @@ void remove(const std::string& kind, int32_t key)
         current()->removeTile(kind, key);
 }
 
+void removeFirst(const std::function<bool(const Tile&)>& match)
+{
+    if (current())
+        current()->removeFirstTile(match);
+}
+
 } // namespace NotificationRequests

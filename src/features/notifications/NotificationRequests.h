@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/AmfLongMap.h"
+
+class BaseUser;
+
 // The notification tiles the player model asks the main window's notification
 // column to show, as descriptions. The main window installs the column when it
 // builds it; without one a tile is described and dropped (the model has
@@ -42,6 +46,16 @@ struct Tile {
     int32_t itemTplId = 0;
     // An expiring item's seconds left; 0 when it has run out.
     double secondsLeft = 0.0;
+
+    // Request tiles ("friendRequest", "partyRequest", "raidRequest",
+    // "mentorsRequest"): what the tile is about as text (the sender's nick,
+    // the party or raid id), the player shown in its player line, the
+    // members its details button lists (as they were when the request came)
+    // and the decline its close button runs.
+    std::string textKey;
+    std::shared_ptr<const BaseUser> player;
+    std::shared_ptr<const AmfLongMap<BaseUser>> members;
+    std::function<void()> onClose;
 };
 
 class Column {
@@ -52,6 +66,8 @@ public:
     virtual Tile* findTile(const std::string& kind, int32_t key) = 0;
     // Removes the first tile of that kind and key; false when none.
     virtual bool removeTile(const std::string& kind, int32_t key) = 0;
+    // Removes the first tile, oldest first, that matches; false when none.
+    virtual bool removeFirstTile(const std::function<bool(const Tile&)>& match) = 0;
 };
 
 // The main window's column; null while there is none. Not owned.
@@ -62,5 +78,6 @@ Column* column();
 void add(const Tile& tile);
 Tile* find(const std::string& kind, int32_t key);
 void remove(const std::string& kind, int32_t key);
+void removeFirst(const std::function<bool(const Tile&)>& match);
 
 } // namespace NotificationRequests

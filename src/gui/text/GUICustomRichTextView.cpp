@@ -7,6 +7,7 @@
 #include "engine/CCPoint.h"
 #include "engine/CCSize.h"
 #include "gui/text/MarkupElements.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "resources/StringUtils.h"
 
@@ -25,7 +26,11 @@ MarkupElement parseMarkupElement(const std::string& text)
     trim(rest);
     if (rest.empty())
         return out;
-    if (rest.find('<') != std::string::npos)
+    // An argument holding markup is the whole rest; an escaped "<" is text.
+    bool markupArgument = false;
+    for (size_t lt = rest.find('<'); lt != std::string::npos && !markupArgument; lt = rest.find('<', lt + 1))
+        markupArgument = lt == 0 || rest[lt - 1] != kMarkupLiteral;
+    if (markupArgument)
         out.args.push_back(rest);
     else
         out.args = splitString(rest, ',');

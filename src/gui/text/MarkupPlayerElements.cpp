@@ -42,8 +42,8 @@ cocos2d::ccColor3B nickColor(const MarkupArgs& args)
 bool nickElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const MarkupArgs& args,
                  const char* tag, bool ownNickClickable)
 {
-    const std::string& nick = markup::arg(args, 0);
-    // A nick is a player's text: it shows as written.
+    // A nick is a player's text: it comes escaped and shows as written.
+    const std::string nick = stripMarkupLiterals(markup::arg(args, 0));
     WidgetList list = view.layoutInStyle(frame, markup::boldCopy(view, nickColor(args)), escapeMarkup(nick));
     if (!ownNickClickable && nick == World::instance().getUser().nick)
         return true;

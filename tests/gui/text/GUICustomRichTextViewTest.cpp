@@ -384,6 +384,8 @@ TEST_F(GUICustomRichTextViewTest, ElementsShowTheirWidgetsAndRegisterTheirLinks)
          "user nick=Alice; user nick=Alice; user nick=Alice; user nick=Alice; user nick=Alice"},
         // Nicks are players' texts: shown as written, never as markup.
         {"{user A(wink)<b>x}", "A(wink)<b>x/000000", "user nick=A(wink)<b>x"},
+        // Escaped for the markup, as the chat line writes nicks.
+        {"{user A\x1F(wink)\x1F<b>x,0,0}", "A(wink)<b>x/000000", "user nick=A(wink)<b>x"},
         {"{userinfo *#ff0000y}", "*#ff0000y/" + linkColour, "userinfo nick=*#ff0000y"},
         {"{party <b>B}", "Группа/000000 во/000000 главе/000000 с/000000 <b>B/000000",
          "user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B"},
