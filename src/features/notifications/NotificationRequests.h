@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class BaseUser;
+
 // The notification tiles the player model asks the main window's notification
 // column to show, as descriptions. The main window installs the column when it
 // builds it; without one a tile is described and dropped (the model has
@@ -26,7 +28,9 @@ struct TileAction {
 };
 
 struct Tile {
-    // "moneyIncome", "curse", "achievement", "outOfItem", "expiredItem".
+    // "moneyIncome", "curse", "achievement", "outOfItem", "expiredItem",
+    // "clanRequest" (key: the clan id), "clanAlliance" (key: the asking
+    // clan's id).
     std::string kind;
     // What the kind is about: an item template or achievement id; 0 when
     // none.
@@ -42,6 +46,12 @@ struct Tile {
     int32_t itemTplId = 0;
     // An expiring item's seconds left; 0 when it has run out.
     double secondsLeft = 0.0;
+    // The player a request tile is from, shown in its player line; null for
+    // none.
+    std::shared_ptr<const BaseUser> user;
+    // Run when the player closes the tile with its close button, before it
+    // closes.
+    std::function<void()> onClose;
 };
 
 class Column {
