@@ -592,7 +592,7 @@ void showClanInvitation(const UserVO& user, const BaseUser& inviter)
     tile.kind = "clanRequest";
     tile.key = clanId;
     tile.icon = "static/data/gui/icons/notification/i_guildInvite.png";
-    tile.user = leader;
+    tile.player = leader;
     tile.texts.push_back({localizeText("приглашает в клан") + " " + escapeMarkup(leader->clan().title()) + "\n" +
                               localizeText("Налог") + ": {MONEY " + std::to_string(copper) + "}",
                           "standart", "static/data/font/normal.fnt"});

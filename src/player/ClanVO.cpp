@@ -71,8 +71,10 @@ void ClanVO::setFromClanType(const ClanType& record)
     declaredWar = record.getDeclaredWar();
     leader = record.getLeader();
     roles.clear();
+    // By the role's id, which members name; the record's own key for a role
+    // without one.
     for (const auto& role : record.getRoles())
-        roles[role.second.id()] = role.second;
+        roles[role.second.id().empty() ? role.first : role.second.id()] = role.second;
     std::vector<BaseUser> list;
     for (const auto& member : record.getMembers())
         list.push_back(member.second);

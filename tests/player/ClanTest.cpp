@@ -236,8 +236,9 @@ TEST(ClanVOModel, RecordCopyAndSharedFarmPoints)
 
     ClanVO copy(clan);
     ASSERT_EQ(copy.farmPoints.size(), 1u);
-    copy.farmPoints.at(5)->seedId = 9;
-    EXPECT_EQ(clan.farmPoints.at(5)->seedId, 9);
+    EXPECT_FALSE(clan.farmPoints.at(5)->isActive());
+    copy.farmPoints.at(5)->update(readHeroFarmPoint(object({{"netItemId", Amf("net")}})));
+    EXPECT_TRUE(clan.farmPoints.at(5)->isActive());
     EXPECT_EQ(copy.findMember("b"), &copy.getMembers()[1]);
 
     ClanVO none;
@@ -543,24 +544,26 @@ TEST_F(Clan, AreaFarmPointsGoToTheirMaps)
     points[13] = readFarmPoint(object({{"id", Amf(13)}, {"farmId", Amf(3)}}));
     w.setFarmPoints(points);
 
-    auto info = [](int32_t seed) {
+    // The second list sets a net on every point, which makes it busy.
+    auto info = [](const char* net) {
         Amf farmPoints = Amf::makeArray();
         for (int id : {11, 12, 13, 14})
-            farmPoints[std::to_string(id)] = object({{"seedId", Amf(seed)}});
+            farmPoints[std::to_string(id)] = object({{"netItemId", Amf(net)}});
         return object({{"evt", Amf("areaFarmPointsInfo")}, {"farmPoints", farmPoints}});
     };
     UserVO& u = me();
-    deliver(info(1));
+    deliver(info(""));
     EXPECT_EQ(u.areaFarmPoints.size(), 2u); // 11 and 14 (no template: not the clan's)
     ASSERT_EQ(u.clan.areaFarmPoints.size(), 2u);
     std::shared_ptr<UserFarmPointVO> clanPoint = u.clan.areaFarmPoints.at(12);
     std::shared_ptr<UserFarmPointVO> areaPoint = u.areaFarmPoints.at(11);
-    deliver(info(2));
+    deliver(info("net"));
     // The clan's points are updated in place; the others are new objects.
     EXPECT_EQ(u.clan.areaFarmPoints.at(12), clanPoint);
-    EXPECT_EQ(clanPoint->seedId, 2);
+    EXPECT_TRUE(clanPoint->isActive());
     EXPECT_NE(u.areaFarmPoints.at(11), areaPoint);
-    EXPECT_EQ(u.areaFarmPoints.at(11)->seedId, 2);
+    EXPECT_TRUE(u.areaFarmPoints.at(11)->isActive());
+    EXPECT_FALSE(areaPoint->isActive());
 }
 
 TEST_F(Clan, InvitationTile)
@@ -583,9 +586,9 @@ TEST_F(Clan, InvitationTile)
     ASSERT_EQ(column.names(), (std::vector<std::string>{"clanRequest:4", "clanRequest:3"}));
     const NotificationRequests::Tile& tile = column.tiles[1];
     EXPECT_EQ(tile.icon, "static/data/gui/icons/notification/i_guildInvite.png");
-    ASSERT_TRUE(tile.user);
-    EXPECT_EQ(tile.user->nick(), "lead2");
-    EXPECT_TRUE(tile.user->leader());
+    ASSERT_TRUE(tile.player);
+    EXPECT_EQ(tile.player->nick(), "lead2");
+    EXPECT_TRUE(tile.player->leader());
     ASSERT_EQ(tile.texts.size(), 1u);
     EXPECT_EQ(tile.texts[0].text, "приглашает в клан " + escapeMarkup("{b}Bold") + "\nНалог: {MONEY 1500000}");
     ASSERT_EQ(tile.actions.size(), 1u);

@@ -48,7 +48,7 @@ struct Tile {
     double secondsLeft = 0.0;
     // The player a request tile is from, shown in its player line; null for
     // none.
-    std::shared_ptr<const BaseUser> user;
+    std::shared_ptr<const BaseUser> player;
     // Run when the player closes the tile with its close button, before it
     // closes.
     std::function<void()> onClose;
