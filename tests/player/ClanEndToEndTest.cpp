@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 
 namespace clanendtoendtest {
 
@@ -63,6 +64,11 @@ protected:
                 lines.push_back(line);
         }
         return lines;
+    }
+    // The logged command carries "clanId" with that value.
+    static bool namesClan(const std::string& line, int32_t clanId)
+    {
+        return std::regex_search(line, std::regex("clanId[^0-9]*" + std::to_string(clanId) + "([^0-9]|$)"));
     }
     testsupport::TempDir dir;
 };
@@ -167,9 +173,12 @@ TEST_F(ClanEndToEnd, ClanEventsTilesAndCommands)
     // The tiles: the alliance request and two invitations.
     ASSERT_EQ(column.names(),
               (std::vector<std::string>{"clanAlliance:41", "clanRequest:3", "clanRequest:4"}));
-    // Accepting the first invitation, closing (declining) the second.
+    // Accepting the first invitation, closing (declining) the second; the
+    // alliance request accepted, then declined.
     column.tiles[1].actions.at(0).run();
     column.tiles[2].onClose();
+    column.tiles[0].actions.at(0).run();
+    column.tiles[0].actions.at(1).run();
     // Two clan assault lists, each taking only the reply to its own request.
     const BaseUser target = readBaseUser(object({{"nick", Amf("Враг")}}));
     int listedA = 0;
@@ -184,11 +193,16 @@ TEST_F(ClanEndToEnd, ClanEventsTilesAndCommands)
 
     const auto accepted = logged("acceptClanRequest");
     ASSERT_EQ(accepted.size(), 1u);
-    EXPECT_NE(accepted[0].find("clanId"), std::string::npos);
-    EXPECT_NE(accepted[0].find('3'), std::string::npos);
+    EXPECT_TRUE(namesClan(accepted[0], 3)) << accepted[0];
+    EXPECT_FALSE(namesClan(accepted[0], 4)) << accepted[0];
     const auto declined = logged("declineClanRequest");
     ASSERT_EQ(declined.size(), 1u);
-    EXPECT_NE(declined[0].find('4'), std::string::npos);
+    EXPECT_TRUE(namesClan(declined[0], 4)) << declined[0];
+    for (const char* answer : {"acceptClanAllianceRequest", "declineClanAllianceRequest"}) {
+        const auto lines = logged(answer);
+        ASSERT_EQ(lines.size(), 1u) << answer;
+        EXPECT_TRUE(namesClan(lines[0], 41)) << lines[0];
+    }
     const auto assaults = logged("clanAssault");
     EXPECT_EQ(assaults[0].find("assaultId"), std::string::npos);
     EXPECT_NE(assaults[2].find("Враг"), std::string::npos);
