@@ -218,3 +218,92 @@ void BM_ApplySocialEventPack(benchmark::State& state)
 BENCHMARK(BM_ApplySocialEventPack);
 
 } // namespace playermodelbench
+
+
+// Clan: member questions per list row against a large clan, and a pack of
+// clan, trade and tracking events.
+namespace playermodelbench_clan {
+
+using playermodelbench::obj;
+
+// A clan of 500 members, each with one of 5 roles (role 0 grants "invite"),
+// the first its leader; the player is member 250.
+void fillClan(UserVO& user)
+{
+    user.reset("bench");
+    user.nick = "m250";
+    user.clan.id = 7;
+    for (int r = 0; r < 5; ++r) {
+        core::Amf permissions = core::Amf::makeArray();
+        permissions["invite"] = r == 0;
+        permissions["kick"] = true;
+        user.clan.setRole(readClanRole(obj({{"id", core::Amf("r" + std::to_string(r))}, {"permissions", permissions}})));
+    }
+    std::vector<BaseUser> members;
+    for (int n = 0; n < 500; ++n)
+        members.push_back(readBaseUser(obj({{"nick", core::Amf("m" + std::to_string(n))},
+                                            {"clanRoleId", core::Amf("r" + std::to_string(n % 5))},
+                                            {"leader", core::Amf(n == 0)}})));
+    user.clan.setMembers(std::move(members));
+}
+
+// 500 rows of a list (half of them clan members) asked whether each is a
+// member and may invite, as a clan or chat users list does per refresh.
+void BM_ClanMemberQuestionsFor500Rows(benchmark::State& state)
+{
+    UserVO& user = World::instance().getUser();
+    fillClan(user);
+    std::vector<BaseUser> rows;
+    for (int n = 0; n < 500; ++n)
+        rows.push_back(readBaseUser(obj({{"nick", core::Amf((n % 2 ? "m" : "x") + std::to_string(n))}})));
+    for (auto _ : state) {
+        int answers = 0;
+        for (const BaseUser& row : rows) {
+            answers += user.isClanMember(row) ? 1 : 0;
+            answers += user.clanMemberHasPermission(row, "invite") ? 1 : 0;
+            answers += user.hasClanPermission("invite") ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(answers);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(rows.size()));
+    user.reset("bench");
+}
+BENCHMARK(BM_ClanMemberQuestionsFor500Rows)->Unit(benchmark::kMicrosecond);
+
+// 100 clan events: member information, online and offline, updates, roles,
+// exactions, attributes, war score, chest items, alliance requests, trade
+// and tracking.
+std::shared_ptr<BaseEvent::List> clanPack()
+{
+    core::Amf events = core::Amf::makeArray();
+    for (int n = 0; n < 10; ++n) {
+        const core::Amf nick("m" + std::to_string(n * 7));
+        events.push_back(obj({{"evt", "clanMemberInfo"}, {"nick", nick}, {"level", core::Amf(int32_t(n))}}));
+        events.push_back(obj({{"evt", "clanMemberOnline"}, {"nick", nick}, {"areaId", core::Amf(int32_t(3))},
+                              {"clanId", core::Amf(int32_t(7))}}));
+        events.push_back(obj({{"evt", "clanMemberUpdated"}, {"nick", nick}, {"clanId", core::Amf(int32_t(7))},
+                              {"clanRoleId", core::Amf("r1")}}));
+        events.push_back(obj({{"evt", "clanMemberOffline"}, {"nick", nick}, {"clanId", core::Amf(int32_t(7))}}));
+        events.push_back(obj({{"evt", "clanRoleInfo"}, {"id", core::Amf("r" + std::to_string(n % 5))},
+                              {"permissions", obj({{"invite", core::Amf(true)}})}}));
+        events.push_back(obj({{"evt", "clanExaction"}, {"nick", core::Amf("p" + std::to_string(n))}}));
+        events.push_back(obj({{"evt", "clanInstanceAddAttr"}, {"glory", core::Amf(int32_t(5))}}));
+        events.push_back(obj({{"evt", "clanWarScoreUpdated"}, {"score", obj({{"7", core::Amf(int32_t(n))}})}}));
+        events.push_back(obj({{"evt", "clanItemInfo"}, {"id", core::Amf("c" + std::to_string(n))},
+                              {"itemTplId", core::Amf(int32_t(300))}, {"place", obj({{"chest", core::Amf(int32_t(2))}})}}));
+        events.push_back(obj({{"evt", "userTrackingUpdated"}, {"target", obj({{"nick", nick}})},
+                              {"areaId", core::Amf(int32_t(n))}}));
+    }
+    return readEventList(events, 0.0);
+}
+
+void BM_ApplyClanEventPack(benchmark::State& state)
+{
+    UserVO& user = World::instance().getUser();
+    fillClan(user);
+    playermodelbench::applyPackPerIteration(state, clanPack());
+    user.reset("bench");
+}
+BENCHMARK(BM_ApplyClanEventPack)->Unit(benchmark::kMicrosecond);
+
+} // namespace playermodelbench_clan

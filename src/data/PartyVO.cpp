@@ -3,6 +3,7 @@
 #include "data/PartyRole.h"
 #include "data/SeaportSettings.h"
 #include "data/World.h"
+#include "player/UserVO.h"
 
 void PartyVO::clear()
 {
@@ -29,9 +30,9 @@ const PartyRole* PartyVO::findMemberRole(const std::string& nick) const
     return nullptr;
 }
 
-std::vector<const PartyRole*> PartyVO::getAssignableRoles(const BaseUser* member, const std::string& ownNick) const
+std::vector<const PartyRole*> PartyVO::getAssignableRoles(const BaseUser* member, const UserVO& user) const
 {
-    const PartyRole* current = findMemberRole(member ? member->nick() : ownNick);
+    const PartyRole* current = findMemberRole(member ? member->nick() : user.nick);
     const int32_t crewTpl = World::instance().getSeaportSettings().partyTplId();
     std::vector<const PartyRole*> out;
     for (const auto& entry : World::instance().getPartyRoles()) {
@@ -52,8 +53,7 @@ std::vector<const PartyRole*> PartyVO::getAssignableRoles(const BaseUser* member
     return out;
 }
 
-std::vector<const BaseUser*> PartyVO::getSwapRoleCandidates(
-    const BaseUser& member, const std::function<bool(const std::string& nick)>& isClanShipwright) const
+std::vector<const BaseUser*> PartyVO::getSwapRoleCandidates(const BaseUser& member, const UserVO& user) const
 {
     std::vector<const BaseUser*> out;
     if (tplId_ != World::instance().getSeaportSettings().partyTplId())
@@ -64,7 +64,7 @@ std::vector<const BaseUser*> PartyVO::getSwapRoleCandidates(
         const PartyRole* role = findMemberRole(m.nick());
         if (!role)
             continue;
-        if (role->code() == 1 && !(isClanShipwright && isClanShipwright(member.nick())))
+        if (role->code() == 1 && !user.clanMemberHasPermission(member, "shipwright"))
             continue;
         out.push_back(&m);
     }

@@ -7,6 +7,7 @@
 #include "data/PartyItem.h"
 
 class PartyRole;
+class UserVO;
 
 // The player's party inside the player model. An empty id means the player
 // is in no party.
@@ -30,18 +31,16 @@ public:
     // lacks.
     const PartyRole* findMemberRole(const std::string& nick) const;
 
-    // The crew roles that may be given to the member (null: the player, whose
-    // nick is ownNick): the roles of the ship crew's party template, except the
+    // The crew roles that may be given to the member (null: the player
+    // himself): the roles of the ship crew's party template, except the
     // member's current role, roles of code 1 and roles three members hold.
     // The party's own template is the caller's to test.
-    std::vector<const PartyRole*> getAssignableRoles(const BaseUser* member, const std::string& ownNick) const;
+    std::vector<const PartyRole*> getAssignableRoles(const BaseUser* member, const UserVO& user) const;
 
     // The other crew members with whom the member may exchange roles. A
-    // member holding a role of code 1 counts only when
-    // isClanShipwright(member's nick) says that the player is in a clan whose
-    // member of that nick has the permission "shipwright".
-    std::vector<const BaseUser*> getSwapRoleCandidates(
-        const BaseUser& member, const std::function<bool(const std::string& nick)>& isClanShipwright) const;
+    // member holding a role of code 1 counts only when the member is one of
+    // the player's clan whose role grants "shipwright".
+    std::vector<const BaseUser*> getSwapRoleCandidates(const BaseUser& member, const UserVO& user) const;
 
     // The members and the items in place, for the updates that change one
     // entry of a list.

@@ -121,18 +121,14 @@ bool WorldExpressionModels::anyBuff(const ExpressionObject* object,
 int64_t WorldExpressionModels::clanChestItemCount(const ExpressionObject* object) const
 {
     const ClanVO* clan = worldexprmodels::as<ClanVO>(object);
-    if (!clan)
-        return 0;
-    int64_t sum = 0;
-    for (const ItemEntry& item : clan->getItems())
-        sum += item.countIn("chest");
-    return sum;
+    return clan ? clan->chestItemCount() : 0;
 }
 
+// A player in no clan has no leader, so an empty nick never matches one.
 const std::string* WorldExpressionModels::clanLeaderNick(const ExpressionObject* object) const
 {
     const ClanVO* clan = worldexprmodels::as<ClanVO>(object);
-    return clan ? &clan->getLeader().nick : nullptr;
+    return clan && clan->id != 0 ? &clan->leader.nick() : nullptr;
 }
 
 bool WorldExpressionModels::isInBgFight(const ExpressionObject* object) const

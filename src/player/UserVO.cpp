@@ -55,6 +55,7 @@
 #include "protocol/PunishmentData.h"
 #include "protocol/Punishments.h"
 #include "protocol/UserFullPubDataReply.h"
+#include "player/ClanUpdates.h"
 #include "player/ResetAlert.h"
 #include "screens/main/MainWindowRequests.h"
 #include "protocol/DiceEvents.h"
@@ -174,6 +175,8 @@ void UserVO::reset(const std::string& reason)
     pendingPresetSeq = pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
     freegoldStatus = false;
     achievements.clear();
+    userTracking.clear();
+    areaFarmPoints.clear();
 
     if (reason == "reset")
         fightResults.clear();
@@ -450,6 +453,18 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             model->queueEvent(Evt::ChatUsersDiff, params);
         }
         break;
+    case ServerEventCode::ClanSetDescriptionReply:
+        if (const auto* e = dynamic_cast<const ClanSetDescriptionReply*>(raw)) {
+            clan.setDescription(e->clanDescription());
+            model->queueEvent(Evt::ClanDescriptionSet);
+        }
+        break;
+    case ServerEventCode::ClanGetDescriptionReply:
+        if (const auto* e = dynamic_cast<const ClanGetDescriptionReply*>(raw)) {
+            clan.setDescription(e->clanDescription());
+            model->queueEvent(Evt::ClanDescription);
+        }
+        break;
     default:
         break;
     }
@@ -494,7 +509,7 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
     }
 }
 
-void UserVO::applyClanUpdates(const std::shared_ptr<BaseEvent>&) {}
+void UserVO::applyClanUpdates(const std::shared_ptr<BaseEvent>& event) { ClanUpdates::apply(*this, event); }
 
 void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
 {
@@ -1180,3 +1195,26 @@ int32_t UserVO::getBadgeCount(int32_t badgeId) const
         return 0;
     return std::max(bag.countByTpl(it->second.itemTplId(), "bag"), 0);
 }
+
+// Clan, trade and tracking.
+
+bool UserVO::isClanMember(const BaseUser& user) const { return clan.id != 0 && clan.findMember(user.nick()); }
+
+bool UserVO::isClanLeader() const
+{
+    if (clan.id == 0)
+        return false;
+    const BaseUser* own = clan.findMember(nick);
+    return own && own->leader();
+}
+
+bool UserVO::hasClanPermission(const std::string& permission) const { return clan.memberHasPermission(nick, permission); }
+
+bool UserVO::clanMemberHasPermission(const BaseUser& member, const std::string& permission) const
+{
+    return clan.memberHasPermission(member.nick(), permission);
+}
+
+void UserVO::showClanInvitation(const BaseUser& inviter) { ClanUpdates::showClanInvitation(*this, inviter); }
+
+void UserVO::showClanAllianceRequest(const ClanChatData& from) { ClanUpdates::showAllianceRequest(*this, from); }

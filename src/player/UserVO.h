@@ -38,6 +38,7 @@
 #include "protocol/OnlineBonus.h"
 #include "protocol/Preset.h"
 #include "protocol/UserInfoRecipe.h"
+#include "protocol/UserTracking.h"
 
 #include <memory>
 
@@ -186,7 +187,8 @@ public:
     int32_t getAreaId() const override { return areaId; }
     int32_t getGender() const override { return gender; }
     int32_t getTrend() const override { return trend; }
-    int32_t isClanInWar() const override { return clan.id != 0 && clan.inWar ? 1 : 0; }
+    // In a clan whose war opponent is known.
+    int32_t isClanInWar() const override { return clan.id != 0 && clan.inWar.getId() != 0 ? 1 : 0; }
     double getAttr(const std::string& name) const override;
     int32_t getRank() const override { return rank; }
     int32_t getRank2() const override { return rank2; }
@@ -212,7 +214,6 @@ public:
     const GoalVO* findTaskGoal(int32_t goalId) const;
     // A punishment of the "prison" type is in force.
     bool isInPrison() const;
-    bool hasClanPermission(const std::string& permission) const { return clanPermissions.count(permission) != 0; }
     // The "trend" of the first item worn in the dragon form whose template
     // has one; 0 when none.
     int32_t getDragonformItemValue() const;
@@ -353,7 +354,6 @@ public:
     // Items dropped while a fight ran, for the automatic-use follow-up.
     std::vector<ItemData> droppedInFightItems;
     AmfLongMap<double> achievements;
-    std::set<std::string> clanPermissions;
 
     ClanVO clan;
     DragonVO dragon;
@@ -388,4 +388,23 @@ public:
     // The ship whose crew the player's party is (the party of the seaport's
     // crew template whose id is a ship key); empty otherwise.
     std::string getCrewShipKey() const;
+
+    // Clan, trade and tracking.
+    // Members are compared by nick; a player in no clan (id 0) has neither
+    // members nor permissions.
+    bool isClanMember(const BaseUser& user) const;
+    bool isClanLeader() const;
+    // The player's own member record: the leader has every permission, any
+    // other member those its role's map sets true.
+    bool hasClanPermission(const std::string& permission) const;
+    bool clanMemberHasPermission(const BaseUser& member, const std::string& permission) const;
+    // An invitation into the inviter's clan, as a notification tile.
+    void showClanInvitation(const BaseUser& inviter);
+    // Another clan's alliance request, as a notification tile.
+    void showClanAllianceRequest(const ClanChatData& from);
+
+    // The players the player follows, one entry per target nick.
+    std::vector<UserTracking> userTracking;
+    // The farm points of the current location that are not the clan's.
+    ClanVO::FarmPointMap areaFarmPoints;
 };

@@ -10,6 +10,7 @@
 #include "data/PartyVO.h"
 #include "data/SeaportSettings.h"
 #include "data/World.h"
+#include "player/UserVO.h"
 
 using datatest::array;
 using datatest::i;
@@ -162,12 +163,14 @@ TEST_F(PartyRoles, AssignableRoles)
     // Role 3 is held by three members, role 4 by two.
     party.setMembers({member("al", 2), member("b1", 3), member("b2", 3), member("b3", 3), member("c1", 4),
                       member("me", 4)});
+    UserVO me;
+    me.nick = "me";
     BaseUser al = member("al", 2);
-    EXPECT_EQ(ids(party.getAssignableRoles(&al, "me")), (std::vector<int32_t>{4}));
+    EXPECT_EQ(ids(party.getAssignableRoles(&al, me)), (std::vector<int32_t>{4}));
     // The player himself, by his own nick: his current role 4 is left out.
-    EXPECT_EQ(ids(party.getAssignableRoles(nullptr, "me")), (std::vector<int32_t>{2}));
+    EXPECT_EQ(ids(party.getAssignableRoles(nullptr, me)), (std::vector<int32_t>{2}));
     BaseUser stranger = member("zz", 0);
-    EXPECT_EQ(ids(party.getAssignableRoles(&stranger, "me")), (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(ids(party.getAssignableRoles(&stranger, me)), (std::vector<int32_t>{2, 4}));
 }
 
 TEST_F(PartyRoles, SwapCandidates)
@@ -176,14 +179,50 @@ TEST_F(PartyRoles, SwapCandidates)
     party.setTplId(7);
     party.setMembers({member("al", 2), member("cap", 1), member("bo", 3), member("none", 0), member("lost", 99)});
     BaseUser al = member("al", 2);
-    auto never = [](const std::string&) { return false; };
-    auto shipwright = [](const std::string& nick) { return nick == "al"; };
-    EXPECT_EQ(nicks(party.getSwapRoleCandidates(al, never)), (std::vector<std::string>{"bo"}));
-    EXPECT_EQ(nicks(party.getSwapRoleCandidates(al, shipwright)), (std::vector<std::string>{"cap", "bo"}));
-    EXPECT_EQ(nicks(party.getSwapRoleCandidates(al, nullptr)), (std::vector<std::string>{"bo"}));
+
+    // The holder of a code-1 role counts only when "al" is a member of the
+    // player's clan whose role grants "shipwright" (or its leader).
+    auto clanMember = [](const char* nick, const char* roleId, bool leader) {
+        return readBaseUser(object({{"nick", nick}, {"clanRoleId", roleId}, {"leader", leader}}));
+    };
+    auto clanRole = [](const char* id, bool shipwright) {
+        core::Amf permissions = core::Amf::makeArray();
+        permissions["shipwright"] = shipwright;
+        return readClanRole(object({{"id", id}, {"permissions", permissions}}));
+    };
+    struct Case {
+        const char* what;
+        int32_t clanId;
+        const char* roleId;
+        bool leader;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"no clan", 0, "wright", false, {"bo"}},
+        {"role grants it", 5, "wright", false, {"cap", "bo"}},
+        {"role sets it false", 5, "denied", false, {"bo"}},
+        {"role the clan lacks", 5, "lost", false, {"bo"}},
+        {"leader", 5, "", true, {"cap", "bo"}},
+    };
+    for (const Case& c : cases) {
+        UserVO me;
+        me.nick = "me";
+        me.clan.id = c.clanId;
+        me.clan.setRole(clanRole("wright", true));
+        me.clan.setRole(clanRole("denied", false));
+        me.clan.setMembers({clanMember("al", c.roleId, c.leader)});
+        EXPECT_EQ(nicks(party.getSwapRoleCandidates(al, me)), c.expected) << c.what;
+    }
+    // Not a member of the player's clan: nothing grants it.
+    UserVO me;
+    me.clan.id = 5;
+    me.clan.setRole(clanRole("wright", true));
+    me.clan.setMembers({clanMember("other", "wright", false)});
+    EXPECT_EQ(nicks(party.getSwapRoleCandidates(al, me)), (std::vector<std::string>{"bo"}));
 
     party.setTplId(8);
-    EXPECT_TRUE(party.getSwapRoleCandidates(al, shipwright).empty());
+    me.clan.setMembers({clanMember("al", "wright", false)});
+    EXPECT_TRUE(party.getSwapRoleCandidates(al, me).empty());
 }
 
 TEST(PartyVO, ClearEmptiesTheParty)

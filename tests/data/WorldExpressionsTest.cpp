@@ -201,7 +201,13 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     me.clan.id = 9;
     me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"injuryId", Amf(int32_t(44))}});
     me.dock = {1, 6, 2};
-    me.clanPermissions = {"invite"};
+    {
+        // The player's clan role grants "invite".
+        Amf permissions = Amf::makeArray();
+        permissions["invite"] = true;
+        me.clan.setRole(record<ClanRole>({{"id", Amf("officer")}, {"permissions", permissions}}));
+        me.clan.setMembers({record<BaseUser>({{"nick", Amf(me.nick)}, {"clanRoleId", Amf("officer")}})});
+    }
     World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(9))}}));
     World::instance().setInjuries({{44, Template::InjuryTpl()}});
     // These ignore the context entirely.
@@ -267,8 +273,18 @@ TEST_F(WorldExpressions, ClassDependentTests)
     me.timedActionRunning = true;
     me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"itemTplId", Amf(int32_t(300))}});
     me.clan.id = 2;
-    me.clan.leader.nick = "boss";
-    me.clan.items = {{1, {{"chest", 2}}}, {2, {{"chest", 3}, {"bag", 50}}}};
+    me.clan.leader = record<BaseUser>({{"nick", Amf("boss")}});
+    for (const auto& stored : std::vector<std::pair<const char*, std::vector<std::pair<const char*, int32_t>>>>{
+             {"c1", {{"chest", 2}}}, {"c2", {{"chest", 3}, {"bag", 50}}}}) {
+        ItemData item;
+        item.setId(stored.first);
+        ItemPlaceType counts;
+        counts.hasCounts = true;
+        for (const auto& p : stored.second)
+            counts[p.first] = p.second;
+        item.setPlace(counts);
+        me.clan.items[stored.first] = item;
+    }
     me.bg.tplId = 4;
     me.bg.roleByNick["boss"] = 6;
     World::instance().setBgRoles({{6, record<BgRole>({{"id", Amf(int32_t(6))}})}});

@@ -30,7 +30,9 @@ struct TileAction {
 };
 
 struct Tile {
-    // "moneyIncome", "curse", "achievement", "outOfItem", "expiredItem".
+    // "moneyIncome", "curse", "achievement", "outOfItem", "expiredItem",
+    // "clanRequest" (key: the clan id), "clanAlliance" (key: the asking
+    // clan's id).
     std::string kind;
     // What the kind is about: an item template or achievement id; 0 when
     // none.
