@@ -32,6 +32,7 @@
 #include "data/Npc.h"
 #include "data/Payment.h"
 #include "data/Quality.h"
+#include "data/SeaportSettings.h"
 #include "data/Settings.h"
 #include "data/TemplateInjuryTpl.h"
 #include "features/bank/PaymentRegistry.h"
@@ -143,7 +144,7 @@ void UserVO::reset(const std::string& reason)
     punishments.clear();
     married = BaseUser();
     gifts.clear();
-    dock = DockVO();
+    dock.reset();
     friends.clear();
     raid.id.clear();
     clan = ClanVO();
@@ -215,6 +216,8 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             UserSlots::addSlot(slots, name);
     }
     const BaseEvent* raw = event.get();
+    if (event->code >= toInt(ServerEventCode::DockStateChanged) && event->code <= toInt(ServerEventCode::DropShipBuff))
+        dock.applyServerEvent(event);
     switch (static_cast<ServerEventCode>(event->code)) {
     case ServerEventCode::DragonInfo:
         if (const auto* e = dynamic_cast<const DragonInfo*>(raw))
@@ -1148,4 +1151,25 @@ int32_t UserVO::getBadgeCount(int32_t badgeId) const
     if (it == badges.end())
         return 0;
     return std::max(bag.countByTpl(it->second.itemTplId(), "bag"), 0);
+}
+
+// ---- Docks and ships
+
+bool UserVO::isInDockArea() const { return areaId == World::instance().getSeaportSettings().dockArea(); }
+
+std::string UserVO::checkShipAction(const ShipVO& ship) const
+{
+    const SeaportSettings& seaport = World::instance().getSeaportSettings();
+    if (!ship.isAtPier())
+        return localizeText("Корабль не у причала");
+    if (!hasClanPermission("shipwright"))
+        return localizeText("У вас не достаточно прав");
+    if (ship.getDockId() == 0 || ship.getDockId() != dock.getId())
+        return localizeText("Этот корабль не принадлежит вашему клану");
+    // A player in no party is no crew, whatever the settings hold.
+    const bool crew =
+        !party.getId().empty() && party.getTplId() == seaport.partyTplId() && party.getId() == ship.getId();
+    if (!isInDockArea() && !crew)
+        return localizeText("Вы находитесь не на той локации");
+    return std::string();
 }
