@@ -94,9 +94,9 @@ int32_t WorldExpressionModels::activeFarmProf() const { return worldexprmodels::
 void WorldExpressionModels::dock(int32_t& id, int32_t& tplId, int32_t& state) const
 {
     const DockVO& dock = worldexprmodels::user().getDock();
-    id = dock.id;
-    tplId = dock.tplId;
-    state = dock.state;
+    id = dock.getId();
+    tplId = dock.getDockTplId();
+    state = dock.getState();
 }
 
 bool WorldExpressionModels::bgRoleId(const std::string& nick, int32_t& roleId) const

@@ -329,11 +329,12 @@ Eligibility eligibilityFor(const Slot& first, const UserVO& user, const WorldDat
         }
     } else if (first.getShipMask() != 0) {
         e.kind = Eligibility::Ship;
-        auto ship = user.ships.find(view ? view->openShipKey() : std::string());
-        if (ship == user.ships.end()) {
+        const auto& ships = user.getDock().getShips();
+        auto ship = ships.find(view ? view->openShipKey() : std::string());
+        if (ship == ships.end()) {
             e.dropAll = true;
         } else {
-            auto tpl = d.shipTpls_.find(ship->second.tplId);
+            auto tpl = d.shipTpls_.find(ship->second.getShipTplId());
             if (tpl != d.shipTpls_.end())
                 e.maxQuality = tpl->second.quality();
         }

@@ -35,6 +35,7 @@
 #include "data/Npc.h"
 #include "data/Payment.h"
 #include "data/Quality.h"
+#include "data/SeaportSettings.h"
 #include "data/Settings.h"
 #include "data/TemplateInjuryTpl.h"
 #include "features/bank/PaymentRegistry.h"
@@ -147,7 +148,7 @@ void UserVO::reset(const std::string& reason)
     punishments.clear();
     married = BaseUser();
     gifts.clear();
-    dock = DockVO();
+    dock.reset();
     friends.clear();
     raid.id.clear();
     clan = ClanVO();
@@ -222,6 +223,8 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             UserSlots::addSlot(slots, name);
     }
     const BaseEvent* raw = event.get();
+    if (event->code >= toInt(ServerEventCode::DockStateChanged) && event->code <= toInt(ServerEventCode::DropShipBuff))
+        dock.applyServerEvent(event);
     switch (static_cast<ServerEventCode>(event->code)) {
     case ServerEventCode::DragonInfo:
         if (const auto* e = dynamic_cast<const DragonInfo*>(raw))
@@ -1218,3 +1221,24 @@ bool UserVO::clanMemberHasPermission(const BaseUser& member, const std::string& 
 void UserVO::showClanInvitation(const BaseUser& inviter) { ClanUpdates::showClanInvitation(*this, inviter); }
 
 void UserVO::showClanAllianceRequest(const ClanChatData& from) { ClanUpdates::showAllianceRequest(*this, from); }
+
+// ---- Docks and ships
+
+bool UserVO::isInDockArea() const { return areaId == World::instance().getSeaportSettings().dockArea(); }
+
+std::string UserVO::checkShipAction(const ShipVO& ship) const
+{
+    const SeaportSettings& seaport = World::instance().getSeaportSettings();
+    if (!ship.isAtPier())
+        return localizeText("Корабль не у причала");
+    if (!hasClanPermission("shipwright"))
+        return localizeText("У вас не достаточно прав");
+    if (ship.getDockId() == 0 || ship.getDockId() != dock.getId())
+        return localizeText("Этот корабль не принадлежит вашему клану");
+    // A player in no party is no crew, whatever the settings hold.
+    const bool crew =
+        !party.getId().empty() && party.getTplId() == seaport.partyTplId() && party.getId() == ship.getId();
+    if (!isInDockArea() && !crew)
+        return localizeText("Вы находитесь не на той локации");
+    return std::string();
+}

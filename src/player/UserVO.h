@@ -363,8 +363,6 @@ public:
     // The items lying on the current location.
     CpyItemsCL areaItems;
     DockVO dock;
-    // The player's ships by ship key.
-    std::map<std::string, ShipVO> ships;
     UserMoneyBonus moneyBonus;
     BgVO bg;
     FightResultsCL fightResults;
@@ -407,4 +405,14 @@ public:
     std::vector<UserTracking> userTracking;
     // The farm points of the current location that are not the clan's.
     ClanVO::FarmPointMap areaFarmPoints;
+
+    // ---- Docks and ships
+    DockVO& getDock() { return dock; }
+    // The player stands in the seaport's dock area.
+    bool isInDockArea() const;
+    // Why the player may not act on the ship, translated; empty when the
+    // player may. In order: the ship is away from the pier, the player lacks
+    // the shipwright permission, the ship is not of the player's dock, the
+    // player is neither in the dock area nor of the ship's crew.
+    std::string checkShipAction(const ShipVO& ship) const;
 };

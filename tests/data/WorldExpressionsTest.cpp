@@ -200,7 +200,9 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     me.tasks[2].goals[22].reached = true;
     me.clan.id = 9;
     me.buffs[1] = record<BuffData>({{"id", Amf(int32_t(1))}, {"injuryId", Amf(int32_t(44))}});
-    me.dock = {1, 6, 2};
+    me.dock.setId(1);
+    me.dock.setDockTplId(6);
+    me.dock.setState(2);
     {
         // The player's clan role grants "invite".
         Amf permissions = Amf::makeArray();
@@ -256,7 +258,7 @@ TEST_F(WorldExpressions, PlayerModelQuestions)
     for (const Case& c2 : cases)
         EXPECT_EQ(eval(c2.form, c), c2.expected) << c2.what;
 
-    me.dock.tplId = 0;
+    me.dock.setDockTplId(0);
     EXPECT_EQ(eval(call("cond.hasDock"), c), 0.0);
     World::instance().setSettings(record<Settings>({{"interKindClan", Amf(int32_t(0))}}));
     me.clan.id = 0;

@@ -526,8 +526,11 @@ TEST(WorldStoreOffers, RecommendedItemsInThreePhases)
     screen.mount = 51;
     EXPECT_EQ(ids({&w.getSlots().at(3)}), Ids{});
     EXPECT_EQ(ids({&w.getSlots().at(5)}), Ids{}); // no ship under that key
-    w.getUser().ships["s1"].tplId = 404;             // no such ship template: no bound
+    ShipVO unknownTpl;
+    unknownTpl.setShipTplId(404); // no such ship template: no bound
+    w.getUser().getDock().setShips({{"s1", unknownTpl}});
     EXPECT_EQ(ids({&w.getSlots().at(5)}), Ids{11});
+    w.getUser().getDock().reset();
     w.setMainWindowView(nullptr);
 }
 
