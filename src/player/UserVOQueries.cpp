@@ -48,6 +48,7 @@ const GoalVO* UserVO::findTaskGoalProgress(int32_t goalId) const
 
 std::string UserVO::getCrewShipKey() const
 {
+    const DockShips& ships = dock.getShips();
     if (party.getId().empty() || ships.empty() ||
         party.getTplId() != World::instance().getSeaportSettings().partyTplId())
         return std::string();

@@ -354,9 +354,12 @@ TEST_F(Queries, TeamOfferGoalAndCrewShip)
     u.party.setId("ship1");
     u.party.setTplId(4);
     EXPECT_EQ(u.getCrewShipKey(), ""); // no ships
-    u.ships["ship2"] = ShipVO();
+    DockShips ships;
+    ships["ship2"] = ShipVO();
+    u.dock.setShips(ships);
     EXPECT_EQ(u.getCrewShipKey(), "");
-    u.ships["ship1"] = ShipVO();
+    ships["ship1"] = ShipVO();
+    u.dock.setShips(ships);
     EXPECT_EQ(u.getCrewShipKey(), "ship1");
     u.party.setTplId(5);
     EXPECT_EQ(u.getCrewShipKey(), "");
