@@ -4,11 +4,14 @@
 #include "player/ItemEntry.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 // The player's clan as the expressions see it. The player always has one;
 // its id is 0 when the player is in no clan.
+class UserFarmPointVO;
+
 class ClanVO : public ExpressionObject {
 public:
     // The leader's user record; the expressions read its nick.
@@ -40,4 +43,9 @@ public:
     std::string title;
     Leader leader;
     std::vector<ItemEntry> items;
+
+    // ---- The clan's farm points: clan war, Sidians and lighthouse points
+    // (by the point's farm), shared with the copies of the record.
+    std::map<int32_t, std::shared_ptr<UserFarmPointVO>> farmPoints;
+    std::map<int32_t, std::shared_ptr<UserFarmPointVO>> areaFarmPoints;
 };

@@ -170,6 +170,10 @@ void UserVO::reset(const std::string& reason)
     pendingPresetSeq = pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
     freegoldStatus = false;
     achievements.clear();
+    queues.clear();
+    farmPoints.clear();
+    areaFarmPoints.clear();
+    finishTaskSent.clear();
 
     if (reason == "reset")
         fightResults.clear();
@@ -449,6 +453,8 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
 {
     if (!event)
         return;
+    if (applyAccountEvent(event))
+        return;
     switch (static_cast<ServerEventCode>(event->code)) {
     case ServerEventCode::Reset:
         if (dynamic_cast<const Reset*>(event.get()))
@@ -556,6 +562,8 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
     default:
         break;
     }
+    if (applyProgressUpdate(event))
+        return;
     if (payOffLoanSeq != 0 && payOffLoanSeq == event->seq) {
         payOffLoanSeq = 0;
         loan = Loan();
