@@ -217,8 +217,6 @@ void UserVO::storeTargetTaskGoal() { storeCustomData("targetTaskGoalId", core::A
 
 void UserVO::sendFinishTaskOnce(int32_t taskId)
 {
-    for (auto it = finishTaskSent.begin(); it != finishTaskSent.end();)
-        it = tasks.count(*it) ? std::next(it) : finishTaskSent.erase(it);
     if (finishTaskSent.count(taskId))
         return;
     if (sendFinishTask(taskId, 0, 0, false) != -1)
@@ -230,6 +228,8 @@ void UserVO::applyTaskInfo(const TaskData& record)
     const int32_t taskId = record.taskId();
     auto found = tasks.find(taskId);
     if (found == tasks.end()) {
+        // A task that left the tasks and came back finishes anew.
+        finishTaskSent.erase(taskId);
         TaskVO task(record);
         task.isNew = true;
         TaskVO& stored = tasks[taskId] = std::move(task);
@@ -263,6 +263,8 @@ void UserVO::applyTaskGoalInfo(const GoalData& record)
 
 void UserVO::refreshTaskPointers()
 {
+    for (auto it = finishTaskSent.begin(); it != finishTaskSent.end();)
+        it = tasks.count(*it) ? std::next(it) : finishTaskSent.erase(it);
     if (getTargetTaskGoalId() == 0) {
         for (const auto& entry : tasks) {
             const TaskVO& task = entry.second;
