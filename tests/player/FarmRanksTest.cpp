@@ -38,15 +38,7 @@ namespace farmrankstest {
 
 using core::Amf;
 using playertest::object;
-
-template <class Record>
-AmfLongMap<Record> table(std::initializer_list<Amf> rows)
-{
-    AmfLongMap<Record> out;
-    for (const Amf& row : rows)
-        out[row["id"].toInt()] = Record::fromAmf(row);
-    return out;
-}
+using playertest::table;
 
 Amf point(int32_t id, int32_t area, int32_t farm, int32_t type, int32_t resource = 0, int32_t concurrent = 0)
 {

@@ -33,15 +33,7 @@ namespace progressupdatestest {
 
 using core::Amf;
 using playertest::object;
-
-template <class Record>
-AmfLongMap<Record> table(std::initializer_list<Amf> rows)
-{
-    AmfLongMap<Record> out;
-    for (const Amf& row : rows)
-        out[row["id"].toInt()] = Record::fromAmf(row);
-    return out;
-}
+using playertest::table;
 
 Amf list(std::initializer_list<Amf> values)
 {
@@ -63,8 +55,8 @@ protected:
         World& w = World::instance();
         w.deleteUser();
         // Reputations 1 ordinary, 2 "notRep", 3 of the clan; ranks at 100
-        // (id 11) and 110 (id 12) of each, and a rank 19 at 100 that sorts
-        // after 11 for reputation 1.
+        // and 110 of each (ids 11 to 16), and a rank 19 at 90 that the walk
+        // takes first for reputation 1 (ranks go by their points).
         w.setReputations(table<Reputation>({
             object({{"id", Amf(1)}, {"attr", Amf("fame")}}),
             object({{"id", Amf(2)}, {"attr", Amf("luck")}, {"notRep", Amf(true)}}),
@@ -79,6 +71,8 @@ protected:
                 ++id;
             }
         }
+        ranks[19] = ReputationRank::fromAmf(
+            object({{"id", Amf(19)}, {"attrValue", Amf(90)}, {"reputationId", Amf(1)}}));
         w.setReputationRanks(ReputationRanks::fromRanks(ranks));
         w.setNpcActions(table<NpcAction>({object({{"id", Amf(5)}, {"attrActionFinish", Amf("digUntil")}}),
                                           object({{"id", Amf(6)}, {"attrActionFinish", Amf("digUntil")}})}));
@@ -167,10 +161,12 @@ TEST_F(ProgressUpdates, AddAttrAnnouncesRanksByReputationKind)
         {"fame", 90, 30, {Evt::AttrsChanged, Evt::ReputationRankReached}, 12, 12},
         // Within one rank: nothing announced.
         {"fame", 100, 5, {Evt::AttrsChanged}, 0, 0},
+        // From the 90 rank (id 19) to the 100 rank (id 11).
+        {"fame", 95, 10, {Evt::AttrsChanged, Evt::ReputationRankReached}, 11, 11},
         {"luck", 90, 30, {Evt::AttrsChanged, Evt::NonReputationRankReached}, 14, 0},
         {"clanFame", 90, 30, {Evt::AttrsChanged}, 0, 0},
         // Falling below a rank announces nothing.
-        {"fame", 120, -30, {Evt::AttrsChanged}, 0, 0},
+        {"fame", 120, -40, {Evt::AttrsChanged}, 0, 0},
         // An attribute of no reputation.
         {"gold", 0, 7, {Evt::AttrsChanged}, 0, 0},
     };
