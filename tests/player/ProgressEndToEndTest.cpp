@@ -167,6 +167,9 @@ TEST_F(ProgressEndToEnd, ProgressAccountEventsAndTheTimedAction)
             sent.push_back(name);
     }
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "finishTask"), 1);
+    // The followed goal stored at the task's arrival, at each goal reached
+    // and once more for the repeated record.
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "storeCustomData"), 4);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "useItem"), 1);
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "getQueuesInfo"), 1);
 }
