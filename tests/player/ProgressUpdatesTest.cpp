@@ -8,6 +8,9 @@
 #include "data/Farm.h"
 #include "data/FarmPoint.h"
 #include "data/NpcAction.h"
+#include "data/RecordEvents.h"
+#include "features/minigames/DiceRequests.h"
+#include "protocol/DiceEvents.h"
 #include "data/Reputation.h"
 #include "data/ReputationRanks.h"
 #include "data/Task.h"
@@ -420,6 +423,43 @@ TEST_F(ProgressUpdates, FarmPointUpdatesGoToTheRightMap)
         EXPECT_EQ(stored->state, 3);
     }
     EXPECT_EQ(r.seen.size(), 2 * cases.size());
+}
+
+TEST_F(ProgressUpdates, DialogsAndPassedOnReplies)
+{
+    std::vector<int32_t> dice;
+    DiceRequests::setDiceWindowHandler([&](const DiceInfo& info) { dice.push_back(info.id()); });
+    playertest::ModelRecorder r{Evt::NpcDialog,   Evt::QuestProcessed, Evt::ClanWarHistory, Evt::ShipJournal,
+                                Evt::CommandResult, Evt::DiceRollInfo,  Evt::FarmPointAttacked};
+    Amf quests = Amf::makeArray();
+    quests.push_back(object({{"questId", Amf(4)}}));
+    deliver(event("npcDialog", {{"npcId", Amf(9)}, {"items", Amf(true)}, {"quests", quests}}));
+    // A reply without history keeps the dialog's quests; one with history
+    // replaces them by its own.
+    playertest::deliverAndDispatch(createCommandReply("processQuest", object({{"pointId", Amf(1)}})));
+    EXPECT_EQ(user().npcDialogNpc.get<QuestDescriptionMap>(NpcDialogData::Field::quests).size(), 1u);
+    Amf history = Amf::makeArray();
+    history.push_back(object({{"text", Amf("a")}}));
+    playertest::deliverAndDispatch(
+        createCommandReply("processQuest", object({{"pointId", Amf(2)}, {"history", history}})));
+    EXPECT_TRUE(user().npcDialogNpc.get<QuestDescriptionMap>(NpcDialogData::Field::quests).empty());
+    EXPECT_EQ(user().npcDialogPoints.get<int32_t>(ProcessQuestData::Field::pointId), 2);
+    playertest::deliverAndDispatch(createCommandReply("getClanWarHistory", object({})));
+    // The ship journal also reaches the windows waiting for the command.
+    playertest::deliverAndDispatch(createCommandReply("getShipJournal", object({})));
+    deliver(event("diceInfo", {{"id", Amf(6)}}));
+    deliver(event("diceRollInfo", {{"nick", Amf("Ann")}, {"score", Amf(12)}}));
+    deliver(event("farmPointAttacked", {{"id", Amf(50)}, {"pretender", object({{"nick", Amf("Bob")}})}}));
+    EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::NpcDialog, Evt::QuestProcessed, Evt::QuestProcessed,
+                                           Evt::ClanWarHistory, Evt::ShipJournal, Evt::CommandResult,
+                                           Evt::DiceRollInfo, Evt::FarmPointAttacked}));
+    EXPECT_EQ(getAnyValue<int32_t>(r.seen[0].second, "npcId", 0), 9);
+    EXPECT_TRUE(getAnyValue<bool>(r.seen[0].second, "items", false));
+    EXPECT_EQ(r.seen[6].second.count("roll"), 0u);
+    EXPECT_EQ(getAnyValue<int32_t>(r.seen[6].second, "score", 0), 12);
+    EXPECT_EQ(getAnyValue<BaseUser>(r.seen[7].second, "user", BaseUser()).nick(), "Bob");
+    EXPECT_EQ(dice, std::vector<int32_t>{6});
+    DiceRequests::setDiceWindowHandler(nullptr);
 }
 
 } // namespace progressupdatestest
