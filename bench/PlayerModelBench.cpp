@@ -6,11 +6,14 @@
 #include "core/Model.h"
 #include "core/Updater.h"
 #include "data/SeaportSettings.h"
+#include "data/Reputation.h"
+#include "data/ReputationRanks.h"
 #include "data/World.h"
 #include "features/items/ExpirableItemsManager.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/EventListReader.h"
+#include "protocol/ServerEventFactory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +105,53 @@ void BM_FrameTickWithWatchedItemsAndAPendingResult(benchmark::State& state)
     user.fightResults.clear();
 }
 BENCHMARK(BM_FrameTickWithWatchedItemsAndAPendingResult);
+
+// "addAttr" of 10 attributes, each the attribute of one of 20 reputations of
+// 30 ranks, through Model's server event; the amounts go up and down in turn
+// so that ranks are crossed both ways.
+void BM_AddAttrOverReputations(benchmark::State& state)
+{
+    AmfLongMap<Reputation> reputations;
+    AmfLongMap<ReputationRank> ranks;
+    for (int32_t r = 1; r <= 20; ++r) {
+        reputations[r] = Reputation::fromAmf(obj({{"id", core::Amf(r)}, {"attr", core::Amf("rep" + std::to_string(r))},
+                                                  {"notRep", core::Amf(r % 3 == 0)}}));
+        for (int32_t k = 0; k < 30; ++k) {
+            const int32_t id = r * 100 + k;
+            ranks[id] = ReputationRank::fromAmf(obj({{"id", core::Amf(id)}, {"attrValue", core::Amf(k * 10)},
+                                                     {"reputationId", core::Amf(r)}}));
+        }
+    }
+    World& world = World::instance();
+    world.setReputations(reputations);
+    world.setReputationRanks(ReputationRanks::fromRanks(ranks));
+    world.getUser();
+    std::shared_ptr<BaseEvent> events[2];
+    for (int side = 0; side < 2; ++side) {
+        core::Amf message = obj({{"evt", core::Amf("addAttr")}});
+        for (int32_t r = 1; r <= 10; ++r)
+            message["rep" + std::to_string(r * 2)] = core::Amf(side == 0 ? 15 : -15);
+        events[side] = createServerEvent(message);
+    }
+    Model* model = Model::instance();
+    int64_t applied = 0;
+    for (auto _ : state) {
+        EventParams params;
+        params["evt"] = events[applied % 2];
+        model->dispatchEvent(Evt::ServerEvent, params);
+        if (++applied % 64 == 0) {
+            state.PauseTiming();
+            model->dispatchQueuedEvents();
+            state.ResumeTiming();
+        }
+    }
+    model->dispatchQueuedEvents();
+    state.SetItemsProcessed(applied);
+    world.setReputations({});
+    world.setReputationRanks({});
+}
+BENCHMARK(BM_AddAttrOverReputations);
+
 
 // ---- Docks and ships: the dock's share of the clan, social and dock pack.
 // One dock record with four ships, then ship states (half of them arrivals),

@@ -19,6 +19,12 @@ LoaderHandler& loaderHandler()
     return *handler;
 }
 
+TimedLoaderHandler& timedLoaderHandler()
+{
+    static TimedLoaderHandler* handler = new TimedLoaderHandler;
+    return *handler;
+}
+
 } // namespace alertrequest_detail
 
 void setAlertHandler(AlertHandler handler) { alertrequest_detail::alertHandler() = std::move(handler); }
@@ -45,6 +51,18 @@ void hideLoader()
     LoaderHandler handler = alertrequest_detail::loaderHandler();
     if (handler)
         handler(false, std::string());
+}
+
+void setTimedLoaderHandler(TimedLoaderHandler handler)
+{
+    alertrequest_detail::timedLoaderHandler() = std::move(handler);
+}
+
+void showTimedLoader(const std::string& title, bool userInterrupt, double finishTime)
+{
+    TimedLoaderHandler handler = alertrequest_detail::timedLoaderHandler();
+    if (handler)
+        handler(title, userInterrupt, finishTime);
 }
 
 } // namespace Network

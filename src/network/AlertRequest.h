@@ -42,5 +42,11 @@ void setLoaderHandler(LoaderHandler handler);
 void showLoader(const std::string& text);
 void hideLoader();
 
+// The busy overlay of a timed action: its title, whether the player may
+// interrupt it, and its finish time (server seconds). hideLoader closes it.
+using TimedLoaderHandler = std::function<void(const std::string& title, bool userInterrupt, double finishTime)>;
+void setTimedLoaderHandler(TimedLoaderHandler handler);
+void showTimedLoader(const std::string& title, bool userInterrupt, double finishTime);
+
 } // namespace Network
 } // namespace Vesku

@@ -435,7 +435,7 @@ void sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltI
     commandbuilders_detail::send(c);
 }
 
-void sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, bool sellItems)
+int32_t sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, bool sellItems)
 {
     core::Amf c = commandbuilders_detail::command("finishTask");
     c["taskId"] = core::Amf(taskId);
@@ -445,7 +445,7 @@ void sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, 
         c["sellItems"] = core::Amf(true);
     if (additionalAwardId != 0)
         c["additionalAwardId"] = core::Amf(additionalAwardId);
-    commandbuilders_detail::send(c);
+    return commandbuilders_detail::send(c);
 }
 
 void sendBuyTaskGoal(int32_t taskGoalId)

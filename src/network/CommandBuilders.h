@@ -87,7 +87,8 @@ void sendQueueDecline(int32_t queueId);
 void sendGetBonus(const std::string& type);
 void sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltItemTplId,
                       const std::vector<ProcessStoreItem>& items);
-void sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, bool sellItems);
+// Returns the seq, -1 when refused.
+int32_t sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, bool sellItems);
 void sendBuyTaskGoal(int32_t taskGoalId);
 void sendTeleport(int32_t areaId, int32_t cost, const std::vector<int32_t>& path);
 void sendRentHouse(int32_t houseId, bool buy);

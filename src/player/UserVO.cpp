@@ -177,7 +177,10 @@ void UserVO::reset(const std::string& reason)
     freegoldStatus = false;
     achievements.clear();
     userTracking.clear();
+    queues.clear();
+    farmPoints.clear();
     areaFarmPoints.clear();
+    finishTaskSent.clear();
 
     if (reason == "reset")
         fightResults.clear();
@@ -488,6 +491,8 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
 {
     if (!event)
         return;
+    if (applyAccountEvent(event))
+        return;
     switch (static_cast<ServerEventCode>(event->code)) {
     case ServerEventCode::Reset:
         if (dynamic_cast<const Reset*>(event.get()))
@@ -605,6 +610,8 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
     default:
         break;
     }
+    if (applyProgressUpdate(event))
+        return;
     if (payOffLoanSeq != 0 && payOffLoanSeq == event->seq) {
         payOffLoanSeq = 0;
         loan = Loan();

@@ -14,6 +14,8 @@
 #include "player/HeroRaid.h"
 #include "player/UserSlots.h"
 #include "player/TaskVO.h"
+#include "player/UserQueue.h"
+#include "data/ComplaintData.h"
 #include "data/AmfLongMap.h"
 #include "features/misc/ActiveEvents.h"
 #include "data/AmfMap.h"
@@ -55,6 +57,12 @@ class BaseEvent;
 class EnterReply;
 class ItemInfo;
 class EventDispatcher;
+class Farm;
+class FarmPoint;
+class GoalData;
+class HeroFarmPoint;
+class TaskData;
+class UserFarmPointVO;
 
 class UserVO;
 
@@ -415,4 +423,62 @@ public:
     // the shipwright permission, the ship is not of the player's dock, the
     // player is neither in the dock area nor of the ship's crew.
     std::string checkShipAction(const ShipVO& ship) const;
+
+    // ---- Progress, queues, farm points and account events
+    // "addAttr": reputation ranks crossed (ordinary ones in repRankId), the
+    // attributes, a timed NPC action started; queues 159, 158, 151, 150.
+    void applyAddAttr(const AmfMap<int32_t>& amounts);
+    // Merges the record into the stored queue of its id (joined only ever
+    // set here); true when the queue was stored before.
+    bool updateQueue(const QueueData& record, bool joined);
+    void applyTaskInfo(const TaskData& record);
+    void applyTaskGoalInfo(const GoalData& record);
+    // Targets the first following task's next goal when no task carries a
+    // target, then queues the tutorial requests of the open goals.
+    void refreshTaskPointers();
+    // Makes the goal the target (0 or an unknown goal clears it); queues
+    // Evt::TaskInfo per task changed and, with store, stores the target.
+    void setTargetTaskGoal(int32_t goalId, bool store);
+    // Stores the current target as "targetTaskGoalId".
+    void storeTargetTaskGoal();
+    // The target goal of the first task (by id) that has one; 0 when none.
+    int32_t getTargetTaskGoalId() const;
+    // "finishTask" once while the task stays among the tasks; a refused send
+    // is not remembered.
+    void sendFinishTaskOnce(int32_t taskId);
+    // A farm point into the player's or, for clan war, Sidians and
+    // lighthouse points, the clan's map (areaPoint: the area maps).
+    void applyFarmPointUpdate(int32_t pointId, const HeroFarmPoint& record, bool areaPoint);
+
+    // Profession ranks and farm points. A missing row gives the neutral
+    // answer.
+    bool canAddFarmPoint() const;
+    // The "quality" of the last rank reached in the farm's profession; -1
+    // below every rank.
+    int32_t getProfessionRank(const Farm* farm) const;
+    // Points still missing for the rank the point's resource needs
+    // (negative when exceeded); 0 when unknown.
+    int32_t getPointsToResourceRank(const FarmPoint* point) const;
+    // Points missing for the rank the point needs, never below 0: 0 means
+    // the player may work the point.
+    int32_t hasFarmPointProfessionLevel(const FarmPoint* point) const;
+    // The points on the map that need attention, under the world map's
+    // switches.
+    int32_t getFilteredActiveFarmPoints(int32_t mapId) const;
+
+    // The player's points of reputation `reputationId`: the value of its
+    // attribute; 0 when absent.
+    double getReputationPoints(int32_t reputationId) const;
+
+    std::map<int32_t, UserQueue> queues;
+    std::map<int32_t, std::shared_ptr<UserFarmPointVO>> farmPoints;
+    // By complaint key; kept by resets.
+    std::map<std::string, ComplaintData> complaints;
+    // Tasks whose "finishTask" went out.
+    std::set<int32_t> finishTaskSent;
+
+private:
+    bool applyProgressUpdate(const std::shared_ptr<BaseEvent>& event);
+    bool applyAccountEvent(const std::shared_ptr<BaseEvent>& event);
+    void writeGagLine(bool set, const std::string& reason);
 };

@@ -22,6 +22,16 @@ inline core::Amf object(std::initializer_list<std::pair<const char*, core::Amf>>
     return o;
 }
 
+// A static table of records read from their AMF rows, keyed by "id".
+template <class Record>
+AmfLongMap<Record> table(std::initializer_list<core::Amf> rows)
+{
+    AmfLongMap<Record> out;
+    for (const core::Amf& row : rows)
+        out[row["id"].toInt()] = Record::fromAmf(row);
+    return out;
+}
+
 // Records what Model delivers for the given codes, in order.
 class ModelRecorder : public EventListener {
 public:

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,5 +64,16 @@ public:
 // The game screen's chat panel; null while there is none. Not owned.
 void setPanel(Panel* panel);
 Panel* panel();
+
+// The channel of the panel's current tab; 0 when it is no channel tab or
+// there is no panel.
+void setCurrentChannelSource(std::function<int32_t()> source);
+int32_t currentTabChannel();
+
+// A line the player model writes itself (a system line): to the installed
+// sink, else into the player's chat, which files it into the tabs of its
+// channel.
+void setMessageSink(std::function<void(const std::shared_ptr<ChatMessage>&)> sink);
+void addMessage(const std::shared_ptr<ChatMessage>& message);
 
 } // namespace ChatPanelRequests

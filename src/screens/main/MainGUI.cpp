@@ -81,6 +81,7 @@ MainGUI::~MainGUI()
         g_mainGuiHookOwner = nullptr;
         Vesku::Network::setAlertHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
+        Vesku::Network::setTimedLoaderHandler(nullptr);
     }
     FightModel::instance().removeListener(Evt::FightNotification, this);
     for (Evt code : subscribedEvents())
@@ -107,6 +108,10 @@ void MainGUI::installNetworkHooks()
             gui->showLoader(text, 0.0, false, {}, false);
         else
             gui->hideLoader();
+    });
+    Vesku::Network::setTimedLoaderHandler([weak](const std::string& title, bool userInterrupt, double finishTime) {
+        if (auto gui = weak.lock())
+            gui->showLoader(title, finishTime, userInterrupt, {}, true);
     });
 }
 

@@ -286,6 +286,16 @@ TEST_F(MainGUITest, NetworkHooksReachTheAlertAndTheLoaderOfTheLastFrame)
     EXPECT_FALSE(gui->getLoader()->getInterruptButton());
     Vesku::Network::hideLoader();
     EXPECT_FALSE(gui->getLoader()->isOpen());
+    // A timed action's overlay: its title, the interrupt button when the
+    // player may interrupt it, on top of everything.
+    Vesku::Network::showTimedLoader("Рыбалка", true, 1.0e10);
+    ASSERT_TRUE(gui->getLoader()->isOpen());
+    EXPECT_TRUE(gui->getLoader()->getInterruptButton());
+    Vesku::Network::showTimedLoader("Рыбалка", false, 1.0e10);
+    EXPECT_FALSE(gui->getLoader()->getInterruptButton());
+    EXPECT_TRUE(gui->getLoader()->hasFlag(WidgetFlag::StayOnTop));
+    Vesku::Network::hideLoader();
+    EXPECT_FALSE(gui->getLoader()->isOpen());
 
     // A destroyed frame takes its handlers with it; a newer frame keeps its own.
     auto newer = MainGUI::create();
