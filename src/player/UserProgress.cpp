@@ -44,7 +44,7 @@ void copyIfPresent(QueueData& to, const QueueData& from)
         to.set<I>(from.get<I>());
 }
 
-double storedStartTime(const std::map<int32_t, UserQueue>& queues, int32_t id)
+double storedStartTime(const std::map<int32_t, PlayerQueue>& queues, int32_t id)
 {
     const auto it = queues.find(id);
     return it == queues.end() ? 0.0 : it->second.data.startTime().value_or(0.0);
@@ -145,7 +145,7 @@ bool UserVO::updateQueue(const QueueData& record, bool joined)
 {
     using F = QueueData::Field;
     const auto found = queues.find(record.id());
-    UserQueue queue;
+    PlayerQueue queue;
     if (found != queues.end()) {
         queue = found->second;
     } else {

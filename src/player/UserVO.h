@@ -14,7 +14,7 @@
 #include "player/HeroRaid.h"
 #include "player/UserSlots.h"
 #include "player/TaskVO.h"
-#include "player/UserQueue.h"
+#include "player/PlayerQueue.h"
 #include "data/ComplaintData.h"
 #include "data/AmfLongMap.h"
 #include "features/misc/ActiveEvents.h"
@@ -470,7 +470,7 @@ public:
     // attribute; 0 when absent.
     double getReputationPoints(int32_t reputationId) const;
 
-    std::map<int32_t, UserQueue> queues;
+    std::map<int32_t, PlayerQueue> queues;
     std::map<int32_t, std::shared_ptr<UserFarmPointVO>> farmPoints;
     // By complaint key; kept by resets.
     std::map<std::string, ComplaintData> complaints;
