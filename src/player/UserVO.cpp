@@ -1525,15 +1525,27 @@ void equipOnSlots(const std::string& itemId, int32_t mountId)
     sendItemToSlots(itemId, options);
 }
 
-// The ship's template kind takes the slot.
-bool shipAcceptsSlot(const ShipVO& ship, const Slot& slot)
+// The ship selected in the sea dock takes the item when its kind has a slot
+// for it; without a selected ship of the player's nothing happens.
+void equipOnShip(const UserVO& user, const ItemData& item, const Slot& slot)
 {
+    const std::string key = SeaDockRequests::selectedShipKey();
+    const auto ship = user.ships.find(key);
+    if (key.empty() || ship == user.ships.end())
+        return;
     const World& world = World::instance();
-    const auto tpl = world.getShipTpls().find(ship.tplId);
-    if (tpl == world.getShipTpls().end())
-        return false;
-    const auto kind = world.getShipKinds().find(tpl->second.kind());
-    return kind != world.getShipKinds().end() && (kind->second.slotsMask() & slot.getShipMask()) != 0;
+    const auto tpl = world.getShipTpls().find(ship->second.tplId);
+    const auto kind = tpl == world.getShipTpls().end() ? world.getShipKinds().end()
+                                                        : world.getShipKinds().find(tpl->second.kind());
+    if (kind == world.getShipKinds().end() || (kind->second.slotsMask() & slot.getShipMask()) == 0) {
+        alert("Корабль", localizeText("Вещь не подходит данному типу корабля"));
+        return;
+    }
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "equipShip";
+    command["shipId"] = key;
+    command["itemId"] = item.getId();
+    VeskuServer::instance().sendServerCommand(command, false);
 }
 
 } // namespace uservo_shop_detail
@@ -1557,19 +1569,7 @@ void UserVO::equipItem(const ItemData& item)
     using uservo_shop_detail::alert;
 
     if (slot.getShipMask() != 0) {
-        const std::string key = SeaDockRequests::selectedShipKey();
-        const auto ship = ships.find(key);
-        if (key.empty() || ship == ships.end())
-            return;
-        if (!uservo_shop_detail::shipAcceptsSlot(ship->second, slot)) {
-            alert("Корабль", localizeText("Вещь не подходит данному типу корабля"));
-            return;
-        }
-        core::Amf command = core::Amf::makeArray();
-        command["cmd"] = "equipShip";
-        command["shipId"] = key;
-        command["itemId"] = item.getId();
-        VeskuServer::instance().sendServerCommand(command, false);
+        uservo_shop_detail::equipOnShip(*this, item, slot);
         return;
     }
     if (slot.getMountMask() != 0) {
