@@ -411,8 +411,8 @@ void sendGetBonus(const std::string& type)
     commandbuilders_detail::send(c);
 }
 
-void sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltItemTplId,
-                      const std::vector<ProcessStoreItem>& items)
+int32_t sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltItemTplId,
+                         const std::vector<ProcessStoreItem>& items)
 {
     core::Amf c = commandbuilders_detail::command("processStore");
     c["npcId"] = core::Amf(npcId);
@@ -432,7 +432,7 @@ void sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltI
         c["toBeltPlace"] = beltPlace;
         c["toBeltItemTplId"] = core::Amf(beltItemTplId);
     }
-    commandbuilders_detail::send(c);
+    return commandbuilders_detail::send(c);
 }
 
 int32_t sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, bool sellItems)

@@ -85,8 +85,9 @@ void sendDropBuff(int32_t kind, const std::vector<BuffEntry>& buffs);
 void sendQueueJoin(int32_t queueTplId, int32_t team, int32_t bid);
 void sendQueueDecline(int32_t queueId);
 void sendGetBonus(const std::string& type);
-void sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltItemTplId,
-                      const std::vector<ProcessStoreItem>& items);
+// The seq, or -1 when nothing was sent.
+int32_t sendProcessStore(int32_t npcId, const std::string& beltPlace, int32_t beltItemTplId,
+                         const std::vector<ProcessStoreItem>& items);
 // Returns the seq, -1 when refused.
 int32_t sendFinishTask(int32_t taskId, int32_t awardId, int32_t additionalAwardId, bool sellItems);
 void sendBuyTaskGoal(int32_t taskGoalId);

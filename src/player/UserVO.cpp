@@ -62,6 +62,18 @@
 #include "protocol/DiceEvents.h"
 #include "protocol/SmallReplies.h"
 #include "protocol/WorldEvents.h"
+#include "data/MountTpl.h"
+#include "data/NpcDialogData.h"
+#include "data/ProcessStoreReply.h"
+#include "data/ShipKind.h"
+#include "data/ShipTpl.h"
+#include "data/Slot.h"
+#include "features/hud/HudBeltRequests.h"
+#include "features/items/MountsPageRequests.h"
+#include "features/ships/SeaDockRequests.h"
+#include "features/store/ProcessStoreItem.h"
+#include "network/CommandBuilders.h"
+#include "resources/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,7 +184,7 @@ void UserVO::reset(const std::string& reason)
     activeEventsFlagB = true;
     beltRefillCounts.clear();
     itemPresets.clear();
-    pendingPreset = AmfRecord();
+    pendingPreset = Preset();
     pendingPresetSeq = pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
     freegoldStatus = false;
     achievements.clear();
@@ -471,6 +483,13 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             model->queueEvent(Evt::ClanDescription);
         }
         break;
+    case ServerEventCode::ProcessStoreReply:
+        if (const auto* e = dynamic_cast<const ProcessStoreReply*>(raw)) {
+            applyNpcPurchaseResult(e->seq, e->status, e->getNpcItems());
+            if (!e->getNpcItemGroups().empty())
+                npcItemGroups = e->getNpcItemGroups();
+        }
+        break;
     default:
         break;
     }
@@ -509,6 +528,40 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
                 params["chatMessage"] = message;
                 Model::instance()->queueEvent(Evt::ChatMessage, params);
             }
+        }
+        break;
+    case ServerEventCode::SaveItemPresetReply:
+        if (const auto* reply = dynamic_cast<const SaveItemPresetReply*>(event.get())) {
+            if (pendingPresetSeq == 0 || reply->seq != pendingPresetSeq)
+                break;
+            if (reply->status && reply->id() != 0) {
+                pendingPreset.set<Preset::Field::id>(reply->id());
+                finishSavePreset();
+            } else {
+                failPresetCommand("save");
+            }
+        }
+        break;
+    case ServerEventCode::EquipItemPresetReply:
+        if (const auto* reply = dynamic_cast<const EquipItemPresetReply*>(event.get())) {
+            if (pendingPresetSeq == 0 || reply->seq != pendingPresetSeq)
+                break;
+            if (reply->status) {
+                pendingPreset = reply->preset();
+                finishEquipPreset();
+            } else {
+                failPresetCommand("equip");
+            }
+        }
+        break;
+    case ServerEventCode::RemoveItemPresetReply:
+        if (const auto* reply = dynamic_cast<const RemoveItemPresetReply*>(event.get())) {
+            if (pendingPresetSeq == 0 || reply->seq != pendingPresetSeq)
+                break;
+            if (reply->status)
+                finishRemovePreset();
+            else
+                failPresetCommand("remove");
         }
         break;
     default:
@@ -1248,4 +1301,593 @@ std::string UserVO::checkShipAction(const ShipVO& ship) const
     if (!isInDockArea() && !crew)
         return localizeText("Вы находитесь не на той локации");
     return std::string();
+}
+
+// ---- NPC purchases, equipment and presets
+
+namespace uservo_shop_detail {
+
+void alert(const std::string& title, const std::string& text)
+{
+    Vesku::Network::AlertRequest request;
+    request.title = localizeText(title);
+    request.text = text;
+    Vesku::Network::openAlert(request);
+}
+
+// Capacities and weights are whole numbers; a missing or odd skill is 0.
+int64_t skillValue(const AmfMap<double>& skills, const char* name)
+{
+    const auto it = skills.find(name);
+    if (it == skills.end() || !std::isfinite(it->second))
+        return 0;
+    return int64_t(std::max(-9.0e15, std::min(9.0e15, it->second)));
+}
+
+const std::vector<int32_t>& beltList(const UserVO& user, const std::string& name)
+{
+    if (name == "belt")
+        return user.belt;
+    if (name == "belt2")
+        return user.belt2;
+    return user.moroksBelt;
+}
+
+// The belt entry a purchase of the template goes to: the template itself when
+// it is on the active or the moroks belt, else an entry there whose pack is
+// the template, else the template.
+int32_t beltItemTplFor(const UserVO& user, int32_t itemTplId)
+{
+    const std::vector<int32_t>* lists[] = {&beltList(user, user.activeBelt), &user.moroksBelt};
+    for (const auto* list : lists) {
+        if (std::find(list->begin(), list->end(), itemTplId) != list->end())
+            return itemTplId;
+    }
+    const auto& tpls = World::instance().getItemTpls();
+    for (const auto* list : lists) {
+        for (int32_t entry : *list) {
+            const auto tpl = tpls.find(entry);
+            if (tpl != tpls.end() && tpl->second.packItemTplId() == itemTplId)
+                return entry;
+        }
+    }
+    return itemTplId;
+}
+
+// Sends the purchase and keeps it under the seq the send path gives it.
+void sendPurchase(UserVO& user, const UserVO::NpcPurchase& purchase, std::string beltPlace)
+{
+    if (purchase.empty())
+        return;
+    const FightModel& fight = FightModel::instance();
+    if (fight.isInFight() && !fight.isFinished())
+        beltPlace.clear();
+    std::vector<ProcessStoreItem> entries;
+    for (const auto& entry : purchase)
+        entries.push_back(ProcessStoreItem{entry.first.id(), entry.second, entry.first.key()});
+    const int32_t beltItemTplId =
+        beltPlace.empty() ? 0 : beltItemTplFor(user, purchase.front().first.itemTplId());
+    const int32_t seq = sendProcessStore(purchase.front().first.npcId(), beltPlace, beltItemTplId, entries);
+    if (seq < 0)
+        return;
+    if (!beltPlace.empty())
+        user.beltPurchaseSeq = seq;
+    user.pendingNpcPurchases[seq] = purchase;
+}
+
+// The same bits in both slots under the first of the masks that the wanted
+// slot has.
+bool sameSlotKind(const Slot& wanted, const Slot& other)
+{
+    const std::pair<int32_t, int32_t> masks[] = {
+        {wanted.getMask(), other.getMask()},
+        {wanted.getDragonMask(), other.getDragonMask()},
+        {wanted.getDragonFormMask(), other.getDragonFormMask()},
+        {wanted.getMountMask(), other.getMountMask()},
+        {wanted.getShipMask(), other.getShipMask()},
+    };
+    for (const auto& mask : masks) {
+        if (mask.first != 0)
+            return mask.first == mask.second;
+    }
+    return false;
+}
+
+} // namespace uservo_shop_detail
+
+void UserVO::buyNpcItem(const NpcItem& npcItem, int32_t count, const std::string& confirmText)
+{
+    const auto& groups = World::instance().getNpcItemGroups();
+    const auto group = groups.find(npcItem.npcItemGroupId());
+    if (group != groups.end()) {
+        // Nothing bought yet counts 0: a limit of 0 sells nothing.
+        const auto bought = npcItemGroups.find(npcItem.npcItemGroupId());
+        const int32_t count = bought == npcItemGroups.end() ? 0 : bought->second;
+        if (count >= group->second.getMaxCnt()) {
+            const auto expiry = npcItemGroupsExpiration.find(npcItem.npcItemGroupId());
+            const double now = getServerTime();
+            if (expiry != npcItemGroupsExpiration.end() && expiry->second > 0.0 && now < expiry->second) {
+                const double left = std::min(expiry->second - now, double(std::numeric_limits<int32_t>::max()));
+                uservo_shop_detail::alert(
+                    "Внимание",
+                    safeFormat(localizeText("Предмет временно недоступен. Вы сможете приобрести его через %s"),
+                               formatTimeInterval(int32_t(left), false, 2)));
+            } else {
+                uservo_shop_detail::alert("Внимание",
+                                          localizeText("Предмет временно недоступен. Вы сможете приобрести его позже."));
+            }
+            return;
+        }
+    }
+    buyNpcItems({{npcItem, count}}, std::string(), confirmText);
+}
+
+bool UserVO::buyNpcItems(const NpcPurchase& items, const std::string& beltPlace, const std::string& confirmText)
+{
+    if (items.empty())
+        return false;
+    const World& world = World::instance();
+    const int32_t real = world.getEnumValue("moneyType", "real");
+    const int32_t game = world.getEnumValue("moneyType", "game");
+    int64_t realTotal = 0;
+    int64_t gameTotal = 0;
+    std::map<int32_t, int64_t> badgeNeeds;
+    for (const auto& entry : items) {
+        const NpcItem& item = entry.first;
+        if (!item.restricted().empty()) {
+            uservo_shop_detail::alert("Покупка", item.restricted());
+            return false;
+        }
+        const int64_t cost = int64_t(item.price()) * int64_t(entry.second);
+        if (item.moneyType() == real)
+            realTotal += cost;
+        else if (item.moneyType() == game)
+            gameTotal += cost;
+        else if (item.badge() != 0)
+            badgeNeeds[item.badge()] += cost;
+    }
+    int32_t missingBadge = 0;
+    for (const auto& need : badgeNeeds) {
+        if (getBadgeCount(need.first) < need.second) {
+            missingBadge = need.first;
+            break;
+        }
+    }
+    if (getMoney() >= gameTotal && getRealMoney() >= realTotal && missingBadge == 0) {
+        if (confirmText.empty()) {
+            uservo_shop_detail::sendPurchase(*this, items, beltPlace);
+            return true;
+        }
+        // The answer buys what was asked about, whatever changed meanwhile.
+        Vesku::Network::AlertRequest question;
+        question.title = localizeText("Внимание");
+        question.text = confirmText;
+        Vesku::Network::AlertRequest::Button yes;
+        yes.text = localizeText("Да");
+        yes.style = "Green";
+        const NpcPurchase purchase = items;
+        yes.action = [purchase, beltPlace] {
+            uservo_shop_detail::sendPurchase(World::instance().getUser(), purchase, beltPlace);
+        };
+        Vesku::Network::AlertRequest::Button no;
+        no.text = localizeText("Нет");
+        no.style = "Red";
+        question.buttons = {yes, no};
+        Vesku::Network::openAlert(question);
+        return true;
+    }
+    if (missingBadge != 0) {
+        const auto& badges = world.getBadges();
+        const auto badge = badges.find(missingBadge);
+        if (badge != badges.end())
+            uservo_shop_detail::alert(
+                "Сообщение", safeFormat(localizeText("Требуемой валюты {item %i} не хватает для совершения покупки"),
+                                        badge->second.itemTplId()));
+        return false;
+    }
+    Vesku::Network::AlertRequest refusal;
+    refusal.title = localizeText("Сообщение");
+    refusal.text =
+        localizeText("Недостаточно денег для покупки предмета. Воспользуйтесь банком для пополнения своего счета.");
+    Vesku::Network::AlertRequest::Button bank;
+    bank.text = localizeText("Банк");
+    bank.style = "Green";
+    bank.tag = -63;
+    refusal.buttons.push_back(bank);
+    Vesku::Network::openAlert(refusal);
+    return false;
+}
+
+void UserVO::applyNpcPurchaseResult(int32_t seq, bool status, const AmfLongMap<NpcItem>& npcItems)
+{
+    Model* model = Model::instance();
+    const auto pending = pendingNpcPurchases.find(seq);
+    if (pending == pendingNpcPurchases.end()) {
+        EventParams params;
+        params["seq"] = seq;
+        params["items"] = npcItems;
+        model->queueEvent(Evt::NpcStoreReply, params);
+        return;
+    }
+    const NpcPurchase& purchase = pending->second;
+    if (status) {
+        for (const auto& entry : purchase) {
+            int32_t& count = npcItemGroups[entry.first.npcItemGroupId()];
+            count = int32_t(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
+                                              std::min<int64_t>(std::numeric_limits<int32_t>::max(),
+                                                                int64_t(count) + entry.second)));
+            EventParams params;
+            params["npcItemId"] = entry.first.id();
+            params["count"] = entry.second;
+            params["result"] = true;
+            model->queueEvent(Evt::NpcItemsBought, params);
+        }
+    }
+    if (beltPurchaseSeq != 0 && beltPurchaseSeq == seq && !purchase.empty()) {
+        const auto& tpls = World::instance().getItemTpls();
+        const auto tpl = tpls.find(purchase.front().first.itemTplId());
+        std::vector<HudBeltRequests::Cell> cells;
+        if (tpl != tpls.end() && HudBeltRequests::getBeltCells(tpl->second.morok(), cells)) {
+            const bool moroks = tpl->second.morok();
+            const int64_t capacity = uservo_shop_detail::skillValue(skills, moroks ? "moroksBeltSize" : "beltSize");
+            int64_t used = 0;
+            for (const HudBeltRequests::Cell& cell : cells) {
+                if (cell.empty)
+                    continue;
+                const auto cellTpl = tpls.find(cell.itemTplId);
+                if (cellTpl != tpls.end())
+                    used += int64_t(cellTpl->second.weight()) * int64_t(cell.count);
+            }
+            if (int64_t(tpl->second.weight()) > capacity - used) {
+                Vesku::Network::AlertRequest request;
+                request.title = localizeText("Внимание");
+                request.text = safeFormat(localizeText("Недостаточно места %s"),
+                                          localizeText(moroks ? "в фиоларе" : "в поясе") + ". ") +
+                               localizeText("Купленные предметы отправлены в рюкзак.");
+                Vesku::Network::AlertRequest::Button close;
+                close.text = localizeText("Закрыть");
+                close.style = "Green";
+                request.buttons.push_back(close);
+                Vesku::Network::openAlert(request);
+            }
+        }
+    }
+    if (beltPurchaseSeq != 0 && beltPurchaseSeq == seq)
+        beltPurchaseSeq = 0;
+    pendingNpcPurchases.erase(seq);
+}
+
+namespace uservo_shop_detail {
+
+void clearPendingPreset(UserVO& user)
+{
+    user.pendingPresetSeq = 0;
+    user.pendingPreset = Preset();
+}
+
+void queuePresetEvent(UserVO& user, Evt code)
+{
+    EventParams params;
+    params["id"] = user.pendingPreset.id();
+    clearPendingPreset(user);
+    Model::instance()->queueEvent(code, params);
+}
+
+} // namespace uservo_shop_detail
+
+void UserVO::finishSavePreset()
+{
+    itemPresets[pendingPreset.id()] = pendingPreset;
+    uservo_shop_detail::queuePresetEvent(*this, Evt::ItemPresetSaved);
+}
+
+void UserVO::finishEquipPreset()
+{
+    itemPresets[pendingPreset.id()] = pendingPreset;
+    uservo_shop_detail::queuePresetEvent(*this, Evt::ItemPresetEquipped);
+}
+
+void UserVO::finishRemovePreset()
+{
+    itemPresets.erase(pendingPreset.id());
+    uservo_shop_detail::queuePresetEvent(*this, Evt::ItemPresetRemoved);
+}
+
+void UserVO::failPresetCommand(const std::string& process)
+{
+    uservo_shop_detail::clearPendingPreset(*this);
+    EventParams params;
+    params["process"] = process;
+    Model::instance()->queueEvent(Evt::ItemPresetFailed, params);
+}
+
+namespace uservo_shop_detail {
+
+bool wornIn(const ItemData& item, const char* place) { return CpyItemsCL::countAt(item, place) > 0; }
+
+// A worn item ("slots") whose template answers the test.
+template <class Test>
+bool anyWorn(const Bag& bag, Test test)
+{
+    for (const auto& entry : bag.items) {
+        const ItemTpl* tpl = entry.second.getTpl();
+        if (tpl && wornIn(entry.second, "slots") && test(*tpl))
+            return true;
+    }
+    return false;
+}
+
+void equipOnSlots(const std::string& itemId, int32_t mountId)
+{
+    core::Amf options = core::Amf::makeArray();
+    if (mountId != 0)
+        options["mountId"] = core::Amf(mountId);
+    sendItemToSlots(itemId, options);
+}
+
+// The ship selected in the sea dock takes the item when its kind has a slot
+// for it; without a selected ship of the player's nothing happens.
+void equipOnShip(const UserVO& user, const ItemData& item, const Slot&)
+{
+    const std::string key = SeaDockRequests::selectedShipKey();
+    const DockShips& ships = user.dock.getShips();
+    const auto ship = ships.find(key);
+    if (key.empty() || ship == ships.end())
+        return;
+    const int32_t tplId = item.getItemTplId();
+    if (ship->second.isEquippable() && !ship->second.isBusy() && ship->second.acceptsItem(tplId)) {
+        core::Amf command = core::Amf::makeArray();
+        command["cmd"] = "equipShip";
+        command["shipId"] = key;
+        command["itemId"] = item.getId();
+        VeskuServer::instance().sendServerCommand(command, false);
+    } else if (ship->second.acceptsItem(tplId)) {
+        alert("Корабль", user.checkShipAction(ship->second));
+    } else {
+        alert("Корабль", localizeText("Вещь не подходит данному типу корабля"));
+    }
+}
+
+} // namespace uservo_shop_detail
+
+void UserVO::equipItem(const ItemData& item)
+{
+    if (item.getId().empty())
+        return;
+    const ItemTpl* tpl = item.getTpl();
+    if (!tpl)
+        return;
+    const World& world = World::instance();
+    const auto slotRow = world.getSlots().find(tpl->slotId());
+    if (slotRow == world.getSlots().end())
+        return;
+    const Slot& slot = slotRow->second;
+    const bool dragonSlot = slot.getDragonMask() != 0;
+    const bool dragonFormSlot = slot.getDragonFormMask() != 0;
+    const int32_t wearerClass = dragonFormSlot ? getDragonformItemValue() : dragonSlot ? dragon.trend : trend;
+    const int32_t wearerLevel = dragonSlot && dragon.getTemplate() ? dragon.getLevel() : level;
+    using uservo_shop_detail::alert;
+
+    if (slot.getShipMask() != 0) {
+        uservo_shop_detail::equipOnShip(*this, item, slot);
+        return;
+    }
+    if (slot.getMountMask() != 0) {
+        if (mounts.empty()) {
+            alert("Внимание", localizeText("Вещь подходит только ездовому животному"));
+            return;
+        }
+        const int32_t mountId = MountsPageRequests::selectedMountId();
+        if (mountId == 0) {
+            alert("Внимание", localizeText("Данную вещь можно одеть только на ездовое животное! Откройте интерфейс "
+                                           "ездовых животных и выберите животное, на которое нужно одеть вещи!"));
+            return;
+        }
+        const auto mount = mounts.find(mountId);
+        if (mount == mounts.end())
+            return;
+        const auto mountTpl = world.getMountTpls().find(mount->second);
+        if (mountTpl == world.getMountTpls().end())
+            return;
+        if (tpl->mountGroupId() != 0 && tpl->mountGroupId() != mountTpl->second.getGroupId()) {
+            alert("Внимание", localizeText("Данная вещь не подходит выбранному животному!"));
+            return;
+        }
+        if (mountTpl->second.getQuality() >= tpl->quality())
+            uservo_shop_detail::equipOnSlots(item.getId(), mountId);
+        else
+            alert("Внимание", localizeText("Цвет вещи должен быть не выше цвета ездового животного."));
+        return;
+    }
+    if (wearerLevel < tpl->level()) {
+        alert("Внимание", localizeText("Невозможно надеть вещь, не подходящую по уровню"));
+        return;
+    }
+    if (dragonSlot && !hasDragon()) {
+        alert("Внимание", localizeText("Данную вещь можно надеть только на дракона"));
+        return;
+    }
+    if (getAttr(world.getSettings().mixTrendAttr()) != 0.0) {
+        uservo_shop_detail::equipOnSlots(item.getId(), 0);
+        return;
+    }
+    if (tpl->trend() != 0 && wearerClass != 0 && tpl->trend() != wearerClass) {
+        if (isClassSwapAllowed(slot.getId()))
+            uservo_shop_detail::equipOnSlots(item.getId(), 0);
+        else if (tpl->pureTrend())
+            alert("Внимание", localizeText("Вы не можете экипировать регалию, неподходящую вашему классу"));
+        else
+            alert("Внимание", localizeText("Невозможно надевать вещи разных классов"));
+        return;
+    }
+    if (tpl->trend() != 0 && tpl->pureTrend()) {
+        const int32_t itemTrend = tpl->trend();
+        if (uservo_shop_detail::anyWorn(bag, [itemTrend](const ItemTpl& worn) {
+                return worn.recomendedTrend() != 0 && worn.recomendedTrend() != itemTrend;
+            })) {
+            alert("Внимание",
+                  localizeText("Вы не можете экипировать регалию, потому что на вас надета бижутерия не вашего класса."));
+            return;
+        }
+    } else if (tpl->recomendedTrend() != 0) {
+        const int32_t jewelTrend = tpl->recomendedTrend();
+        if (uservo_shop_detail::anyWorn(
+                bag, [jewelTrend](const ItemTpl& worn) { return worn.pureTrend() && worn.trend() != jewelTrend; })) {
+            alert("Внимание",
+                  localizeText("Вы не можете надеть бижутерию другого класса, когда на вас экипирована регалия."));
+            return;
+        }
+    }
+    uservo_shop_detail::equipOnSlots(item.getId(), 0);
+}
+
+bool UserVO::isClassSwapAllowed(int32_t slotId) const
+{
+    const auto& slotsTable = World::instance().getSlots();
+    const auto slotRow = slotsTable.find(slotId);
+    if (slotRow == slotsTable.end())
+        return false;
+    const bool dragonForm = slotRow->second.getDragonFormMask() != 0;
+    const char* place = dragonForm ? "dragonform" : "slots";
+    const int32_t mask = dragonForm ? slotRow->second.getDragonFormMask() : slotRow->second.getMask();
+    const ItemData* only = nullptr;
+    int32_t bound = 0;
+    for (const auto& entry : bag.items) {
+        const ItemTpl* tpl = entry.second.getTpl();
+        if (tpl && tpl->trend() != 0 && uservo_shop_detail::wornIn(entry.second, place)) {
+            only = &entry.second;
+            ++bound;
+        }
+    }
+    return bound == 1 && (only->getSlot() & mask) != 0;
+}
+
+ItemData UserVO::getMountItemData(int32_t slotId) const
+{
+    const auto& slotsTable = World::instance().getSlots();
+    const auto wanted = slotsTable.find(slotId);
+    if (wanted == slotsTable.end())
+        return ItemData();
+    std::string place;
+    if (wanted->second.getMountMask() != 0) {
+        place = safeFormat("mount_%i", MountsPageRequests::selectedMountId());
+    } else if (wanted->second.getShipMask() != 0) {
+        place = SeaDockRequests::selectedShipKey();
+        if (place.empty())
+            return ItemData();
+    }
+    for (const auto& entry : bag.items) {
+        const ItemData& item = entry.second;
+        if (item.getSlot() == 0)
+            continue;
+        bool there = false;
+        if (place.empty()) {
+            for (const auto& count : item.getPlace())
+                there = there || count.second != 0;
+        } else {
+            there = CpyItemsCL::countAt(item, place) != 0;
+        }
+        const ItemTpl* tpl = item.getTpl();
+        if (!there || !tpl)
+            continue;
+        const auto own = slotsTable.find(tpl->slotId());
+        if (own != slotsTable.end() && uservo_shop_detail::sameSlotKind(wanted->second, own->second))
+            return item;
+    }
+    return ItemData();
+}
+
+void UserVO::setFashion(int32_t fashionIdToSet, int32_t fashionBgIdToSet)
+{
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "setFashion";
+    command["fashionId"] = core::Amf(fashionIdToSet);
+    command["fashionBgId"] = core::Amf(fashionBgIdToSet);
+    const int32_t seq = VeskuServer::instance().sendServerCommand(command, false);
+    if (seq < 0) {
+        pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
+        return;
+    }
+    pendingFashionId = fashionIdToSet;
+    pendingFashionBgId = fashionBgIdToSet;
+    pendingFashionSeq = seq;
+}
+
+void UserVO::setAutoUse(int32_t itemTplId)
+{
+    if (autoUseItemTpls.count(itemTplId))
+        return;
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "setAutoUse";
+    command["itemTplId"] = core::Amf(itemTplId);
+    VeskuServer::instance().sendServerCommand(command, false);
+}
+
+void UserVO::unsetAutoUse(int32_t itemTplId)
+{
+    if (!autoUseItemTpls.erase(itemTplId))
+        return;
+    Model::instance()->queueEvent(Evt::AutoUseChanged);
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "unsetAutoUse";
+    command["itemTplId"] = core::Amf(itemTplId);
+    VeskuServer::instance().sendServerCommand(command, false);
+}
+
+void UserVO::saveItemPreset(const Preset& preset, bool renameOnly)
+{
+    if (pendingPresetSeq != 0)
+        return;
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "saveItemPreset";
+    if (preset.id() != 0)
+        command["id"] = core::Amf(preset.id());
+    command["title"] = preset.title();
+    command["place"] = preset.place();
+    if (renameOnly)
+        command["renameOnly"] = core::Amf(true);
+    const int32_t seq = VeskuServer::instance().sendServerCommand(command, false);
+    if (seq < 0)
+        return;
+    pendingPreset = preset;
+    pendingPresetSeq = seq;
+}
+
+void UserVO::processQuest(int32_t pointId)
+{
+    const auto& points = npcDialogNpc.get<QuestDescriptionMap>(NpcDialogData::Field::quests);
+    const auto point = points.find(pointId);
+    if (point == points.end())
+        return;
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "processQuest";
+    command["npcId"] = core::Amf(npcDialogNpc.get<int32_t>(NpcDialogData::Field::npcId));
+    command["questId"] = core::Amf(point->second.questId());
+    if (point->second.pointId() != 0)
+        command["pointId"] = core::Amf(point->second.pointId());
+    command["key"] = point->second.key();
+    command["history"] = core::Amf(true);
+    VeskuServer::instance().sendServerCommand(command, false);
+}
+
+void UserVO::getUserFullPubData(const std::string& nickToShow, bool compare)
+{
+    pubDataMode = compare;
+    pubDataNick = nickToShow;
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "getUserFullPubData";
+    command["nick"] = nickToShow;
+    VeskuServer::instance().sendServerCommand(command, true);
+}
+
+void UserVO::setHideClanInfo(bool hide)
+{
+    mode.set<Mode::Field::hideClanInfo>(hide);
+    sendSetMode("hideClanInfo", hide ? 1 : 0);
+}
+
+void UserVO::setTrackedEventPanel(int32_t panelId)
+{
+    trackedEventPanelId = panelId;
+    Model::instance()->dispatchEvent(Evt::TrackedEventChanged, EventParams());
 }

@@ -289,7 +289,7 @@ public:
     std::map<int32_t, BuffData> buffs;
     AmfLongMap<int32_t> areaLinks;
     std::map<int32_t, Preset> itemPresets;
-    AmfRecord pendingPreset;
+    Preset pendingPreset;
     int32_t pendingPresetSeq = 0;
     AmfRecord npcDialogNpc;
     AmfRecord npcDialogPoints;
@@ -481,4 +481,50 @@ private:
     bool applyProgressUpdate(const std::shared_ptr<BaseEvent>& event);
     bool applyAccountEvent(const std::shared_ptr<BaseEvent>& event);
     void writeGagLine(bool set, const std::string& reason);
+
+public:
+    // ---- NPC purchases, equipment and presets
+    // (NPC item, count) in the order bought.
+    using NpcPurchase = std::vector<std::pair<NpcItem, int32_t>>;
+    // One offer: refused in the alert while its group is exhausted (the
+    // count bought reached the group's "maxCnt"), else buyNpcItems with no
+    // belt place.
+    void buyNpcItem(const NpcItem& npcItem, int32_t count, const std::string& confirmText);
+    // Refuses in the alert what the record already rules out (a restricted
+    // offer, a missing badge, too little money), asks the confirmation text
+    // first when given, then sends one "processStore" for the whole list and
+    // keeps it under the command's seq. True when sent or asked; false when
+    // refused or nothing was sent.
+    bool buyNpcItems(const NpcPurchase& items, const std::string& beltPlace, const std::string& confirmText);
+    // The reply to a purchase: one Evt::NpcItemsBought per item bought, the
+    // group counts and the belt check; a seq that no purchase waits for is
+    // handed on as Evt::NpcStoreReply.
+    void applyNpcPurchaseResult(int32_t seq, bool status, const AmfLongMap<NpcItem>& npcItems);
+
+    // The pending preset stored under its id (or removed), the window told,
+    // the pending state cleared.
+    void finishSavePreset();
+    void finishEquipPreset();
+    void finishRemovePreset();
+    void failPresetCommand(const std::string& process);
+
+    // Checks the item against the wearer (player, dragon, selected mount or
+    // ship) and sends the equip command; a refusal is an alert.
+    void equipItem(const ItemData& item);
+    // Exactly one class-bound item is worn ("dragonform" or "slots") and its
+    // slot bits meet the target slot's mask: the new item may replace it.
+    bool isClassSwapAllowed(int32_t slotId) const;
+    // The item worn in that slot by the selected mount or ship, or by the
+    // player; an empty item when none.
+    ItemData getMountItemData(int32_t slotId) const;
+    void setFashion(int32_t fashionIdToSet, int32_t fashionBgIdToSet);
+    void setAutoUse(int32_t itemTplId);
+    void unsetAutoUse(int32_t itemTplId);
+    // Starts a save only while no preset command waits.
+    void saveItemPreset(const Preset& preset, bool renameOnly);
+    // Answers the open NPC conversation's point.
+    void processQuest(int32_t pointId);
+    void getUserFullPubData(const std::string& nickToShow, bool compare);
+    void setHideClanInfo(bool hide);
+    void setTrackedEventPanel(int32_t panelId);
 };

@@ -16,6 +16,9 @@
 #include "screens/main/WidgetsHolder.h"
 #include "screens/login/LoginFrame.h"
 #include "screens/login/LoadFrame.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIItemCells.h"
+#include "features/hud/HudBeltRequests.h"
 
 #include <algorithm>
 
@@ -82,6 +85,7 @@ MainGUI::~MainGUI()
         Vesku::Network::setAlertHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
         Vesku::Network::setTimedLoaderHandler(nullptr);
+        HudBeltRequests::setSource(nullptr);
     }
     FightModel::instance().removeListener(Evt::FightNotification, this);
     for (Evt code : subscribedEvents())
@@ -112,6 +116,22 @@ void MainGUI::installNetworkHooks()
     Vesku::Network::setTimedLoaderHandler([weak](const std::string& title, bool userInterrupt, double finishTime) {
         if (auto gui = weak.lock())
             gui->showLoader(title, finishTime, userInterrupt, {}, true);
+    });
+    HudBeltRequests::setSource([weak](bool moroks, std::vector<HudBeltRequests::Cell>& cells) {
+        auto gui = weak.lock();
+        if (!gui || !gui->bottomPanel_)
+            return false;
+        const auto& strip = moroks ? gui->bottomPanel_->getMoroksBeltCells() : gui->bottomPanel_->getBeltCells();
+        if (!strip)
+            return false;
+        for (int32_t i = 0; i < strip->cellCount(); ++i) {
+            HudBeltRequests::Cell cell;
+            cell.itemTplId = strip->tplAt(i);
+            cell.count = strip->countAt(i);
+            cell.empty = cell.itemTplId == 0;
+            cells.push_back(cell);
+        }
+        return true;
     });
 }
 

@@ -62,6 +62,8 @@
 #include "support/GuiTestScreen.h"
 #include "support/TestSupport.h"
 
+#include "features/hud/HudBeltRequests.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
@@ -1164,6 +1166,29 @@ TEST_F(HudTest, TheSpellBookButtonMarksALearnableSpellFromTheTables)
     World::instance().setSpells({});
     World::instance().setSpellRanks({});
     World::instance().setDmgTypes({});
+}
+
+// The player model reads the belt strips through the main window's hook,
+// which goes with the main window.
+TEST_F(HudTest, TheBeltCellsHookReportsTheStripsOfTheMainWindow)
+{
+    UserVO& user = World::instance().getUser();
+    user.belt = {501, 502};
+    std::vector<HudBeltRequests::Cell> cells;
+    enterLocation(1000, 800);
+    const auto& strip = gui->getBottomPanel()->getBeltCells();
+    ASSERT_TRUE(HudBeltRequests::getBeltCells(false, cells));
+    ASSERT_EQ(int32_t(cells.size()), strip->cellCount());
+    EXPECT_EQ(cells[0].itemTplId, 501);
+    EXPECT_EQ(cells[1].itemTplId, 502);
+    EXPECT_FALSE(cells[1].empty);
+    EXPECT_TRUE(cells.back().empty);
+    EXPECT_TRUE(HudBeltRequests::getBeltCells(true, cells));
+    World::instance().setMainGui(nullptr);
+    root->removeChild(gui);
+    gui.reset();
+    EXPECT_FALSE(HudBeltRequests::getBeltCells(false, cells));
+    EXPECT_TRUE(cells.empty());
 }
 
 } // namespace
