@@ -35,16 +35,23 @@ void setLoaderHandler(LoaderHandler handler) { alertrequest_detail::loaderHandle
 
 void showLoader(const std::string& text)
 {
+    LoaderRequest request;
+    request.title = text;
+    showLoader(request);
+}
+
+void showLoader(const LoaderRequest& request)
+{
     LoaderHandler handler = alertrequest_detail::loaderHandler();
     if (handler)
-        handler(true, text);
+        handler(true, request);
 }
 
 void hideLoader()
 {
     LoaderHandler handler = alertrequest_detail::loaderHandler();
     if (handler)
-        handler(false, std::string());
+        handler(false, LoaderRequest());
 }
 
 } // namespace Network

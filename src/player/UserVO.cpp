@@ -52,6 +52,7 @@
 #include "protocol/PunishmentData.h"
 #include "protocol/Punishments.h"
 #include "protocol/UserFullPubDataReply.h"
+#include "protocol/UserInfo.h"
 #include "player/ResetAlert.h"
 #include "screens/main/MainWindowRequests.h"
 #include "protocol/DiceEvents.h"
@@ -170,6 +171,7 @@ void UserVO::reset(const std::string& reason)
     pendingPresetSeq = pendingFashionId = pendingFashionBgId = pendingFashionSeq = 0;
     freegoldStatus = false;
     achievements.clear();
+    resetUserStateMembers();
 
     if (reason == "reset")
         fightResults.clear();
@@ -457,6 +459,10 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
     case ServerEventCode::GuestExceeded:
         if (dynamic_cast<const GuestExceeded*>(event.get()))
             MainWindowRequests::showGuestRegistrationWindow();
+        break;
+    case ServerEventCode::UserInfo:
+        if (auto info = std::dynamic_pointer_cast<UserInfo>(event))
+            applyUserState(info);
         break;
     default:
         break;

@@ -9,6 +9,12 @@ Column*& current()
     return column;
 }
 
+ServerNotificationHandler& serverNotificationHandler()
+{
+    static ServerNotificationHandler handler;
+    return handler;
+}
+
 } // namespace
 
 void setColumn(Column* column) { current() = column; }
@@ -27,6 +33,19 @@ void remove(const std::string& kind, int32_t key)
 {
     if (current())
         current()->removeTile(kind, key);
+}
+
+void setServerNotificationHandler(ServerNotificationHandler handler)
+{
+    serverNotificationHandler() = std::move(handler);
+}
+
+void showServerNotification(int32_t notificationId, const std::string& description)
+{
+    // A copy: the handler may replace itself while it runs.
+    ServerNotificationHandler handler = serverNotificationHandler();
+    if (handler)
+        handler(notificationId, description);
 }
 
 } // namespace NotificationRequests

@@ -63,4 +63,11 @@ void add(const Tile& tile);
 Tile* find(const std::string& kind, int32_t key);
 void remove(const std::string& kind, int32_t key);
 
+// A server notification by its template id and description: a quest note
+// tile or the location preloader, as the main window decides. Without a
+// handler it is dropped.
+using ServerNotificationHandler = std::function<void(int32_t notificationId, const std::string& description)>;
+void setServerNotificationHandler(ServerNotificationHandler handler);
+void showServerNotification(int32_t notificationId, const std::string& description);
+
 } // namespace NotificationRequests

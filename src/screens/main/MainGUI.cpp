@@ -99,12 +99,13 @@ void MainGUI::installNetworkHooks()
         if (gui->alert_)
             showAlertRequest(*gui->alert_, request);
     });
-    Vesku::Network::setLoaderHandler([weak](bool show, const std::string& text) {
+    Vesku::Network::setLoaderHandler([weak](bool show, const Vesku::Network::LoaderRequest& request) {
         auto gui = weak.lock();
         if (!gui)
             return;
         if (show)
-            gui->showLoader(text, 0.0, false, {}, false);
+            gui->showLoader(request.title, request.finishTime, request.userInterrupt, request.onDone,
+                            request.stayOnTop);
         else
             gui->hideLoader();
     });
