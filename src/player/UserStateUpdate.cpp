@@ -285,12 +285,11 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
         npcItemGroupsExpiration = *v;
     for (auto& slot : slots)
         slot.second.itemId = 0;
+    static const std::string slotsPlace = "slots";
     for (const auto& entry : bag.items) {
         const ItemData& item = entry.second;
-        if (CpyItemsCL::countAt(item, "slots") == 0)
-            continue;
         const auto slot = slots.find(item.getSlot());
-        if (slot != slots.end())
+        if (slot != slots.end() && CpyItemsCL::countAt(item, slotsPlace) != 0)
             slot->second.itemId = item.getItemTplId();
     }
     // 31. Attributes merge.
