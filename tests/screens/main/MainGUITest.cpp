@@ -286,6 +286,20 @@ TEST_F(MainGUITest, NetworkHooksReachTheAlertAndTheLoaderOfTheLastFrame)
     EXPECT_FALSE(gui->getLoader()->getInterruptButton());
     Vesku::Network::hideLoader();
     EXPECT_FALSE(gui->getLoader()->isOpen());
+    // A timed action's request: its title counting down, the interrupt
+    // button, on top.
+    Vesku::Network::LoaderRequest timed;
+    timed.title = "Ремонт";
+    timed.userInterrupt = true;
+    timed.stayOnTop = true;
+    timed.finishTime = 0.0;
+    Vesku::Network::showLoader(timed);
+    ASSERT_TRUE(gui->getLoader()->isOpen());
+    EXPECT_TRUE(gui->getLoader()->isDimmed());
+    EXPECT_TRUE(gui->getLoader()->getInterruptButton());
+    EXPECT_TRUE(gui->getLoader()->hasFlag(WidgetFlag::StayOnTop));
+    Vesku::Network::hideLoader();
+    EXPECT_FALSE(gui->getLoader()->isOpen());
 
     // A destroyed frame takes its handlers with it; a newer frame keeps its own.
     auto newer = MainGUI::create();
