@@ -17,6 +17,7 @@
 #include "screens/main/MainWindowRequests.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace userstate_detail {
 
@@ -494,14 +495,47 @@ void UserVO::applyFirstLogin(const AmfMap<std::string>& custom)
     userstate_detail::queue(Evt::LinkedItemsChanged);
 }
 
+namespace userstate_detail {
+
+// The fields of the update that it carries, over the stored queue.
+template <uint8_t I>
+void copyQueueField(QueueData& stored, const QueueData& update)
+{
+    if (update.has<I>())
+        stored.set<I>(update.get<I>());
+}
+
+template <uint8_t... I>
+void copyQueueFields(QueueData& stored, const QueueData& update, std::integer_sequence<uint8_t, I...>)
+{
+    (copyQueueField<I>(stored, update), ...);
+}
+
+} // namespace userstate_detail
+
 bool UserVO::updateQueue(const QueueData& record, bool joined)
 {
     const auto found = queues.find(record.id());
     const bool known = found != queues.end();
-    UserQueue& queue = queues[record.id()];
-    const bool wasJoined = known && queue.joined;
-    queue.data = record;
-    queue.joined = joined || wasJoined;
+    UserQueue copy;
+    if (known)
+        copy = found->second;
+    else
+        copy.data.set<QueueData::Field::id>(record.id());
+    userstate_detail::copyQueueFields(copy.data, record, std::integer_sequence<uint8_t, QueueData::Field::teamId,
+                                      QueueData::Field::queueTplId, QueueData::Field::startPriority,
+                                      QueueData::Field::minLevel, QueueData::Field::place, QueueData::Field::bid,
+                                      QueueData::Field::minBid, QueueData::Field::stableBid, QueueData::Field::totalBid,
+                                      QueueData::Field::teamInfo, QueueData::Field::kindInfo>());
+    // The start time is always taken: an update without one has none.
+    copy.data.set<QueueData::Field::startTime>(record.startTime() ? record.startTime() : boost::optional<double>(0.0));
+    if (record.getNumericInfo())
+        copy.data.setNumericInfo(*record.getNumericInfo());
+    if (record.getNamedInfo())
+        copy.data.setNamedInfo(*record.getNamedInfo());
+    if (joined)
+        copy.joined = true;
+    queues[record.id()] = copy;
     return known;
 }
 

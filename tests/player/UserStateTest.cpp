@@ -11,6 +11,7 @@
 #include "data/Task.h"
 #include "data/TaskGoal.h"
 #include "data/World.h"
+#include "features/items/ExpirableItemsManager.h"
 #include "fight/FightModel.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
@@ -642,6 +643,43 @@ TEST_F(UserStateTest, EmptyEventStillAnnouncesAndKeepsTheTimedAction)
     deliverState(Amf::makeArray());
     EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::UserChanged, Evt::UserChanged}));
     EXPECT_TRUE(u.timedActionRunning);
+}
+
+TEST_F(UserStateTest, QueuesMergeAndTheExpiringItemWatcherStartsOver)
+{
+    VeskuServer::instance().serverTime = 1000.0;
+    UserVO& u = user();
+    // A queue known before keeps what the update leaves out; the start time
+    // is always taken; an update never clears the joined flag.
+    u.updateQueue(QueueData::fromAmf(object({{"id", Amf(3)}, {"bid", Amf(50)}, {"startTime", Amf(9.0)}})), false);
+    deliverState(object({{"queueList", object({{"0", object({{"id", Amf(3)}, {"place", Amf(2)}})},
+                                               {"1", object({{"id", Amf(4)}, {"info", ints({{"1", 6}})}})}})}}));
+    EXPECT_FALSE(u.updateQueue(QueueData::fromAmf(object({{"id", Amf(5)}})), false));
+    EXPECT_TRUE(u.updateQueue(QueueData::fromAmf(object({{"id", Amf(4)}})), false));
+    const QueueData& q3 = u.queues.at(3).data;
+    EXPECT_EQ(*q3.bid(), 50);
+    EXPECT_EQ(*q3.place(), 2);
+    EXPECT_EQ(*q3.startTime(), 0.0);
+    EXPECT_TRUE(u.queues.at(3).joined);
+    EXPECT_TRUE(u.queues.at(4).joined);
+    EXPECT_FALSE(u.queues.at(5).joined);
+    EXPECT_EQ(u.queues.at(4).data.getNumericInfo()->at(1), 6);
+
+    // The watcher forgets what it had and watches the new bag's items with
+    // at least its warning time left; offline expiries become tiles.
+    auto watcher = ExpirableItemsManager::create();
+    watcher->watchedItems["old"] = 5.0;
+    watcher->pendingTiles[99] = 1.0;
+    watcher->hasPending = true;
+    deliverState(object({{"items", object({{"a", object({{"id", Amf("a")}, {"itemTplId", Amf(5)},
+                                                         {"expireTime", Amf(1000.0 + 3600.0)}})},
+                                           {"b", object({{"id", Amf("b")}, {"itemTplId", Amf(5)},
+                                                         {"expireTime", Amf(1000.0 + 1.0)}})},
+                                           {"c", object({{"id", Amf("c")}, {"itemTplId", Amf(6)}})}})},
+                         {"expiredOfflineItems", object({{"0", object({{"itemTplId", Amf(6)}, {"cnt", Amf(2)}})},
+                                                         {"1", object({{"itemTplId", Amf(404)}, {"cnt", Amf(1)}})}})}}));
+    EXPECT_EQ(watcher->watchedItems, (std::map<std::string, double>{{"a", 3600.0}}));
+    EXPECT_EQ(watcher->pendingTiles, (std::map<int32_t, double>{{6, 0.0}}));
 }
 
 } // namespace userstatetest
