@@ -643,6 +643,13 @@ TEST_F(UserStateTest, EmptyEventStillAnnouncesAndKeepsTheTimedAction)
     deliverState(Amf::makeArray());
     EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::UserChanged, Evt::UserChanged}));
     EXPECT_TRUE(u.timedActionRunning);
+    EXPECT_FALSE(FightModel::instance().userStateReset);
+    // A full state during a fight marks the fight's finish.
+    MainWindowRequests::setStateSource([] { return MainWindowRequests::FightState; });
+    deliverState(Amf::makeArray());
+    EXPECT_FALSE(FightModel::instance().userStateReset);
+    deliverState(object({{"userState", Amf(true)}}));
+    EXPECT_TRUE(FightModel::instance().userStateReset);
 }
 
 TEST_F(UserStateTest, QueuesMergeAndTheExpiringItemWatcherStartsOver)
