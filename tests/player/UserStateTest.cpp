@@ -12,6 +12,7 @@
 #include "data/TaskGoal.h"
 #include "data/World.h"
 #include "features/items/ExpirableItemsManager.h"
+#include "features/notifications/NotificationRequests.h"
 #include "fight/FightModel.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
@@ -687,6 +688,40 @@ TEST_F(UserStateTest, QueuesMergeAndTheExpiringItemWatcherStartsOver)
                                                          {"1", object({{"itemTplId", Amf(404)}, {"cnt", Amf(1)}})}})}}));
     EXPECT_EQ(watcher->watchedItems, (std::map<std::string, double>{{"a", 3600.0}}));
     EXPECT_EQ(watcher->pendingTiles, (std::map<int32_t, double>{{6, 0.0}}));
+}
+
+TEST_F(UserStateTest, WindowHooksActOnlyWhileInstalled)
+{
+    std::vector<std::string> calls;
+    MainWindowRequests::setPunishmentPanelHandler([&] { calls.push_back("punishments"); });
+    MainWindowRequests::setSettingsSyncHandler([&] { calls.push_back("sync"); });
+    NotificationRequests::setServerNotificationHandler(
+        [&](int32_t id, const std::string& text) { calls.push_back(std::to_string(id) + " " + text); });
+    Vesku::Network::LoaderRequest seen;
+    Vesku::Network::setLoaderHandler([&](bool show, const Vesku::Network::LoaderRequest& request) {
+        calls.push_back(show ? "loader" : "hidden");
+        seen = request;
+    });
+    MainWindowRequests::updatePunishmentPanel();
+    MainWindowRequests::syncSettingsWithStored();
+    NotificationRequests::showServerNotification(7, "Квест");
+    Vesku::Network::LoaderRequest timed;
+    timed.title = "Ремонт";
+    timed.userInterrupt = true;
+    timed.finishTime = 1100.0;
+    Vesku::Network::showLoader(timed);
+    EXPECT_EQ(seen.title, "Ремонт");
+    EXPECT_TRUE(seen.userInterrupt);
+    EXPECT_EQ(seen.finishTime, 1100.0);
+    Vesku::Network::hideLoader();
+    MainWindowRequests::clearHandlers();
+    NotificationRequests::setServerNotificationHandler(nullptr);
+    Vesku::Network::setLoaderHandler(nullptr);
+    MainWindowRequests::updatePunishmentPanel();
+    MainWindowRequests::syncSettingsWithStored();
+    NotificationRequests::showServerNotification(8, "");
+    Vesku::Network::showLoader("Подождите");
+    EXPECT_EQ(calls, (std::vector<std::string>{"punishments", "sync", "7 Квест", "loader", "hidden"}));
 }
 
 } // namespace userstatetest
