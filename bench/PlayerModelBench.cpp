@@ -14,6 +14,8 @@
 #include "player/UserVO.h"
 #include "protocol/EventListReader.h"
 #include "protocol/ServerEventFactory.h"
+#include "core/Base64.h"
+#include "protocol/UserInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -242,6 +244,83 @@ void BM_ApplyHundredDockEvents(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyHundredDockEvents);
 
+// The user state applied with its queued events: a full one (2,000 items,
+// 200 tasks of 5 goals, 100 farm points, 50 queues, 30 custom-data entries)
+// and a partial one (level, money, ten attributes).
+core::Amf fullUserState()
+{
+    core::Amf items = core::Amf::makeArray();
+    for (int n = 0; n < 2000; ++n) {
+        const std::string id = "u" + std::to_string(n);
+        items[id] = obj({{"id", core::Amf(id)}, {"itemTplId", core::Amf(int32_t(300 + n % 50))},
+                         {"place", obj({{"bag", core::Amf(int32_t(1 + n % 3))}})}});
+    }
+    core::Amf active = core::Amf::makeArray();
+    for (int t = 0; t < 200; ++t) {
+        core::Amf goals = core::Amf::makeArray();
+        for (int g = 0; g < 5; ++g) {
+            goals[std::to_string(t * 10 + g)] =
+                obj({{"taskGoalId", core::Amf(int32_t(t * 10 + g))}, {"count", core::Amf(int32_t(g))}});
+        }
+        active[std::to_string(t)] = obj({{"taskId", core::Amf(int32_t(t))}, {"goals", goals}});
+    }
+    core::Amf farmPoints = core::Amf::makeArray();
+    for (int n = 0; n < 100; ++n)
+        farmPoints[std::to_string(n)] = obj({{"state", core::Amf(int32_t(1))}, {"seedId", core::Amf(int32_t(n))}});
+    core::Amf queues = core::Amf::makeArray();
+    for (int n = 0; n < 50; ++n)
+        queues[std::to_string(n)] = obj({{"id", core::Amf(int32_t(n))}, {"startTime", core::Amf(5.0)}});
+    core::Amf custom = core::Amf::makeArray();
+    const char* keys[] = {"globalSettings", "tutorials", "beltArticles", "linkedArticles", "chatState",
+                          "bottomPanelSettingsMobile"};
+    for (int n = 0; n < 30; ++n) {
+        const std::string key = n < 6 ? std::string(keys[n]) : "custom" + std::to_string(n);
+        core::Amf value = obj({{"0", core::Amf(int32_t(n))}, {"flag", core::Amf(true)}, {"name", core::Amf(key)}});
+        custom[key] = core::Amf(encodeBase64(value.encodeToBytes()));
+    }
+    return obj({{"evt", core::Amf("userInfo")},
+                {"userState", core::Amf(true)},
+                {"level", core::Amf(int32_t(20))},
+                {"money", obj({{"1", core::Amf(int32_t(1000))}, {"2", core::Amf(int32_t(50))}})},
+                {"items", items},
+                {"tasks", obj({{"active", active}})},
+                {"farmPoints", farmPoints},
+                {"queueList", queues},
+                {"customData", custom}});
+}
+
+void BM_FullUserState(benchmark::State& state)
+{
+    const auto info = std::make_shared<UserInfo>(fullUserState());
+    Model* model = Model::instance();
+    UserVO& user = World::instance().getUser();
+    for (auto _ : state) {
+        user.applyUserState(info);
+        model->dispatchQueuedEvents();
+    }
+    benchmark::DoNotOptimize(user.bag.items.size());
+}
+BENCHMARK(BM_FullUserState)->Unit(benchmark::kMillisecond);
+
+void BM_PartialUserState(benchmark::State& state)
+{
+    core::Amf attrs = core::Amf::makeArray();
+    for (int n = 0; n < 10; ++n)
+        attrs["attr" + std::to_string(n)] = core::Amf(int32_t(n));
+    const auto info = std::make_shared<UserInfo>(
+        obj({{"evt", core::Amf("userInfo")},
+             {"level", core::Amf(int32_t(21))},
+             {"money", obj({{"1", core::Amf(int32_t(1200))}, {"2", core::Amf(int32_t(50))}})},
+             {"attrs", attrs}}));
+    Model* model = Model::instance();
+    UserVO& user = World::instance().getUser();
+    for (auto _ : state) {
+        user.applyUserState(info);
+        model->dispatchQueuedEvents();
+    }
+    benchmark::DoNotOptimize(user.level);
+}
+BENCHMARK(BM_PartialUserState);
 
 } // namespace playermodelbench
 

@@ -53,4 +53,9 @@ public:
     std::shared_ptr<FightUserVO> selfFighter;
     // Every fighter of the fight, the player's own included.
     std::vector<std::shared_ptr<FightUserVO>> fighters;
+
+    // Set when a complete player state arrived during the fight: finishing
+    // the fight then only announces Evt::FightFinished.
+    void setUserStateReset(bool value) { userStateReset = value; }
+    bool userStateReset = false;
 };

@@ -19,12 +19,6 @@ LoaderHandler& loaderHandler()
     return *handler;
 }
 
-TimedLoaderHandler& timedLoaderHandler()
-{
-    static TimedLoaderHandler* handler = new TimedLoaderHandler;
-    return *handler;
-}
-
 } // namespace alertrequest_detail
 
 void setAlertHandler(AlertHandler handler) { alertrequest_detail::alertHandler() = std::move(handler); }
@@ -41,28 +35,33 @@ void setLoaderHandler(LoaderHandler handler) { alertrequest_detail::loaderHandle
 
 void showLoader(const std::string& text)
 {
+    LoaderRequest request;
+    request.title = text;
+    showLoader(request);
+}
+
+void showLoader(const LoaderRequest& request)
+{
     LoaderHandler handler = alertrequest_detail::loaderHandler();
     if (handler)
-        handler(true, text);
+        handler(true, request);
 }
 
 void hideLoader()
 {
     LoaderHandler handler = alertrequest_detail::loaderHandler();
     if (handler)
-        handler(false, std::string());
-}
-
-void setTimedLoaderHandler(TimedLoaderHandler handler)
-{
-    alertrequest_detail::timedLoaderHandler() = std::move(handler);
+        handler(false, LoaderRequest());
 }
 
 void showTimedLoader(const std::string& title, bool userInterrupt, double finishTime)
 {
-    TimedLoaderHandler handler = alertrequest_detail::timedLoaderHandler();
-    if (handler)
-        handler(title, userInterrupt, finishTime);
+    LoaderRequest request;
+    request.title = title;
+    request.userInterrupt = userInterrupt;
+    request.stayOnTop = true;
+    request.finishTime = finishTime;
+    showLoader(request);
 }
 
 } // namespace Network

@@ -36,16 +36,28 @@ using AlertHandler = std::function<void(const AlertRequest&)>;
 void setAlertHandler(AlertHandler handler);
 void openAlert(const AlertRequest& request);
 
-// The main window's loader: show with a text, or hide.
-using LoaderHandler = std::function<void(bool show, const std::string& text)>;
+// The main window's busy overlay. A plain one shows a text; a timed action
+// counts down to finishTime (server seconds) under its title and, with
+// userInterrupt, offers the "Прервать" button (which sends
+// "interruptAction"). onDone runs at most once, on the interrupt or when the
+// time is up.
+struct LoaderRequest {
+    std::string title;
+    bool userInterrupt = false;
+    std::function<void()> onDone;
+    bool stayOnTop = false;
+    double finishTime = 0.0;
+};
+
+// Show with the request, or hide (the request then empty).
+using LoaderHandler = std::function<void(bool show, const LoaderRequest& request)>;
 void setLoaderHandler(LoaderHandler handler);
 void showLoader(const std::string& text);
+void showLoader(const LoaderRequest& request);
 void hideLoader();
 
-// The busy overlay of a timed action: its title, whether the player may
-// interrupt it, and its finish time (server seconds). hideLoader closes it.
-using TimedLoaderHandler = std::function<void(const std::string& title, bool userInterrupt, double finishTime)>;
-void setTimedLoaderHandler(TimedLoaderHandler handler);
+// The busy overlay of a timed action, on top: its title, whether the player
+// may interrupt it, and its finish time (server seconds). hideLoader closes it.
 void showTimedLoader(const std::string& title, bool userInterrupt, double finishTime);
 
 } // namespace Network

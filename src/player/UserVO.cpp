@@ -57,6 +57,7 @@
 #include "protocol/Punishments.h"
 #include "protocol/UserFullPubDataReply.h"
 #include "player/ClanUpdates.h"
+#include "protocol/UserInfo.h"
 #include "player/ResetAlert.h"
 #include "screens/main/MainWindowRequests.h"
 #include "protocol/DiceEvents.h"
@@ -192,7 +193,7 @@ void UserVO::reset(const std::string& reason)
     queues.clear();
     farmPoints.clear();
     areaFarmPoints.clear();
-    finishTaskSent.clear();
+    resetUserStateMembers();
 
     if (reason == "reset")
         fightResults.clear();
@@ -563,6 +564,10 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
             else
                 failPresetCommand("remove");
         }
+        break;
+    case ServerEventCode::UserInfo:
+        if (auto info = std::dynamic_pointer_cast<UserInfo>(event))
+            applyUserState(info);
         break;
     default:
         applySocialListEvent(*event);

@@ -40,6 +40,9 @@
 #include "protocol/OnlineBonus.h"
 #include "protocol/Preset.h"
 #include "protocol/UserInfoRecipe.h"
+#include "data/QueueData.h"
+#include "player/UserFarmPointVO.h"
+#include "protocol/Bonus.h"
 #include "protocol/UserTracking.h"
 
 #include <memory>
@@ -63,6 +66,7 @@ class GoalData;
 class HeroFarmPoint;
 class TaskData;
 class UserFarmPointVO;
+class UserInfo;
 
 class UserVO;
 
@@ -474,7 +478,8 @@ public:
     std::map<int32_t, std::shared_ptr<UserFarmPointVO>> farmPoints;
     // By complaint key; kept by resets.
     std::map<std::string, ComplaintData> complaints;
-    // Tasks whose "finishTask" went out.
+    // Tasks whose "finishTask" went out; kept across resets and pruned when
+    // a task leaves the active tasks.
     std::set<int32_t> finishTaskSent;
 
 private:
@@ -527,4 +532,65 @@ public:
     void getUserFullPubData(const std::string& nickToShow, bool compare);
     void setHideClanInfo(bool hide);
     void setTrackedEventPanel(int32_t panelId);
+
+public:
+    // ---- User state, server-stored custom data, settings and belts ----
+    // Applies one "userInfo": with "userState" the whole state after a reset
+    // of the model, otherwise the members it carries. Queues each change.
+    void applyUserState(const std::shared_ptr<UserInfo>& info);
+    // Restores one custom-data entry (the Base64 text of one AMF3 value);
+    // an undecodable text changes nothing and queues nothing.
+    void applyCustomData(const std::string& key, const std::string& value);
+    // One AMF3 value from a custom-data text: white space anywhere, "=" only
+    // as final padding; false when the text or the value does not decode.
+    static bool decodeCustomDataValue(const std::string& text, core::Amf& value);
+    // The first log-in judgement of a user state's custom data: stores
+    // "veryFirstLogin" false and places the forced linked items once.
+    void applyFirstLogin(const AmfMap<std::string>& custom);
+    // Sends "storeCustomData" with the Base64 of the value's AMF3 bytes.
+    void storeCustomData(const core::Amf& value, const std::string& key);
+    // Stores "linked", "linked2", "belt", "belt2" or "moroksBelt" under the
+    // name + "Articles"; other names store nothing.
+    void storeBelt(const std::string& listName);
+    // A belt list as stored: positions in decimal -> template ids; an empty
+    // list is the undefined value.
+    static core::Amf beltValue(const std::vector<int32_t>& list);
+
+    void setStoreSettings(bool hide, int32_t trend, bool basket);
+    void setBottomPanelBelt(const std::string& beltName);
+    void markSlotItemSeen(const std::string& slot, const std::string& key);
+    bool isSlotItemNew(const std::string& slot, const std::string& key) const;
+    void setFightlistSetting(const std::string& key, bool value);
+    void setPlayersTabsFilter(const std::string& key, const core::Amf& value);
+    void markTutorialDone(const std::string& key);
+    void setEventTaskValue(int32_t taskId, double value);
+    void setCollectionsWindowFilterSettings(const core::Amf& value);
+    void storeGlobalSettings();
+    void setChatState(bool open);
+    void setMapSetting(const std::string& key, bool value, bool store);
+    void setStoreFavorite(int32_t itemId, bool add);
+    // The "storeFavorites" value: {globalStoreNpc: {"0": id, "1": id, ...}}.
+    core::Amf storeFavoritesValue() const;
+    // A spell switched off in "fight_spells_disabled".
+    bool getCustomFlag(int32_t spellId) const;
+
+    // "belt", "belt2"; any other name the moroks belt.
+    std::vector<int32_t>& getBeltList(const std::string& name);
+    int32_t findBeltIndex(int32_t itemTplId, const std::string& beltName) const;
+    // Where the item (or a pack whose "packItemTplId" it is) sits: the active
+    // belt first, then the moroks belt; the pack's template when found
+    // through a pack, else 0. An empty name when nowhere.
+    std::pair<std::string, int32_t> findItemOnBelts(int32_t itemTplId) const;
+    void addToBelt(int32_t itemTplId, const std::string& beltName);
+    void removeFromBelt(int32_t itemTplId, const std::string& beltName);
+    bool moveInList(int32_t itemTplId, const std::string& listName, int32_t direction);
+    void addLinkedItem(int32_t itemTplId, const std::string& listName);
+    void removeLinkedItem(int32_t itemTplId, const std::string& listName);
+    void setActiveBelt(const std::string& beltName, bool store);
+    int32_t getFreeBeltSpace() const;
+    int32_t getFreeMoroksBeltSpace() const;
+
+    Bonus dailyBonusState;
+    // The empties of a reset for the members of this block.
+    void resetUserStateMembers();
 };

@@ -61,8 +61,8 @@ struct Recorder : EventListener {
                          Evt::ConnectionRestored, Evt::EnterReply})
             Model::instance()->addListener(code, this);
         Vesku::Network::setAlertHandler([this](const AlertRequest& a) { alerts.push_back(a); });
-        Vesku::Network::setLoaderHandler([this](bool show, const std::string& text) {
-            loader.push_back(show ? text : std::string("<hidden>"));
+        Vesku::Network::setLoaderHandler([this](bool show, const Vesku::Network::LoaderRequest& request) {
+            loader.push_back(show ? request.title : std::string("<hidden>"));
         });
     }
     ~Recorder() override

@@ -44,12 +44,12 @@ protected:
         World::instance().deleteUser();
         ChatPanelRequests::setCurrentChannelSource([this] { return channel; });
         ChatPanelRequests::setMessageSink([this](const std::shared_ptr<ChatMessage>& m) { lines.push_back(m); });
-        Vesku::Network::setTimedLoaderHandler([this](const std::string& title, bool interrupt, double finish) {
-            overlay.push_back("show " + title + (interrupt ? " interrupt " : " ") + std::to_string(int(finish)));
-        });
-        Vesku::Network::setLoaderHandler([this](bool show, const std::string&) {
+        Vesku::Network::setLoaderHandler([this](bool show, const Vesku::Network::LoaderRequest& r) {
             if (!show)
                 overlay.push_back("hide");
+            else if (r.stayOnTop)
+                overlay.push_back("show " + r.title + (r.userInterrupt ? " interrupt " : " ") +
+                                  std::to_string(int(r.finishTime)));
         });
         ServerNotificationRequests::setServerNotificationHandler(
             [this](const std::shared_ptr<NotificationEvent>& e) { tiles.push_back(e->notificationId()); });
@@ -58,7 +58,6 @@ protected:
     {
         ChatPanelRequests::setCurrentChannelSource(nullptr);
         ChatPanelRequests::setMessageSink(nullptr);
-        Vesku::Network::setTimedLoaderHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
         ServerNotificationRequests::setServerNotificationHandler(nullptr);
         World::instance().setNotifications({});

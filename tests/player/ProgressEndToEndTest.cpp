@@ -61,7 +61,6 @@ protected:
     void TearDown() override
     {
         Vesku::Network::setAlertHandler(nullptr);
-        Vesku::Network::setTimedLoaderHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
         ChatPanelRequests::setCurrentChannelSource(nullptr);
         ChatPanelRequests::setMessageSink(nullptr);
@@ -113,12 +112,11 @@ TEST_F(ProgressEndToEnd, ProgressAccountEventsAndTheTimedAction)
 
     std::vector<std::string> windows;
     Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) { windows.push_back(a.title); });
-    Vesku::Network::setTimedLoaderHandler([&](const std::string& title, bool interrupt, double) {
-        windows.push_back("busy " + title + (interrupt ? " interrupt" : ""));
-    });
-    Vesku::Network::setLoaderHandler([&](bool show, const std::string&) {
+    Vesku::Network::setLoaderHandler([&](bool show, const Vesku::Network::LoaderRequest& r) {
         if (!show)
             windows.push_back("busy end");
+        else if (r.stayOnTop)
+            windows.push_back("busy " + r.title + (r.userInterrupt ? " interrupt" : ""));
     });
     std::vector<std::string> chatLines;
     ChatPanelRequests::setCurrentChannelSource([] { return 2; });

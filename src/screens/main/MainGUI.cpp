@@ -84,7 +84,6 @@ MainGUI::~MainGUI()
         g_mainGuiHookOwner = nullptr;
         Vesku::Network::setAlertHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
-        Vesku::Network::setTimedLoaderHandler(nullptr);
         HudBeltRequests::setSource(nullptr);
     }
     FightModel::instance().removeListener(Evt::FightNotification, this);
@@ -104,18 +103,15 @@ void MainGUI::installNetworkHooks()
         if (gui->alert_)
             showAlertRequest(*gui->alert_, request);
     });
-    Vesku::Network::setLoaderHandler([weak](bool show, const std::string& text) {
+    Vesku::Network::setLoaderHandler([weak](bool show, const Vesku::Network::LoaderRequest& request) {
         auto gui = weak.lock();
         if (!gui)
             return;
         if (show)
-            gui->showLoader(text, 0.0, false, {}, false);
+            gui->showLoader(request.title, request.finishTime, request.userInterrupt, request.onDone,
+                            request.stayOnTop);
         else
             gui->hideLoader();
-    });
-    Vesku::Network::setTimedLoaderHandler([weak](const std::string& title, bool userInterrupt, double finishTime) {
-        if (auto gui = weak.lock())
-            gui->showLoader(title, finishTime, userInterrupt, {}, true);
     });
     HudBeltRequests::setSource([weak](bool moroks, std::vector<HudBeltRequests::Cell>& cells) {
         auto gui = weak.lock();

@@ -29,6 +29,18 @@ std::function<void(const FightResultVO&, float)>& fightResultsHandler()
     return handler;
 }
 
+std::function<void()>& punishmentPanelHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+std::function<void()>& settingsSyncHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
 } // namespace
 
 void setStateSource(std::function<int()> source) { stateSource() = std::move(source); }
@@ -62,8 +74,26 @@ void showFightResults(const FightResultVO& result, float showNow)
         fightResultsHandler()(result, showNow);
 }
 
+void setPunishmentPanelHandler(std::function<void()> handler) { punishmentPanelHandler() = std::move(handler); }
+
+void updatePunishmentPanel()
+{
+    if (punishmentPanelHandler())
+        punishmentPanelHandler()();
+}
+
+void setSettingsSyncHandler(std::function<void()> handler) { settingsSyncHandler() = std::move(handler); }
+
+void syncSettingsWithStored()
+{
+    if (settingsSyncHandler())
+        settingsSyncHandler()();
+}
+
 void clearHandlers()
 {
+    punishmentPanelHandler() = nullptr;
+    settingsSyncHandler() = nullptr;
     stateSource() = nullptr;
     guestHandler() = nullptr;
     reLoginHandler() = nullptr;

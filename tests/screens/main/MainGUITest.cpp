@@ -293,6 +293,17 @@ TEST_F(MainGUITest, NetworkHooksReachTheAlertAndTheLoaderOfTheLastFrame)
     EXPECT_TRUE(gui->getLoader()->getInterruptButton());
     Vesku::Network::showTimedLoader("Рыбалка", false, 1.0e10);
     EXPECT_FALSE(gui->getLoader()->getInterruptButton());
+    // A timed action's request: its title counting down, the interrupt
+    // button, on top.
+    Vesku::Network::LoaderRequest timed;
+    timed.title = "Ремонт";
+    timed.userInterrupt = true;
+    timed.stayOnTop = true;
+    timed.finishTime = 0.0;
+    Vesku::Network::showLoader(timed);
+    ASSERT_TRUE(gui->getLoader()->isOpen());
+    EXPECT_TRUE(gui->getLoader()->isDimmed());
+    EXPECT_TRUE(gui->getLoader()->getInterruptButton());
     EXPECT_TRUE(gui->getLoader()->hasFlag(WidgetFlag::StayOnTop));
     Vesku::Network::hideLoader();
     EXPECT_FALSE(gui->getLoader()->isOpen());
