@@ -213,7 +213,7 @@ void UserVO::setTargetTaskGoal(int32_t goalId, bool store)
         storeTargetTaskGoal();
 }
 
-void UserVO::storeTargetTaskGoal() { storeCustomData("targetTaskGoalId", core::Amf(getTargetTaskGoalId())); }
+void UserVO::storeTargetTaskGoal() { storeCustomData(core::Amf(getTargetTaskGoalId()), "targetTaskGoalId"); }
 
 void UserVO::sendFinishTaskOnce(int32_t taskId)
 {

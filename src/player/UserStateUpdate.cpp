@@ -430,15 +430,10 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
     // 52. Clan.
     if (const auto& v = info.clan()) {
         const ClanType& record = *v;
-        clan.id = record.getId();
-        clan.title = record.getTitle();
-        clan.level = record.getLevel();
-        clan.kind = record.getKind();
-        clan.inWar = record.getInWar().getId() != 0;
-        clan.money = record.getMoney().getAmount1();
-        clan.realMoney = record.getMoney().getAmount2();
-        clan.leader.nick = record.getLeader().nick();
-        clan.attrs = std::map<std::string, double>(record.getInstanceAttrs().begin(), record.getInstanceAttrs().end());
+        clan.setFromClanType(record);
+        // Every alliance request the clan has received comes as its tile.
+        for (const auto& request : record.getClanAllianceRequests().toMe())
+            showClanAllianceRequest(request.second);
         EventParams params;
         params["userInfo"] = true;
         params["leaderVoteStarted"] = record.getLeaderVoteStarted();

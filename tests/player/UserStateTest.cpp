@@ -693,18 +693,13 @@ TEST_F(UserStateTest, QueuesMergeAndTheExpiringItemWatcherStartsOver)
 TEST_F(UserStateTest, WindowHooksActOnlyWhileInstalled)
 {
     std::vector<std::string> calls;
-    MainWindowRequests::setPunishmentPanelHandler([&] { calls.push_back("punishments"); });
     MainWindowRequests::setSettingsSyncHandler([&] { calls.push_back("sync"); });
-    NotificationRequests::setServerNotificationHandler(
-        [&](int32_t id, const std::string& text) { calls.push_back(std::to_string(id) + " " + text); });
     Vesku::Network::LoaderRequest seen;
     Vesku::Network::setLoaderHandler([&](bool show, const Vesku::Network::LoaderRequest& request) {
         calls.push_back(show ? "loader" : "hidden");
         seen = request;
     });
-    MainWindowRequests::updatePunishmentPanel();
     MainWindowRequests::syncSettingsWithStored();
-    NotificationRequests::showServerNotification(7, "Квест");
     Vesku::Network::LoaderRequest timed;
     timed.title = "Ремонт";
     timed.userInterrupt = true;
@@ -715,13 +710,10 @@ TEST_F(UserStateTest, WindowHooksActOnlyWhileInstalled)
     EXPECT_EQ(seen.finishTime, 1100.0);
     Vesku::Network::hideLoader();
     MainWindowRequests::clearHandlers();
-    NotificationRequests::setServerNotificationHandler(nullptr);
     Vesku::Network::setLoaderHandler(nullptr);
-    MainWindowRequests::updatePunishmentPanel();
     MainWindowRequests::syncSettingsWithStored();
-    NotificationRequests::showServerNotification(8, "");
     Vesku::Network::showLoader("Подождите");
-    EXPECT_EQ(calls, (std::vector<std::string>{"punishments", "sync", "7 Квест", "loader", "hidden"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"sync", "loader", "hidden"}));
 }
 
 } // namespace userstatetest

@@ -29,12 +29,6 @@ std::function<void(const FightResultVO&, float)>& fightResultsHandler()
     return handler;
 }
 
-std::function<void()>& punishmentPanelHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
 std::function<void()>& settingsSyncHandler()
 {
     static std::function<void()> handler;
@@ -74,14 +68,6 @@ void showFightResults(const FightResultVO& result, float showNow)
         fightResultsHandler()(result, showNow);
 }
 
-void setPunishmentPanelHandler(std::function<void()> handler) { punishmentPanelHandler() = std::move(handler); }
-
-void updatePunishmentPanel()
-{
-    if (punishmentPanelHandler())
-        punishmentPanelHandler()();
-}
-
 void setSettingsSyncHandler(std::function<void()> handler) { settingsSyncHandler() = std::move(handler); }
 
 void syncSettingsWithStored()
@@ -92,7 +78,6 @@ void syncSettingsWithStored()
 
 void clearHandlers()
 {
-    punishmentPanelHandler() = nullptr;
     settingsSyncHandler() = nullptr;
     stateSource() = nullptr;
     guestHandler() = nullptr;

@@ -27,9 +27,6 @@ void reLogin();
 void setFightResultsHandler(std::function<void(const FightResultVO&, float)> handler);
 void showFightResults(const FightResultVO& result, float showNow);
 
-// Rebuilds the HUD punishment panel from the player's punishments.
-void setPunishmentPanelHandler(std::function<void()> handler);
-void updatePunishmentPanel();
 
 // The settings window's main page takes the stored "globalSettings": a flag
 // missing there is written from its checkbox, a stored one sets the checkbox.
