@@ -16,8 +16,13 @@ public:
     GUIMedalInfo();
 
     const GUIFramePtr& getInfoFrame() const { return info_; }
+    // The parameters the window was opened with ("dropGift": the gift that
+    // the drop button throws away).
+    const EventParams& getParams() const { return params_; }
+    void setParams(const EventParams& params) { params_ = params; }
 
 private:
+    EventParams params_;
     std::shared_ptr<GUILazySprite> picture_;
     GUIFramePtr info_;
     GUIWidgetPtr medal_;

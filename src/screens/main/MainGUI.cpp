@@ -206,8 +206,11 @@ void MainGUI::onEvent(Evt code, EventDispatcher* sender, const EventParams& para
         if (code == Evt::WindowOpened) {
             if (!module.empty())
                 openModules_.push_back(module);
+            refreshOpenWindowMarks();
         } else if (code == Evt::WindowClosed) {
-            openModules_.remove(module);
+            if (!module.empty())
+                openModules_.remove(module);
+            refreshOpenWindowMarks();
         } else if (!module.empty()) {
             const std::vector<GUIWidgetPtr> children = getChildren();
             for (const auto& child : children)

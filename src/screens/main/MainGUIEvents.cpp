@@ -18,7 +18,17 @@
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
 #include "features/misc/DailyBonusWindow.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/HudCustomData.h"
+#include "features/items/GUIMedalInfo.h"
+#include "fight/FightModel.h"
+#include "features/notifications/FightResultsFrame.h"
+#include "features/notifications/FinishRecipeFrame.h"
+#include "features/notifications/ShipArrivalFrame.h"
+#include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/ShipInviteGoneFrame.h"
+#include "app/PlatformServices.h"
+#include "data/BaseUser.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/tooltips/GUIAltManager.h"
 #include "fight/GUIFightResults.h"
@@ -31,6 +41,8 @@
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "screens/main/OpenUrl.h"
+
+#include <SDL.h>
 
 #include <cmath>
 #include <cstdint>
@@ -147,10 +159,15 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         return;
     }
     case 242: {
-        if (findAnyValue<ShipInviteData>(params, "inviteData"))
+        if (const ShipInviteData* invite = findAnyValue<ShipInviteData>(params, "inviteData")) {
+            if (notifications_)
+                addNotificationTile(notifications_, makeShipInviteNotification(*invite));
             return;
+        }
         const std::string* expired = findAnyValue<std::string>(params, "inviteExpiredShipId");
         const std::string* declined = findAnyValue<std::string>(params, "inviteDeclinedNick");
+        if (expired)
+            removeShipInviteNotification(*expired);
         if (!notifications_)
             return;
         if (expired)
@@ -180,6 +197,105 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
     }
     case 353:
         onTextLink(params);
+        return;
+    case 3:
+        if (const SDL_Event* key = findAnyValue<SDL_Event>(params, "event"))
+            if (key->type == SDL_KEYDOWN)
+                onShortcutKey(static_cast<int32_t>(key->key.keysym.scancode), key->key.keysym.mod);
+        return;
+    case 11:
+        if (hotkeysAllowed())
+            openWindowByName("chat", EventParams());
+        return;
+    case 68:
+        if (getAnyValue<std::string>(params, "type", std::string()) == "fightresults")
+            if (const FightResultVO* result = findAnyValue<FightResultVO>(params, "vo"))
+                addNotificationTile(notifications_, makeFightResultsNotification(*result));
+        return;
+    case 78:
+        refreshStatusPanels(0);
+        return;
+    case 80:
+        notifyDockBadge("!");
+        refreshStatusPanels(0);
+        return;
+    case 103:
+        onUserChanged();
+        return;
+    case 107:
+        onLevelChanged(getAnyValue<int32_t>(params, "level", 0), getAnyValue<bool>(params, "levelUp", false));
+        return;
+    case 114:
+        if (bottomPanel_)
+            bottomPanel_->rebuildLinked();
+        return;
+    case 116:
+        applyStoredSetting(getAnyValue<std::string>(params, "key", std::string()));
+        return;
+    case 119:
+        onTaskInfo(getAnyValue<int32_t>(params, "taskId", 0));
+        return;
+    case 120:
+        onGoalInfo(getAnyValue<int32_t>(params, "goalId", 0));
+        return;
+    case 121:
+        onTasksChanged();
+        return;
+    case 128:
+    case 129:
+        refreshStatusPanels(0);
+        return;
+    case 144:
+        if (const BaseUser* attacker = findAnyValue<BaseUser>(params, "user"))
+            onFarmPointAttacked(getAnyValue<int32_t>(params, "id", 0), *attacker);
+        else
+            onFarmPointAttacked(getAnyValue<int32_t>(params, "id", 0), BaseUser());
+        return;
+    case 145:
+        onItemInfo(getAnyValue<std::string>(params, "itemId", std::string()),
+                   getAnyValue<int32_t>(params, "oldCountInBag", 0),
+                   getAnyValue<bool>(params, "showBrokenNotification", false),
+                   getAnyValue<bool>(params, "isRemovedFromAuctionHint", false));
+        return;
+    case 146:
+    case 149:
+        refreshItemViews();
+        return;
+    case 153:
+        showFinishRecipeNotification(notifications_, getAnyValue<int32_t>(params, "recipeId", 0));
+        return;
+    case 158:
+        onAttrsChanged();
+        return;
+    case 160:
+        onAutoUseChanged();
+        return;
+    case 162:
+        if (bottomPanel_)
+            bottomPanel_->setBeltPlace(getAnyValue<std::string>(params, "belt", std::string()));
+        return;
+    case 163:
+        if (bottomPanel_)
+            bottomPanel_->setLinkedPlace(getAnyValue<std::string>(params, "place", std::string()));
+        return;
+    case 236: {
+        const std::string shipId = getAnyValue<std::string>(params, "shipId", std::string());
+        if (getAnyValue<bool>(params, "arrival", false) && !shipId.empty() && crewShipKey() == shipId) {
+            if (notifications_) {
+                addNotificationTile(notifications_, makeShipArrivalNotification());
+                refreshStatusPanels(1);
+            }
+            notifyDockBadge("!");
+            return;
+        }
+        refreshStatusPanels(0);
+        return;
+    }
+    case 302:
+        placeBottomWidgets(getAnyValue<int32_t>(params, "height", 0));
+        return;
+    case 319:
+        openWindowByName(getAnyValue<std::string>(params, "module", std::string()), params);
         return;
     case 388:
         if (chest_) {
@@ -218,6 +334,37 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
     case -201:
         openModuleWithData("quickBuyEffect", EventParams());
         return;
+    case -140:
+        openCharacterWindow(4);
+        return;
+    case -47: {
+        UserVO& user = World::instance().getUser();
+        const core::Amf* shown = user.bottomPanelSettingsMobile.find("belt");
+        setActiveBelt(shown && shown->toString() == "belt" ? "belt2" : "belt", true);
+        return;
+    }
+    case -39:
+        // A running fight targets through its own panels.
+        if (!FightModel::instance().isInFight() || FightModel::instance().isFinished())
+            openCharacterWindow(2);
+        return;
+    case -32: {
+        UserVO& user = World::instance().getUser();
+        const core::Amf* shown = user.bottomPanelSettingsMobile.find("linked");
+        const std::string next = shown && shown->toString() == "linked" ? "linked2" : "linked";
+        EventParams changed;
+        changed["place"] = next;
+        Model::instance()->queueEvent(Evt::LinkedPlaceChanged, changed);
+        if (user.bottomPanelSettingsMobile.type() != core::Amf::Array &&
+            user.bottomPanelSettingsMobile.type() != core::Amf::Object)
+            user.bottomPanelSettingsMobile = core::Amf::makeArray();
+        user.bottomPanelSettingsMobile["linked"] = next;
+        storeCustomData("bottomPanelSettingsMobile", user.bottomPanelSettingsMobile);
+        return;
+    }
+    case -5:
+        openCharacterWindow(1);
+        return;
     case -63:
         openModuleWithData("bank", EventParams());
         return;
@@ -240,6 +387,15 @@ void MainGUI::onAlertTag(int32_t tag)
         return;
     case -202:
         maingui_events_detail::requestQuit();
+        return;
+    case -195:
+        if (medalInfo_ && medalInfo_->isOpen()) {
+            const int32_t gift = getAnyValue<int32_t>(medalInfo_->getParams(), "dropGift", 0);
+            if (gift != 0) {
+                sendDropGift(gift);
+                medalInfo_->close();
+            }
+        }
         return;
     case -159:
         if (fightResults_)

@@ -40,6 +40,23 @@
 #include "support/RecordingGameClient.h"
 #include "support/TestSupport.h"
 
+#include "data/FightResultVO.h"
+#include "data/ItemData.h"
+#include "data/ShipInviteData.h"
+#include "data/StaticTableRecords.h"
+#include "engine/CCIMEDelegate.h"
+#include "engine/CCIMEDispatcher.h"
+#include "features/notifications/BrokenItemFrame.h"
+#include "features/notifications/FightResultsFrame.h"
+#include "features/notifications/FinishRecipeFrame.h"
+#include "features/notifications/MinerAttackFrame.h"
+#include "features/notifications/ShipInviteFrame.h"
+#include "features/notifications/UniqueItemFrame.h"
+#include "gui/text/GUIRichTextView.h"
+#include "fight/FightModel.h"
+#include "data/BaseUser.h"
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -627,6 +644,305 @@ TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
     gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
     settle(1);
     EXPECT_EQ(heard.modules(Evt::OpenModule), (std::vector<std::string>{"quickBuyEffect", "bank"}));
+}
+
+
+// The tiles of the column added after `before`, of the type.
+template <class T>
+std::vector<std::shared_ptr<T>> tilesOf(const MainGUI& gui, size_t before = 0)
+{
+    std::vector<std::shared_ptr<T>> out;
+    const auto& children = gui.getNotifications()->getChildren();
+    for (size_t i = before; i < children.size(); ++i)
+        if (auto tile = std::dynamic_pointer_cast<T>(children[i]))
+            out.push_back(tile);
+    return out;
+}
+
+ItemData bagItem(const std::string& id, int32_t tplId, int32_t count, double expireTime)
+{
+    ItemData item;
+    item.setId(id);
+    item.setItemTplId(tplId);
+    item.setExpireTime(expireTime);
+    ItemPlaceType counts;
+    counts.hasCounts = true;
+    counts["bag"] = count;
+    item.setPlace(counts);
+    return item;
+}
+
+SDL_Event keyEvent(int32_t scancode, uint16_t modifiers)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    e.key.keysym.mod = modifiers;
+    return e;
+}
+
+struct HoldingField : cocos2d::CCIMEDelegate {
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+};
+
+TEST_F(MainGUIRoutingTest, ShortcutKeysOpenTheirWindowsWithoutModifiersOrAFocusedField)
+{
+    struct Case {
+        int32_t scancode;
+        uint16_t modifiers;
+        const char* window;
+        bool opens;
+    };
+    const Case cases[] = {
+        {10, 0, "bank", true},
+        {10, KMOD_LSHIFT, "bank", false},
+        {10, KMOD_RCTRL, "bank", false},
+        {10, KMOD_CAPS | KMOD_NUM, "bank", true},
+        {16, KMOD_LALT, "map", false},
+        {16, 0, "map", true},
+        {58, 0, "bugReportWindow", true},
+        {7, 0, "bank", false}, // D is no shortcut
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"bank", "map", "bugReportWindow"})
+            if (GUIWidgetPtr w = gui->findWidgetByName(name, true, false))
+                w->close();
+        send(Evt::KeyDown, {{"event", keyEvent(c.scancode, c.modifiers)}});
+        GUIWidgetPtr window = gui->findWidgetByName(c.window, true, false);
+        ASSERT_TRUE(window) << c.window;
+        EXPECT_EQ(window->isOpen(), c.opens) << c.scancode << " " << c.modifiers;
+    }
+    // A text field holding the keyboard keeps the letters to itself.
+    HoldingField field;
+    auto ime = cocos2d::CCIMEDispatcher::sharedDispatcher();
+    ime->addDelegate(&field);
+    ASSERT_TRUE(ime->attachDelegateWithIME(&field));
+    GUIWidgetPtr bank = gui->findWidgetByName("bank", true, false);
+    bank->close();
+    send(Evt::KeyDown, {{"event", keyEvent(10, 0)}});
+    EXPECT_FALSE(bank->isOpen());
+    ime->detachDelegateWithIME(&field);
+    ime->removeDelegate(&field);
+    send(Evt::KeyDown, {{"event", std::string("not a key")}}); // mistyped: nothing
+}
+
+TEST_F(MainGUIRoutingTest, OpenWindowNamesKeepEveryEntryUntilItsCloseEvent)
+{
+    for (const char* name : {"bag", "map", "bag", ""})
+        send(Evt::WindowOpened, {{"module", std::string(name)}});
+    EXPECT_EQ(gui->getOpenModules(), (std::list<std::string>{"bag", "map", "bag"}));
+    send(Evt::WindowClosed, {{"module", std::string("bag")}});
+    EXPECT_EQ(gui->getOpenModules(), (std::list<std::string>{"map"}));
+    send(Evt::WindowClosed, {{"module", 5}});
+    EXPECT_TRUE(gui->isWindowOpen("map"));
+}
+
+TEST_F(MainGUIRoutingTest, ItemEventsRaiseUniqueAndBrokenItemTiles)
+{
+    AmfLongMap<ItemTpl> templates;
+    for (int32_t id : {7, 8}) {
+        core::Amf tpl = core::Amf::makeArray();
+        tpl["id"] = core::Amf(id);
+        tpl["title"] = id == 7 ? "Клинок" : "Камень";
+        tpl["uniqueItem"] = core::Amf(id == 7);
+        templates.emplace(id, ItemTpl::fromAmf(tpl));
+    }
+    World::instance().setItemTpls(std::move(templates));
+    UserVO& user = World::instance().getUser();
+    user.bag.addItem(bagItem("u", 7, 2, 0.0));
+    user.bag.addItem(bagItem("e", 7, 1, 1090.0));
+    user.bag.addItem(bagItem("c", 8, 3, 0.0));
+    auto column = gui->getNotifications();
+    ASSERT_TRUE(column && gui->getCollectionsWindow());
+    using Unique = Modules::Notifications::UniqueItem::ItemFrame;
+    using Broken = Modules::Notifications::BrokenItem::ItemFrame;
+
+    struct Case {
+        const char* item;
+        int32_t oldCount;
+        bool auctionHint;
+        size_t uniqueTiles;
+    };
+    const Case cases[] = {
+        {"u", 1, false, 1},     // the bag count rose
+        {"u", 2, false, 0},     // it did not
+        {"u", -1, true, 0},     // back from the auction
+        {"c", 0, false, 0},     // not unique
+        {"gone", -1, false, 0}, // not the player's
+    };
+    for (const Case& c : cases) {
+        const size_t before = column->getChildren().size();
+        send(Evt::ItemInfo, {{"itemId", std::string(c.item)},
+                             {"oldCountInBag", c.oldCount},
+                             {"isRemovedFromAuctionHint", c.auctionHint}});
+        EXPECT_EQ(tilesOf<Unique>(*gui, before).size(), c.uniqueTiles) << c.item << " " << c.oldCount;
+    }
+    auto unique = tilesOf<Unique>(*gui);
+    ASSERT_EQ(unique.size(), 1u);
+    EXPECT_TRUE(testsupport::labelTreeHas(*unique[0], "\"Клинок\""));
+    EXPECT_FALSE(unique[0]->getLifetimeLabel());
+
+    // An expiring item shows its lifetime after the first second.
+    send(Evt::ItemInfo, {{"itemId", std::string("e")}, {"oldCountInBag", 0}});
+    auto expiring = tilesOf<Unique>(*gui).back();
+    ASSERT_TRUE(expiring->getLifetimeLabel());
+    EXPECT_EQ(expiring->getLifetimeLabel()->getText(), "");
+    expiring->clientUpdate(1.1f);
+    EXPECT_NE(expiring->getLifetimeLabel()->getText().find("Оставшееся время жизни: "), std::string::npos);
+    user.bag.removeItem("e");
+    expiring->clientUpdate(1.1f);
+    EXPECT_EQ(expiring->getLifetimeLabel()->getText(), "");
+
+    // Two broken tiles for one item; the next event without the flag takes
+    // away only the one stored last.
+    const size_t before = column->getChildren().size();
+    send(Evt::ItemInfo, {{"itemId", std::string("c")}, {"oldCountInBag", 3}, {"showBrokenNotification", true}});
+    send(Evt::ItemInfo, {{"itemId", std::string("c")}, {"oldCountInBag", 3}, {"showBrokenNotification", true}});
+    send(Evt::ItemInfo, {{"itemId", std::string("x")}, {"showBrokenNotification", true}});
+    auto broken = tilesOf<Broken>(*gui, before);
+    ASSERT_EQ(broken.size(), 3u);
+    EXPECT_TRUE(testsupport::labelTreeHas(*broken[0], "Предмет полностью сломался"));
+    EXPECT_TRUE(broken[2]->getContentFrame()->getChildren().empty()); // not the player's item
+    send(Evt::ItemInfo, {{"itemId", std::string("c")}, {"oldCountInBag", 3}});
+    broken = tilesOf<Broken>(*gui, before);
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_EQ(broken[0]->getItemId(), "c");
+    EXPECT_EQ(broken[1]->getItemId(), "x");
+    EXPECT_EQ(gui->getBrokenItemNotifications().count("c"), 0u);
+    World::instance().setItemTpls({});
+    World::instance().deleteUser();
+}
+
+TEST_F(MainGUIRoutingTest, FarmPointAttacksAndRecipesRaiseTheirTiles)
+{
+    using Attack = Modules::Notifications::MinerAttack::ItemFrame;
+    core::Amf who = core::Amf::makeArray();
+    who["nick"] = "Злодей";
+    const BaseUser attacker = BaseUser::fromAmf(who);
+    send(Evt::FarmPointAttacked, {{"id", 77}, {"user", attacker}});
+    auto attacks = tilesOf<Attack>(*gui);
+    ASSERT_EQ(attacks.size(), 1u);
+    // An unknown point: the workers, an unknown place, no cost and no button.
+    EXPECT_TRUE(testsupport::labelTreeHas(*attacks[0], "Злодей"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*attacks[0], "атаковал ваших рабочих!"));
+    EXPECT_FALSE(attacks[0]->getDefendButton());
+    EXPECT_EQ(attacks[0]->getFarmPointId(), 77);
+    send(Evt::FarmPointAttacked, {{"id", std::string("77")}}); // mistyped: point 0, nobody
+    EXPECT_EQ(tilesOf<Attack>(*gui).size(), 2u);
+
+    AmfLongMap<Recipe> recipes;
+    core::Amf recipe = core::Amf::makeArray();
+    recipe["id"] = core::Amf(3);
+    recipe["itemTplId"] = core::Amf(9);
+    recipe["itemCnt"] = core::Amf(4);
+    recipes.emplace(3, Recipe::fromAmf(recipe));
+    World::instance().setRecipes(std::move(recipes));
+    using Recipe = Modules::Notifications::FinishRecipe::ItemFrame;
+    send(static_cast<Evt>(153), {{"recipeId", 3}}); // its template is missing
+    EXPECT_TRUE(tilesOf<Recipe>(*gui).empty());
+    AmfLongMap<ItemTpl> templates;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = core::Amf(9);
+    tpl["picture"] = "static/data/gui/icons/notification/iconbg.png";
+    templates.emplace(9, ItemTpl::fromAmf(tpl));
+    World::instance().setItemTpls(std::move(templates));
+    send(static_cast<Evt>(153), {{"recipeId", 3}});
+    send(static_cast<Evt>(153), {{"recipeId", 4}});
+    auto made = tilesOf<Recipe>(*gui);
+    ASSERT_EQ(made.size(), 1u);
+    auto view = std::dynamic_pointer_cast<GUIRichTextView>(made[0]->getContentFrame()->getChildren().at(0));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getText(), "Получено: {item 9} (4)");
+    World::instance().setRecipes({});
+    World::instance().setItemTpls({});
+}
+
+TEST_F(MainGUIRoutingTest, FightResultsTileOpensThePanelWithTheFigures)
+{
+    EXPECT_EQ(GUIFightResults::figureMarkup(1520), "{sys 1520, 0xA80000}");
+    FightResultVO result;
+    result.setFightId("f1");
+    result.setFightTitle("Дуэль");
+    result.setTeam(1);
+    result.setWinnerTeam(1);
+    result.setDmg(1520);
+    result.setKillCnt(3);
+    send(Evt::FightNotification, {{"type", std::string("other")}, {"vo", result}});
+    using Tile = Modules::Notifications::FightResults::ItemFrame;
+    EXPECT_TRUE(tilesOf<Tile>(*gui).empty());
+    FightModel::instance().dispatchEvent(Evt::FightNotification, {{"type", std::string("fightresults")}, {"vo", result}});
+    auto tiles = tilesOf<Tile>(*gui);
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[0], "Вы выиграли бой!"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[0], "Название: \"Дуэль\""));
+    EXPECT_FALSE(tiles[0]->getCarcassWarning());
+    tiles[0]->showDetails();
+    auto panel = gui->getFightResults();
+    ASSERT_TRUE(panel && panel->isOpen());
+    EXPECT_EQ(panel->getTextView()->getText(),
+              "Вы нанесли урон: {sys 1520, 0xA80000}   \nВы убили: {sys 3, 0xA80000}");
+    EXPECT_TRUE(tilesOf<Tile>(*gui).empty());
+
+    // Another fight's result closes the panel; a delay keeps it closed.
+    result.setFightId("f2");
+    panel->showResult(result, 2.5f);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_EQ(panel->getX(), gui->getWidth() / 2);
+    frame(2.0f);
+    EXPECT_FALSE(panel->isOpen());
+    frame(0.6f);
+    EXPECT_TRUE(panel->isOpen());
+    // The same fight again leaves it open.
+    panel->showResult(result, 1.0f);
+    EXPECT_TRUE(panel->isOpen());
+}
+
+TEST_F(MainGUIRoutingTest, ShipInvitationsAndArrivals)
+{
+    using Invite = Modules::Notifications::Ship::Invite::ItemFrame;
+    core::Amf record = core::Amf::makeArray();
+    record["shipId"] = "s1";
+    record["title"] = "Бриг";
+    send(Evt::ShipInvite, {{"inviteData", ShipInviteData::fromAmf(record)}});
+    send(Evt::ShipInvite, {{"inviteData", ShipInviteData::fromAmf(record)}});
+    record["shipId"] = "s2";
+    send(Evt::ShipInvite, {{"inviteData", ShipInviteData::fromAmf(record)}});
+    ASSERT_EQ(tilesOf<Invite>(*gui).size(), 3u);
+    send(Evt::ShipInvite, {{"inviteExpiredShipId", std::string("s1")}, {"title", std::string("Бриг")}});
+    auto left = tilesOf<Invite>(*gui);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0]->getShipKey(), "s1");
+    EXPECT_EQ(left[1]->getShipKey(), "s2");
+
+    // A ship that is not the player's crew ship: no arrival tile.
+    const size_t before = gui->getNotifications()->getChildren().size();
+    send(Evt::ShipStateChanged, {{"arrival", true}, {"shipId", std::string("s1")}});
+    send(Evt::ShipStateChanged, {{"arrival", true}, {"shipId", std::string()}});
+    EXPECT_EQ(gui->getNotifications()->getChildren().size(), before);
+    EXPECT_EQ(MainGUI::crewShipKey(), "");
+}
+
+TEST_F(MainGUIRoutingTest, BeltAndLinkedSwitchesQueueTheirEventsAndStoreTheChoice)
+{
+    Heard heard({Evt::BeltChanged, Evt::LinkedPlaceChanged});
+    UserVO& user = World::instance().getUser();
+    user.bottomPanelSettingsMobile = core::Amf::makeArray();
+    user.bottomPanelSettingsMobile["belt"] = "belt";
+    user.bottomPanelSettingsMobile["linked"] = "odd";
+    auto button = GUIFrame::create();
+    button->init_construct();
+    WidgetParam param;
+    gui->onWidgetAction(button.get(), -47, Evt::WidgetClick, param);
+    gui->onWidgetAction(button.get(), -32, Evt::WidgetClick, param);
+    settle(1);
+    std::vector<std::string> seen;
+    for (const auto& e : heard.seen)
+        seen.push_back(getAnyValue<std::string>(e.second, e.first == Evt::BeltChanged ? "belt" : "place", ""));
+    EXPECT_EQ(seen, (std::vector<std::string>{"belt2", "linked"}));
+    EXPECT_EQ(user.bottomPanelSettingsMobile["linked"].str(), "linked");
+    EXPECT_EQ(commands(), (std::vector<std::string>{"storeCustomData", "storeCustomData"}));
+    World::instance().deleteUser();
 }
 
 } // namespace
