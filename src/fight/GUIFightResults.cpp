@@ -86,3 +86,13 @@ void GUIFightResults::onClose()
         subscribed_ = false;
     }
 }
+
+bool GUIFightResults::hasAwardKey(const GUIFightResults* panel, const std::string& key)
+{
+    if (!panel || !panel->isOpen() || panel->result_.getFightId().empty())
+        return false;
+    for (const auto& award : panel->result_.getAwards())
+        if (award.second == key)
+            return true;
+    return false;
+}

@@ -27,6 +27,8 @@ public:
     static std::string figureMarkup(int32_t value);
 
     const FightResultVO& getResult() const { return result_; }
+    // Whether the open panel's result lists the award text.
+    static bool hasAwardKey(const GUIFightResults* panel, const std::string& key);
     float getDelay() const { return delay_; }
     const std::shared_ptr<GUIRichTextView>& getTextView() const { return textView_; }
 

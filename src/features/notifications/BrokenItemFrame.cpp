@@ -1,7 +1,8 @@
 #include "features/notifications/BrokenItemFrame.h"
 
 #include "app/Locale.h"
-#include "core/Model.h"
+#include "player/UserVO.h"
+#include "screens/main/MainGUI.h"
 #include "core/NamedColors.h"
 #include "data/ItemData.h"
 #include "data/StaticTableRecords.h"
@@ -31,11 +32,10 @@ void ItemFrame::setupWidgets(const ItemData* item)
     auto cell = makeTileItemCell(item->getItemTplId());
     const std::string itemId = itemId_;
     auto button = makeYellowButtonH44(localizeText("Починить и надеть"), [itemId] {
-        EventParams open;
-        open["module"] = std::string("repairWindow");
-        open["itemId"] = itemId;
-        open["mode"] = 1;
-        Model::instance()->queueEvent(Evt::OpenModule, open);
+        World& world = World::instance();
+        const ItemData* found = world.getUser().bag.findItem(itemId);
+        if (found && world.getMainGui())
+            world.getMainGui()->openRepairWindow(*found, 1);
     });
     content->addWidget(cell, 0, 0.0f);
     content->addWidget(column, 0, 0.0f);

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 class BaseUser;
+class ItemData;
 class GUIAltManager;
 class GUIAlert;
 class GUIAlertButtonWithTag;
@@ -541,6 +542,12 @@ public:
     void onShortcutKey(int32_t scancode, uint32_t modifiers);
     // The key of the ship the player serves on as crew; empty when none.
     static std::string crewShipKey();
+    // The feature windows' openers, behind the feature gate where it applies.
+    void openAuction(int32_t itemTplId);
+    void openAuctionLot(const std::string& itemKey);
+    void openCollections(int32_t collectionId);
+    void openProfessions(int32_t itemTplId);
+    void openRepairWindow(const ItemData& item, int32_t mode);
 
 private:
     void installNetworkHooks();

@@ -50,18 +50,6 @@
 
 namespace maingui_events_detail {
 
-// The money that removing the meta of the template costs: the integer part
-// of the refund rate times the template's price, bounded to 64 bits.
-int64_t metaRemovalCost(double refundRate, int32_t price)
-{
-    const double cost = std::trunc(refundRate * static_cast<double>(price));
-    if (!(cost > 0.0))
-        return 0;
-    if (cost >= 9.0e18)
-        return INT64_MAX;
-    return static_cast<int64_t>(cost);
-}
-
 // The frame loop ends at its next turn and the normal shutdown runs.
 void requestQuit() { ShellState::running = false; }
 
@@ -443,7 +431,7 @@ void MainGUI::removeSelectedMeta()
     if (found == templates.end())
         return;
     const int64_t cost =
-        maingui_events_detail::metaRemovalCost(world.getSettings().removeEnchantRefundRate(), found->second.price());
+        GUIEnchants::metaRemovalCost(world.getSettings().removeEnchantRefundRate(), found->second.price());
     if (static_cast<int64_t>(world.getUser().getMoney()) < cost) {
         showAlert(localizeText("Удаление меты"),
                   localizeText("Недостаточно денег для удаления меты. Воспользуйтесь банком для пополнения своего "

@@ -4,6 +4,15 @@
 #include "screens/main/MainGUI.h"
 
 #include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "data/ItemData.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
+#include "features/auction/GUIAuction.h"
+#include "features/collections/CollectionsWindow.h"
+#include "features/items/GUIRepairWindow.h"
+#include "features/professions/ProfessionsWindow.h"
+#include "player/UserVO.h"
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "fight/GUIAttackUserDialog.h"
@@ -76,4 +85,56 @@ void addNotificationTile(const std::shared_ptr<Gui::Notification::ItemsFrame>& c
 {
     if (column && tile)
         column->addItem(tile);
+}
+
+void MainGUI::openAuction(int32_t itemTplId)
+{
+    if (!auction_ || !checkFeatureAvailable("auction", localizeText("Аукцион"), 0))
+        return;
+    const auto& templates = World::instance().getItemTpls();
+    if (templates.find(itemTplId) == templates.end())
+        return;
+    auction_->open();
+    bringChildToFront(auction_);
+}
+
+void MainGUI::openAuctionLot(const std::string& itemKey)
+{
+    if (!auction_ || !checkFeatureAvailable("auction", localizeText("Аукцион"), 0))
+        return;
+    if (!World::instance().getUser().bag.findItem(itemKey))
+        return;
+    auction_->open();
+    bringChildToFront(auction_);
+}
+
+void MainGUI::openCollections(int32_t collectionId)
+{
+    (void)collectionId;
+    if (collectionsWindow_ && checkFeatureAvailable("collections", localizeText("Коллекции"), 0))
+        collectionsWindow_->open();
+}
+
+void MainGUI::openProfessions(int32_t itemTplId)
+{
+    if (!checkFeatureAvailable("professions", localizeText("Профессия"), 0) || !professionsWindow_)
+        return;
+    // The recipes come in ascending id: the first one's profession wins.
+    for (const auto& recipe : World::instance().getRecipes())
+        if (recipe.second.itemTplId() == itemTplId) {
+            professionsWindow_->open();
+            return;
+        }
+}
+
+void MainGUI::openRepairWindow(const ItemData& item, int32_t mode)
+{
+    if (!repairWindow_)
+        return;
+    repairWindow_->close();
+    repairWindow_->setItem(item, mode);
+    repairWindow_->buildContent();
+    repairWindow_->open();
+    Model::instance()->addListener(Evt::ItemDrop, repairWindow_.get());
+    Model::instance()->addListener(Evt::ItemInfo, repairWindow_.get());
 }

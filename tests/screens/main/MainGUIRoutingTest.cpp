@@ -42,6 +42,7 @@
 
 #include "data/FightResultVO.h"
 #include "data/ItemData.h"
+#include "data/EnchantSlot.h"
 #include "data/ShipInviteData.h"
 #include "data/StaticTableRecords.h"
 #include "engine/CCIMEDelegate.h"
@@ -943,6 +944,130 @@ TEST_F(MainGUIRoutingTest, BeltAndLinkedSwitchesQueueTheirEventsAndStoreTheChoic
     EXPECT_EQ(user.bottomPanelSettingsMobile["linked"].str(), "linked");
     EXPECT_EQ(commands(), (std::vector<std::string>{"storeCustomData", "storeCustomData"}));
     World::instance().deleteUser();
+}
+
+
+TEST_F(MainGUIRoutingTest, EnchantMetasPlanTheFreeHandAndAskBeforeRemovingAWornOne)
+{
+    AmfLongMap<ItemTpl> templates;
+    auto addTpl = [&templates](int32_t id, int32_t weaponType, const char* slot, int32_t price) {
+        core::Amf tpl = core::Amf::makeArray();
+        tpl["id"] = core::Amf(id);
+        tpl["weaponType"] = core::Amf(weaponType);
+        tpl["enchantSlot"] = slot;
+        tpl["price"] = core::Amf(price);
+        templates.emplace(id, ItemTpl::fromAmf(tpl));
+    };
+    addTpl(1, 0, "", 0);   // a one-handed item
+    addTpl(2, 3, "", 0);   // a two-handed weapon
+    addTpl(50, 0, "rune", 101);
+    addTpl(51, 0, "rune", 10);
+    World::instance().setItemTpls(std::move(templates));
+    AmfMap<AmfMap<int32_t>> enums;
+    enums["weaponType"]["doubleHand"] = 3;
+    World::instance().setEnum(enums);
+    AmfMap<EnchantSlot> slots;
+    core::Amf slot = core::Amf::makeArray();
+    slot["title"] = "Руна";
+    slots["rune"] = EnchantSlot::fromAmf(slot);
+    World::instance().setEnchantSlots(slots);
+    auto enchants = gui->getEnchants();
+    ASSERT_TRUE(enchants);
+    enchants->open();
+    using Map = AmfMap<int32_t>;
+    auto item = [](int32_t tplId, Map first, Map second) {
+        ItemData data;
+        data.setId("it");
+        data.setItemTplId(tplId);
+        EnchantsInfo enchantsInfo;
+        enchantsInfo.set<EnchantsInfo::Field::enchants>(first);
+        enchantsInfo.set<EnchantsInfo::Field::enchants2>(second);
+        data.setEnchantsInfo(enchantsInfo);
+        return data;
+    };
+    struct Case {
+        const char* name;
+        int32_t tplId;
+        Map own1, own2;
+        std::vector<int32_t> planFirst; // metas added one after the other
+        int32_t expect1, expect2;
+        bool alert;
+    };
+    const Case cases[] = {
+        {"one hand replaces its plan", 1, {}, {}, {50, 51}, 51, 0, false},
+        {"one hand, slot taken", 1, {{"rune", 7}}, {}, {50}, 0, 0, true},
+        {"two hands, first taken", 2, {{"rune", 7}}, {}, {50}, 0, 50, false},
+        {"two hands, first planned", 2, {}, {}, {50, 51}, 50, 51, false},
+        {"two hands, both planned", 2, {}, {}, {50, 51, 50}, 50, 51, false},
+        {"two hands, both taken", 2, {{"rune", 7}}, {{"rune", 8}}, {50}, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        if (gui->getAlert())
+            gui->getAlert()->close();
+        settle(1);
+        enchants->setItem(item(c.tplId, c.own1, c.own2));
+        for (int32_t meta : c.planFirst)
+            enchants->addMeta(meta);
+        auto planned = [](const Map& m) {
+            const auto f = m.find("rune");
+            return f == m.end() ? 0 : f->second;
+        };
+        const int32_t first = c.own1.empty() ? planned(enchants->getPending().enchants()) : 0;
+        const int32_t second = c.own2.empty() ? planned(enchants->getPending().enchants2()) : 0;
+        EXPECT_EQ(first, c.expect1) << c.name;
+        EXPECT_EQ(second, c.expect2) << c.name;
+        EXPECT_EQ(alertOpen(), c.alert) << c.name;
+    }
+
+    // A planned meta leaves the plan; a worn one asks with its cost.
+    enchants->setItem(item(1, {}, {}));
+    enchants->addMeta(50);
+    enchants->removeMeta(50, true, 1);
+    EXPECT_EQ(enchants->getPending().enchants().at("rune"), 0);
+    enchants->removeMeta(50, false, 2);
+    ASSERT_TRUE(alertOpen());
+    settle(1);
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "УДАЛЕНИЕ МЕТЫ");
+    EXPECT_EQ(enchants->getSelectedMetaTplId(), 50);
+    EXPECT_EQ(enchants->getSelectedRow(), 2);
+    EXPECT_EQ(GUIEnchants::metaRemovalCost(1.5, 101), 151);
+    enchants->removeMeta(99, false, 1); // unknown template: nothing
+    // Without the slot's record an occupied slot stays silent.
+    gui->getAlert()->close();
+    World::instance().setEnchantSlots({});
+    enchants->setItem(item(1, {{"rune", 7}}, {}));
+    enchants->addMeta(50);
+    EXPECT_FALSE(alertOpen());
+    World::instance().setEnum({});
+    World::instance().setItemTpls({});
+}
+
+TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
+{
+    AmfLongMap<ItemTpl> templates;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = core::Amf(9);
+    templates.emplace(9, ItemTpl::fromAmf(tpl));
+    World::instance().setItemTpls(std::move(templates));
+    auto auction = gui->findWidgetByName("auction", true, false);
+    ASSERT_TRUE(auction);
+    gui->openAuction(8);
+    EXPECT_FALSE(auction->isOpen());
+    gui->openAuction(9);
+    EXPECT_TRUE(auction->isOpen());
+
+    auto repair = gui->findWidgetByName("repairWindow", true, false);
+    ASSERT_TRUE(repair);
+    ItemData broken;
+    broken.setId("b1");
+    gui->openRepairWindow(broken, 1);
+    EXPECT_TRUE(repair->isOpen());
+
+    auto professions = gui->findWidgetByName("professions", true, false);
+    ASSERT_TRUE(professions);
+    gui->openProfessions(9); // no recipe makes it
+    EXPECT_FALSE(professions->isOpen());
+    World::instance().setItemTpls({});
 }
 
 } // namespace
