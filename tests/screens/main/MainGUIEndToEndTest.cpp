@@ -200,11 +200,10 @@ TEST_F(MainGUIEndToEnd, LoginWaitsForTheShardListAndTheGameScreenShowsRefusalsAn
 
 TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
 {
-    std::ofstream(dir.file("scenario.json")) << R"({
-      "pushes": [{"afterMs": 300, "events": [
-        {"evt": "itemInfo", "id": "9901", "itemTplId": 77, "place": {"bag": 1}}]}],
-      "replies": {"cancelTask": {"status": true}}})";
-    testsupport::LocalServerProcess server({"--scenario", dir.file("scenario.json")});
+    // The game screen's scenario of the local server: its first push is a
+    // unique item, template 77.
+    testsupport::LocalServerProcess server(
+        {"--scenario", testsupport::sourceDir() + "/tools/LocalServer/scenarios/game-screen.json"});
     ASSERT_TRUE(server.running());
     AmfLongMap<ItemTpl> templates;
     core::Amf unique = core::Amf::makeArray();
