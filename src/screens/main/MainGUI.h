@@ -548,6 +548,9 @@ public:
     void openCollections(int32_t collectionId);
     void openProfessions(int32_t itemTplId);
     void openRepairWindow(const ItemData& item, int32_t mode);
+    // The medal information window for a medal or gift ("title", "quality",
+    // "icon", "dropGift", "replyGift", "chatButton"), centred and in front.
+    void openMedalInfo(const EventParams& params);
 
 private:
     void installNetworkHooks();

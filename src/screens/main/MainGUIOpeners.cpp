@@ -10,6 +10,7 @@
 #include "data/World.h"
 #include "features/auction/GUIAuction.h"
 #include "features/collections/CollectionsWindow.h"
+#include "features/items/GUIMedalInfo.h"
 #include "features/items/GUIRepairWindow.h"
 #include "features/professions/ProfessionsWindow.h"
 #include "player/UserVO.h"
@@ -137,4 +138,34 @@ void MainGUI::openRepairWindow(const ItemData& item, int32_t mode)
     repairWindow_->open();
     Model::instance()->addListener(Evt::ItemDrop, repairWindow_.get());
     Model::instance()->addListener(Evt::ItemInfo, repairWindow_.get());
+}
+
+void MainGUI::openMedalInfo(const EventParams& params)
+{
+    if (!medalInfo_)
+        return;
+    medalInfo_->reset();
+    medalInfo_->setParams(params);
+    medalInfo_->setTitle(getAnyValue<std::string>(params, "title", std::string()), 0);
+    const auto& qualities = World::instance().getQualities();
+    const auto quality = qualities.find(getAnyValue<int32_t>(params, "quality", 0));
+    if (quality != qualities.end()) {
+        const HtmlColor c = quality->second.getColor();
+        medalInfo_->setTitleColor(cocos2d::ccColor3B{c.red(), c.green(), c.blue()});
+    }
+    medalInfo_->setPicture(getAnyValue<std::string>(params, "icon", std::string()));
+    const int32_t dropGift = getAnyValue<int32_t>(params, "dropGift", 0);
+    const bool reply = !getAnyValue<std::string>(params, "replyGift", std::string()).empty();
+    const bool chat = !getAnyValue<std::string>(params, "chatButton", std::string()).empty();
+    if (dropGift != 0 || reply || chat) {
+        if (dropGift != 0)
+            medalInfo_->addButton(localizeText("Выкинуть"), -193, "static/data/gui/iteminfo/buttons/icon_delete.png", 2);
+        if (reply)
+            medalInfo_->addButton(localizeText("Ответить"), -194, "static/data/gui/iteminfo/buttons/icon_like.png", 0);
+        if (chat)
+            medalInfo_->addButton(localizeText("В чат"), -176, "static/data/gui/iteminfo/buttons/icon_arrow_in.png", 1);
+    }
+    medalInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
+    medalInfo_->open();
+    bringChildToFront(medalInfo_);
 }

@@ -43,6 +43,12 @@
 #include "data/FightResultVO.h"
 #include "data/ItemData.h"
 #include "data/EnchantSlot.h"
+#include "data/Quality.h"
+#include "features/items/GUIMedalInfo.h"
+#include "location/GUIPrisonWindow.h"
+#include "location/GUIPunishmentItem.h"
+#include "gui/lists/GUIListPanel.h"
+#include "protocol/PunishmentData.h"
 #include "data/ShipInviteData.h"
 #include "data/StaticTableRecords.h"
 #include "engine/CCIMEDelegate.h"
@@ -54,6 +60,7 @@
 #include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/UniqueItemFrame.h"
 #include "gui/text/GUIRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "fight/FightModel.h"
 #include "data/BaseUser.h"
 
@@ -1068,6 +1075,107 @@ TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
     gui->openProfessions(9); // no recipe makes it
     EXPECT_FALSE(professions->isOpen());
     World::instance().setItemTpls({});
+}
+
+
+TEST_F(MainGUIRoutingTest, MedalWindowShowsTheTitleColourAndItsButtonsInOrder)
+{
+    AmfLongMap<Quality> qualities;
+    core::Amf quality = core::Amf::makeArray();
+    quality["id"] = core::Amf(4);
+    quality["color"] = "0x12AB34";
+    qualities.emplace(4, Quality::fromAmf(quality));
+    World::instance().setQualities(std::move(qualities));
+    auto medal = gui->getMedalInfo();
+    ASSERT_TRUE(medal);
+    gui->openMedalInfo({{"title", std::string("Орден")}, {"icon", std::string("static/data/gui/icons/notification/iconbg.png")}});
+    EXPECT_TRUE(medal->isOpen());
+    EXPECT_FALSE(medal->getButtonRow());
+    gui->openMedalInfo({{"title", std::string("Подарок")},
+                        {"quality", 4},
+                        {"dropGift", 9},
+                        {"replyGift", std::string("Petya")},
+                        {"chatButton", std::string("x")}});
+    ASSERT_TRUE(medal->getButtonRow());
+    settle(1);
+    // Left to right: discard, reply, to the chat.
+    auto buttons = medal->getButtonRow()->getChildren();
+    ASSERT_EQ(buttons.size(), 3u);
+    std::sort(buttons.begin(), buttons.end(), [](const GUIWidgetPtr& a, const GUIWidgetPtr& b) {
+        return a->getLeft() < b->getLeft();
+    });
+    std::vector<std::string> captions;
+    for (const auto& button : buttons)
+        for (const char* caption : {"Выкинуть", "Ответить", "В чат"})
+            if (testsupport::labelTreeHas(*button, caption))
+                captions.push_back(caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Выкинуть", "Ответить", "В чат"}));
+    const cocos2d::ccColor3B title = medal->getTitleLabel()->getColor();
+    EXPECT_EQ(int(title.r), 0x12);
+    EXPECT_EQ(int(title.g), 0xAB);
+    EXPECT_EQ(int(title.b), 0x34);
+    // The discard question's "yes" throws the gift away and closes the window.
+    alertTag(-195);
+    EXPECT_EQ(commands(), std::vector<std::string>{"dropGift"});
+    EXPECT_EQ(client->sent[0]["id"].toInt(), 9);
+    EXPECT_FALSE(medal->isOpen());
+    World::instance().setQualities({});
+}
+
+TEST_F(MainGUIRoutingTest, PrisonRowsKeepTheirPunishmentAndBuyOutOnlyWhatIsStillThere)
+{
+    auto prison = gui->getPrisonWindow();
+    ASSERT_TRUE(prison);
+    AmfMap<AmfMap<int32_t>> enums;
+    enums["punishmentType"]["prison"] = 2;
+    enums["moneyType"]["real"] = 2;
+    World::instance().setEnum(enums);
+    UserVO& user = World::instance().getUser();
+    auto punishment = [](int32_t id, int32_t type, const char* reason, int32_t buyout, int32_t moneyType) {
+        core::Amf p = core::Amf::makeArray();
+        p["id"] = core::Amf(id);
+        p["type"] = core::Amf(type);
+        p["reason"] = reason;
+        p["buyout"] = core::Amf(buyout);
+        p["moneyType"] = core::Amf(moneyType);
+        return PunishmentData::fromAmf(p).amfRecord();
+    };
+    user.punishments[7] = punishment(7, 1, "спам <b>", 500, 2);
+    user.punishments[3] = punishment(3, 1, "флуд", 0, 1);
+    user.realMoney = 600;
+    GUIPrisonWindow::refresh(prison.get());
+    EXPECT_FALSE(prison->isOpen()) << "punished but not in prison: filled, left closed";
+    auto rows = prison->getPunishmentList()->getContent()->getChildren();
+    ASSERT_EQ(rows.size(), 2u);
+    // The list shows the punishments in id order, the first at the top.
+    auto first = std::dynamic_pointer_cast<GUIPunishmentItem>(rows[1]);
+    auto second = std::dynamic_pointer_cast<GUIPunishmentItem>(rows[0]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getPunishmentId(), 3);
+    EXPECT_FALSE(first->getBuyoutButton());
+    ASSERT_TRUE(second->getBuyoutButton());
+    auto text = std::dynamic_pointer_cast<GUIRichTextView>(second->getChildren().at(1));
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->getText().find(escapeMarkup("спам <b>")), std::string::npos) << text->getText();
+    EXPECT_NE(text->getText().find("{real 500}"), std::string::npos);
+    WidgetParam param;
+    second->onWidgetAction(second->getBuyoutButton().get(), 0, Evt::WidgetClick, param);
+    EXPECT_EQ(commands(), std::vector<std::string>{"punishmentBuyout"});
+    EXPECT_EQ(client->sent[0]["id"].toInt(), 7);
+    // A punishment gone from the model is not bought out.
+    user.punishments.erase(7);
+    second->onWidgetAction(second->getBuyoutButton().get(), 0, Evt::WidgetClick, param);
+    EXPECT_EQ(client->sent.size(), 1u);
+
+    // In prison the window opens by itself; with no punishment it closes.
+    user.punishments[8] = punishment(8, 2, "", 0, 1);
+    GUIPrisonWindow::refresh(prison.get());
+    EXPECT_TRUE(prison->isOpen());
+    user.punishments.clear();
+    GUIPrisonWindow::refresh(prison.get());
+    EXPECT_FALSE(prison->isOpen());
+    World::instance().setEnum({});
+    World::instance().deleteUser();
 }
 
 } // namespace
