@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 class BaseUser;
+class ChatMessage;
 class ItemData;
 class GUIAltManager;
 class GUIAlert;
@@ -551,6 +552,9 @@ public:
     // The medal information window for a medal or gift ("title", "quality",
     // "icon", "dropGift", "replyGift", "chatButton"), centred and in front.
     void openMedalInfo(const EventParams& params);
+    // The chat message window for one message (none: it stays closed),
+    // hanging from the top of the screen; the message shows as written.
+    void openChatMessage(const std::shared_ptr<ChatMessage>& message);
 
 private:
     void installNetworkHooks();

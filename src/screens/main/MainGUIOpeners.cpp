@@ -10,7 +10,12 @@
 #include "data/World.h"
 #include "features/auction/GUIAuction.h"
 #include "features/collections/CollectionsWindow.h"
+#include "data/ChatMessage.h"
+#include "features/chat/GUIChatMessageWindow.h"
 #include "features/items/GUIMedalInfo.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/text/MarkupEscape.h"
 #include "features/items/GUIRepairWindow.h"
 #include "features/professions/ProfessionsWindow.h"
 #include "player/UserVO.h"
@@ -168,4 +173,26 @@ void MainGUI::openMedalInfo(const EventParams& params)
     medalInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
     medalInfo_->open();
     bringChildToFront(medalInfo_);
+}
+
+void MainGUI::openChatMessage(const std::shared_ptr<ChatMessage>& message)
+{
+    if (!chatMessageWindow_)
+        return;
+    chatMessageWindow_->close();
+    if (!message)
+        return;
+    chatMessageWindow_->setMessage(message);
+    const std::string from = message->getFrom();
+    chatMessageWindow_->setTitle((from.empty() ? localizeText("Глас Небесный") : from) + ":", 0);
+    if (const auto& view = chatMessageWindow_->getMessageView())
+        view->setText(escapeMarkup(message->getMsg()));
+    chatMessageWindow_->setPosition(getWidth() / 2, getHeight(), 0x11);
+    if (const auto& mentors = chatMessageWindow_->getMentorsButton()) {
+        const UserVO& user = World::instance().getUser();
+        const AccessType& access = user.access;
+        mentors->setVisible(access.gameModerator() || access.gameSuperModerator() || access.guard() ||
+                            access.superGuard() || !user.mentors.empty());
+    }
+    chatMessageWindow_->open();
 }

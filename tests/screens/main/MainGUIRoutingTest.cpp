@@ -43,6 +43,11 @@
 #include "data/FightResultVO.h"
 #include "data/ItemData.h"
 #include "data/EnchantSlot.h"
+#include "data/ChatMessage.h"
+#include "features/chat/GUIChatMessageWindow.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "features/items/GUIGiftsWindow.h"
+#include "gui/text/GUIRichTextEdit.h"
 #include "data/Quality.h"
 #include "features/items/GUIMedalInfo.h"
 #include "location/GUIPrisonWindow.h"
@@ -1176,6 +1181,40 @@ TEST_F(MainGUIRoutingTest, PrisonRowsKeepTheirPunishmentAndBuyOutOnlyWhatIsStill
     EXPECT_FALSE(prison->isOpen());
     World::instance().setEnum({});
     World::instance().deleteUser();
+}
+
+
+TEST_F(MainGUIRoutingTest, ChatMessageWindowShowsTheMessageAsWrittenUnderItsSender)
+{
+    auto window = gui->getChatMessageWindow();
+    ASSERT_TRUE(window);
+    core::Amf record = core::Amf::makeArray();
+    record["msg"] = "смотри {item 5} <b>";
+    auto message = std::make_shared<ChatMessage>(record);
+    gui->openChatMessage(message);
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getTitleLabel()->getText(), "ГЛАС НЕБЕСНЫЙ:");
+    EXPECT_EQ(std::string(window->getMessageView()->getContentText()), escapeMarkup("смотри {item 5} <b>"));
+    EXPECT_EQ(window->getY(), gui->getHeight());
+    // Neither moderator nor guard, no mentor group: no mentors button.
+    ASSERT_TRUE(window->getMentorsButton());
+    EXPECT_FALSE(window->getMentorsButton()->isVisible());
+    World::instance().getUser().mentors.push_back(BaseUser());
+    record["from"] = "Petya";
+    gui->openChatMessage(std::make_shared<ChatMessage>(record));
+    EXPECT_EQ(window->getTitleLabel()->getText(), "PETYA:");
+    EXPECT_TRUE(window->getMentorsButton()->isVisible());
+    gui->openChatMessage(nullptr);
+    EXPECT_FALSE(window->isOpen());
+    World::instance().deleteUser();
+
+    auto gifts = gui->getGiftsWindow();
+    ASSERT_TRUE(gifts);
+    GUIGiftsWindow::openForReceiver(gifts.get(), "Клан", 1);
+    EXPECT_TRUE(gifts->isOpen());
+    EXPECT_EQ(gifts->getReceiver(), "Клан");
+    EXPECT_TRUE(gifts->isForClan());
+    GUIGiftsWindow::openForReceiver(nullptr, "x", 0);
 }
 
 } // namespace
