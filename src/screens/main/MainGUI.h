@@ -555,6 +555,9 @@ public:
     // The chat message window for one message (none: it stays closed),
     // hanging from the top of the screen; the message shows as written.
     void openChatMessage(const std::shared_ptr<ChatMessage>& message);
+    // The sub-location window for a sub-area of the static data, centred,
+    // titled by it; an unknown id leaves the window closed and its title.
+    void openSubArea(int32_t subAreaId, int32_t value);
 
 private:
     void installNetworkHooks();

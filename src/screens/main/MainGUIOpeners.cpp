@@ -13,6 +13,7 @@
 #include "data/ChatMessage.h"
 #include "features/chat/GUIChatMessageWindow.h"
 #include "features/items/GUIMedalInfo.h"
+#include "location/GUISubAreaWindow.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/text/MarkupEscape.h"
@@ -195,4 +196,19 @@ void MainGUI::openChatMessage(const std::shared_ptr<ChatMessage>& message)
                             access.superGuard() || !user.mentors.empty());
     }
     chatMessageWindow_->open();
+}
+
+void MainGUI::openSubArea(int32_t subAreaId, int32_t value)
+{
+    if (!subAreaWindow_)
+        return;
+    const auto& subAreas = World::instance().getSubareas();
+    const auto found = subAreas.find(subAreaId);
+    if (found == subAreas.end())
+        return;
+    subAreaWindow_->setSubArea(subAreaId, value);
+    subAreaWindow_->showDescription(found->second.description());
+    subAreaWindow_->setSuperTitle(found->second.title());
+    subAreaWindow_->open();
+    subAreaWindow_->setPosition(getWidth() / 2, getHeight() / 2, 3);
 }

@@ -51,6 +51,8 @@
 #include "data/Quality.h"
 #include "features/items/GUIMedalInfo.h"
 #include "location/GUIPrisonWindow.h"
+#include "location/GUISubAreaWindow.h"
+#include "data/SubArea.h"
 #include "location/GUIPunishmentItem.h"
 #include "gui/lists/GUIListPanel.h"
 #include "protocol/PunishmentData.h"
@@ -1215,6 +1217,33 @@ TEST_F(MainGUIRoutingTest, ChatMessageWindowShowsTheMessageAsWrittenUnderItsSend
     EXPECT_EQ(gifts->getReceiver(), "Клан");
     EXPECT_TRUE(gifts->isForClan());
     GUIGiftsWindow::openForReceiver(nullptr, "x", 0);
+}
+
+
+TEST_F(MainGUIRoutingTest, SubAreaWindowOpensOnlyForAKnownSubArea)
+{
+    auto window = gui->findWidgetByName("subAreaWindow", true, false);
+    auto subArea = std::dynamic_pointer_cast<GUISubAreaWindow>(window);
+    ASSERT_TRUE(subArea);
+    AmfLongMap<SubArea> subAreas;
+    core::Amf record = core::Amf::makeArray();
+    record["id"] = core::Amf(4);
+    record["title"] = "Пещера";
+    record["description"] = "Тёмная пещера";
+    subAreas.emplace(4, SubArea::fromAmf(record));
+    World::instance().setSubareas(std::move(subAreas));
+    gui->openSubArea(5, 1);
+    EXPECT_FALSE(subArea->isOpen());
+    gui->openSubArea(4, 9);
+    EXPECT_TRUE(subArea->isOpen());
+    EXPECT_EQ(subArea->getSubAreaId(), 4);
+    EXPECT_EQ(subArea->getValue(), 9);
+    EXPECT_TRUE(testsupport::labelTreeHas(*subArea, "Тёмная пещера"));
+    subArea->close();
+    gui->openSubArea(6, 1); // unknown: closed, the title stays
+    EXPECT_FALSE(subArea->isOpen());
+    EXPECT_EQ(subArea->getSubAreaId(), 4);
+    World::instance().setSubareas({});
 }
 
 } // namespace
