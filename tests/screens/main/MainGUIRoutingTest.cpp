@@ -26,6 +26,7 @@
 #include "gui/buttons/GUINumpad.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIPopup.h"
 #include "gui/windows/MessageWindow.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/CommandLineValues.h"
@@ -1244,6 +1245,47 @@ TEST_F(MainGUIRoutingTest, SubAreaWindowOpensOnlyForAKnownSubArea)
     EXPECT_FALSE(subArea->isOpen());
     EXPECT_EQ(subArea->getSubAreaId(), 4);
     World::instance().setSubareas({});
+}
+
+
+TEST_F(MainGUIRoutingTest, ATouchClosesBubblesOnlyWhenOneIsOpenAndMissed)
+{
+    Heard heard({Evt::OpenWindow});
+    auto target = GUIFrame::create();
+    target->init_construct();
+    target->setSize(40, 40);
+    target->setPosition(500, 400, 3);
+    gui->addWidget(target, 0, 0.0f);
+    auto content = GUIFrame::create();
+    content->init_construct();
+    content->setSize(120, 60);
+    Gui::PopupDef def;
+    def.type = 17;
+    def.content = content;
+    def.target = target;
+    auto closes = [&heard] {
+        size_t n = 0;
+        for (const auto& e : heard.seen)
+            if (e.first == Evt::OpenWindow && findAnyValue<Gui::PopupType>(e.second, "type"))
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(gui->showPopup(def));
+    settle(1);
+    press(500, 400); // on the target: the bubble stays
+    release(500, 400);
+    settle(1);
+    EXPECT_EQ(closes(), 0u);
+    press(5, 5);
+    release(5, 5);
+    settle(1);
+    EXPECT_EQ(closes(), 1u);
+    // Only closed bubbles left: a touch asks nothing.
+    ASSERT_GT(gui->getPopupManager()->getChildCount(), 0);
+    press(5, 5);
+    release(5, 5);
+    settle(1);
+    EXPECT_EQ(closes(), 1u);
 }
 
 } // namespace
