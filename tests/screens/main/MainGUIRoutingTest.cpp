@@ -53,6 +53,9 @@
 #include "features/items/GUIMedalInfo.h"
 #include "location/GUIPrisonWindow.h"
 #include "location/GUISubAreaWindow.h"
+#include "location/GUIAreaLinkDialog.h"
+#include "data/AreaLink.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "data/SubArea.h"
 #include "location/GUIPunishmentItem.h"
 #include "gui/lists/GUIListPanel.h"
@@ -1286,6 +1289,29 @@ TEST_F(MainGUIRoutingTest, ATouchClosesBubblesOnlyWhenOneIsOpenAndMissed)
     release(5, 5);
     settle(1);
     EXPECT_EQ(closes(), 1u);
+}
+
+
+TEST_F(MainGUIRoutingTest, AreaLinkDialogShowsItsLinkOrOnlyKeepsAnUnknownOne)
+{
+    auto dialog = gui->getAreaLinkDialog();
+    ASSERT_TRUE(dialog);
+    AmfLongMap<AreaLink> links;
+    core::Amf link = core::Amf::makeArray();
+    link["id"] = core::Amf(12);
+    link["title"] = "Пещера";
+    link["confirmText"] = "Войти в пещеру?";
+    links.emplace(12, AreaLink::fromAmf(link));
+    World::instance().setAreaLinks(std::move(links));
+    GUIAreaLinkDialog::openWithLink(dialog.get(), 13);
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(dialog->getLinkId(), 13);
+    GUIAreaLinkDialog::openWithLink(dialog.get(), 12);
+    ASSERT_TRUE(dialog->isOpen());
+    EXPECT_EQ(dialog->getTextView()->getText(), "Войти в пещеру?");
+    EXPECT_EQ(dialog->getTitleLabel()->getText(), "ПЕЩЕРА");
+    GUIAreaLinkDialog::openWithLink(nullptr, 12);
+    World::instance().setAreaLinks({});
 }
 
 } // namespace
