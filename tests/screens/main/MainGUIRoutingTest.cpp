@@ -1224,18 +1224,26 @@ TEST_F(MainGUIRoutingTest, ChatMessageWindowShowsTheMessageAsWrittenUnderItsSend
 }
 
 
+// A static table of one record: its id and text fields.
+template <class Record>
+AmfLongMap<Record> oneRecordTable(int32_t id, std::vector<std::pair<const char*, const char*>> texts)
+{
+    core::Amf record = core::Amf::makeArray();
+    record["id"] = core::Amf(id);
+    for (const auto& field : texts)
+        record[field.first] = field.second;
+    AmfLongMap<Record> table;
+    table.emplace(id, Record::fromAmf(record));
+    return table;
+}
+
 TEST_F(MainGUIRoutingTest, SubAreaWindowOpensOnlyForAKnownSubArea)
 {
     auto window = gui->findWidgetByName("subAreaWindow", true, false);
     auto subArea = std::dynamic_pointer_cast<GUISubAreaWindow>(window);
     ASSERT_TRUE(subArea);
-    AmfLongMap<SubArea> subAreas;
-    core::Amf record = core::Amf::makeArray();
-    record["id"] = core::Amf(4);
-    record["title"] = "Пещера";
-    record["description"] = "Тёмная пещера";
-    subAreas.emplace(4, SubArea::fromAmf(record));
-    World::instance().setSubareas(std::move(subAreas));
+    World::instance().setSubareas(
+        oneRecordTable<SubArea>(4, {{"title", "Пещера"}, {"description", "Тёмная пещера"}}));
     gui->openSubArea(5, 1);
     EXPECT_FALSE(subArea->isOpen());
     gui->openSubArea(4, 9);
@@ -1296,13 +1304,8 @@ TEST_F(MainGUIRoutingTest, AreaLinkDialogShowsItsLinkOrOnlyKeepsAnUnknownOne)
 {
     auto dialog = gui->getAreaLinkDialog();
     ASSERT_TRUE(dialog);
-    AmfLongMap<AreaLink> links;
-    core::Amf link = core::Amf::makeArray();
-    link["id"] = core::Amf(12);
-    link["title"] = "Пещера";
-    link["confirmText"] = "Войти в пещеру?";
-    links.emplace(12, AreaLink::fromAmf(link));
-    World::instance().setAreaLinks(std::move(links));
+    World::instance().setAreaLinks(
+        oneRecordTable<AreaLink>(12, {{"title", "Пещера"}, {"confirmText", "Войти в пещеру?"}}));
     GUIAreaLinkDialog::openWithLink(dialog.get(), 13);
     EXPECT_FALSE(dialog->isOpen());
     EXPECT_EQ(dialog->getLinkId(), 13);
