@@ -18,7 +18,9 @@
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
 #include "features/misc/DailyBonusWindow.h"
+#include "features/chat/GUIChatPanel.h"
 #include "features/hud/GUIBottomPanel.h"
+#include "screens/main/GUILoader.h"
 #include "features/hud/HudCustomData.h"
 #include "features/items/GUIMedalInfo.h"
 #include "fight/FightModel.h"
@@ -307,6 +309,15 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
             info["place"] = cell->getPlace();
             info["itemTplId"] = cell->getItemTplId();
             openItemInfo(info);
+        }
+        return;
+    }
+    if (evt == Evt::WidgetToFront) {
+        // The chat stays usable above the busy overlay.
+        if (loader_ && sender == loader_.get() && loader_->isOpen() && chatPanel_ && chatPanel_->isOpen()) {
+            chatPanel_->setStayOnTop(true);
+            chatPanel_->setSeparateLayer(true);
+            bringChildToFront(chatPanel_);
         }
         return;
     }

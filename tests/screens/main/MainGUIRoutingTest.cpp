@@ -27,6 +27,8 @@
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIPopup.h"
+#include "features/chat/GUIChatPanel.h"
+#include "screens/main/GUILoader.h"
 #include "gui/windows/MessageWindow.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/CommandLineValues.h"
@@ -1315,6 +1317,20 @@ TEST_F(MainGUIRoutingTest, AreaLinkDialogShowsItsLinkOrOnlyKeepsAnUnknownOne)
     EXPECT_EQ(dialog->getTitleLabel()->getText(), "ПЕЩЕРА");
     GUIAreaLinkDialog::openWithLink(nullptr, 12);
     World::instance().setAreaLinks({});
+}
+
+
+TEST_F(MainGUIRoutingTest, TheChatStaysAboveTheBusyOverlay)
+{
+    auto chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    chat->open();
+    gui->showLoader("Ремонт", 0.0, false, {}, false);
+    ASSERT_TRUE(gui->getLoader() && gui->getLoader()->isOpen());
+    WidgetParam param;
+    gui->onWidgetAction(gui->getLoader().get(), 0, Evt::WidgetToFront, param);
+    EXPECT_TRUE(chat->hasFlag(WidgetFlag::StayOnTop));
+    gui->hideLoader();
 }
 
 } // namespace
