@@ -57,6 +57,7 @@
 #include "location/GUISubAreaWindow.h"
 #include "location/GUIAreaLinkDialog.h"
 #include "data/AreaLink.h"
+#include "data/FarmPoint.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "data/SubArea.h"
 #include "location/GUIPunishmentItem.h"
@@ -1331,6 +1332,64 @@ TEST_F(MainGUIRoutingTest, TheChatStaysAboveTheBusyOverlay)
     gui->onWidgetAction(gui->getLoader().get(), 0, Evt::WidgetToFront, param);
     EXPECT_TRUE(chat->hasFlag(WidgetFlag::StayOnTop));
     gui->hideLoader();
+}
+
+
+TEST_F(MainGUIRoutingTest, AnAttackElsewhereShowsTheTeleportCostTimesTheMultiplier)
+{
+    using Attack = Modules::Notifications::MinerAttack::ItemFrame;
+    AmfLongMap<AreaLink> links;
+    core::Amf link = core::Amf::makeArray();
+    link["id"] = core::Amf(1);
+    link["fromId"] = core::Amf(1);
+    link["toId"] = core::Amf(2);
+    link["cost"] = core::Amf(99);
+    links.emplace(1, AreaLink::fromAmf(link));
+    World::instance().setAreaLinks(std::move(links));
+    AmfLongMap<FarmPoint> points;
+    for (int32_t id : {501, 502}) {
+        core::Amf point = core::Amf::makeArray();
+        point["id"] = core::Amf(id);
+        point["areaId"] = core::Amf(id == 501 ? 2 : 1);
+        points.emplace(id, FarmPoint::fromAmf(point));
+    }
+    World::instance().setFarmPoints(std::move(points));
+    UserVO& user = World::instance().getUser();
+    user.areaId = 1;
+    struct Case {
+        int32_t point;
+        double mult; // 0: no attribute
+        const char* costLine;
+    };
+    const Case cases[] = {
+        {501, 150.0, "{MONEY 148}"}, // 99 x 1.5
+        {501, 0.0, "{MONEY 99}"},
+        {501, 0.5, "{MONEY 99}"}, // below 1: unchanged
+        {502, 150.0, nullptr},    // in the player's area: no cost, no button
+    };
+    for (const Case& c : cases) {
+        user.attrs.erase("teleportCostMult");
+        if (c.mult != 0.0)
+            user.attrs["teleportCostMult"] = c.mult;
+        const size_t before = gui->getNotifications()->getChildren().size();
+        send(Evt::FarmPointAttacked, {{"id", c.point}});
+        auto tiles = tilesOf<Attack>(*gui, before);
+        ASSERT_EQ(tiles.size(), 1u);
+        EXPECT_EQ(bool(tiles[0]->getDefendButton()), c.costLine != nullptr) << c.point << " " << c.mult;
+        bool found = false;
+        std::function<void(const GUIWidget&)> walk = [&](const GUIWidget& w) {
+            if (auto view = dynamic_cast<const GUIRichTextView*>(&w))
+                found = found || (c.costLine && view->getText().find(c.costLine) != std::string::npos);
+            if (auto frame = dynamic_cast<const GUIFrame*>(&w))
+                for (const auto& child : frame->getChildren())
+                    walk(*child);
+        };
+        walk(*tiles[0]);
+        EXPECT_EQ(found, c.costLine != nullptr) << c.point << " " << c.mult;
+    }
+    World::instance().setAreaLinks({});
+    World::instance().setFarmPoints({});
+    World::instance().deleteUser();
 }
 
 } // namespace
