@@ -5,7 +5,11 @@
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/Model.h"
+#include "data/ItemData.h"
+#include "data/ItemTpl.h"
 #include "data/World.h"
+#include "gui/windows/NotificationItems.h"
+#include "player/UserVO.h"
 #include "gui/windows/GUIPopup.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
@@ -144,5 +148,77 @@ void BM_ShowPopupAndClose(benchmark::State& state)
     World::instance().setMainGui(nullptr);
 }
 BENCHMARK(BM_ShowPopupAndClose)->Unit(benchmark::kMicrosecond);
+
+
+// One frame in which 100 item events (145) arrive, each raising a unique-item
+// tile, then the frame's update; the tiles leave again between iterations.
+void BM_HundredItemEventsInOneFrame(benchmark::State& state)
+{
+    if (!mainGuiContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    AmfLongMap<ItemTpl> templates;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = core::Amf(77);
+    tpl["title"] = "Клинок";
+    tpl["uniqueItem"] = core::Amf(true);
+    templates.emplace(77, ItemTpl::fromAmf(tpl));
+    World::instance().setItemTpls(std::move(templates));
+    ItemData item;
+    item.setId("u1");
+    item.setItemTplId(77);
+    ItemPlaceType counts;
+    counts.hasCounts = true;
+    counts["bag"] = 1;
+    item.setPlace(counts);
+    World::instance().getUser().bag.addItem(item);
+    auto gui = gameScreen();
+    auto root = cocos2d::CCNode::create();
+    root->addChild(gui, 0.0f);
+    const auto& column = gui->getNotifications();
+    const EventParams event{{"itemId", std::string("u1")}, {"oldCountInBag", 0}};
+    int64_t tiles = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i)
+            Model::instance()->dispatchEvent(Evt::ItemInfo, event);
+        root->updateTree(1.0f / 60.0f);
+        Model::instance()->dispatchQueuedEvents();
+        state.PauseTiming();
+        tiles += column ? static_cast<int64_t>(column->getChildren().size()) : 0;
+        if (column)
+            while (!column->getChildren().empty())
+                column->removeItem(std::static_pointer_cast<Gui::Notification::Item::Frame>(column->getChildren().back()));
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = benchmark::Counter(static_cast<double>(tiles), benchmark::Counter::kAvgIterations);
+    World::instance().setMainGui(nullptr);
+    World::instance().setItemTpls({});
+    World::instance().deleteUser();
+}
+BENCHMARK(BM_HundredItemEventsInOneFrame)->Unit(benchmark::kMillisecond);
+
+// 1,000 window open and close events (316, 317) with the button column's
+// and top panel's refresh after each.
+void BM_ThousandWindowOpenCloseEvents(benchmark::State& state)
+{
+    if (!mainGuiContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    auto gui = gameScreen();
+    const EventParams bag{{"module", std::string("bag")}};
+    for (auto _ : state) {
+        for (int i = 0; i < 500; ++i) {
+            Model::instance()->dispatchEvent(Evt::WindowOpened, bag);
+            Model::instance()->dispatchEvent(Evt::WindowClosed, bag);
+        }
+    }
+    if (!gui->getOpenModules().empty())
+        state.SkipWithError("open window names left");
+    state.SetItemsProcessed(state.iterations() * 1000);
+    World::instance().setMainGui(nullptr);
+}
+BENCHMARK(BM_ThousandWindowOpenCloseEvents)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,8 +2,12 @@
 
 #include "app/Locale.h"
 #include "core/NamedColors.h"
+#include "data/AreaLink.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/text/GUICustomRichTextView.h"
+#include "screens/main/MainGUI.h"
 #include "gui/text/TextStyle.h"
 #include "screens/main/WindowShell.h"
 
@@ -61,3 +65,22 @@ GUIAreaLinkDialog::GUIAreaLinkDialog() : GUIWindow2("areaLinkDialog", 1, 0)
 }
 
 GUIAreaLinkDialog::~GUIAreaLinkDialog() = default;
+
+void GUIAreaLinkDialog::openWithLink(GUIAreaLinkDialog* dialog, int32_t linkId)
+{
+    if (!dialog)
+        return;
+    dialog->linkId_ = linkId;
+    const auto& links = World::instance().getAreaLinks();
+    const auto found = links.find(linkId);
+    if (found == links.end())
+        return;
+    if (dialog->textView_)
+        dialog->textView_->setText(found->second.getConfirmText(), 0, false);
+    dialog->setTitle(found->second.getTitle(), 0);
+    if (dialog->isOpen())
+        return;
+    if (const auto& gui = World::instance().getMainGui())
+        dialog->setPosition(gui->getWidth() / 2, gui->getHeight() / 2, 3);
+    dialog->open();
+}

@@ -20,6 +20,9 @@ public:
     const std::shared_ptr<GUICustomRichTextView>& getTextView() const { return textView_; }
     int32_t getLinkId() const { return linkId_; }
     void setLinkId(int32_t id) { linkId_ = id; }
+    // Shows the link's question and title and, when closed, opens centred;
+    // a link missing from the static data only keeps its id.
+    static void openWithLink(GUIAreaLinkDialog* dialog, int32_t linkId);
 
 private:
     GUIWidgetPtr yesButton_;

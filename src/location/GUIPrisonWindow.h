@@ -17,6 +17,9 @@ public:
 
     const std::shared_ptr<GUILabel>& getTextLabel() const { return text_; }
     const std::shared_ptr<GUIListPanel>& getPunishmentList() const { return punishments_; }
+    // Rebuilds the text and the rows from the player's punishments; closes
+    // without any, opens by itself while the player is in prison.
+    static void refresh(GUIPrisonWindow* window);
 
 private:
     std::shared_ptr<GUILabel> text_;

@@ -17,9 +17,18 @@ public:
 
     const GUIFramePtr& getBottomPanel() const { return bottomPanel_; }
     const std::shared_ptr<GUISubArea>& getView() const { return view_; }
+    // The sub-area shown and the value its caller stored with it.
+    void setSubArea(int32_t subAreaId, int32_t value);
+    int32_t getSubAreaId() const { return subAreaId_; }
+    int32_t getValue() const { return value_; }
+    // The description under the map in a yellow panel; an empty text leaves
+    // the panel as it was.
+    void showDescription(const std::string& text);
 
 private:
     GUIFramePtr bottomPanel_;
     std::shared_ptr<GUISubArea> view_;
     int32_t areaId_ = 0;
+    int32_t subAreaId_ = 0;
+    int32_t value_ = 0;
 };

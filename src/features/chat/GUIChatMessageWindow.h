@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class ChatMessage;
 class GUIFrameButton;
 class GUIRichTextEdit;
 
@@ -20,8 +21,12 @@ public:
     const std::shared_ptr<GUIFrameButton>& getCopyToChatButton() const { return copyToChatButton_; }
     const std::shared_ptr<GUIFrameButton>& getMentorsButton() const { return mentorsButton_; }
     const std::shared_ptr<GUIFrameButton>& getComplainButton() const { return complainButton_; }
+    // The message the window shows.
+    const std::shared_ptr<ChatMessage>& getMessage() const { return chatMessage_; }
+    void setMessage(const std::shared_ptr<ChatMessage>& message) { chatMessage_ = message; }
 
 private:
+    std::shared_ptr<ChatMessage> chatMessage_;
     std::shared_ptr<GUIRichTextEdit> messageView_;
     std::shared_ptr<GUIFrameButton> copyButton_;
     std::shared_ptr<GUIFrameButton> copyToChatButton_;

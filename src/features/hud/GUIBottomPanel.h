@@ -47,6 +47,8 @@ public:
     void setShowBeltProgress(bool show);
     bool getShowBeltProgress() const { return showBeltProgress_; }
     bool isRebuildPending() const { return rebuildPending_; }
+    // The belts rebuild at the next frame, once however often it is asked.
+    void requestBeltRebuild() { rebuildPending_ = true; }
     int32_t getRebuildCount() const { return rebuildCount_; }
 
     const std::shared_ptr<GUISpriteButton>& getLeftSlider() const { return leftSlider_; }

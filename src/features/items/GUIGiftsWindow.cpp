@@ -25,3 +25,16 @@ void GUIGiftsWindow::setupWidgets()
     content_ = WindowShell::autoFrame(FrameLayout::Vertical, WindowShell::scaled(10), 3);
     addWidget(content_, 0, 0.0f);
 }
+
+void GUIGiftsWindow::openForReceiver(GUIGiftsWindow* window, const std::string& name, int32_t clan)
+{
+    if (!window)
+        return;
+    window->recipient_ = name;
+    window->forClan_ = clan != 0;
+    if (window->needsRebuild_) {
+        window->needsRebuild_ = false;
+        window->setupWidgets();
+    }
+    window->open();
+}

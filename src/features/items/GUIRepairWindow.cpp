@@ -1,5 +1,7 @@
 #include "features/items/GUIRepairWindow.h"
 
+#include "data/ItemData.h"
+
 #include "app/Locale.h"
 #include "core/NamedColors.h"
 #include "gui/text/GUILabel.h"
@@ -41,4 +43,16 @@ void GUIRepairWindow::buildContent()
     setAutoWidth(true);
     setAutoHeight(true);
     setLayout(FrameLayout::Vertical, 0);
+}
+
+void GUIRepairWindow::setItem(const ItemData& item, int32_t mode)
+{
+    item_ = std::make_unique<ItemData>(item);
+    mode_ = mode;
+}
+
+const ItemData& GUIRepairWindow::getItem() const
+{
+    static const ItemData none;
+    return item_ ? *item_ : none;
 }

@@ -1,4 +1,5 @@
 #include "features/notifications/ShipInviteGoneFrame.h"
+#include "features/notifications/TileParts.h"
 
 #include "app/GuiScale.h"
 #include "app/Locale.h"
@@ -21,18 +22,9 @@ ItemFrame::~ItemFrame() = default;
 
 void ItemFrame::fill(const std::string& value, int32_t kind)
 {
-    setActionTarget(this, 0);
-    setAutoHeight(true);
-    const GUIFramePtr& content = getContentFrame();
     const float s = guiScale;
-    content->setLayout(FrameLayout::Horizontal, int32_t(20.0f * s));
-    content->setChildAlignment(6);
-    content->setAutoHeight(true);
-    GUIFramePtr column = GUIFrame::create();
-    column->init_construct();
-    column->setLayout(FrameLayout::Vertical, int32_t(10.0f * s));
-    column->setChildAlignment(3);
-    column->setAutoHeight(true);
+    const GUIFramePtr& content = prepareTileRow(*this, int32_t(20.0f * s));
+    GUIFramePtr column = makeTileColumn(int32_t(10.0f * s), 3);
     content->addWidget(column, 0, 0.0f);
     column->setWidth(remainingWidthInParent(column));
     const std::string font = "static/data/font/normal_bold.fnt";

@@ -227,8 +227,11 @@ void MainGUI::onEvent(Evt code, EventDispatcher* sender, const EventParams& para
         if (code == Evt::WindowOpened) {
             if (!module.empty())
                 openModules_.push_back(module);
+            refreshOpenWindowMarks();
         } else if (code == Evt::WindowClosed) {
-            openModules_.remove(module);
+            if (!module.empty())
+                openModules_.remove(module);
+            refreshOpenWindowMarks();
         } else if (!module.empty()) {
             const std::vector<GUIWidgetPtr> children = getChildren();
             for (const auto& child : children)
@@ -270,8 +273,17 @@ const std::shared_ptr<Gui::Message::Window>& MainGUI::openMessageWindow(const Gu
 
 bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
 {
-    if (!touches.empty() && popupManager_ && popupManager_->getChildCount() > 0) {
-        const cocos2d::CCPoint p = touchToGL(**touches.begin());
+    if (!acceptsScreenTouch(touches))
+        return false;
+    const cocos2d::CCPoint p = touchToGL(**touches.begin());
+    const bool handled = GUIFrame::onTouchBegan(touches);
+    // Bubbles close only when one is open and the touch missed every bubble,
+    // its target and companions, and the open alert.
+    bool anyOpen = false;
+    if (popupManager_)
+        for (const auto& child : popupManager_->getChildren())
+            anyOpen = anyOpen || (std::dynamic_pointer_cast<Gui::Popup>(child) && child->isOpen());
+    if (anyOpen) {
         const bool onAlert = alert_ && alert_->isOpen() && alert_->hitTestPoint(p);
         if (!onAlert && !popupManager_->touchesPopup(p)) {
             EventParams params;
@@ -279,7 +291,6 @@ bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
             Model::instance()->queueEvent(Evt::OpenWindow, params);
         }
     }
-    if (acceptsScreenTouch(touches))
-        closeOnTouchBegan(touchToGL(**touches.begin()));
-    return GUIFrame::onTouchBegan(touches);
+    closeOnTouchBegan(p);
+    return handled;
 }

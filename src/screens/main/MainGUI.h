@@ -14,6 +14,9 @@
 #include <string>
 #include <unordered_map>
 
+class BaseUser;
+class ChatMessage;
+class ItemData;
 class GUIAltManager;
 class GUIAlert;
 class GUIAlertButtonWithTag;
@@ -515,6 +518,46 @@ public:
     // Opens the assault dialog for the parameters (none: an empty map) and
     // asks the server for the player's assaults; the dialog keeps the seq.
     void openAssaultWindow(const EventParams* params, std::function<void()> onResult);
+
+    // ---- Notification handlers and the item, task and player refreshes
+    // Belts, bag, item information, reputations, assault and curse lists
+    // after an item changed or went (events 145, 146, 149 and fight steps).
+    void refreshItemViews();
+    // Event 145: the collection, unique-item and broken-item tiles.
+    void onItemInfo(const std::string& itemId, int32_t oldCountInBag, bool showBroken, bool removedFromAuctionHint);
+    // Event 144: the attack tile of the farm point (none for a clan-war farm).
+    void onFarmPointAttacked(int32_t farmPointId, const BaseUser& attacker);
+    // Removes the first invitation tile of the ship from the column.
+    void removeShipInviteNotification(const std::string& shipKey);
+    void onUserChanged();
+    void onTaskInfo(int32_t taskId);
+    void onGoalInfo(int32_t goalId);
+    void onTasksChanged();
+    void onAttrsChanged();
+    void onAutoUseChanged();
+    // The button column's availability and the top panel after 316 and 317.
+    void refreshOpenWindowMarks();
+    // No text field holds the keyboard.
+    static bool hotkeysAllowed();
+    // Event 3: the letter shortcuts (through the feature gate) and F1.
+    void onShortcutKey(int32_t scancode, uint32_t modifiers);
+    // The key of the ship the player serves on as crew; empty when none.
+    static std::string crewShipKey();
+    // The feature windows' openers, behind the feature gate where it applies.
+    void openAuction(int32_t itemTplId);
+    void openAuctionLot(const std::string& itemKey);
+    void openCollections(int32_t collectionId);
+    void openProfessions(int32_t itemTplId);
+    void openRepairWindow(const ItemData& item, int32_t mode);
+    // The medal information window for a medal or gift ("title", "quality",
+    // "icon", "dropGift", "replyGift", "chatButton"), centred and in front.
+    void openMedalInfo(const EventParams& params);
+    // The chat message window for one message (none: it stays closed),
+    // hanging from the top of the screen; the message shows as written.
+    void openChatMessage(const std::shared_ptr<ChatMessage>& message);
+    // The sub-location window for a sub-area of the static data, centred,
+    // titled by it; an unknown id leaves the window closed and its title.
+    void openSubArea(int32_t subAreaId, int32_t value);
 
 private:
     void installNetworkHooks();

@@ -18,7 +18,19 @@
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
 #include "features/misc/DailyBonusWindow.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "screens/main/GUILoader.h"
+#include "features/hud/HudCustomData.h"
+#include "features/items/GUIMedalInfo.h"
+#include "fight/FightModel.h"
+#include "features/notifications/FightResultsFrame.h"
+#include "features/notifications/FinishRecipeFrame.h"
+#include "features/notifications/ShipArrivalFrame.h"
+#include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/ShipInviteGoneFrame.h"
+#include "app/PlatformServices.h"
+#include "data/BaseUser.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/tooltips/GUIAltManager.h"
 #include "fight/GUIFightResults.h"
@@ -32,23 +44,13 @@
 #include "player/UserVO.h"
 #include "screens/main/OpenUrl.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace maingui_events_detail {
-
-// The money that removing the meta of the template costs: the integer part
-// of the refund rate times the template's price, bounded to 64 bits.
-int64_t metaRemovalCost(double refundRate, int32_t price)
-{
-    const double cost = std::trunc(refundRate * static_cast<double>(price));
-    if (!(cost > 0.0))
-        return 0;
-    if (cost >= 9.0e18)
-        return INT64_MAX;
-    return static_cast<int64_t>(cost);
-}
 
 // The frame loop ends at its next turn and the normal shutdown runs.
 void requestQuit() { ShellState::running = false; }
@@ -147,10 +149,15 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         return;
     }
     case 242: {
-        if (findAnyValue<ShipInviteData>(params, "inviteData"))
+        if (const ShipInviteData* invite = findAnyValue<ShipInviteData>(params, "inviteData")) {
+            if (notifications_)
+                addNotificationTile(notifications_, makeShipInviteNotification(*invite));
             return;
+        }
         const std::string* expired = findAnyValue<std::string>(params, "inviteExpiredShipId");
         const std::string* declined = findAnyValue<std::string>(params, "inviteDeclinedNick");
+        if (expired)
+            removeShipInviteNotification(*expired);
         if (!notifications_)
             return;
         if (expired)
@@ -181,6 +188,105 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
     case 353:
         onTextLink(params);
         return;
+    case 3:
+        if (const SDL_Event* key = findAnyValue<SDL_Event>(params, "event"))
+            if (key->type == SDL_KEYDOWN)
+                onShortcutKey(static_cast<int32_t>(key->key.keysym.scancode), key->key.keysym.mod);
+        return;
+    case 11:
+        if (hotkeysAllowed())
+            openWindowByName("chat", EventParams());
+        return;
+    case 68:
+        if (getAnyValue<std::string>(params, "type", std::string()) == "fightresults")
+            if (const FightResultVO* result = findAnyValue<FightResultVO>(params, "vo"))
+                addNotificationTile(notifications_, makeFightResultsNotification(*result));
+        return;
+    case 78:
+        refreshStatusPanels(0);
+        return;
+    case 80:
+        notifyDockBadge("!");
+        refreshStatusPanels(0);
+        return;
+    case 103:
+        onUserChanged();
+        return;
+    case 107:
+        onLevelChanged(getAnyValue<int32_t>(params, "level", 0), getAnyValue<bool>(params, "levelUp", false));
+        return;
+    case 114:
+        if (bottomPanel_)
+            bottomPanel_->rebuildLinked();
+        return;
+    case 116:
+        applyStoredSetting(getAnyValue<std::string>(params, "key", std::string()));
+        return;
+    case 119:
+        onTaskInfo(getAnyValue<int32_t>(params, "taskId", 0));
+        return;
+    case 120:
+        onGoalInfo(getAnyValue<int32_t>(params, "goalId", 0));
+        return;
+    case 121:
+        onTasksChanged();
+        return;
+    case 128:
+    case 129:
+        refreshStatusPanels(0);
+        return;
+    case 144:
+        if (const BaseUser* attacker = findAnyValue<BaseUser>(params, "user"))
+            onFarmPointAttacked(getAnyValue<int32_t>(params, "id", 0), *attacker);
+        else
+            onFarmPointAttacked(getAnyValue<int32_t>(params, "id", 0), BaseUser());
+        return;
+    case 145:
+        onItemInfo(getAnyValue<std::string>(params, "itemId", std::string()),
+                   getAnyValue<int32_t>(params, "oldCountInBag", 0),
+                   getAnyValue<bool>(params, "showBrokenNotification", false),
+                   getAnyValue<bool>(params, "isRemovedFromAuctionHint", false));
+        return;
+    case 146:
+    case 149:
+        refreshItemViews();
+        return;
+    case 153:
+        showFinishRecipeNotification(notifications_, getAnyValue<int32_t>(params, "recipeId", 0));
+        return;
+    case 158:
+        onAttrsChanged();
+        return;
+    case 160:
+        onAutoUseChanged();
+        return;
+    case 162:
+        if (bottomPanel_)
+            bottomPanel_->setBeltPlace(getAnyValue<std::string>(params, "belt", std::string()));
+        return;
+    case 163:
+        if (bottomPanel_)
+            bottomPanel_->setLinkedPlace(getAnyValue<std::string>(params, "place", std::string()));
+        return;
+    case 236: {
+        const std::string shipId = getAnyValue<std::string>(params, "shipId", std::string());
+        if (getAnyValue<bool>(params, "arrival", false) && !shipId.empty() && crewShipKey() == shipId) {
+            if (notifications_) {
+                addNotificationTile(notifications_, makeShipArrivalNotification());
+                refreshStatusPanels(1);
+            }
+            notifyDockBadge("!");
+            return;
+        }
+        refreshStatusPanels(0);
+        return;
+    }
+    case 302:
+        placeBottomWidgets(getAnyValue<int32_t>(params, "height", 0));
+        return;
+    case 319:
+        openWindowByName(getAnyValue<std::string>(params, "module", std::string()), params);
+        return;
     case 388:
         if (chest_) {
             chest_->close();
@@ -206,6 +312,15 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
         }
         return;
     }
+    if (evt == Evt::WidgetToFront) {
+        // The chat stays usable above the busy overlay.
+        if (loader_ && sender == loader_.get() && loader_->isOpen() && chatPanel_ && chatPanel_->isOpen()) {
+            chatPanel_->setStayOnTop(true);
+            chatPanel_->setSeparateLayer(true);
+            bringChildToFront(chatPanel_);
+        }
+        return;
+    }
     if (evt != Evt::WidgetClick)
         return;
     switch (id) {
@@ -217,6 +332,37 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
         return;
     case -201:
         openModuleWithData("quickBuyEffect", EventParams());
+        return;
+    case -140:
+        openCharacterWindow(4);
+        return;
+    case -47: {
+        UserVO& user = World::instance().getUser();
+        const core::Amf* shown = user.bottomPanelSettingsMobile.find("belt");
+        setActiveBelt(shown && shown->toString() == "belt" ? "belt2" : "belt", true);
+        return;
+    }
+    case -39:
+        // A running fight targets through its own panels.
+        if (!FightModel::instance().isInFight() || FightModel::instance().isFinished())
+            openCharacterWindow(2);
+        return;
+    case -32: {
+        UserVO& user = World::instance().getUser();
+        const core::Amf* shown = user.bottomPanelSettingsMobile.find("linked");
+        const std::string next = shown && shown->toString() == "linked" ? "linked2" : "linked";
+        EventParams changed;
+        changed["place"] = next;
+        Model::instance()->queueEvent(Evt::LinkedPlaceChanged, changed);
+        if (user.bottomPanelSettingsMobile.type() != core::Amf::Array &&
+            user.bottomPanelSettingsMobile.type() != core::Amf::Object)
+            user.bottomPanelSettingsMobile = core::Amf::makeArray();
+        user.bottomPanelSettingsMobile["linked"] = next;
+        storeCustomData("bottomPanelSettingsMobile", user.bottomPanelSettingsMobile);
+        return;
+    }
+    case -5:
+        openCharacterWindow(1);
         return;
     case -63:
         openModuleWithData("bank", EventParams());
@@ -240,6 +386,15 @@ void MainGUI::onAlertTag(int32_t tag)
         return;
     case -202:
         maingui_events_detail::requestQuit();
+        return;
+    case -195:
+        if (medalInfo_ && medalInfo_->isOpen()) {
+            const int32_t gift = getAnyValue<int32_t>(medalInfo_->getParams(), "dropGift", 0);
+            if (gift != 0) {
+                sendDropGift(gift);
+                medalInfo_->close();
+            }
+        }
         return;
     case -159:
         if (fightResults_)
@@ -287,7 +442,7 @@ void MainGUI::removeSelectedMeta()
     if (found == templates.end())
         return;
     const int64_t cost =
-        maingui_events_detail::metaRemovalCost(world.getSettings().removeEnchantRefundRate(), found->second.price());
+        GUIEnchants::metaRemovalCost(world.getSettings().removeEnchantRefundRate(), found->second.price());
     if (static_cast<int64_t>(world.getUser().getMoney()) < cost) {
         showAlert(localizeText("Удаление меты"),
                   localizeText("Недостаточно денег для удаления меты. Воспользуйтесь банком для пополнения своего "

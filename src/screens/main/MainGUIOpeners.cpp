@@ -4,6 +4,22 @@
 #include "screens/main/MainGUI.h"
 
 #include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "data/ItemData.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
+#include "features/auction/GUIAuction.h"
+#include "features/collections/CollectionsWindow.h"
+#include "data/ChatMessage.h"
+#include "features/chat/GUIChatMessageWindow.h"
+#include "features/items/GUIMedalInfo.h"
+#include "location/GUISubAreaWindow.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/text/MarkupEscape.h"
+#include "features/items/GUIRepairWindow.h"
+#include "features/professions/ProfessionsWindow.h"
+#include "player/UserVO.h"
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "fight/GUIAttackUserDialog.h"
@@ -76,4 +92,123 @@ void addNotificationTile(const std::shared_ptr<Gui::Notification::ItemsFrame>& c
 {
     if (column && tile)
         column->addItem(tile);
+}
+
+void MainGUI::openAuction(int32_t itemTplId)
+{
+    if (!auction_ || !checkFeatureAvailable("auction", localizeText("Аукцион"), 0))
+        return;
+    const auto& templates = World::instance().getItemTpls();
+    if (templates.find(itemTplId) == templates.end())
+        return;
+    auction_->open();
+    bringChildToFront(auction_);
+}
+
+void MainGUI::openAuctionLot(const std::string& itemKey)
+{
+    if (!auction_ || !checkFeatureAvailable("auction", localizeText("Аукцион"), 0))
+        return;
+    if (!World::instance().getUser().bag.findItem(itemKey))
+        return;
+    auction_->open();
+    bringChildToFront(auction_);
+}
+
+void MainGUI::openCollections(int32_t collectionId)
+{
+    (void)collectionId;
+    if (collectionsWindow_ && checkFeatureAvailable("collections", localizeText("Коллекции"), 0))
+        collectionsWindow_->open();
+}
+
+void MainGUI::openProfessions(int32_t itemTplId)
+{
+    if (!checkFeatureAvailable("professions", localizeText("Профессия"), 0) || !professionsWindow_)
+        return;
+    // The recipes come in ascending id: the first one's profession wins.
+    for (const auto& recipe : World::instance().getRecipes())
+        if (recipe.second.itemTplId() == itemTplId) {
+            professionsWindow_->open();
+            return;
+        }
+}
+
+void MainGUI::openRepairWindow(const ItemData& item, int32_t mode)
+{
+    if (!repairWindow_)
+        return;
+    repairWindow_->close();
+    repairWindow_->setItem(item, mode);
+    repairWindow_->buildContent();
+    repairWindow_->open();
+    Model::instance()->addListener(Evt::ItemDrop, repairWindow_.get());
+    Model::instance()->addListener(Evt::ItemInfo, repairWindow_.get());
+}
+
+void MainGUI::openMedalInfo(const EventParams& params)
+{
+    if (!medalInfo_)
+        return;
+    medalInfo_->reset();
+    medalInfo_->setParams(params);
+    medalInfo_->setTitle(getAnyValue<std::string>(params, "title", std::string()), 0);
+    const auto& qualities = World::instance().getQualities();
+    const auto quality = qualities.find(getAnyValue<int32_t>(params, "quality", 0));
+    if (quality != qualities.end()) {
+        const HtmlColor c = quality->second.getColor();
+        medalInfo_->setTitleColor(cocos2d::ccColor3B{c.red(), c.green(), c.blue()});
+    }
+    medalInfo_->setPicture(getAnyValue<std::string>(params, "icon", std::string()));
+    const int32_t dropGift = getAnyValue<int32_t>(params, "dropGift", 0);
+    const bool reply = !getAnyValue<std::string>(params, "replyGift", std::string()).empty();
+    const bool chat = !getAnyValue<std::string>(params, "chatButton", std::string()).empty();
+    if (dropGift != 0 || reply || chat) {
+        if (dropGift != 0)
+            medalInfo_->addButton(localizeText("Выкинуть"), -193, "static/data/gui/iteminfo/buttons/icon_delete.png", 2);
+        if (reply)
+            medalInfo_->addButton(localizeText("Ответить"), -194, "static/data/gui/iteminfo/buttons/icon_like.png", 0);
+        if (chat)
+            medalInfo_->addButton(localizeText("В чат"), -176, "static/data/gui/iteminfo/buttons/icon_arrow_in.png", 1);
+    }
+    medalInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
+    medalInfo_->open();
+    bringChildToFront(medalInfo_);
+}
+
+void MainGUI::openChatMessage(const std::shared_ptr<ChatMessage>& message)
+{
+    if (!chatMessageWindow_)
+        return;
+    chatMessageWindow_->close();
+    if (!message)
+        return;
+    chatMessageWindow_->setMessage(message);
+    const std::string from = message->getFrom();
+    chatMessageWindow_->setTitle((from.empty() ? localizeText("Глас Небесный") : from) + ":", 0);
+    if (const auto& view = chatMessageWindow_->getMessageView())
+        view->setText(escapeMarkup(message->getMsg()));
+    chatMessageWindow_->setPosition(getWidth() / 2, getHeight(), 0x11);
+    if (const auto& mentors = chatMessageWindow_->getMentorsButton()) {
+        const UserVO& user = World::instance().getUser();
+        const AccessType& access = user.access;
+        mentors->setVisible(access.gameModerator() || access.gameSuperModerator() || access.guard() ||
+                            access.superGuard() || !user.mentors.empty());
+    }
+    chatMessageWindow_->open();
+}
+
+void MainGUI::openSubArea(int32_t subAreaId, int32_t value)
+{
+    if (!subAreaWindow_)
+        return;
+    const auto& subAreas = World::instance().getSubareas();
+    const auto found = subAreas.find(subAreaId);
+    if (found == subAreas.end())
+        return;
+    subAreaWindow_->setSubArea(subAreaId, value);
+    subAreaWindow_->showDescription(found->second.description());
+    subAreaWindow_->setSuperTitle(found->second.title());
+    subAreaWindow_->open();
+    subAreaWindow_->setPosition(getWidth() / 2, getHeight() / 2, 3);
 }

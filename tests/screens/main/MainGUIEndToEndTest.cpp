@@ -4,6 +4,12 @@
 #include "app/LocalSettings.h"
 #include "app/Locale.h"
 #include "app/LogRecord.h"
+#include "app/ShellState.h"
+#include "data/ItemTpl.h"
+#include "data/Settings.h"
+#include "features/notifications/UniqueItemFrame.h"
+#include "gui/windows/NotificationItems.h"
+#include "network/ConnectionKeeper.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "data/World.h"
@@ -27,6 +33,7 @@
 #include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
 
+#include <SDL.h>
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
@@ -39,12 +46,14 @@ using Vesku::Network::Logic::ScriptClient;
 struct SessionLog : EventListener {
     SessionLog()
     {
-        for (Evt code : {Evt::LoginActionLogin, Evt::LoginActionEnter, Evt::LogRecord})
+        for (Evt code : {Evt::LoginActionLogin, Evt::LoginActionEnter, Evt::LogRecord, Evt::EnterReply})
             Model::instance()->addListener(code, this);
     }
     ~SessionLog() override { unsubscribeAll(); }
     void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
     {
+        if (code == Evt::EnterReply)
+            ++enterReplies;
         if (code == Evt::LoginActionLogin)
             login = getAnyValue<std::shared_ptr<Vesku::Login::Event::ActionLogin>>(p, "event", nullptr);
         if (code == Evt::LoginActionEnter)
@@ -63,6 +72,7 @@ struct SessionLog : EventListener {
     std::shared_ptr<Vesku::Login::Event::ActionLogin> login;
     std::shared_ptr<Vesku::Login::Event::ActionEnter> enter;
     std::vector<std::string> lines;
+    int enterReplies = 0;
 };
 
 using testsupport::labelTreeHas;
@@ -102,6 +112,33 @@ protected:
             },
             60.0, frameTime);
     }
+    // Logs in with the built-in account, enters the first character and the
+    // game server, and shows the game screen.
+    void enterGameScreen(const testsupport::LocalServerProcess& server, SessionLog& log)
+    {
+        Vesku::Network::CurlClient::setCaBundle(server.caFile());
+        LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+        gui->setState(MainGUI::StateLogin);
+        EXPECT_FALSE(gui->getLoginFrame());
+        ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
+        EXPECT_TRUE(CrossShard::instance().document(CrossShard::Main));
+        ScriptClient& client = ScriptClient::instance();
+        client.login("player@tarvenor.local", "secret");
+        ASSERT_TRUE(pump([&] { return log.login != nullptr; }));
+        ASSERT_TRUE(log.login->status && log.login->users && !log.login->users->empty());
+        client.enter(log.login->cookies, int64_t(log.login->users->at(0).uid()), "local");
+        ASSERT_TRUE(pump([&] { return log.enter != nullptr; }));
+        ASSERT_TRUE(log.enter->status());
+        VeskuServer& vs = VeskuServer::instance();
+        // The log-in's frames moved the clock; from here it moves only when the
+        // enter reply sets it (frames of no length).
+        vs.serverTime = 0.0;
+        vs.enter();
+        ASSERT_TRUE(pump([&] { return vs.waitingCommands.empty() && vs.serverTime > 0.0; }, 0.0f));
+        gui->setState(MainGUI::StateLoading);
+        gui->setState(MainGUI::StateLocation);
+        frame();
+    }
     // The screen over white, so that darkening shows.
     void drawOnWhite()
     {
@@ -118,33 +155,11 @@ TEST_F(MainGUIEndToEnd, LoginWaitsForTheShardListAndTheGameScreenShowsRefusalsAn
         << R"({"replies": {"buyItem": {"status": false, "error": "Недостаточно денег"}}})";
     testsupport::LocalServerProcess server({"--scenario", dir.file("scenario.json")});
     ASSERT_TRUE(server.running());
-    Vesku::Network::CurlClient::setCaBundle(server.caFile());
-    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
     SessionLog log;
-
-    // State 2: the login controller only once the list has arrived.
-    gui->setState(MainGUI::StateLogin);
-    EXPECT_FALSE(gui->getLoginFrame());
-    ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
-    EXPECT_TRUE(CrossShard::instance().document(CrossShard::Main));
-
-    ScriptClient& client = ScriptClient::instance();
-    client.login("player@tarvenor.local", "secret");
-    ASSERT_TRUE(pump([&] { return log.login != nullptr; }));
-    ASSERT_TRUE(log.login->status && log.login->users && !log.login->users->empty());
-    client.enter(log.login->cookies, int64_t(log.login->users->at(0).uid()), "local");
-    ASSERT_TRUE(pump([&] { return log.enter != nullptr; }));
-    ASSERT_TRUE(log.enter->status());
+    enterGameScreen(server, log);
+    if (HasFatalFailure())
+        return;
     VeskuServer& vs = VeskuServer::instance();
-    // The log-in's frames moved the clock; from here it moves only when the
-    // enter reply sets it (frames of no length).
-    vs.serverTime = 0.0;
-    vs.enter();
-    ASSERT_TRUE(pump([&] { return vs.waitingCommands.empty() && vs.serverTime > 0.0; }, 0.0f));
-
-    gui->setState(MainGUI::StateLoading);
-    gui->setState(MainGUI::StateLocation);
-    frame();
 
     // A refused command: the information alert with the server's text.
     core::Amf buy = core::Amf::makeArray();
@@ -180,6 +195,87 @@ TEST_F(MainGUIEndToEnd, LoginWaitsForTheShardListAndTheGameScreenShowsRefusalsAn
     ASSERT_TRUE(pump([&] { return vs.waitingCommands.empty(); }));
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(gui->getLoader()->isOpen());
+}
+
+
+TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
+{
+    // The game screen's scenario of the local server: its first push is a
+    // unique item, template 77.
+    testsupport::LocalServerProcess server(
+        {"--scenario", testsupport::sourceDir() + "/tools/LocalServer/scenarios/game-screen.json"});
+    ASSERT_TRUE(server.running());
+    AmfLongMap<ItemTpl> templates;
+    core::Amf unique = core::Amf::makeArray();
+    unique["id"] = core::Amf(77);
+    unique["title"] = "Клинок";
+    unique["uniqueItem"] = core::Amf(true);
+    templates.emplace(77, ItemTpl::fromAmf(unique));
+    World::instance().setItemTpls(std::move(templates));
+    SessionLog log;
+    enterGameScreen(server, log);
+    if (HasFatalFailure())
+        return;
+
+    // The pushed item is unique: its tile joins the notification column.
+    auto column = gui->getNotifications();
+    ASSERT_TRUE(column);
+    auto uniqueTile = [&] {
+        for (const auto& child : column->getChildren())
+            if (std::dynamic_pointer_cast<Modules::Notifications::UniqueItem::ItemFrame>(child))
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(pump(uniqueTile));
+    frames(10);
+    drawOnWhite();
+    EXPECT_TRUE(labelTreeHas(*column, "Вам выпал уникальный предмет"));
+    EXPECT_TRUE(labelTreeHas(*column, "\"Клинок\""));
+
+    // A shortcut key opens its window; Escape closes it, then asks to leave.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_M;
+    Model::instance()->dispatchEvent(Evt::KeyDown, {{"event", key}});
+    GUIWidgetPtr map = gui->findWidgetByName("map", true, false);
+    ASSERT_TRUE(map && map->isOpen());
+    frame();
+    Model::instance()->dispatchEvent(Evt::BackKey, {});
+    pump([&] { return !map->isOpen(); });
+    EXPECT_FALSE(map->isOpen());
+    ShellState::running = true;
+    Model::instance()->dispatchEvent(Evt::BackKey, {});
+    ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
+    EXPECT_TRUE(labelTreeHas(*gui->getAlert(), "Выход"));
+    WidgetParam param;
+    gui->onWidgetAction(gui->getAlert().get(), -202, Evt::AlertButton, param);
+    EXPECT_FALSE(ShellState::running) << "the frame loop ends and the normal shutdown runs";
+    World::instance().setItemTpls({});
+}
+
+TEST_F(MainGUIEndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
+{
+    testsupport::LocalServerProcess server({"--fault", "stall-after-enter"});
+    ASSERT_TRUE(server.running());
+    World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
+    core::Amf settings = core::Amf::makeArray();
+    settings["pingTimeout"] = int32_t(200);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    SessionLog log;
+    enterGameScreen(server, log);
+    World::instance().setSettings(Settings());
+    if (HasFatalFailure())
+        return;
+    // The keep-alive meets silence: the dialog with "Восстановить" (-66).
+    ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
+    EXPECT_TRUE(labelTreeHas(*gui->getAlert(), "Восстановить"));
+    const int entersBefore = log.enterReplies;
+    WidgetParam param;
+    gui->onWidgetAction(gui->getAlert().get(), -66, Evt::AlertButton, param);
+    EXPECT_EQ(World::instance().connectionKeeper()->state, ConnectionKeeper::LoggingInAgain);
+    ASSERT_TRUE(pump([&] { return log.enterReplies > entersBefore; }));
+    EXPECT_TRUE(log.logged("<< CMD: enter"));
+    World::instance().setConnectionKeeper(nullptr);
 }
 
 } // namespace

@@ -26,6 +26,9 @@
 #include "gui/buttons/GUINumpad.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIPopup.h"
+#include "features/chat/GUIChatPanel.h"
+#include "screens/main/GUILoader.h"
 #include "gui/windows/MessageWindow.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/CommandLineValues.h"
@@ -40,6 +43,42 @@
 #include "support/RecordingGameClient.h"
 #include "support/TestSupport.h"
 
+#include "data/FightResultVO.h"
+#include "data/ItemData.h"
+#include "data/EnchantSlot.h"
+#include "data/ChatMessage.h"
+#include "features/chat/GUIChatMessageWindow.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "features/items/GUIGiftsWindow.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "data/Quality.h"
+#include "features/items/GUIMedalInfo.h"
+#include "location/GUIPrisonWindow.h"
+#include "location/GUISubAreaWindow.h"
+#include "location/GUIAreaLinkDialog.h"
+#include "data/AreaLink.h"
+#include "data/FarmPoint.h"
+#include "gui/text/GUICustomRichTextView.h"
+#include "data/SubArea.h"
+#include "location/GUIPunishmentItem.h"
+#include "gui/lists/GUIListPanel.h"
+#include "protocol/PunishmentData.h"
+#include "data/ShipInviteData.h"
+#include "data/StaticTableRecords.h"
+#include "engine/CCIMEDelegate.h"
+#include "engine/CCIMEDispatcher.h"
+#include "features/notifications/BrokenItemFrame.h"
+#include "features/notifications/FightResultsFrame.h"
+#include "features/notifications/FinishRecipeFrame.h"
+#include "features/notifications/MinerAttackFrame.h"
+#include "features/notifications/ShipInviteFrame.h"
+#include "features/notifications/UniqueItemFrame.h"
+#include "gui/text/GUIRichTextView.h"
+#include "gui/text/MarkupEscape.h"
+#include "fight/FightModel.h"
+#include "data/BaseUser.h"
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -627,6 +666,730 @@ TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
     gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
     settle(1);
     EXPECT_EQ(heard.modules(Evt::OpenModule), (std::vector<std::string>{"quickBuyEffect", "bank"}));
+}
+
+
+// The tiles of the column added after `before`, of the type.
+template <class T>
+std::vector<std::shared_ptr<T>> tilesOf(const MainGUI& gui, size_t before = 0)
+{
+    std::vector<std::shared_ptr<T>> out;
+    const auto& children = gui.getNotifications()->getChildren();
+    for (size_t i = before; i < children.size(); ++i)
+        if (auto tile = std::dynamic_pointer_cast<T>(children[i]))
+            out.push_back(tile);
+    return out;
+}
+
+ItemData bagItem(const std::string& id, int32_t tplId, int32_t count, double expireTime)
+{
+    ItemData item;
+    item.setId(id);
+    item.setItemTplId(tplId);
+    item.setExpireTime(expireTime);
+    ItemPlaceType counts;
+    counts.hasCounts = true;
+    counts["bag"] = count;
+    item.setPlace(counts);
+    return item;
+}
+
+SDL_Event keyEvent(int32_t scancode, uint16_t modifiers)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    e.key.keysym.mod = modifiers;
+    return e;
+}
+
+struct HoldingField : cocos2d::CCIMEDelegate {
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+};
+
+TEST_F(MainGUIRoutingTest, ShortcutKeysOpenTheirWindowsWithoutModifiersOrAFocusedField)
+{
+    struct Case {
+        int32_t scancode;
+        uint16_t modifiers;
+        const char* window;
+        bool opens;
+    };
+    const Case cases[] = {
+        {10, 0, "bank", true},
+        {10, KMOD_LSHIFT, "bank", false},
+        {10, KMOD_RCTRL, "bank", false},
+        {10, KMOD_CAPS | KMOD_NUM, "bank", true},
+        {16, KMOD_LALT, "map", false},
+        {16, 0, "map", true},
+        {58, 0, "bugReportWindow", true},
+        {7, 0, "bank", false}, // D is no shortcut
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"bank", "map", "bugReportWindow"})
+            if (GUIWidgetPtr w = gui->findWidgetByName(name, true, false))
+                w->close();
+        send(Evt::KeyDown, {{"event", keyEvent(c.scancode, c.modifiers)}});
+        GUIWidgetPtr window = gui->findWidgetByName(c.window, true, false);
+        ASSERT_TRUE(window) << c.window;
+        EXPECT_EQ(window->isOpen(), c.opens) << c.scancode << " " << c.modifiers;
+    }
+    // A text field holding the keyboard keeps the letters to itself.
+    HoldingField field;
+    auto ime = cocos2d::CCIMEDispatcher::sharedDispatcher();
+    ime->addDelegate(&field);
+    ASSERT_TRUE(ime->attachDelegateWithIME(&field));
+    GUIWidgetPtr bank = gui->findWidgetByName("bank", true, false);
+    bank->close();
+    send(Evt::KeyDown, {{"event", keyEvent(10, 0)}});
+    EXPECT_FALSE(bank->isOpen());
+    ime->detachDelegateWithIME(&field);
+    ime->removeDelegate(&field);
+    send(Evt::KeyDown, {{"event", std::string("not a key")}}); // mistyped: nothing
+}
+
+TEST_F(MainGUIRoutingTest, OpenWindowNamesKeepEveryEntryUntilItsCloseEvent)
+{
+    for (const char* name : {"bag", "map", "bag", ""})
+        send(Evt::WindowOpened, {{"module", std::string(name)}});
+    EXPECT_EQ(gui->getOpenModules(), (std::list<std::string>{"bag", "map", "bag"}));
+    send(Evt::WindowClosed, {{"module", std::string("bag")}});
+    EXPECT_EQ(gui->getOpenModules(), (std::list<std::string>{"map"}));
+    send(Evt::WindowClosed, {{"module", 5}});
+    EXPECT_TRUE(gui->isWindowOpen("map"));
+}
+
+TEST_F(MainGUIRoutingTest, ItemEventsRaiseUniqueAndBrokenItemTiles)
+{
+    AmfLongMap<ItemTpl> templates;
+    for (int32_t id : {7, 8}) {
+        core::Amf tpl = core::Amf::makeArray();
+        tpl["id"] = core::Amf(id);
+        tpl["title"] = id == 7 ? "Клинок" : "Камень";
+        tpl["uniqueItem"] = core::Amf(id == 7);
+        templates.emplace(id, ItemTpl::fromAmf(tpl));
+    }
+    World::instance().setItemTpls(std::move(templates));
+    UserVO& user = World::instance().getUser();
+    user.bag.addItem(bagItem("u", 7, 2, 0.0));
+    user.bag.addItem(bagItem("e", 7, 1, 1090.0));
+    user.bag.addItem(bagItem("c", 8, 3, 0.0));
+    auto column = gui->getNotifications();
+    ASSERT_TRUE(column && gui->getCollectionsWindow());
+    using Unique = Modules::Notifications::UniqueItem::ItemFrame;
+    using Broken = Modules::Notifications::BrokenItem::ItemFrame;
+
+    struct Case {
+        const char* item;
+        int32_t oldCount;
+        bool auctionHint;
+        size_t uniqueTiles;
+    };
+    const Case cases[] = {
+        {"u", 1, false, 1},     // the bag count rose
+        {"u", 2, false, 0},     // it did not
+        {"u", -1, true, 0},     // back from the auction
+        {"c", 0, false, 0},     // not unique
+        {"gone", -1, false, 0}, // not the player's
+    };
+    for (const Case& c : cases) {
+        const size_t before = column->getChildren().size();
+        send(Evt::ItemInfo, {{"itemId", std::string(c.item)},
+                             {"oldCountInBag", c.oldCount},
+                             {"isRemovedFromAuctionHint", c.auctionHint}});
+        EXPECT_EQ(tilesOf<Unique>(*gui, before).size(), c.uniqueTiles) << c.item << " " << c.oldCount;
+    }
+    auto unique = tilesOf<Unique>(*gui);
+    ASSERT_EQ(unique.size(), 1u);
+    EXPECT_TRUE(testsupport::labelTreeHas(*unique[0], "\"Клинок\""));
+    EXPECT_FALSE(unique[0]->getLifetimeLabel());
+
+    // An expiring item shows its lifetime after the first second.
+    send(Evt::ItemInfo, {{"itemId", std::string("e")}, {"oldCountInBag", 0}});
+    auto expiring = tilesOf<Unique>(*gui).back();
+    ASSERT_TRUE(expiring->getLifetimeLabel());
+    EXPECT_EQ(expiring->getLifetimeLabel()->getText(), "");
+    expiring->clientUpdate(1.1f);
+    EXPECT_NE(expiring->getLifetimeLabel()->getText().find("Оставшееся время жизни: "), std::string::npos);
+    user.bag.removeItem("e");
+    expiring->clientUpdate(1.1f);
+    EXPECT_EQ(expiring->getLifetimeLabel()->getText(), "");
+
+    // Two broken tiles for one item; the next event without the flag takes
+    // away only the one stored last.
+    const size_t before = column->getChildren().size();
+    send(Evt::ItemInfo, {{"itemId", std::string("c")}, {"oldCountInBag", 3}, {"showBrokenNotification", true}});
+    send(Evt::ItemInfo, {{"itemId", std::string("c")}, {"oldCountInBag", 3}, {"showBrokenNotification", true}});
+    send(Evt::ItemInfo, {{"itemId", std::string("x")}, {"showBrokenNotification", true}});
+    auto broken = tilesOf<Broken>(*gui, before);
+    ASSERT_EQ(broken.size(), 3u);
+    EXPECT_TRUE(testsupport::labelTreeHas(*broken[0], "Предмет полностью сломался"));
+    EXPECT_TRUE(broken[2]->getContentFrame()->getChildren().empty()); // not the player's item
+    send(Evt::ItemInfo, {{"itemId", std::string("c")}, {"oldCountInBag", 3}});
+    broken = tilesOf<Broken>(*gui, before);
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_EQ(broken[0]->getItemId(), "c");
+    EXPECT_EQ(broken[1]->getItemId(), "x");
+    EXPECT_EQ(gui->getBrokenItemNotifications().count("c"), 0u);
+    World::instance().setItemTpls({});
+    World::instance().deleteUser();
+}
+
+TEST_F(MainGUIRoutingTest, FarmPointAttacksAndRecipesRaiseTheirTiles)
+{
+    using Attack = Modules::Notifications::MinerAttack::ItemFrame;
+    core::Amf who = core::Amf::makeArray();
+    who["nick"] = "Злодей";
+    const BaseUser attacker = BaseUser::fromAmf(who);
+    send(Evt::FarmPointAttacked, {{"id", 77}, {"user", attacker}});
+    auto attacks = tilesOf<Attack>(*gui);
+    ASSERT_EQ(attacks.size(), 1u);
+    // An unknown point: the workers, an unknown place, no cost and no button.
+    EXPECT_TRUE(testsupport::labelTreeHas(*attacks[0], "Злодей"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*attacks[0], "атаковал ваших рабочих!"));
+    EXPECT_FALSE(attacks[0]->getDefendButton());
+    EXPECT_EQ(attacks[0]->getFarmPointId(), 77);
+    send(Evt::FarmPointAttacked, {{"id", std::string("77")}}); // mistyped: point 0, nobody
+    EXPECT_EQ(tilesOf<Attack>(*gui).size(), 2u);
+
+    AmfLongMap<Recipe> recipes;
+    core::Amf recipe = core::Amf::makeArray();
+    recipe["id"] = core::Amf(3);
+    recipe["itemTplId"] = core::Amf(9);
+    recipe["itemCnt"] = core::Amf(4);
+    recipes.emplace(3, Recipe::fromAmf(recipe));
+    World::instance().setRecipes(std::move(recipes));
+    using Recipe = Modules::Notifications::FinishRecipe::ItemFrame;
+    send(static_cast<Evt>(153), {{"recipeId", 3}}); // its template is missing
+    EXPECT_TRUE(tilesOf<Recipe>(*gui).empty());
+    AmfLongMap<ItemTpl> templates;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = core::Amf(9);
+    tpl["picture"] = "static/data/gui/icons/notification/iconbg.png";
+    templates.emplace(9, ItemTpl::fromAmf(tpl));
+    World::instance().setItemTpls(std::move(templates));
+    send(static_cast<Evt>(153), {{"recipeId", 3}});
+    send(static_cast<Evt>(153), {{"recipeId", 4}});
+    auto made = tilesOf<Recipe>(*gui);
+    ASSERT_EQ(made.size(), 1u);
+    auto view = std::dynamic_pointer_cast<GUIRichTextView>(made[0]->getContentFrame()->getChildren().at(0));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->getText(), "Получено: {item 9} (4)");
+    World::instance().setRecipes({});
+    World::instance().setItemTpls({});
+}
+
+TEST_F(MainGUIRoutingTest, FightResultsTileOpensThePanelWithTheFigures)
+{
+    EXPECT_EQ(GUIFightResults::figureMarkup(1520), "{sys 1520, 0xA80000}");
+    FightResultVO result;
+    result.setFightId("f1");
+    result.setFightTitle("Дуэль");
+    result.setTeam(1);
+    result.setWinnerTeam(1);
+    result.setDmg(1520);
+    result.setKillCnt(3);
+    send(Evt::FightNotification, {{"type", std::string("other")}, {"vo", result}});
+    using Tile = Modules::Notifications::FightResults::ItemFrame;
+    EXPECT_TRUE(tilesOf<Tile>(*gui).empty());
+    FightModel::instance().dispatchEvent(Evt::FightNotification, {{"type", std::string("fightresults")}, {"vo", result}});
+    auto tiles = tilesOf<Tile>(*gui);
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[0], "Вы выиграли бой!"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*tiles[0], "Название: \"Дуэль\""));
+    EXPECT_FALSE(tiles[0]->getCarcassWarning());
+    tiles[0]->showDetails();
+    auto panel = gui->getFightResults();
+    ASSERT_TRUE(panel && panel->isOpen());
+    EXPECT_EQ(panel->getTextView()->getText(),
+              "Вы нанесли урон: {sys 1520, 0xA80000}   \nВы убили: {sys 3, 0xA80000}");
+    EXPECT_TRUE(tilesOf<Tile>(*gui).empty());
+
+    // Another fight's result closes the panel; a delay keeps it closed.
+    result.setFightId("f2");
+    panel->showResult(result, 2.5f);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_EQ(panel->getX(), gui->getWidth() / 2);
+    frame(2.0f);
+    EXPECT_FALSE(panel->isOpen());
+    frame(0.6f);
+    EXPECT_TRUE(panel->isOpen());
+    // The same fight again leaves it open.
+    panel->showResult(result, 1.0f);
+    EXPECT_TRUE(panel->isOpen());
+}
+
+TEST_F(MainGUIRoutingTest, ShipInvitationsAndArrivals)
+{
+    using Invite = Modules::Notifications::Ship::Invite::ItemFrame;
+    core::Amf record = core::Amf::makeArray();
+    record["shipId"] = "s1";
+    record["title"] = "Бриг";
+    send(Evt::ShipInvite, {{"inviteData", ShipInviteData::fromAmf(record)}});
+    send(Evt::ShipInvite, {{"inviteData", ShipInviteData::fromAmf(record)}});
+    record["shipId"] = "s2";
+    send(Evt::ShipInvite, {{"inviteData", ShipInviteData::fromAmf(record)}});
+    ASSERT_EQ(tilesOf<Invite>(*gui).size(), 3u);
+    send(Evt::ShipInvite, {{"inviteExpiredShipId", std::string("s1")}, {"title", std::string("Бриг")}});
+    auto left = tilesOf<Invite>(*gui);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0]->getShipKey(), "s1");
+    EXPECT_EQ(left[1]->getShipKey(), "s2");
+
+    // A ship that is not the player's crew ship: no arrival tile.
+    const size_t before = gui->getNotifications()->getChildren().size();
+    send(Evt::ShipStateChanged, {{"arrival", true}, {"shipId", std::string("s1")}});
+    send(Evt::ShipStateChanged, {{"arrival", true}, {"shipId", std::string()}});
+    EXPECT_EQ(gui->getNotifications()->getChildren().size(), before);
+    EXPECT_EQ(MainGUI::crewShipKey(), "");
+}
+
+TEST_F(MainGUIRoutingTest, BeltAndLinkedSwitchesQueueTheirEventsAndStoreTheChoice)
+{
+    Heard heard({Evt::BeltChanged, Evt::LinkedPlaceChanged});
+    UserVO& user = World::instance().getUser();
+    user.bottomPanelSettingsMobile = core::Amf::makeArray();
+    user.bottomPanelSettingsMobile["belt"] = "belt";
+    user.bottomPanelSettingsMobile["linked"] = "odd";
+    auto button = GUIFrame::create();
+    button->init_construct();
+    WidgetParam param;
+    gui->onWidgetAction(button.get(), -47, Evt::WidgetClick, param);
+    gui->onWidgetAction(button.get(), -32, Evt::WidgetClick, param);
+    settle(1);
+    std::vector<std::string> seen;
+    for (const auto& e : heard.seen)
+        seen.push_back(getAnyValue<std::string>(e.second, e.first == Evt::BeltChanged ? "belt" : "place", ""));
+    EXPECT_EQ(seen, (std::vector<std::string>{"belt2", "linked"}));
+    EXPECT_EQ(user.bottomPanelSettingsMobile["linked"].str(), "linked");
+    EXPECT_EQ(commands(), (std::vector<std::string>{"storeCustomData", "storeCustomData"}));
+    World::instance().deleteUser();
+}
+
+
+TEST_F(MainGUIRoutingTest, EnchantMetasPlanTheFreeHandAndAskBeforeRemovingAWornOne)
+{
+    AmfLongMap<ItemTpl> templates;
+    auto addTpl = [&templates](int32_t id, int32_t weaponType, const char* slot, int32_t price) {
+        core::Amf tpl = core::Amf::makeArray();
+        tpl["id"] = core::Amf(id);
+        tpl["weaponType"] = core::Amf(weaponType);
+        tpl["enchantSlot"] = slot;
+        tpl["price"] = core::Amf(price);
+        templates.emplace(id, ItemTpl::fromAmf(tpl));
+    };
+    addTpl(1, 0, "", 0);   // a one-handed item
+    addTpl(2, 3, "", 0);   // a two-handed weapon
+    addTpl(50, 0, "rune", 101);
+    addTpl(51, 0, "rune", 10);
+    World::instance().setItemTpls(std::move(templates));
+    AmfMap<AmfMap<int32_t>> enums;
+    enums["weaponType"]["doubleHand"] = 3;
+    World::instance().setEnum(enums);
+    AmfMap<EnchantSlot> slots;
+    core::Amf slot = core::Amf::makeArray();
+    slot["title"] = "Руна";
+    slots["rune"] = EnchantSlot::fromAmf(slot);
+    World::instance().setEnchantSlots(slots);
+    auto enchants = gui->getEnchants();
+    ASSERT_TRUE(enchants);
+    enchants->open();
+    using Map = AmfMap<int32_t>;
+    auto item = [](int32_t tplId, Map first, Map second) {
+        ItemData data;
+        data.setId("it");
+        data.setItemTplId(tplId);
+        EnchantsInfo enchantsInfo;
+        enchantsInfo.set<EnchantsInfo::Field::enchants>(first);
+        enchantsInfo.set<EnchantsInfo::Field::enchants2>(second);
+        data.setEnchantsInfo(enchantsInfo);
+        return data;
+    };
+    struct Case {
+        const char* name;
+        int32_t tplId;
+        Map own1, own2;
+        std::vector<int32_t> planFirst; // metas added one after the other
+        int32_t expect1, expect2;
+        bool alert;
+    };
+    const Case cases[] = {
+        {"one hand replaces its plan", 1, {}, {}, {50, 51}, 51, 0, false},
+        {"one hand, slot taken", 1, {{"rune", 7}}, {}, {50}, 0, 0, true},
+        {"two hands, first taken", 2, {{"rune", 7}}, {}, {50}, 0, 50, false},
+        {"two hands, first planned", 2, {}, {}, {50, 51}, 50, 51, false},
+        {"two hands, both planned", 2, {}, {}, {50, 51, 50}, 50, 51, false},
+        {"two hands, both taken", 2, {{"rune", 7}}, {{"rune", 8}}, {50}, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        if (gui->getAlert())
+            gui->getAlert()->close();
+        settle(1);
+        enchants->setItem(item(c.tplId, c.own1, c.own2));
+        for (int32_t meta : c.planFirst)
+            enchants->addMeta(meta);
+        auto planned = [](const Map& m) {
+            const auto f = m.find("rune");
+            return f == m.end() ? 0 : f->second;
+        };
+        const int32_t first = c.own1.empty() ? planned(enchants->getPending().enchants()) : 0;
+        const int32_t second = c.own2.empty() ? planned(enchants->getPending().enchants2()) : 0;
+        EXPECT_EQ(first, c.expect1) << c.name;
+        EXPECT_EQ(second, c.expect2) << c.name;
+        EXPECT_EQ(alertOpen(), c.alert) << c.name;
+    }
+
+    // A planned meta leaves the plan; a worn one asks with its cost.
+    enchants->setItem(item(1, {}, {}));
+    enchants->addMeta(50);
+    enchants->removeMeta(50, true, 1);
+    EXPECT_EQ(enchants->getPending().enchants().at("rune"), 0);
+    enchants->removeMeta(50, false, 2);
+    ASSERT_TRUE(alertOpen());
+    settle(1);
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "УДАЛЕНИЕ МЕТЫ");
+    EXPECT_EQ(enchants->getSelectedMetaTplId(), 50);
+    EXPECT_EQ(enchants->getSelectedRow(), 2);
+    EXPECT_EQ(GUIEnchants::metaRemovalCost(1.5, 101), 151);
+    enchants->removeMeta(99, false, 1); // unknown template: nothing
+    // Without the slot's record an occupied slot stays silent.
+    gui->getAlert()->close();
+    World::instance().setEnchantSlots({});
+    enchants->setItem(item(1, {{"rune", 7}}, {}));
+    enchants->addMeta(50);
+    EXPECT_FALSE(alertOpen());
+    World::instance().setEnum({});
+    World::instance().setItemTpls({});
+}
+
+TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
+{
+    AmfLongMap<ItemTpl> templates;
+    core::Amf tpl = core::Amf::makeArray();
+    tpl["id"] = core::Amf(9);
+    templates.emplace(9, ItemTpl::fromAmf(tpl));
+    World::instance().setItemTpls(std::move(templates));
+    auto auction = gui->findWidgetByName("auction", true, false);
+    ASSERT_TRUE(auction);
+    gui->openAuction(8);
+    EXPECT_FALSE(auction->isOpen());
+    gui->openAuction(9);
+    EXPECT_TRUE(auction->isOpen());
+
+    auto repair = gui->findWidgetByName("repairWindow", true, false);
+    ASSERT_TRUE(repair);
+    ItemData broken;
+    broken.setId("b1");
+    gui->openRepairWindow(broken, 1);
+    EXPECT_TRUE(repair->isOpen());
+
+    auto professions = gui->findWidgetByName("professions", true, false);
+    ASSERT_TRUE(professions);
+    gui->openProfessions(9); // no recipe makes it
+    EXPECT_FALSE(professions->isOpen());
+    World::instance().setItemTpls({});
+}
+
+
+TEST_F(MainGUIRoutingTest, MedalWindowShowsTheTitleColourAndItsButtonsInOrder)
+{
+    AmfLongMap<Quality> qualities;
+    core::Amf quality = core::Amf::makeArray();
+    quality["id"] = core::Amf(4);
+    quality["color"] = "0x12AB34";
+    qualities.emplace(4, Quality::fromAmf(quality));
+    World::instance().setQualities(std::move(qualities));
+    auto medal = gui->getMedalInfo();
+    ASSERT_TRUE(medal);
+    gui->openMedalInfo({{"title", std::string("Орден")}, {"icon", std::string("static/data/gui/icons/notification/iconbg.png")}});
+    EXPECT_TRUE(medal->isOpen());
+    EXPECT_FALSE(medal->getButtonRow());
+    gui->openMedalInfo({{"title", std::string("Подарок")},
+                        {"quality", 4},
+                        {"dropGift", 9},
+                        {"replyGift", std::string("Petya")},
+                        {"chatButton", std::string("x")}});
+    ASSERT_TRUE(medal->getButtonRow());
+    settle(1);
+    // Left to right: discard, reply, to the chat.
+    auto buttons = medal->getButtonRow()->getChildren();
+    ASSERT_EQ(buttons.size(), 3u);
+    std::sort(buttons.begin(), buttons.end(), [](const GUIWidgetPtr& a, const GUIWidgetPtr& b) {
+        return a->getLeft() < b->getLeft();
+    });
+    std::vector<std::string> captions;
+    for (const auto& button : buttons)
+        for (const char* caption : {"Выкинуть", "Ответить", "В чат"})
+            if (testsupport::labelTreeHas(*button, caption))
+                captions.push_back(caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Выкинуть", "Ответить", "В чат"}));
+    const cocos2d::ccColor3B title = medal->getTitleLabel()->getColor();
+    EXPECT_EQ(int(title.r), 0x12);
+    EXPECT_EQ(int(title.g), 0xAB);
+    EXPECT_EQ(int(title.b), 0x34);
+    // The discard question's "yes" throws the gift away and closes the window.
+    alertTag(-195);
+    EXPECT_EQ(commands(), std::vector<std::string>{"dropGift"});
+    EXPECT_EQ(client->sent[0]["id"].toInt(), 9);
+    EXPECT_FALSE(medal->isOpen());
+    World::instance().setQualities({});
+}
+
+TEST_F(MainGUIRoutingTest, PrisonRowsKeepTheirPunishmentAndBuyOutOnlyWhatIsStillThere)
+{
+    auto prison = gui->getPrisonWindow();
+    ASSERT_TRUE(prison);
+    AmfMap<AmfMap<int32_t>> enums;
+    enums["punishmentType"]["prison"] = 2;
+    enums["moneyType"]["real"] = 2;
+    World::instance().setEnum(enums);
+    UserVO& user = World::instance().getUser();
+    auto punishment = [](int32_t id, int32_t type, const char* reason, int32_t buyout, int32_t moneyType) {
+        core::Amf p = core::Amf::makeArray();
+        p["id"] = core::Amf(id);
+        p["type"] = core::Amf(type);
+        p["reason"] = reason;
+        p["buyout"] = core::Amf(buyout);
+        p["moneyType"] = core::Amf(moneyType);
+        return PunishmentData::fromAmf(p).amfRecord();
+    };
+    user.punishments[7] = punishment(7, 1, "спам <b>", 500, 2);
+    user.punishments[3] = punishment(3, 1, "флуд", 0, 1);
+    user.realMoney = 600;
+    GUIPrisonWindow::refresh(prison.get());
+    EXPECT_FALSE(prison->isOpen()) << "punished but not in prison: filled, left closed";
+    auto rows = prison->getPunishmentList()->getContent()->getChildren();
+    ASSERT_EQ(rows.size(), 2u);
+    // The list shows the punishments in id order, the first at the top.
+    auto first = std::dynamic_pointer_cast<GUIPunishmentItem>(rows[1]);
+    auto second = std::dynamic_pointer_cast<GUIPunishmentItem>(rows[0]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getPunishmentId(), 3);
+    EXPECT_FALSE(first->getBuyoutButton());
+    ASSERT_TRUE(second->getBuyoutButton());
+    auto text = std::dynamic_pointer_cast<GUIRichTextView>(second->getChildren().at(1));
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->getText().find(escapeMarkup("спам <b>")), std::string::npos) << text->getText();
+    EXPECT_NE(text->getText().find("{real 500}"), std::string::npos);
+    WidgetParam param;
+    second->onWidgetAction(second->getBuyoutButton().get(), 0, Evt::WidgetClick, param);
+    EXPECT_EQ(commands(), std::vector<std::string>{"punishmentBuyout"});
+    EXPECT_EQ(client->sent[0]["id"].toInt(), 7);
+    // A punishment gone from the model is not bought out.
+    user.punishments.erase(7);
+    second->onWidgetAction(second->getBuyoutButton().get(), 0, Evt::WidgetClick, param);
+    EXPECT_EQ(client->sent.size(), 1u);
+
+    // In prison the window opens by itself; with no punishment it closes.
+    user.punishments[8] = punishment(8, 2, "", 0, 1);
+    GUIPrisonWindow::refresh(prison.get());
+    EXPECT_TRUE(prison->isOpen());
+    user.punishments.clear();
+    GUIPrisonWindow::refresh(prison.get());
+    EXPECT_FALSE(prison->isOpen());
+    World::instance().setEnum({});
+    World::instance().deleteUser();
+}
+
+
+TEST_F(MainGUIRoutingTest, ChatMessageWindowShowsTheMessageAsWrittenUnderItsSender)
+{
+    auto window = gui->getChatMessageWindow();
+    ASSERT_TRUE(window);
+    core::Amf record = core::Amf::makeArray();
+    record["msg"] = "смотри {item 5} <b>";
+    auto message = std::make_shared<ChatMessage>(record);
+    gui->openChatMessage(message);
+    ASSERT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getTitleLabel()->getText(), "ГЛАС НЕБЕСНЫЙ:");
+    EXPECT_EQ(std::string(window->getMessageView()->getContentText()), escapeMarkup("смотри {item 5} <b>"));
+    EXPECT_EQ(window->getY(), gui->getHeight());
+    // Neither moderator nor guard, no mentor group: no mentors button.
+    ASSERT_TRUE(window->getMentorsButton());
+    EXPECT_FALSE(window->getMentorsButton()->isVisible());
+    World::instance().getUser().mentors.push_back(BaseUser());
+    record["from"] = "Petya";
+    gui->openChatMessage(std::make_shared<ChatMessage>(record));
+    EXPECT_EQ(window->getTitleLabel()->getText(), "PETYA:");
+    EXPECT_TRUE(window->getMentorsButton()->isVisible());
+    gui->openChatMessage(nullptr);
+    EXPECT_FALSE(window->isOpen());
+    World::instance().deleteUser();
+
+    auto gifts = gui->getGiftsWindow();
+    ASSERT_TRUE(gifts);
+    GUIGiftsWindow::openForReceiver(gifts.get(), "Клан", 1);
+    EXPECT_TRUE(gifts->isOpen());
+    EXPECT_EQ(gifts->getReceiver(), "Клан");
+    EXPECT_TRUE(gifts->isForClan());
+    GUIGiftsWindow::openForReceiver(nullptr, "x", 0);
+}
+
+
+// A static table of one record: its id and text fields.
+template <class Record>
+AmfLongMap<Record> oneRecordTable(int32_t id, std::vector<std::pair<const char*, const char*>> texts)
+{
+    core::Amf record = core::Amf::makeArray();
+    record["id"] = core::Amf(id);
+    for (const auto& field : texts)
+        record[field.first] = field.second;
+    AmfLongMap<Record> table;
+    table.emplace(id, Record::fromAmf(record));
+    return table;
+}
+
+TEST_F(MainGUIRoutingTest, SubAreaWindowOpensOnlyForAKnownSubArea)
+{
+    auto window = gui->findWidgetByName("subAreaWindow", true, false);
+    auto subArea = std::dynamic_pointer_cast<GUISubAreaWindow>(window);
+    ASSERT_TRUE(subArea);
+    World::instance().setSubareas(
+        oneRecordTable<SubArea>(4, {{"title", "Пещера"}, {"description", "Тёмная пещера"}}));
+    gui->openSubArea(5, 1);
+    EXPECT_FALSE(subArea->isOpen());
+    gui->openSubArea(4, 9);
+    EXPECT_TRUE(subArea->isOpen());
+    EXPECT_EQ(subArea->getSubAreaId(), 4);
+    EXPECT_EQ(subArea->getValue(), 9);
+    EXPECT_TRUE(testsupport::labelTreeHas(*subArea, "Тёмная пещера"));
+    subArea->close();
+    gui->openSubArea(6, 1); // unknown: closed, the title stays
+    EXPECT_FALSE(subArea->isOpen());
+    EXPECT_EQ(subArea->getSubAreaId(), 4);
+    World::instance().setSubareas({});
+}
+
+
+TEST_F(MainGUIRoutingTest, ATouchClosesBubblesOnlyWhenOneIsOpenAndMissed)
+{
+    Heard heard({Evt::OpenWindow});
+    auto target = GUIFrame::create();
+    target->init_construct();
+    target->setSize(40, 40);
+    target->setPosition(500, 400, 3);
+    gui->addWidget(target, 0, 0.0f);
+    auto content = GUIFrame::create();
+    content->init_construct();
+    content->setSize(120, 60);
+    Gui::PopupDef def;
+    def.type = 17;
+    def.content = content;
+    def.target = target;
+    auto closes = [&heard] {
+        size_t n = 0;
+        for (const auto& e : heard.seen)
+            if (e.first == Evt::OpenWindow && findAnyValue<Gui::PopupType>(e.second, "type"))
+                ++n;
+        return n;
+    };
+    ASSERT_TRUE(gui->showPopup(def));
+    settle(1);
+    press(500, 400); // on the target: the bubble stays
+    release(500, 400);
+    settle(1);
+    EXPECT_EQ(closes(), 0u);
+    press(5, 5);
+    release(5, 5);
+    settle(1);
+    EXPECT_EQ(closes(), 1u);
+    // Only closed bubbles left: a touch asks nothing.
+    ASSERT_GT(gui->getPopupManager()->getChildCount(), 0);
+    press(5, 5);
+    release(5, 5);
+    settle(1);
+    EXPECT_EQ(closes(), 1u);
+}
+
+
+TEST_F(MainGUIRoutingTest, AreaLinkDialogShowsItsLinkOrOnlyKeepsAnUnknownOne)
+{
+    auto dialog = gui->getAreaLinkDialog();
+    ASSERT_TRUE(dialog);
+    World::instance().setAreaLinks(
+        oneRecordTable<AreaLink>(12, {{"title", "Пещера"}, {"confirmText", "Войти в пещеру?"}}));
+    GUIAreaLinkDialog::openWithLink(dialog.get(), 13);
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(dialog->getLinkId(), 13);
+    GUIAreaLinkDialog::openWithLink(dialog.get(), 12);
+    ASSERT_TRUE(dialog->isOpen());
+    EXPECT_EQ(dialog->getTextView()->getText(), "Войти в пещеру?");
+    EXPECT_EQ(dialog->getTitleLabel()->getText(), "ПЕЩЕРА");
+    GUIAreaLinkDialog::openWithLink(nullptr, 12);
+    World::instance().setAreaLinks({});
+}
+
+
+TEST_F(MainGUIRoutingTest, TheChatStaysAboveTheBusyOverlay)
+{
+    auto chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    chat->open();
+    gui->showLoader("Ремонт", 0.0, false, {}, false);
+    ASSERT_TRUE(gui->getLoader() && gui->getLoader()->isOpen());
+    WidgetParam param;
+    gui->onWidgetAction(gui->getLoader().get(), 0, Evt::WidgetToFront, param);
+    EXPECT_TRUE(chat->hasFlag(WidgetFlag::StayOnTop));
+    gui->hideLoader();
+}
+
+
+TEST_F(MainGUIRoutingTest, AnAttackElsewhereShowsTheTeleportCostTimesTheMultiplier)
+{
+    using Attack = Modules::Notifications::MinerAttack::ItemFrame;
+    AmfLongMap<AreaLink> links;
+    core::Amf link = core::Amf::makeArray();
+    link["id"] = core::Amf(1);
+    link["fromId"] = core::Amf(1);
+    link["toId"] = core::Amf(2);
+    link["cost"] = core::Amf(99);
+    links.emplace(1, AreaLink::fromAmf(link));
+    World::instance().setAreaLinks(std::move(links));
+    AmfLongMap<FarmPoint> points;
+    for (int32_t id : {501, 502}) {
+        core::Amf point = core::Amf::makeArray();
+        point["id"] = core::Amf(id);
+        point["areaId"] = core::Amf(id == 501 ? 2 : 1);
+        points.emplace(id, FarmPoint::fromAmf(point));
+    }
+    World::instance().setFarmPoints(std::move(points));
+    UserVO& user = World::instance().getUser();
+    user.areaId = 1;
+    struct Case {
+        int32_t point;
+        double mult; // 0: no attribute
+        const char* costLine;
+    };
+    const Case cases[] = {
+        {501, 150.0, "{MONEY 148}"}, // 99 x 1.5
+        {501, 0.0, "{MONEY 99}"},
+        {501, 0.5, "{MONEY 99}"}, // below 1: unchanged
+        {502, 150.0, nullptr},    // in the player's area: no cost, no button
+    };
+    for (const Case& c : cases) {
+        user.attrs.erase("teleportCostMult");
+        if (c.mult != 0.0)
+            user.attrs["teleportCostMult"] = c.mult;
+        const size_t before = gui->getNotifications()->getChildren().size();
+        send(Evt::FarmPointAttacked, {{"id", c.point}});
+        auto tiles = tilesOf<Attack>(*gui, before);
+        ASSERT_EQ(tiles.size(), 1u);
+        EXPECT_EQ(bool(tiles[0]->getDefendButton()), c.costLine != nullptr) << c.point << " " << c.mult;
+        bool found = false;
+        std::function<void(const GUIWidget&)> walk = [&](const GUIWidget& w) {
+            if (auto view = dynamic_cast<const GUIRichTextView*>(&w))
+                found = found || (c.costLine && view->getText().find(c.costLine) != std::string::npos);
+            if (auto frame = dynamic_cast<const GUIFrame*>(&w))
+                for (const auto& child : frame->getChildren())
+                    walk(*child);
+        };
+        walk(*tiles[0]);
+        EXPECT_EQ(found, c.costLine != nullptr) << c.point << " " << c.mult;
+    }
+    World::instance().setAreaLinks({});
+    World::instance().setFarmPoints({});
+    World::instance().deleteUser();
 }
 
 } // namespace

@@ -1,0 +1,199 @@
+// MainGUI: the notification tiles of items, ships, attacks and fights, and
+// the refreshes of the views that show items, tasks and the player.
+
+#include "screens/main/MainGUI.h"
+
+#include "app/Locale.h"
+#include "core/Model.h"
+#include "data/BaseUser.h"
+#include "data/FarmPointQueries.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
+#include "engine/CCIMEDispatcher.h"
+#include "features/collections/CollectionsWindow.h"
+#include "data/SeaportSettings.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIButtonPanel.h"
+#include "features/notifications/BrokenItemFrame.h"
+#include "features/notifications/MinerAttackFrame.h"
+#include "features/notifications/ShipInviteFrame.h"
+#include "features/notifications/UniqueItemFrame.h"
+#include "gui/windows/NotificationItems.h"
+#include "player/UserVO.h"
+
+#include <cmath>
+
+void MainGUI::refreshItemViews()
+{
+    // A burst of item events rebuilds the belts once, at the next frame.
+    if (bottomPanel_) {
+        bottomPanel_->rebuildLinked();
+        bottomPanel_->requestBeltRebuild();
+    }
+}
+
+void MainGUI::onItemInfo(const std::string& itemId, int32_t oldCountInBag, bool showBroken,
+                         bool removedFromAuctionHint)
+{
+    refreshItemViews();
+    UserVO& user = World::instance().getUser();
+    if (notifications_ && collectionsWindow_) {
+        if (const ItemData* item = user.bag.findItem(itemId)) {
+            const int32_t count = CpyItemsCL::countAt(*item, "bag");
+            const ItemTpl* tpl = item->getTpl();
+            if (count > oldCountInBag && !removedFromAuctionHint && tpl && tpl->uniqueItem()) {
+                auto tile = std::make_shared<Modules::Notifications::UniqueItem::ItemFrame>(itemId);
+                tile->init_construct();
+                tile->setupWidgets(*item);
+                notifications_->addItem(tile);
+            }
+        }
+    }
+    if (showBroken && notifications_) {
+        auto tile = std::make_shared<Modules::Notifications::BrokenItem::ItemFrame>(itemId);
+        tile->init_construct();
+        tile->setupWidgets(user.bag.findItem(itemId));
+        notifications_->addItem(tile);
+        brokenItemNotifications_[itemId] = tile;
+        return;
+    }
+    const auto stored = brokenItemNotifications_.find(itemId);
+    if (stored == brokenItemNotifications_.end())
+        return;
+    if (notifications_)
+        if (auto tile = std::dynamic_pointer_cast<Gui::Notification::Item::Frame>(stored->second))
+            notifications_->removeItem(tile);
+    brokenItemNotifications_.erase(stored);
+}
+
+void MainGUI::onFarmPointAttacked(int32_t farmPointId, const BaseUser& attacker)
+{
+    World& world = World::instance();
+    const auto& points = world.getFarmPoints();
+    const auto found = points.find(farmPointId);
+    const FarmPoint* point = found != points.end() ? &found->second : nullptr;
+    if ((point && isClanWarFarmPoint(*point)) || !notifications_)
+        return;
+    UserVO& user = world.getUser();
+    int32_t areaId = 0;
+    std::string areaTitle;
+    int32_t cost = 0;
+    if (point) {
+        areaId = point->areaId();
+        const auto& areas = world.getAreas();
+        const auto area = areas.find(areaId);
+        if (area != areas.end())
+            areaTitle = area->second.title();
+        if (areaId != user.getAreaId()) {
+            std::vector<int32_t> path;
+            cost = world.findAreaPathByCost(user.getAreaId(), areaId, user.getKind(), path);
+            const auto mult = user.attrs.find("teleportCostMult");
+            if (mult != user.attrs.end() && std::isfinite(mult->second)) {
+                const double v = std::trunc(mult->second);
+                if (v >= 1.0 && v < 2.0e9) {
+                    const double scaled = std::trunc(static_cast<float>(cost) * (static_cast<float>(v) / 100.0f));
+                    cost = scaled >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(scaled);
+                }
+            }
+        }
+    }
+    auto tile = std::make_shared<Modules::Notifications::MinerAttack::ItemFrame>();
+    tile->init_construct();
+    tile->fill(farmPointId, areaId, point != nullptr, point && isLighthouseFarmPoint(*point), areaTitle, attacker,
+               cost);
+    notifications_->addItem(tile);
+}
+
+void MainGUI::removeShipInviteNotification(const std::string& shipKey)
+{
+    if (!notifications_)
+        return;
+    for (const GUIWidgetPtr& child : notifications_->getChildren()) {
+        auto tile = std::dynamic_pointer_cast<Modules::Notifications::Ship::Invite::ItemFrame>(child);
+        if (tile && tile->getShipKey() == shipKey) {
+            notifications_->removeItem(tile);
+            return;
+        }
+    }
+}
+
+void MainGUI::onUserChanged()
+{
+    updateHudVisibility();
+}
+
+void MainGUI::onTaskInfo(int32_t taskId)
+{
+    (void)taskId;
+    runFollowAction();
+}
+
+void MainGUI::onGoalInfo(int32_t goalId)
+{
+    (void)goalId;
+    runFollowAction();
+}
+
+void MainGUI::onTasksChanged()
+{
+    runFollowAction();
+}
+
+void MainGUI::onAttrsChanged() {}
+
+void MainGUI::onAutoUseChanged()
+{
+    if (bottomPanel_)
+        bottomPanel_->rebuildLinked();
+}
+
+void MainGUI::refreshOpenWindowMarks()
+{
+    if (buttonPanel_)
+        buttonPanel_->updateAvailability();
+}
+
+bool MainGUI::hotkeysAllowed()
+{
+    const auto dispatcher = cocos2d::CCIMEDispatcher::sharedDispatcher();
+    return !dispatcher || !dispatcher->hasCurrentDelegate();
+}
+
+void MainGUI::onShortcutKey(int32_t scancode, uint32_t modifiers)
+{
+    // Shifts, controls, alts and GUI keys; caps and num lock do not count.
+    if (!hotkeysAllowed() || (modifiers & 0x0FC3u) != 0)
+        return;
+    struct Shortcut {
+        int32_t scancode;
+        const char* window;
+        const char* title;
+    };
+    static const Shortcut shortcuts[] = {
+        {4, "auction", "Аукцион"},   {5, "bag", "Сумка"},           {6, "collections", "Коллекции"},
+        {9, "battles", "Сражения"},  {10, "bank", "Банк"},          {14, "clans", "Кланы"},
+        {16, "map", "Карта"},        {17, "book", "Заклинания"},    {19, "professions", "Профессии"},
+        {20, "taskslog", "Задания"}, {21, "reputations", "Репутации"}, {22, "store", "Магазин"},
+    };
+    if (scancode == 58) {
+        openWindowByName("bugReportWindow", EventParams());
+        return;
+    }
+    for (const Shortcut& shortcut : shortcuts) {
+        if (shortcut.scancode != scancode)
+            continue;
+        if (checkFeatureAvailable(shortcut.window, localizeText(shortcut.title), 0))
+            openWindowByName(shortcut.window, EventParams());
+        return;
+    }
+}
+
+std::string MainGUI::crewShipKey()
+{
+    World& world = World::instance();
+    UserVO& user = world.getUser();
+    const std::string& partyId = user.party.getId();
+    if (partyId.empty() || user.party.getTplId() != world.getSeaportSettings().partyTplId() || user.ships.empty())
+        return std::string();
+    return user.ships.count(partyId) != 0 ? partyId : std::string();
+}
