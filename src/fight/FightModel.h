@@ -53,4 +53,16 @@ public:
     std::shared_ptr<FightUserVO> selfFighter;
     // Every fighter of the fight, the player's own included.
     std::vector<std::shared_ptr<FightUserVO>> fighters;
+
+    // ---- A full user state arriving during a fight
+    // Set when the player's whole state was replaced while the fight screen
+    // showed: the fight's end then only announces Evt::FightFinished on
+    // Model, since the state it would apply is already there.
+    void setUserStateReset(bool reset) { userStateReset = reset; }
+    bool isUserStateReset() const { return userStateReset; }
+    // The server's "fightFinish": with the flag set Evt::FightFinished (366)
+    // is queued and nothing else changes; otherwise the fight is marked as
+    // finished by the server.
+    void onFightFinish();
+    bool userStateReset = false;
 };

@@ -1,5 +1,7 @@
 #include "fight/GUIFightResults.h"
 
+#include "data/FightResultVO.h"
+
 std::shared_ptr<GUIFightResults> GUIFightResults::create()
 {
     auto widget = std::make_shared<GUIFightResults>();
@@ -9,4 +11,16 @@ std::shared_ptr<GUIFightResults> GUIFightResults::create()
 
 GUIFightResults::GUIFightResults() : GUIWindow2("fightresults", 0, 0)
 {
+}
+
+GUIFightResults::~GUIFightResults() = default;
+
+void GUIFightResults::showResult(const FightResultVO& result, float showNow)
+{
+    if (result_ && result_->getFightId() != result.getFightId() && isOpen())
+        close();
+    result_ = std::make_unique<FightResultVO>(result);
+    showNow_ = showNow;
+    if (!isOpen())
+        open();
 }

@@ -16,6 +16,7 @@
 #include "screens/main/WidgetsHolder.h"
 #include "screens/login/LoginFrame.h"
 #include "screens/login/LoadFrame.h"
+#include "screens/main/MainWindowHooks.h"
 
 #include <algorithm>
 
@@ -77,6 +78,7 @@ MainGUI::~MainGUI()
     // Every registered widget is detached (and its member emptied) before
     // any member goes.
     holder_.reset();
+    MainWindowHooks::remove(this);
     if (g_mainGuiHookOwner == this) {
         g_mainGuiHookOwner = nullptr;
         Vesku::Network::setAlertHandler(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class FightResultVO;
@@ -26,6 +27,11 @@ void reLogin();
 // Shows the result in the fight-results window with the show-now argument.
 void setFightResultsHandler(std::function<void(const FightResultVO&, float)> handler);
 void showFightResults(const FightResultVO& result, float showNow);
+
+// Opens the global store on the shop offer of the item template, after the
+// main window's feature gate for "store".
+void setStoreOfferHandler(std::function<void(int32_t itemTplId)> handler);
+void openGlobalStoreOffer(int32_t itemTplId);
 
 // Drops every handler (the main window is gone).
 void clearHandlers();
