@@ -351,6 +351,11 @@ void World::showStartVideoNode()
 
 void World::resetSession()
 {
+    // The keeper is replaced below: its open alert closes before the screen
+    // is taken down, so none of its buttons outlives it.
+    if (data_->connectionKeeper && data_->connectionKeeper->alertShown && data_->mainGui)
+        if (const auto& alert = data_->mainGui->getAlert(); alert && alert->isOpen())
+            alert->close();
     Vesku::Network::BackgroundDownloader::instance().stop();
     if (data_->mainGui)
         data_->mainGui->setState(MainGUI::StateTearDown);
@@ -362,11 +367,6 @@ void World::resetSession()
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     if (ResourceManager::exists())
         ResourceManager::instance().restartWorker();
-    // The old keeper's alert goes with it, so none of its buttons outlives
-    // the keeper.
-    if (data_->connectionKeeper && data_->connectionKeeper->alertShown && data_->mainGui)
-        if (const auto& alert = data_->mainGui->getAlert(); alert && alert->isOpen())
-            alert->close();
     data_->connectionKeeper.reset(new ConnectionKeeper);
     VeskuServer::destroyInstance();
     BinaryBattleManager::instance()->clear();

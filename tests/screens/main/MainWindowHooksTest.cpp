@@ -3,7 +3,13 @@
 // notification column whose buttons run their actions, and the windows the
 // model asks for open. World offers pointer input to the in-game log window
 // before the game screen.
+#include "app/LocalSettings.h"
 #include "app/Locale.h"
+#include "gui/windows/GUIAlert.h"
+#include "network/AlertRequest.h"
+#include "network/ConnectionKeeper.h"
+#include "network/VeskuServer.h"
+#include "screens/login/PendingCalls.h"
 #include "core/Model.h"
 #include "data/FightResultVO.h"
 #include "data/World.h"
@@ -279,6 +285,34 @@ TEST_F(MainWindowHooksTest, TheShownLogWindowTakesPointerInputBeforeTheGameScree
         log->unsubscribeAll();
         world.setLogWindow(nullptr);
     }
+}
+
+// A log-out closes the old keeper's alert before the screen goes (its
+// buttons would reach a deleted keeper) and drops the login screen's pending
+// calls without running them.
+TEST_F(MainWindowHooksTest, ALogOutClosesTheKeepersAlertAndDropsPendingLoginCalls)
+{
+    // The login screen that the log-out shows asks a closed local port.
+    LocalSettings::setCrossShardHost("127.0.0.1:1");
+    World& world = World::instance();
+    enterLocation();
+    ConnectionKeeper* keeper = world.connectionKeeper();
+    ASSERT_TRUE(keeper);
+    keeper->showRelogin();
+    const std::shared_ptr<GUIAlert> alert = gui->getAlert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(alert->isOpen());
+    int ran = 0;
+    ASSERT_TRUE(Modules::Login::queuePendingCall([&] { ++ran; }));
+    world.resetSession();
+    EXPECT_NE(world.connectionKeeper(), keeper);
+    EXPECT_FALSE(alert->isOpen());
+    EXPECT_EQ(gui->getState(), MainGUI::StateLogin);
+    Modules::Login::runPendingCalls();
+    EXPECT_EQ(ran, 0);
+    frame();
+    VeskuServer::destroyInstance();
+    CrossShard::instance().reset();
 }
 
 } // namespace main_window_hooks_test
