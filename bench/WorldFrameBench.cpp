@@ -1,5 +1,6 @@
 // World's frame step: an idle frame, a frame delivering 1,000 queued Model
-// events (reported per event), and the enter sequence on the realistic
+// events (reported per event), frames handing back 150 finished file
+// operations with 1,000 queued events, and the enter sequence on the realistic
 // generated world (offers index over every offer, payment products, a new
 // player model).
 #include <benchmark/benchmark.h>
@@ -10,6 +11,13 @@
 #include "data/LoadController.h"
 #include "data/StaticTableLoader.h"
 #include "data/World.h"
+#include "resources/Operation.h"
+#include "resources/ResourceManager.h"
+#include "resources/ResourceWorker.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <fstream>
 #include <iterator>
@@ -67,6 +75,64 @@ void BM_FrameWithQueuedModelEvents(benchmark::State& state)
     sink.unsubscribeAll();
 }
 BENCHMARK(BM_FrameWithQueuedModelEvents)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A finished read: its completion announces the file on Model, as the
+// resource manager's reads do.
+class BenchFileOperation : public Operation {
+public:
+    explicit BenchFileOperation(std::atomic<int>& executed) : executed_(executed) {}
+    void execute() override { executed_.fetch_add(1); }
+    void notifyDelegate() override
+    {
+        EventParams params;
+        params["url"] = std::string("data/amf/bench.amf");
+        params["success"] = true;
+        Model::instance()->dispatchEvent(Evt(906), params);
+    }
+
+private:
+    std::atomic<int>& executed_;
+};
+
+// 150 file operations finished on the resource worker and 1,000 queued
+// events: the frame hands back at most 100 operations, so two frames deliver
+// them all. Items are operations plus events.
+void BM_FramesWithFinishedFileOperations(benchmark::State& state)
+{
+    World& world = World::instance();
+    world.update(0.016f);
+    Sink files;
+    Sink queued;
+    Model::instance()->addListener(Evt(906), &files);
+    Model::instance()->addListener(Evt(905), &queued);
+    const int operations = 150;
+    const int events = 1000;
+    std::atomic<int> executed{0};
+    ResourceWorker& worker = ResourceManager::instance().worker();
+    int64_t firstFrame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        executed = 0;
+        for (int i = 0; i < operations; ++i)
+            worker.enqueue(std::make_shared<BenchFileOperation>(executed));
+        while (executed.load() < operations)
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        for (int i = 0; i < events; ++i)
+            Model::instance()->queueEvent(Evt(905));
+        const int64_t before = files.count;
+        state.ResumeTiming();
+        world.update(0.016f);
+        state.PauseTiming();
+        firstFrame = files.count - before;
+        state.ResumeTiming();
+        world.update(0.016f);
+    }
+    state.SetItemsProcessed(state.iterations() * (operations + events));
+    state.counters["operationsFirstFrame"] = double(firstFrame);
+    files.unsubscribeAll();
+    queued.unsubscribeAll();
+}
+BENCHMARK(BM_FramesWithFinishedFileOperations)->Unit(benchmark::kMicrosecond);
 
 // A finished data load under no hold: the frame runs the enter sequence.
 void BM_EnterSequenceOnTheRealisticWorld(benchmark::State& state)

@@ -63,11 +63,12 @@ bool AppDelegate::launch()
     World::instance().setRootLayer(layer);
 
     if (!MP_Device_WRAP::current()) {
-        // Lives until the process ends; making it makes it the current device.
-        static std::unique_ptr<MP_Device_WRAP> device;
-        device = std::make_unique<MP_Device_WRAP>(int32_t(layer->getContentSize().width),
-                                                  int32_t(layer->getContentSize().height));
+        // World keeps it and releases it at exit; making it makes it the
+        // current device.
+        auto device = std::make_unique<MP_Device_WRAP>(int32_t(layer->getContentSize().width),
+                                                       int32_t(layer->getContentSize().height));
         device->create();
+        World::instance().setParticleDevice(std::move(device));
         MP_Manager& particles = MP_Manager::instance();
         particles.initialize();
         bool filter[17] = {};

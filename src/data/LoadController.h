@@ -58,6 +58,8 @@ public:
     const std::shared_ptr<LoadItemInterface>& current() const { return current_; }
     bool isFinished() const { return !current_; }
     size_t queuedCount() const { return queue_.size(); }
+    // The steps waiting after the current one, in order.
+    const std::deque<std::shared_ptr<LoadItemInterface>>& queued() const { return queue_; }
     size_t inFlightCount() const { return inFlight_.size(); }
 
 private:

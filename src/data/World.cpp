@@ -48,6 +48,14 @@
 #include "app/Locale.h"
 #include "media/Audio.h"
 #include "features/misc/LogRecordsProvider.h"
+#include "features/misc/LogWindow.h"
+#include "engine/CCVideoSprite.h"
+#include "gui/windows/GUIAlert.h"
+#include "location/GUIMainArea.h"
+#include "location/GUIMainAreaFrame.h"
+#include "media/MP_Device_WRAP.h"
+#include "media/MP_Manager.h"
+#include "screens/login/PendingCalls.h"
 #include "features/quests/TutorialManager.h"
 #include "features/seafight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
@@ -75,6 +83,8 @@ struct World::Data {
     std::shared_ptr<MainGUI> mainGui;
     std::shared_ptr<ParticlesEffects> particlesLayer;
     std::shared_ptr<LogRecordsProvider> logRecords;
+    std::shared_ptr<Modules::Log::Window> logWindow;
+    std::unique_ptr<MP_Device_WRAP> particleDevice;
     std::weak_ptr<LoadViewInterface> loginLoadView;
     bool particlesQueued = false;
     std::optional<std::string> previousLocaleAtlasLang;
@@ -129,6 +139,11 @@ World::~World()
     TAnimationsManager::release();
     data_->connectionKeeper.reset();
     user_.reset();
+    if (auto window = std::move(data_->logWindow)) {
+        window->unsubscribeAll();
+        if (cocos2d::CCNode* parent = window->getParent())
+            parent->removeChild(window);
+    }
     // The main window's widgets reach the window through getMainGui while it
     // is taken apart: the slot is empty before the window goes.
     releaseMainGui();
@@ -140,6 +155,11 @@ World::~World()
     if (data_->logRecords) {
         data_->logRecords->unsubscribeAll();
         data_->logRecords.reset();
+    }
+    if (auto device = std::move(data_->particleDevice)) {
+        device->destroy();
+        device.reset();
+        MP_Manager::instance().closeFiles();
     }
     data_->particlesQueued = false;
     unsubscribeAll();
@@ -283,6 +303,7 @@ void World::createMainGui()
         if (data_->loginPhase == 0) {
             data_->loginPhase = 1;
             loadIntroVideoList();
+            showStartVideoNode();
         }
         if (!data_->particlesLayer) {
             data_->particlesLayer = ParticlesEffects::create();
@@ -298,10 +319,43 @@ void World::createMainGui()
         if (data_->mainGui)
             data_->mainGui->setState(MainGUI::StateLoadLogin);
     }
+    if (!data_->logWindow) {
+        cocos2d::CCSize size;
+        if (data_->rootLayer)
+            size = data_->rootLayer->getContentSize();
+        data_->logWindow = Modules::Log::Window::create(int32_t(size.width), int32_t(size.height), data_->logRecords);
+        Model::instance()->addListener(Evt::LogRecord, data_->logWindow.get());
+        Model::instance()->addListener(Evt::ToggleLogWindow, data_->logWindow.get());
+        if (data_->rootLayer)
+            data_->rootLayer->addChild(data_->logWindow, 99);
+    }
+}
+
+void World::showStartVideoNode()
+{
+    cocos2d::GLView& view = cocos2d::GLView::sharedView();
+    view.removeBackgroundVideo();
+    auto video = cocos2d::CCVideoSprite::create();
+    view.backgroundVideo = video;
+    if (!video)
+        return;
+    const cocos2d::CCSize frame = view.getFrameSize();
+    if (data_->rootLayer)
+        data_->rootLayer->addChild(video, 99999);
+    video->setPosition(cocos2d::CCPoint(frame.width / 2.0f, frame.height / 2.0f));
+    // Covers the view; a node without a picture yet keeps its scale.
+    const cocos2d::CCSize node = video->getContentSize();
+    if (node.width > 0.0f && node.height > 0.0f)
+        video->setScale(std::max(frame.width / node.width, frame.height / node.height));
 }
 
 void World::resetSession()
 {
+    // The keeper is replaced below: its open alert closes before the screen
+    // is taken down, so none of its buttons outlives it.
+    if (data_->connectionKeeper && data_->connectionKeeper->alertShown && data_->mainGui)
+        if (const auto& alert = data_->mainGui->getAlert(); alert && alert->isOpen())
+            alert->close();
     Vesku::Network::BackgroundDownloader::instance().stop();
     if (data_->mainGui)
         data_->mainGui->setState(MainGUI::StateTearDown);
@@ -309,6 +363,7 @@ void World::resetSession()
     CommandsManager::instance().clear();
     FightModel::instance().reset();
     TutorialManager::instance().reset();
+    Modules::Login::discardPendingCalls();
     Vesku::Network::Logic::ScriptClient::destroyInstance();
     if (ResourceManager::exists())
         ResourceManager::instance().restartWorker();
@@ -332,6 +387,9 @@ void World::resetSession()
     d.seaFightSettings_ = SeaFightSettings();
     d.fightSettings_ = FightSettings();
     resetStaticDataIndexes();
+    if (data_->mainGui)
+        if (const auto& frame = data_->mainGui->getMainAreaFrame(); frame && frame->getArea())
+            frame->getArea()->resetMusic();
     loadIntroVideoList();
     data_->loginPhase = 3;
     data_->sessionRestarted = 1;
@@ -541,7 +599,8 @@ void World::onTouchesBegan(const cocos2d::CCTouchSet& touches)
 {
     if (!touches.empty() && *touches.begin())
         data_->lastTouch = world_input_detail::toWindowPixels(*touches.begin());
-    if (auto gui = data_->mainGui)
+    const bool logTook = data_->logWindow && data_->logWindow->onTouchBegan(touches);
+    if (auto gui = data_->mainGui; gui && !logTook)
         gui->onTouchBegan(touches);
     world_input_detail::announce(Evt::TouchesBegan, touches);
 }
@@ -550,7 +609,8 @@ void World::onTouchesMoved(const cocos2d::CCTouchSet& touches)
 {
     if (!touches.empty() && *touches.begin())
         data_->lastTouch = world_input_detail::toWindowPixels(*touches.begin());
-    if (auto gui = data_->mainGui)
+    const bool logTook = data_->logWindow && data_->logWindow->onTouchMoved(touches);
+    if (auto gui = data_->mainGui; gui && !logTook)
         gui->onTouchMoved(touches);
     world_input_detail::announce(Evt::Touches, touches);
 }
@@ -559,7 +619,8 @@ void World::onTouchesEnded(const cocos2d::CCTouchSet& touches)
 {
     if (!touches.empty() && *touches.begin())
         data_->lastTouch = world_input_detail::toWindowPixels(*touches.begin());
-    if (auto gui = data_->mainGui)
+    const bool logTook = data_->logWindow && data_->logWindow->onTouchEnded(touches);
+    if (auto gui = data_->mainGui; gui && !logTook)
         gui->onTouchEnded(touches);
     world_input_detail::announce(Evt::TouchesEnded, touches);
 }
@@ -569,13 +630,17 @@ void World::onMouseMoved(const cocos2d::CCTouchPtr& touch)
     if (!touch)
         return;
     data_->lastTouch = world_input_detail::toWindowPixels(touch);
-    if (auto gui = data_->mainGui)
+    const bool logTook = data_->logWindow && data_->logWindow->onMouseMoved(touch);
+    if (auto gui = data_->mainGui; gui && !logTook)
         gui->onMouseMoved(touch);
 }
 
 void World::onMouseWheel(const cocos2d::CCTouchPtr& touch)
 {
-    if (auto gui = data_->mainGui; gui && touch)
+    if (!touch)
+        return;
+    const bool logTook = data_->logWindow && data_->logWindow->onMouseWheel(touch);
+    if (auto gui = data_->mainGui; gui && !logTook)
         gui->onMouseWheel(touch);
 }
 
@@ -633,6 +698,14 @@ const std::shared_ptr<MainGUI>& World::getMainGui() const
 const std::shared_ptr<ParticlesEffects>& World::particlesLayer() const { return data_->particlesLayer; }
 
 const std::shared_ptr<LogRecordsProvider>& World::logRecords() const { return data_->logRecords; }
+
+const std::shared_ptr<Modules::Log::Window>& World::logWindow() const { return data_->logWindow; }
+
+void World::setLogWindow(std::shared_ptr<Modules::Log::Window> window) { std::swap(data_->logWindow, window); }
+
+void World::setParticleDevice(std::unique_ptr<MP_Device_WRAP> device) { data_->particleDevice = std::move(device); }
+
+MP_Device_WRAP* World::particleDevice() const { return data_->particleDevice.get(); }
 
 bool World::particlesQueued() const { return data_->particlesQueued; }
 

@@ -30,6 +30,12 @@ class UserVO;
 class MainGUI;
 class ConnectionKeeper;
 class MainWindowView;
+class MP_Device_WRAP;
+namespace Modules {
+namespace Log {
+class Window;
+}
+} // namespace Modules
 struct ItemSourceInfo;
 struct RecommendedStoreItem;
 
@@ -273,6 +279,14 @@ public:
     const std::shared_ptr<ParticlesEffects>& particlesLayer() const;
     // The log records collected for the in-game log window.
     const std::shared_ptr<LogRecordsProvider>& logRecords() const;
+    // The in-game log window, made by the first createMainGui; it is offered
+    // every pointer input before the main window.
+    const std::shared_ptr<Modules::Log::Window>& logWindow() const;
+    void setLogWindow(std::shared_ptr<Modules::Log::Window> window);
+    // The particle kit's render device, stored by the launch; World's
+    // destructor lets it release its graphics resources.
+    void setParticleDevice(std::unique_ptr<MP_Device_WRAP> device);
+    MP_Device_WRAP* particleDevice() const;
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -287,6 +301,8 @@ private:
     void runPhaseMachine(float dt);
     void runFinishedLoaders();
     void runEnterSequence();
+    // The start video node over the root layer (first createMainGui only).
+    void showStartVideoNode();
     void resetPaymentProducts();
     void loadTranslationAtStart();
     void updateTranslationList(const std::string& source);

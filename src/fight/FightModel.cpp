@@ -1,6 +1,7 @@
 #include "fight/FightModel.h"
 
 #include "fight/FightUserVO.h"
+#include "core/Model.h"
 
 #include <cstdlib>
 
@@ -37,3 +38,12 @@ int32_t FightModel::getRound() const
 }
 
 bool FightModel::isTournament(bool anyRound) const { return tournament && (anyRound || getRound() > 0); }
+
+void FightModel::onFightFinish()
+{
+    if (userStateReset) {
+        Model::instance()->queueEvent(Evt::FightFinished);
+        return;
+    }
+    fightFinishReceived = true;
+}

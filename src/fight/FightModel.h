@@ -54,8 +54,15 @@ public:
     // Every fighter of the fight, the player's own included.
     std::vector<std::shared_ptr<FightUserVO>> fighters;
 
-    // Set when a complete player state arrived during the fight: finishing
-    // the fight then only announces Evt::FightFinished.
-    void setUserStateReset(bool value) { userStateReset = value; }
+    // ---- A full user state arriving during a fight
+    // Set when the player's whole state was replaced while the fight screen
+    // showed: the fight's end then only announces Evt::FightFinished on
+    // Model, since the state it would apply is already there.
+    void setUserStateReset(bool reset) { userStateReset = reset; }
+    bool isUserStateReset() const { return userStateReset; }
+    // The server's "fightFinish": with the flag set Evt::FightFinished (366)
+    // is queued and nothing else changes; otherwise the fight is marked as
+    // finished by the server.
+    void onFightFinish();
     bool userStateReset = false;
 };

@@ -37,6 +37,17 @@ void MP_Manager::initialize()
     atlasesNeeded = false;
 }
 
+void MP_Manager::closeFiles()
+{
+    for (auto& f : openFiles) {
+        if (f.file)
+            Magic_CloseFile(f.file);
+        if (f.stream)
+            Magic_StreamClose(f.stream);
+    }
+    openFiles.clear();
+}
+
 void MP_Manager::destroyAll()
 {
     auto held = std::move(emitters);
@@ -49,13 +60,7 @@ void MP_Manager::destroyAll()
         if (atlas.second)
             atlas.second->destroy();
     atlases.clear();
-    for (auto& f : openFiles) {
-        if (f.file)
-            Magic_CloseFile(f.file);
-        if (f.stream)
-            Magic_StreamClose(f.stream);
-    }
-    openFiles.clear();
+    closeFiles();
     if (mp_manager_detail::currentManager == this)
         mp_manager_detail::currentManager = nullptr;
 }

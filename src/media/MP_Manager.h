@@ -42,6 +42,8 @@ public:
     // Lets go of every emitter (nodes using one lose it), destroys every atlas,
     // closes every open file and stream.
     virtual void destroyAll();
+    // Closes every open kit file and stream and forgets them.
+    void closeFiles();
 
     // Loads every emitter of the kit file's folder and its sub-folders.
     void loadFolder(HM_FILE file, const std::string& folder);

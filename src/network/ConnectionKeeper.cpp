@@ -226,6 +226,7 @@ void ConnectionKeeper::showReconnect(const std::string& text)
         confirm.buttons = {apply, cancel};
         Vesku::Network::openAlert(confirm);
     };
+    alertShown = true;
     Vesku::Network::openAlert(alert);
 }
 
@@ -252,5 +253,6 @@ void ConnectionKeeper::showRelogin()
     cancel.text = localizeText("Отмена");
     cancel.style = "Red";
     alert.buttons = {again, cancel};
+    alertShown = true;
     Vesku::Network::openAlert(alert);
 }

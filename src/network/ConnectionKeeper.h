@@ -39,6 +39,9 @@ public:
     uint32_t state = Idle;
     std::optional<std::string> m_oldConfigVersionOptional;
     bool httpFallbackActive = false;
+    // One of the keeper's own alerts (reconnect, relogin) was opened since
+    // the keeper was last in the game.
+    bool alertShown = false;
 
 private:
     // The alerts' actions hold this weakly: a keeper replaced while its

@@ -91,8 +91,6 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
     if (fullState) {
         reset("userState");
         reinitProcess = true;
-        if (MainWindowRequests::state() == MainWindowRequests::FightState)
-            FightModel::instance().setUserStateReset(true);
     } else {
         reinitProcess = false;
     }

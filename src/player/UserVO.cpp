@@ -201,6 +201,10 @@ void UserVO::reset(const std::string& reason)
         Model::instance()->queueEvent(Evt::UserState);
     if (reason == "userState")
         Model::instance()->queueEvent(Evt::UserStateLoaded);
+    // A whole state replacing the player's during a shown fight: the fight's
+    // end must not apply its results over it.
+    if (reason == "userState" && MainWindowRequests::state() == MainWindowRequests::FightState)
+        FightModel::instance().setUserStateReset(true);
 }
 
 void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
@@ -863,7 +867,8 @@ void UserVO::dropAutoUseItem(const ItemData* item)
     if (stock)
         tile.texts.push_back({localizeText("У вас есть запас в комнате в таверне."), "#00AA77",
                               "static/data/font/normal_bold.fnt"});
-    tile.actions.push_back({localizeText("Купить"), nullptr});
+    const int32_t boughtTplId = tpl->id();
+    tile.actions.push_back({localizeText("Купить"), [boughtTplId] { MainWindowRequests::openGlobalStoreOffer(boughtTplId); }});
     NotificationRequests::add(tile);
 }
 

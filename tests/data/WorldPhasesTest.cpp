@@ -3,6 +3,8 @@
 #include "core/Model.h"
 #include "data/LoadController.h"
 #include "data/World.h"
+#include "engine/GLView.h"
+#include "features/misc/LogWindow.h"
 #include "features/bank/PaymentProducts.h"
 #include "network/ConnectionKeeper.h"
 #include "network/Dispatcher.h"
@@ -51,8 +53,14 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     ASSERT_TRUE(world.getMainGui());
     EXPECT_EQ(world.loginPhase(), 1);
     EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLoadLogin);
+    // The start video node stands for the logo phase only; the log window
+    // stays for the run.
+    EXPECT_TRUE(cocos2d::GLView::sharedView().backgroundVideo);
+    const auto logWindow = world.logWindow();
+    EXPECT_TRUE(logWindow);
     world.update(0.016f);
     EXPECT_EQ(world.loginPhase(), 2);
+    EXPECT_FALSE(cocos2d::GLView::sharedView().backgroundVideo);
     world.update(0.016f);
     EXPECT_EQ(world.loginPhase(), 3);
     EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLogin);
@@ -90,6 +98,7 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     ASSERT_TRUE(world.connectionKeeper());
     EXPECT_EQ(world.getMainGui()->getState(), MainGUI::StateLogin);
     EXPECT_EQ(world.getUser().kind, 0);
+    EXPECT_EQ(world.logWindow(), logWindow);
 
     // The second log-in enters again; a kind of 0 is not carried over.
     world.setDataLoader(finishedLoader());

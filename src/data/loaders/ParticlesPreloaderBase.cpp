@@ -134,13 +134,7 @@ void ParticlesPreloaderBase::finishLoad()
         }
     }
 
-    for (auto& f : manager.openFiles) {
-        if (f.file)
-            Magic_CloseFile(f.file);
-        if (f.stream)
-            Magic_StreamClose(f.stream);
-    }
-    manager.openFiles.clear();
+    manager.closeFiles();
 
     for (auto& entry : manager.emitters)
         if (entry.second)

@@ -19,6 +19,7 @@
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIItemCells.h"
 #include "features/hud/HudBeltRequests.h"
+#include "screens/main/MainWindowHooks.h"
 
 #include <algorithm>
 
@@ -80,6 +81,7 @@ MainGUI::~MainGUI()
     // Every registered widget is detached (and its member emptied) before
     // any member goes.
     holder_.reset();
+    MainWindowHooks::remove(this);
     if (g_mainGuiHookOwner == this) {
         g_mainGuiHookOwner = nullptr;
         Vesku::Network::setAlertHandler(nullptr);

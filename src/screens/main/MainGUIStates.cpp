@@ -27,6 +27,9 @@
 #include "screens/login/LoginFrame.h"
 #include "screens/login/LoadFrame.h"
 #include "screens/main/WidgetsHolder.h"
+#include "screens/main/MainWindowHooks.h"
+#include "data/World.h"
+#include "player/UserVO.h"
 
 #include <initializer_list>
 #include <memory>
@@ -60,6 +63,7 @@ void MainGUI::setState(State state)
         if (!gameScreenBefore)
             resetScreen();
         setupWidgets();
+        MainWindowHooks::install(std::static_pointer_cast<MainGUI>(shared_from_this()));
         if (state == StateLocation)
             enterLocationScreen();
         else
@@ -107,6 +111,8 @@ void MainGUI::enterLocationScreen()
     hideTopPanelShipButtons();
     refreshStatusPanels(0);
     runFollowAction();
+    // Items used up while the fight ran are told about now.
+    World::instance().getUser().dropAutoUseItemsOfFight();
 }
 
 void MainGUI::enterFightScreen()
@@ -134,6 +140,7 @@ void MainGUI::enterFightScreen()
 
 void MainGUI::dropScreen()
 {
+    MainWindowHooks::remove(this);
     holder_.reset();
     brokenItemNotifications_.clear();
     collectionNotifications_.clear();

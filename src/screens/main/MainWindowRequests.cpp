@@ -5,34 +5,43 @@
 namespace MainWindowRequests {
 namespace {
 
+// The handlers outlive every static: the main window, which may be
+// destroyed with World at program exit, clears them on its way out.
+
 std::function<int()>& stateSource()
 {
-    static std::function<int()> source;
-    return source;
+    static auto* source = new std::function<int()>;
+    return *source;
 }
 
 std::function<void()>& guestHandler()
 {
-    static std::function<void()> handler;
-    return handler;
+    static auto* handler = new std::function<void()>;
+    return *handler;
 }
 
 std::function<void()>& reLoginHandler()
 {
-    static std::function<void()> handler;
-    return handler;
+    static auto* handler = new std::function<void()>;
+    return *handler;
 }
 
 std::function<void(const FightResultVO&, float)>& fightResultsHandler()
 {
-    static std::function<void(const FightResultVO&, float)> handler;
-    return handler;
+    static auto* handler = new std::function<void(const FightResultVO&, float)>;
+    return *handler;
+}
+
+std::function<void(int32_t)>& storeOfferHandler()
+{
+    static auto* handler = new std::function<void(int32_t)>;
+    return *handler;
 }
 
 std::function<void()>& settingsSyncHandler()
 {
-    static std::function<void()> handler;
-    return handler;
+    static auto* handler = new std::function<void()>;
+    return *handler;
 }
 
 } // namespace
@@ -76,9 +85,18 @@ void syncSettingsWithStored()
         settingsSyncHandler()();
 }
 
+void setStoreOfferHandler(std::function<void(int32_t)> handler) { storeOfferHandler() = std::move(handler); }
+
+void openGlobalStoreOffer(int32_t itemTplId)
+{
+    if (storeOfferHandler())
+        storeOfferHandler()(itemTplId);
+}
+
 void clearHandlers()
 {
     settingsSyncHandler() = nullptr;
+    storeOfferHandler() = nullptr;
     stateSource() = nullptr;
     guestHandler() = nullptr;
     reLoginHandler() = nullptr;

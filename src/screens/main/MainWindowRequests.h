@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class FightResultVO;
@@ -32,6 +33,11 @@ void showFightResults(const FightResultVO& result, float showNow);
 // missing there is written from its checkbox, a stored one sets the checkbox.
 void setSettingsSyncHandler(std::function<void()> handler);
 void syncSettingsWithStored();
+
+// Opens the global store on the shop offer of the item template, after the
+// main window's feature gate for "store".
+void setStoreOfferHandler(std::function<void(int32_t itemTplId)> handler);
+void openGlobalStoreOffer(int32_t itemTplId);
 
 // Drops every handler (the main window is gone).
 void clearHandlers();
