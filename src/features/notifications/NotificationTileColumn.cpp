@@ -124,6 +124,21 @@ std::shared_ptr<Gui::Notification::Item::Frame> NotificationTileColumn::findWidg
     return it == shown_.end() ? nullptr : it->widget.lock();
 }
 
+bool NotificationTileColumn::removeFirstTile(const std::function<bool(const NotificationRequests::Tile&)>& match)
+{
+    forgetClosed();
+    for (auto it = shown_.begin(); it != shown_.end(); ++it) {
+        if (!match(it->tile))
+            continue;
+        auto widget = it->widget.lock();
+        shown_.erase(it);
+        if (auto column = column_.lock(); column && widget)
+            column->removeItem(widget);
+        return true;
+    }
+    return false;
+}
+
 bool NotificationTileColumn::removeTile(const std::string& kind, int32_t key)
 {
     auto it = findShown(kind, key);

@@ -26,6 +26,7 @@ public:
     void addTile(const NotificationRequests::Tile& tile) override;
     NotificationRequests::Tile* findTile(const std::string& kind, int32_t key) override;
     bool removeTile(const std::string& kind, int32_t key) override;
+    bool removeFirstTile(const std::function<bool(const NotificationRequests::Tile&)>& match) override;
 
     // The tile widget shown for the first description of that kind and key;
     // null when none.

@@ -188,12 +188,4 @@ void MainGUI::onShortcutKey(int32_t scancode, uint32_t modifiers)
     }
 }
 
-std::string MainGUI::crewShipKey()
-{
-    World& world = World::instance();
-    UserVO& user = world.getUser();
-    const std::string& partyId = user.party.getId();
-    if (partyId.empty() || user.party.getTplId() != world.getSeaportSettings().partyTplId() || user.ships.empty())
-        return std::string();
-    return user.ships.count(partyId) != 0 ? partyId : std::string();
-}
+std::string MainGUI::crewShipKey() { return World::instance().getUser().getCrewShipKey(); }

@@ -275,7 +275,8 @@ TEST_F(MainGUIEndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAga
     EXPECT_EQ(World::instance().connectionKeeper()->state, ConnectionKeeper::LoggingInAgain);
     ASSERT_TRUE(pump([&] { return log.enterReplies > entersBefore; }));
     EXPECT_TRUE(log.logged("<< CMD: enter"));
-    World::instance().setConnectionKeeper(nullptr);
+    // An idle keeper, as World has from its start.
+    World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
 }
 
 } // namespace
