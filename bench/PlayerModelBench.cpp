@@ -420,10 +420,9 @@ std::shared_ptr<BaseEvent::List> socialPack()
     return readEventList(events, 0.0);
 }
 
-void BM_ApplySocialEventPack(benchmark::State& state)
+// Friends, raid, party and mentors lists of twenty members each.
+void fillSocialLists(UserVO& user)
 {
-    UserVO& user = World::instance().getUser();
-    user.nick = "Me";
     for (int n = 0; n < 20; ++n) {
         core::Amf member = obj({{"nick", core::Amf("member" + std::to_string(n))}});
         user.friends.push_back(readBaseUser(member));
@@ -433,6 +432,13 @@ void BM_ApplySocialEventPack(benchmark::State& state)
     user.party.setId("party");
     user.party.setMembers(user.raid.members);
     user.mentors = user.raid.members;
+}
+
+void BM_ApplySocialEventPack(benchmark::State& state)
+{
+    UserVO& user = World::instance().getUser();
+    user.nick = "Me";
+    fillSocialLists(user);
     applyPackPerIteration(state, socialPack());
 }
 BENCHMARK(BM_ApplySocialEventPack);
@@ -525,5 +531,33 @@ void BM_ApplyClanEventPack(benchmark::State& state)
     user.reset("bench");
 }
 BENCHMARK(BM_ApplyClanEventPack)->Unit(benchmark::kMicrosecond);
+
+// The mixed pack the server sends a clan member: 33 clan, 33 social and 34
+// dock events, interleaved, over the 500-member clan, twenty-member social
+// lists and a dock of four ships.
+void BM_ApplyClanSocialAndDockPack(benchmark::State& state)
+{
+    UserVO& user = World::instance().getUser();
+    fillClan(user);
+    playermodelbench::fillSocialLists(user);
+    playermodelbench::withSeaportStates();
+    core::Amf dockEvents = core::Amf::makeArray();
+    playermodelbench::appendDockEvents(dockEvents, 34);
+    const auto clan = clanPack();
+    const auto social = playermodelbench::socialPack();
+    const auto dock = readEventList(dockEvents, 0.0);
+    auto mixed = std::make_shared<BaseEvent::List>();
+    for (size_t n = 0; n < 34; ++n) {
+        if (n < 33 && n < clan->size())
+            mixed->push_back((*clan)[n]);
+        if (n < 33 && n < social->size())
+            mixed->push_back((*social)[n]);
+        if (n < dock->size())
+            mixed->push_back((*dock)[n]);
+    }
+    playermodelbench::applyPackPerIteration(state, mixed);
+    user.reset("bench");
+}
+BENCHMARK(BM_ApplyClanSocialAndDockPack)->Unit(benchmark::kMicrosecond);
 
 } // namespace playermodelbench_clan

@@ -408,6 +408,10 @@ public:
     // other member those its role's map sets true.
     bool hasClanPermission(const std::string& permission) const;
     bool clanMemberHasPermission(const BaseUser& member, const std::string& permission) const;
+    // The user's clan is the one the player's clan fights (or, with the clan's
+    // alliance assault flag, one an allied clan fights); never while the
+    // active events block clan assaults.
+    bool isEnemyClanMember(const BaseUser& user) const;
     // An invitation into the inviter's clan, as a notification tile.
     void showClanInvitation(const BaseUser& inviter);
     // Another clan's alliance request, as a notification tile.

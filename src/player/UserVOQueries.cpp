@@ -55,3 +55,14 @@ std::string UserVO::getCrewShipKey() const
     const auto ship = ships.find(party.getId());
     return ship == ships.end() ? std::string() : ship->first;
 }
+
+bool UserVO::isEnemyClanMember(const BaseUser& user) const
+{
+    const BaseUser::Clan& other = user.clan();
+    if (clan.id == 0 || other.title().empty() || other.title() == clan.title || activeEvents.clanAssaultBlocked)
+        return false;
+    const bool atWar = clan.inWar.getId() == other.id() && clan.inWarFlag != 0;
+    if (clan.isAllianceAtWarWith(other.id()))
+        return atWar || clan.clanAllianceAssault;
+    return atWar;
+}

@@ -285,7 +285,9 @@ TEST_F(Queries, PartyAndClanClearing)
 
 } // namespace queriestest
 
+#include "data/Alliancer.h"
 #include "data/GoalData.h"
+#include "data/OppClanType.h"
 #include "data/SeaportSettings.h"
 #include "data/TaskData.h"
 #include "data/TaskGoal.h"
@@ -364,6 +366,54 @@ TEST_F(Queries, TeamOfferGoalAndCrewShip)
     u.party.setTplId(5);
     EXPECT_EQ(u.getCrewShipKey(), "");
     w.setSeaportSettings({});
+}
+
+// An enemy clan member: the clan's own war, an ally's war only with the
+// alliance assault flag, never between clans of one title, without a clan or
+// while the active events block clan assaults.
+TEST_F(Queries, EnemyClanMember)
+{
+    struct Case {
+        const char* what;
+        int32_t ownId;
+        int32_t opponent;
+        int32_t warFlag;
+        int32_t allyOpponent;
+        bool allianceAssault;
+        bool blocked;
+        int32_t otherId;
+        const char* otherTitle;
+        bool enemy;
+    };
+    const Case cases[] = {
+        {"no clan", 0, 7, 1, 0, false, false, 7, "Them", false},
+        {"other without clan title", 4, 7, 1, 0, false, false, 7, "", false},
+        {"same title", 4, 7, 1, 0, false, false, 7, "Us", false},
+        {"own war", 4, 7, 1, 0, false, false, 7, "Them", true},
+        {"war flag clear", 4, 7, 0, 0, false, false, 7, "Them", false},
+        {"another opponent", 4, 8, 1, 0, false, false, 7, "Them", false},
+        {"ally's war without the flag", 4, 0, 0, 7, false, false, 7, "Them", false},
+        {"ally's war with the flag", 4, 0, 0, 7, true, false, 7, "Them", true},
+        {"flag but the ally fights another", 4, 0, 0, 8, true, false, 7, "Them", false},
+        {"own and ally's war", 4, 7, 1, 7, false, false, 7, "Them", true},
+        {"blocked", 4, 7, 1, 7, true, true, 7, "Them", false},
+    };
+    UserVO& u = user();
+    EXPECT_FALSE(u.isEnemyClanMember(member("other", false)));
+    for (const Case& c : cases) {
+        u.clan.id = c.ownId;
+        u.clan.title = "Us";
+        u.clan.inWar = readOppClanType(object({{"id", Amf(c.opponent)}}));
+        u.clan.inWarFlag = c.warFlag;
+        AmfLongMap<Alliancer> alliance;
+        alliance[30] = readAlliancer(object({{"id", Amf(30)}, {"inWar", object({{"id", Amf(c.allyOpponent)}})}}));
+        u.clan.alliance = alliance;
+        u.clan.clanAllianceAssault = c.allianceAssault;
+        u.activeEvents.clanAssaultBlocked = c.blocked;
+        const BaseUser other = readBaseUser(
+            object({{"nick", Amf("other")}, {"clan", object({{"id", Amf(c.otherId)}, {"title", Amf(c.otherTitle)}})}}));
+        EXPECT_EQ(u.isEnemyClanMember(other), c.enemy) << c.what;
+    }
 }
 
 } // namespace queriestest

@@ -20,4 +20,6 @@ public:
     bool isActive(int32_t id) const { return events.count(id) != 0; }
 
     AmfLongMap<EventInfo> events;
+    // While set, the player may not attack members of enemy clans.
+    bool clanAssaultBlocked = false;
 };
