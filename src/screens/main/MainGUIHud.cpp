@@ -42,6 +42,7 @@
 #include "gui/windows/GUIPopup.h"
 #include "gui/windows/NotificationItems.h"
 #include "location/GUIAreaLinks.h"
+#include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "screens/main/GUIRenameWindow.h"
 #include "screens/main/OpenUrl.h"
@@ -347,6 +348,7 @@ void MainGUI::hideBattlegroundStatusPanels()
         sloughStatus_->close();
         sloughStatus_->getBody()->removeAllWidgets(false);
         sloughStatus_->getDetails()->removeAllWidgets(false);
+        sloughStatus_->entries.clear();
     }
     d::closeIf(nearUserPanel_);
     d::closeIf(eventsPad_);
@@ -369,6 +371,7 @@ void MainGUI::refreshStatusPanels(int32_t keepHud)
             main_gui_hud::openIf(eventsPad_);
     } else if (isWellFightArea(user)) {
         if (sloughStatus_) {
+            sloughStatus_->showScores(bg, user.nick, getServerTime());
             const float s = getGuiScale();
             sloughStatus_->setPosition(int32_t(float(getWidth() / 2) - 16.0f * s),
                                        getHeight() - (topPanel_ ? topPanel_->getHeight() : 0), 0x18);
@@ -388,9 +391,68 @@ void MainGUI::clearFollowTargets()
         bottomPanel_->getShopButton()->setFollowAction(std::string());
 }
 
+namespace main_gui_hud {
+
+// The menu buttons whose level lock a follow target's subType lifts, in
+// their order.
+std::vector<const char*> followUnlocks(const std::string& subType)
+{
+    static const std::pair<const char*, std::vector<const char*>> kRows[] = {
+        {"findInBag", {"bag"}},
+        {"enterToBattle", {"battles", "instance"}},
+        {"buyInStore", {"store"}},
+        {"buyInNonGlobalStore", {"store"}},
+        {"buyInAuction", {"auction"}},
+        {"createLot", {"auction"}},
+        {"buyInPresentStore", {"store"}},
+        {"craftItem", {"professions"}},
+        {"selectFarmProfession", {"professions"}},
+        {"collectItem", {"collections"}},
+        {"buyOrRentChest", {"bag"}},
+        {"learnSpell", {"book"}},
+    };
+    for (const auto& [name, unlocks] : kRows)
+        if (subType == name)
+            return unlocks;
+    return {};
+}
+
+// The followed goal of the first unfinished task that follows one; null
+// when there is none or it is already reached.
+const GoalVO* followedGoal(const UserVO& user)
+{
+    for (const auto& entry : user.tasks) {
+        const TaskVO& task = entry.second;
+        if (task.isFinished() || task.followedGoalId == 0)
+            continue;
+        const GoalVO* goal = task.findGoal(task.followedGoalId);
+        return goal && !goal->reached ? goal : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace main_gui_hud
+
 void MainGUI::runFollowAction()
 {
     clearFollowTargets();
+    const GoalVO* goal = main_gui_hud::followedGoal(World::instance().getUser());
+    if (!goal)
+        return;
+    std::vector<GUIButtonPanel::FollowAction> actions;
+    for (const TargetObjectVO& target : goal->interfaces) {
+        actions.emplace_back(target.getSubType(), target.getStatus());
+        if (target.getAction() == "openModule")
+            continue;
+        const std::string& subType = target.getSubType();
+        for (const char* name : main_gui_hud::followUnlocks(subType))
+            World::instance().unlockMenuButton(name);
+        if (subType == "buyInStore" && bottomPanel_ && bottomPanel_->getShopButton())
+            bottomPanel_->getShopButton()->setFollowAction(target.getStatus().empty() ? std::string("mouse")
+                                                                                       : target.getStatus());
+    }
+    if (buttonPanel_)
+        buttonPanel_->showFollowActions(actions);
 }
 
 int32_t MainGUI::normalChatHeight(int32_t percent, int32_t screenHeight, int32_t headerHeight)
