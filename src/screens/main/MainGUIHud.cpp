@@ -10,6 +10,7 @@
 #include "data/MenuButton.h"
 #include "data/Npc.h"
 #include "data/Settings.h"
+#include "data/TaskGoal.h"
 #include "data/Url.h"
 #include "data/World.h"
 #include "features/arena/GUIArenaWindow.h"
@@ -46,6 +47,7 @@
 #include "player/UserVO.h"
 #include "screens/main/GUIRenameWindow.h"
 #include "screens/main/OpenUrl.h"
+#include "resources/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -385,6 +387,12 @@ void MainGUI::refreshStatusPanels(int32_t keepHud)
 
 void MainGUI::clearFollowTargets()
 {
+    if (store_)
+        store_->followOffers.clear();
+    if (auction_) {
+        auction_->followTarget = TargetObjectVO();
+        auction_->followPrice = 0;
+    }
     if (buttonPanel_)
         buttonPanel_->clearFollowActions();
     if (bottomPanel_ && bottomPanel_->getShopButton())
@@ -433,6 +441,18 @@ const GoalVO* followedGoal(const UserVO& user)
 
 } // namespace main_gui_hud
 
+int32_t MainGUI::followAuctionPrice(const std::string& clientData)
+{
+    static const std::string kEnds = ",{}\n";
+    std::string type = extractTagValue(clientData, "type:", kEnds);
+    if (trim(type) != "customAuction")
+        return 0;
+    std::string price = extractTagValue(clientData, "buyoutPrice:", kEnds);
+    trim(price);
+    const long long v = std::strtoll(price.c_str(), nullptr, 10);
+    return int32_t(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+}
+
 void MainGUI::runFollowAction()
 {
     clearFollowTargets();
@@ -447,6 +467,19 @@ void MainGUI::runFollowAction()
         const std::string& subType = target.getSubType();
         for (const char* name : main_gui_hud::followUnlocks(subType))
             World::instance().unlockMenuButton(name);
+        if ((subType == "buyInStore" || subType == "buyInNonGlobalStore") && store_) {
+            // The general store's offers for both kinds of store target.
+            World& world = World::instance();
+            store_->followOffers.clear();
+            for (int32_t id : target.getIds())
+                if (const NpcItem* offer = world.findNpcItem(world.getSettings().globalStoreNpc(), id))
+                    store_->followOffers[offer->id()] = *offer;
+        }
+        if ((subType == "buyInAuction" || subType == "createLot") && auction_) {
+            const TaskGoal* tpl = goal->getTemplate();
+            auction_->followPrice = tpl ? followAuctionPrice(tpl->mobileClientData()) : 0;
+            auction_->followTarget = target;
+        }
         if (subType == "buyInStore" && bottomPanel_ && bottomPanel_->getShopButton())
             bottomPanel_->getShopButton()->setFollowAction(target.getStatus().empty() ? std::string("mouse")
                                                                                        : target.getStatus());

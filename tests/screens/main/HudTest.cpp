@@ -6,6 +6,7 @@
 #include "data/ItemTpl.h"
 #include "data/MenuButton.h"
 #include "data/Npc.h"
+#include "data/NpcItem.h"
 #include "data/Settings.h"
 #include "data/Spell.h"
 #include "data/SpellRank.h"
@@ -912,6 +913,67 @@ TEST_F(HudTest, FollowTargetsOfTheFollowedGoalUnlockAndPoint)
     gui->clearFollowTargets();
     EXPECT_EQ(shop->getFollowIcon(), "");
     EXPECT_EQ(column->findItem("book")->getFollowIcon(), "");
+}
+
+TEST(HudFollowAuction, TheBuyoutPriceComesOnlyFromACustomAuction)
+{
+    struct Case {
+        const char* data;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"type:customAuction, buyoutPrice: 250", 250},
+        {"type: customAuction ,buyoutPrice:  -12x}", -12},
+        {"type:customAuction\nbuyoutPrice:abc", 0},
+        {"type:customAuction, buyoutPrice:99999999999", INT32_MAX},
+        {"type:otherAuction, buyoutPrice:250", 0},
+        {"buyoutPrice:250", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        EXPECT_EQ(MainGUI::followAuctionPrice(c.data), c.price);
+    }
+}
+
+TEST_F(HudTest, FollowTargetsReachTheStoreAndTheAuction)
+{
+    core::Amf settings = core::Amf::makeArray();
+    settings["globalStoreNpc"] = core::Amf(7);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    AmfLongMap<NpcItem> offers;
+    offers[40] = NpcItem::fromAmf(hudObject({{"id", core::Amf(40)}, {"npcId", core::Amf(7)}, {"itemTplId", core::Amf(100)}}));
+    offers[41] = NpcItem::fromAmf(hudObject({{"id", core::Amf(41)}, {"npcId", core::Amf(8)}, {"itemTplId", core::Amf(101)}}));
+    World::instance().setNpcItems(offers);
+    World::instance().buildOffersIndex();
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    TaskVO task;
+    task.taskId = 1;
+    task.followedGoalId = 3;
+    task.goals[3].id = 3;
+    TargetObjectVO store;
+    store.setSubType("buyInNonGlobalStore");
+    store.setIds({101, 100, 999});
+    TargetObjectVO lot;
+    lot.setSubType("createLot");
+    lot.setId(100);
+    task.goals[3].interfaces = {store, lot};
+    user.tasks[1] = task;
+
+    gui->runFollowAction();
+    ASSERT_TRUE(gui->getStore() && gui->getAuction());
+    ASSERT_EQ(gui->getStore()->followOffers.size(), 1u) << "only the general store's offers";
+    EXPECT_EQ(gui->getStore()->followOffers.begin()->first, 40);
+    EXPECT_EQ(gui->getAuction()->followTarget.getSubType(), "createLot");
+    EXPECT_EQ(gui->getAuction()->followTarget.getId(), 100);
+    EXPECT_EQ(gui->getAuction()->followPrice, 0) << "a goal without a template names no price";
+    EXPECT_EQ(gui->getBottomPanel()->getShopButton()->getFollowIcon(), "");
+
+    gui->clearFollowTargets();
+    EXPECT_TRUE(gui->getStore()->followOffers.empty());
+    EXPECT_EQ(gui->getAuction()->followTarget.getSubType(), "");
+    World::instance().setNpcItems({});
 }
 
 TEST_F(HudTest, ScoreLinesFollowTheBattlegroundMembers)
