@@ -9,6 +9,7 @@
 #include "data/NpcItem.h"
 #include "data/Settings.h"
 #include "data/SeaportSettings.h"
+#include "data/TaskGoal.h"
 #include "data/Spell.h"
 #include "data/SpellRank.h"
 #include "data/Url.h"
@@ -971,7 +972,16 @@ TEST_F(HudTest, FollowTargetsReachTheStoreAndTheAuction)
     EXPECT_EQ(gui->getAuction()->followPrice, 0) << "a goal without a template names no price";
     EXPECT_EQ(gui->getBottomPanel()->getShopButton()->getFollowIcon(), "");
 
+    // The goal's template names the buyout price of a custom auction.
+    World::instance().setTaskGoals({{3, readTaskGoal(hudObject(
+                                            {{"id", core::Amf(3)},
+                                             {"mobileClientData", core::Amf("type:customAuction, buyoutPrice:250")}}))}});
+    gui->runFollowAction();
+    EXPECT_EQ(gui->getAuction()->followPrice, 250);
+    World::instance().setTaskGoals({});
+
     gui->clearFollowTargets();
+    EXPECT_EQ(gui->getAuction()->followPrice, 0);
     EXPECT_TRUE(gui->getStore()->followOffers.empty());
     EXPECT_EQ(gui->getAuction()->followTarget.getSubType(), "");
     World::instance().setNpcItems({});
