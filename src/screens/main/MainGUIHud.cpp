@@ -369,17 +369,7 @@ void MainGUI::refreshStatusPanels(int32_t keepHud)
         main_gui_hud::closeIf(ammoPanel_);
         hideTopPanelShipButtons();
         main_gui_hud::closeIf(seaJourneyStatus_);
-        // A ship crew outside a running fight has the journey in charge: its
-        // ship buttons show and the events pad stays closed.
-        const FightModel& fight = FightModel::instance();
-        const bool fightIdle = !fight.isInFight() || fight.isFinished();
-        const bool crew = !user.getCrewShipKey().empty();
-        if (crew && fightIdle && topPanel_) {
-            for (const GUIWidgetPtr& button : {topPanel_->getAmmoButton(), topPanel_->getShipBuffsButton()})
-                if (button)
-                    button->setVisible(true);
-        }
-        if (!(crew && fightIdle) && !main_gui_hud::noEventsPad(user.globalSettings))
+        if (!main_gui_hud::noEventsPad(user.globalSettings))
             main_gui_hud::openIf(eventsPad_);
     } else if (isWellFightArea(user)) {
         if (sloughStatus_) {

@@ -8,7 +8,6 @@
 #include "data/Npc.h"
 #include "data/NpcItem.h"
 #include "data/Settings.h"
-#include "data/SeaportSettings.h"
 #include "data/TaskGoal.h"
 #include "data/Spell.h"
 #include "data/SpellRank.h"
@@ -1069,40 +1068,6 @@ TEST_F(HudTest, ScoreLinesFollowTheBattlegroundMembers)
     EXPECT_EQ(panel->getBody()->getChildCount(), 0);
     World::instance().setBgPhases({});
     VeskuServer::instance().serverTime = 0.0;
-}
-
-TEST_F(HudTest, AShipCrewOutsideFightsHasNoEventsPad)
-{
-    enterLocation(1000, 800);
-    core::Amf seaport = core::Amf::makeArray();
-    seaport["partyTplId"] = core::Amf(4);
-    World::instance().setSeaportSettings(SeaportSettings::fromAmf(seaport));
-    UserVO& user = World::instance().getUser();
-    user.party.setId("ship1");
-    user.party.setTplId(4);
-    DockShips ships;
-    ships["ship1"] = ShipVO();
-    user.dock.setShips(ships);
-
-    gui->refreshStatusPanels(0);
-    EXPECT_FALSE(gui->getEventsPad()->isOpen());
-    const auto& top = gui->getTopPanel();
-    for (const GUIWidgetPtr& button : {top->getAmmoButton(), top->getShipBuffsButton()}) {
-        if (button) {
-            EXPECT_TRUE(button->isVisible());
-        }
-    }
-
-    // Not a crew: the pad opens and the ship buttons hide.
-    user.party.setTplId(5);
-    gui->refreshStatusPanels(0);
-    EXPECT_TRUE(gui->getEventsPad()->isOpen());
-    for (const GUIWidgetPtr& button : {top->getAmmoButton(), top->getShipBuffsButton()}) {
-        if (button) {
-            EXPECT_FALSE(button->isVisible());
-        }
-    }
-    World::instance().setSeaportSettings({});
 }
 
 TEST(HudChatHeight, NormalHeightIsFormedIn64BitsAndClamped)
