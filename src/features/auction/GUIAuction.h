@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/windows/GUIWindow2.h"
+#include "player/TargetObjectVO.h"
 
 #include <memory>
 
@@ -14,6 +15,11 @@ public:
     GUIAuction();
 
     bool reloadsOnOpen() const { return reloadOnOpen_; }
+
+    // What a followed task goal asks of the auction, with the buyout price
+    // its client data names (0 when none).
+    TargetObjectVO followTarget;
+    int32_t followPrice = 0;
 
 private:
     GUIWidgetPtr sheet_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ItemSubType.h"
+#include "data/NpcItem.h"
 #include "gui/windows/GUIWindow2.h"
 
 #include <array>
@@ -38,6 +39,10 @@ public:
     std::list<int32_t>& trends() { return trends_; }
     int32_t getNpcId() const { return npcId_; }
     int32_t getBasketButtonIndex() const { return basketButtonIndex_; }
+
+    // The general store's offers a followed task goal asks the player to
+    // buy, by offer id.
+    std::map<int32_t, NpcItem> followOffers;
 
 private:
     GUIFramePtr filterPanel_;

@@ -484,6 +484,8 @@ public:
     // unfinished followed task; clearFollowTargets removes every target.
     void runFollowAction();
     void clearFollowTargets();
+    // The buyout price of a "customAuction" goal's client data, else 0.
+    static int32_t followAuctionPrice(const std::string& clientData);
     // A custom-data entry the player model stored (event 116).
     void applyStoredSetting(const std::string& key);
     // The player's level changed (event 107); a level-up opens its window.

@@ -10,6 +10,7 @@
 #include "data/MenuButton.h"
 #include "data/Npc.h"
 #include "data/Settings.h"
+#include "data/TaskGoal.h"
 #include "data/Url.h"
 #include "data/World.h"
 #include "features/arena/GUIArenaWindow.h"
@@ -42,9 +43,11 @@
 #include "gui/windows/GUIPopup.h"
 #include "gui/windows/NotificationItems.h"
 #include "location/GUIAreaLinks.h"
+#include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "screens/main/GUIRenameWindow.h"
 #include "screens/main/OpenUrl.h"
+#include "resources/StringUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -347,6 +350,7 @@ void MainGUI::hideBattlegroundStatusPanels()
         sloughStatus_->close();
         sloughStatus_->getBody()->removeAllWidgets(false);
         sloughStatus_->getDetails()->removeAllWidgets(false);
+        sloughStatus_->entries.clear();
     }
     d::closeIf(nearUserPanel_);
     d::closeIf(eventsPad_);
@@ -369,6 +373,7 @@ void MainGUI::refreshStatusPanels(int32_t keepHud)
             main_gui_hud::openIf(eventsPad_);
     } else if (isWellFightArea(user)) {
         if (sloughStatus_) {
+            sloughStatus_->showScores(bg, user.nick, getServerTime());
             const float s = getGuiScale();
             sloughStatus_->setPosition(int32_t(float(getWidth() / 2) - 16.0f * s),
                                        getHeight() - (topPanel_ ? topPanel_->getHeight() : 0), 0x18);
@@ -382,15 +387,105 @@ void MainGUI::refreshStatusPanels(int32_t keepHud)
 
 void MainGUI::clearFollowTargets()
 {
+    if (store_)
+        store_->followOffers.clear();
+    if (auction_) {
+        auction_->followTarget = TargetObjectVO();
+        auction_->followPrice = 0;
+    }
     if (buttonPanel_)
         buttonPanel_->clearFollowActions();
     if (bottomPanel_ && bottomPanel_->getShopButton())
         bottomPanel_->getShopButton()->setFollowAction(std::string());
 }
 
+namespace main_gui_hud {
+
+// The menu buttons whose level lock a follow target's subType lifts, in
+// their order.
+std::vector<const char*> followUnlocks(const std::string& subType)
+{
+    static const std::pair<const char*, std::vector<const char*>> kRows[] = {
+        {"findInBag", {"bag"}},
+        {"enterToBattle", {"battles", "instance"}},
+        {"buyInStore", {"store"}},
+        {"buyInNonGlobalStore", {"store"}},
+        {"buyInAuction", {"auction"}},
+        {"createLot", {"auction"}},
+        {"buyInPresentStore", {"store"}},
+        {"craftItem", {"professions"}},
+        {"selectFarmProfession", {"professions"}},
+        {"collectItem", {"collections"}},
+        {"buyOrRentChest", {"bag"}},
+        {"learnSpell", {"book"}},
+    };
+    for (const auto& [name, unlocks] : kRows)
+        if (subType == name)
+            return unlocks;
+    return {};
+}
+
+// The followed goal of the first unfinished task that follows one; null
+// when there is none or it is already reached.
+const GoalVO* followedGoal(const UserVO& user)
+{
+    for (const auto& entry : user.tasks) {
+        const TaskVO& task = entry.second;
+        if (task.isFinished() || task.followedGoalId == 0)
+            continue;
+        const GoalVO* goal = task.findGoal(task.followedGoalId);
+        return goal && !goal->reached ? goal : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace main_gui_hud
+
+int32_t MainGUI::followAuctionPrice(const std::string& clientData)
+{
+    static const std::string kEnds = ",{}\n";
+    std::string type = extractTagValue(clientData, "type:", kEnds);
+    if (trim(type) != "customAuction")
+        return 0;
+    std::string price = extractTagValue(clientData, "buyoutPrice:", kEnds);
+    trim(price);
+    const long long v = std::strtoll(price.c_str(), nullptr, 10);
+    return int32_t(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+}
+
 void MainGUI::runFollowAction()
 {
     clearFollowTargets();
+    const GoalVO* goal = main_gui_hud::followedGoal(World::instance().getUser());
+    if (!goal)
+        return;
+    std::vector<GUIButtonPanel::FollowAction> actions;
+    for (const TargetObjectVO& target : goal->interfaces) {
+        actions.emplace_back(target.getSubType(), target.getStatus());
+        if (target.getAction() == "openModule")
+            continue;
+        const std::string& subType = target.getSubType();
+        for (const char* name : main_gui_hud::followUnlocks(subType))
+            World::instance().unlockMenuButton(name);
+        if ((subType == "buyInStore" || subType == "buyInNonGlobalStore") && store_) {
+            // The general store's offers for both kinds of store target.
+            World& world = World::instance();
+            store_->followOffers.clear();
+            for (int32_t id : target.getIds())
+                if (const NpcItem* offer = world.findNpcItem(world.getSettings().globalStoreNpc(), id))
+                    store_->followOffers[offer->id()] = *offer;
+        }
+        if ((subType == "buyInAuction" || subType == "createLot") && auction_) {
+            const TaskGoal* tpl = goal->getTemplate();
+            auction_->followPrice = tpl ? followAuctionPrice(tpl->mobileClientData()) : 0;
+            auction_->followTarget = target;
+        }
+        if (subType == "buyInStore" && bottomPanel_ && bottomPanel_->getShopButton())
+            bottomPanel_->getShopButton()->setFollowAction(target.getStatus().empty() ? std::string("mouse")
+                                                                                       : target.getStatus());
+    }
+    if (buttonPanel_)
+        buttonPanel_->showFollowActions(actions);
 }
 
 int32_t MainGUI::normalChatHeight(int32_t percent, int32_t screenHeight, int32_t headerHeight)

@@ -6,10 +6,15 @@
 #include "data/ItemTpl.h"
 #include "data/MenuButton.h"
 #include "data/Npc.h"
+#include "data/NpcItem.h"
 #include "data/Settings.h"
+#include "data/TaskGoal.h"
 #include "data/Spell.h"
 #include "data/SpellRank.h"
 #include "data/Url.h"
+#include "data/BgPhase.h"
+#include "core/NamedColors.h"
+#include "resources/StringUtils.h"
 #include "data/World.h"
 #include "features/auction/GUIAuction.h"
 #include "features/character/LevelupWindow.h"
@@ -27,6 +32,7 @@
 #include "features/hud/GUIItemCells.h"
 #include "features/hud/GUINearUserPanel.h"
 #include "features/hud/GUISloughStatus.h"
+#include "features/hud/GUIUserScoreItem.h"
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/SpellBookMark.h"
 #include "features/items/GUIItemInfo.h"
@@ -839,6 +845,229 @@ TEST_F(HudTest, StatusRefreshOpensTheEventsPadUnlessSettingsHideIt)
     gui->setState(MainGUI::StateFight);
     gui->refreshStatusPanels(0);
     EXPECT_FALSE(gui->getEventsPad()->isOpen());
+}
+
+TEST_F(HudTest, FollowTargetsOfTheFollowedGoalUnlockAndPoint)
+{
+    AmfMap<MenuButton> buttons;
+    for (const char* name : {"battles", "instance", "store", "book", "auction"})
+        buttons[name] = MenuButton::fromAmf(hudObject({{"code", core::Amf(name)}, {"level", core::Amf(30)}}));
+    World::instance().setMenuButtons(buttons);
+    enterLocation(1000, 800);
+    auto level = [](const char* name) { return World::instance().getMenuButtons().at(name).level(); };
+    auto target = [](const char* action, const char* subType, const char* status) {
+        TargetObjectVO t;
+        t.setAction(action);
+        t.setType("interface");
+        t.setSubType(subType);
+        t.setStatus(status);
+        return t;
+    };
+    UserVO& user = World::instance().getUser();
+    // A finished task's goal is never followed; the first open one is.
+    TaskVO done;
+    done.taskId = 2;
+    done.finished = true;
+    done.followedGoalId = 9;
+    done.goals[9].id = 9;
+    done.goals[9].interfaces = {target("", "buyInAuction", "")};
+    user.tasks[2] = done;
+    TaskVO open;
+    open.taskId = 5;
+    open.followedGoalId = 7;
+    GoalVO& goal = open.goals[7];
+    goal.id = 7;
+    goal.interfaces = {target("", "enterToBattle", ""), target("", "buyInStore", ""),
+                       target("openModule", "learnSpell", "buy")};
+    user.tasks[5] = open;
+
+    const auto& shop = gui->getBottomPanel()->getShopButton();
+    const auto& column = gui->getButtonPanel();
+    gui->runFollowAction();
+    EXPECT_EQ(level("battles"), 0);
+    EXPECT_EQ(level("instance"), 0);
+    EXPECT_EQ(level("store"), 0);
+    EXPECT_EQ(level("book"), 30) << "an openModule target only points the column";
+    EXPECT_EQ(level("auction"), 30) << "a finished task is not followed";
+    EXPECT_EQ(shop->getFollowIcon(), "mouse");
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "buy");
+
+    // Another goal: the old targets go; a store outside the general one does
+    // not point the shop button.
+    user.tasks[5].goals[7].interfaces = {target("", "buyInNonGlobalStore", "coin"), target("", "unknown", "x")};
+    gui->runFollowAction();
+    EXPECT_EQ(shop->getFollowIcon(), "");
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "");
+
+    // A reached goal leaves everything cleared and the column unpointed.
+    user.tasks[5].goals[7].interfaces = {target("", "buyInStore", "coin"), target("", "learnSpell", "")};
+    user.tasks[5].goals[7].reached = true;
+    gui->runFollowAction();
+    EXPECT_EQ(shop->getFollowIcon(), "");
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "");
+    EXPECT_EQ(level("book"), 30);
+    user.tasks[5].goals[7].reached = false;
+    gui->runFollowAction();
+    EXPECT_EQ(shop->getFollowIcon(), "coin");
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "mouse");
+    EXPECT_EQ(level("book"), 0);
+    gui->clearFollowTargets();
+    EXPECT_EQ(shop->getFollowIcon(), "");
+    EXPECT_EQ(column->findItem("book")->getFollowIcon(), "");
+}
+
+TEST(HudFollowAuction, TheBuyoutPriceComesOnlyFromACustomAuction)
+{
+    struct Case {
+        const char* data;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"type:customAuction, buyoutPrice: 250", 250},
+        {"type: customAuction ,buyoutPrice:  -12x}", -12},
+        {"type:customAuction\nbuyoutPrice:abc", 0},
+        {"type:customAuction, buyoutPrice:99999999999", INT32_MAX},
+        {"type:otherAuction, buyoutPrice:250", 0},
+        {"buyoutPrice:250", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        EXPECT_EQ(MainGUI::followAuctionPrice(c.data), c.price);
+    }
+}
+
+TEST_F(HudTest, FollowTargetsReachTheStoreAndTheAuction)
+{
+    core::Amf settings = core::Amf::makeArray();
+    settings["globalStoreNpc"] = core::Amf(7);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    AmfLongMap<NpcItem> offers;
+    offers[40] = NpcItem::fromAmf(hudObject({{"id", core::Amf(40)}, {"npcId", core::Amf(7)}, {"itemTplId", core::Amf(100)}}));
+    offers[41] = NpcItem::fromAmf(hudObject({{"id", core::Amf(41)}, {"npcId", core::Amf(8)}, {"itemTplId", core::Amf(101)}}));
+    World::instance().setNpcItems(offers);
+    World::instance().buildOffersIndex();
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    TaskVO task;
+    task.taskId = 1;
+    task.followedGoalId = 3;
+    task.goals[3].id = 3;
+    TargetObjectVO store;
+    store.setSubType("buyInNonGlobalStore");
+    store.setIds({101, 100, 999});
+    TargetObjectVO lot;
+    lot.setSubType("createLot");
+    lot.setId(100);
+    task.goals[3].interfaces = {store, lot};
+    user.tasks[1] = task;
+
+    gui->runFollowAction();
+    ASSERT_TRUE(gui->getStore() && gui->getAuction());
+    ASSERT_EQ(gui->getStore()->followOffers.size(), 1u) << "only the general store's offers";
+    EXPECT_EQ(gui->getStore()->followOffers.begin()->first, 40);
+    EXPECT_EQ(gui->getAuction()->followTarget.getSubType(), "createLot");
+    EXPECT_EQ(gui->getAuction()->followTarget.getId(), 100);
+    EXPECT_EQ(gui->getAuction()->followPrice, 0) << "a goal without a template names no price";
+    EXPECT_EQ(gui->getBottomPanel()->getShopButton()->getFollowIcon(), "");
+
+    // The goal's template names the buyout price of a custom auction.
+    World::instance().setTaskGoals({{3, readTaskGoal(hudObject(
+                                            {{"id", core::Amf(3)},
+                                             {"mobileClientData", core::Amf("type:customAuction, buyoutPrice:250")}}))}});
+    gui->runFollowAction();
+    EXPECT_EQ(gui->getAuction()->followPrice, 250);
+    World::instance().setTaskGoals({});
+
+    gui->clearFollowTargets();
+    EXPECT_EQ(gui->getAuction()->followPrice, 0);
+    EXPECT_TRUE(gui->getStore()->followOffers.empty());
+    EXPECT_EQ(gui->getAuction()->followTarget.getSubType(), "");
+    World::instance().setNpcItems({});
+}
+
+TEST_F(HudTest, ScoreLinesFollowTheBattlegroundMembers)
+{
+    enterLocation(1000, 800);
+    AmfLongMap<BgPhase> phases;
+    core::Amf phase = core::Amf::makeArray();
+    phase["id"] = 4;
+    phase["panelType"] = "wellFightPanel";
+    phases[4] = BgPhase::fromAmf(phase);
+    World::instance().setBgPhases(phases);
+    VeskuServer::instance().serverTime = 1000.0;
+    UserVO& user = World::instance().getUser();
+    user.nick = "Me";
+    user.bg.active = true;
+    user.bg.tplId = 2;
+    user.bg.phaseId = 4;
+    user.bg.phaseFinishTime = 1125.7;
+    // Member-map order by key; "Gone" has left; "Me" and "B" tie with "A".
+    const std::pair<int32_t, core::Amf> members[] = {
+        {1, hudObject({{"nick", core::Amf("B")}, {"score", core::Amf(5)}})},
+        {2, hudObject({{"nick", core::Amf("Gone")}, {"score", core::Amf(99)}, {"unbound", core::Amf(1)}})},
+        {3, hudObject({{"nick", core::Amf("C")}, {"score", core::Amf(7)}})},
+        {4, hudObject({{"nick", core::Amf("Me")}, {"score", core::Amf(5)}})},
+        {5, hudObject({{"nick", core::Amf("A")}, {"score", core::Amf(5)}})},
+    };
+    for (const auto& [id, m] : members)
+        user.bg.users[id] = BgUser(m);
+
+    const auto& panel = gui->getSloughStatus();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        gui->refreshStatusPanels(0);
+        EXPECT_TRUE(panel->isOpen());
+        EXPECT_EQ(panel->entries, (std::vector<std::string>{"C", "B", "Me", "A"}));
+        ASSERT_EQ(panel->getBody()->getChildCount(), 2);
+        ASSERT_EQ(panel->getDetails()->getChildCount(), 2);
+        // A frame lists its children newest first.
+        const std::vector<GUIWidgetPtr> lines = {panel->getBody()->getChildren()[1],
+                                                 panel->getBody()->getChildren()[0],
+                                                 panel->getDetails()->getChildren()[1],
+                                                 panel->getDetails()->getChildren()[0]};
+        const char* nicks[] = {"C", "B", "Me", "A"};
+        const char* scores[] = {"7", "5", "5", "5"};
+        for (size_t i = 0; i < lines.size(); ++i) {
+            auto item = std::dynamic_pointer_cast<GUIUserScoreItem>(lines[i]);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->getNick(), nicks[i]);
+            ASSERT_EQ(item->getChildCount(), 2);
+            auto nick = std::dynamic_pointer_cast<GUILabel>(item->getChildren()[1]);
+            auto score = std::dynamic_pointer_cast<GUILabel>(item->getChildren()[0]);
+            ASSERT_TRUE(nick && score);
+            EXPECT_EQ(nick->getText(), nicks[i]);
+            EXPECT_EQ(score->getText(), scores[i]);
+            const auto want = getNamedColor(i == 2 ? "lightGreen" : "lightYellow");
+            for (const auto& label : {nick, score}) {
+                EXPECT_EQ(label->getColor().r, want.r);
+                EXPECT_EQ(label->getColor().g, want.g);
+                EXPECT_EQ(label->getColor().b, want.b);
+            }
+        }
+        EXPECT_EQ(panel->getSecondsLeft(), 125);
+        EXPECT_EQ(panel->getValueLabel()->getText(), formatTimeInterval(125, false, 2));
+    }
+    // The countdown ticks whole seconds; a long stall lands on 0 at once.
+    panel->updateAnimation(0.6f);
+    EXPECT_EQ(panel->getSecondsLeft(), 125);
+    panel->updateAnimation(0.6f);
+    EXPECT_EQ(panel->getSecondsLeft(), 124);
+    EXPECT_EQ(panel->getValueLabel()->getText(), formatTimeInterval(124, false, 2));
+    panel->updateAnimation(1e9f);
+    EXPECT_EQ(panel->getSecondsLeft(), 0);
+
+    // A phase already over hands its negative seconds on; a fight closes it all.
+    VeskuServer::instance().serverTime = 1200.0;
+    gui->refreshStatusPanels(0);
+    EXPECT_EQ(panel->getSecondsLeft(), -74);
+    gui->setState(MainGUI::StateFight);
+    gui->refreshStatusPanels(0);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_TRUE(panel->entries.empty());
+    EXPECT_EQ(panel->getBody()->getChildCount(), 0);
+    World::instance().setBgPhases({});
+    VeskuServer::instance().serverTime = 0.0;
 }
 
 TEST(HudChatHeight, NormalHeightIsFormedIn64BitsAndClamped)
