@@ -20,8 +20,8 @@ using DetectedShips = std::map<int32_t, ShipDetectedVO>;
 // The dock of the player's clan: the dock record, its ships, the open
 // invitations aboard a ship (by ship id) and the foreign ships the detector
 // has found (by id). The server's dock and ship events change it; windows
-// read it. It also follows the one "declineShipInvite" the player may have
-// sent until the reply carrying that command's seq arrives.
+// read it. It also keeps the seq of the player's pending "declineShipInvite";
+// the reply carrying that seq ends the invitation.
 #define DOCK_VO_PROPERTIES(P)                                          \
     P(0, "id", int32_t, id, Id)                                        \
     P(1, "dockTplId", int32_t, dockTplId, DockTplId)                   \
