@@ -1334,36 +1334,6 @@ int64_t skillValue(const AmfMap<double>& skills, const char* name)
     return int64_t(std::max(-9.0e15, std::min(9.0e15, it->second)));
 }
 
-const std::vector<int32_t>& beltList(const UserVO& user, const std::string& name)
-{
-    if (name == "belt")
-        return user.belt;
-    if (name == "belt2")
-        return user.belt2;
-    return user.moroksBelt;
-}
-
-// The belt entry a purchase of the template goes to: the template itself when
-// it is on the active or the moroks belt, else an entry there whose pack is
-// the template, else the template.
-int32_t beltItemTplFor(const UserVO& user, int32_t itemTplId)
-{
-    const std::vector<int32_t>* lists[] = {&beltList(user, user.activeBelt), &user.moroksBelt};
-    for (const auto* list : lists) {
-        if (std::find(list->begin(), list->end(), itemTplId) != list->end())
-            return itemTplId;
-    }
-    const auto& tpls = World::instance().getItemTpls();
-    for (const auto* list : lists) {
-        for (int32_t entry : *list) {
-            const auto tpl = tpls.find(entry);
-            if (tpl != tpls.end() && tpl->second.packItemTplId() == itemTplId)
-                return entry;
-        }
-    }
-    return itemTplId;
-}
-
 // Sends the purchase and keeps it under the seq the send path gives it.
 void sendPurchase(UserVO& user, const UserVO::NpcPurchase& purchase, std::string beltPlace)
 {
@@ -1375,8 +1345,14 @@ void sendPurchase(UserVO& user, const UserVO::NpcPurchase& purchase, std::string
     std::vector<ProcessStoreItem> entries;
     for (const auto& entry : purchase)
         entries.push_back(ProcessStoreItem{entry.first.id(), entry.second, entry.first.key()});
-    const int32_t beltItemTplId =
-        beltPlace.empty() ? 0 : beltItemTplFor(user, purchase.front().first.itemTplId());
+    // The belt entry the purchase goes to: the template itself, or the entry
+    // on the belts whose pack it is.
+    int32_t beltItemTplId = 0;
+    if (!beltPlace.empty()) {
+        const int32_t tplId = purchase.front().first.itemTplId();
+        const int32_t packEntry = user.findItemOnBelts(tplId).second;
+        beltItemTplId = packEntry != 0 ? packEntry : tplId;
+    }
     const int32_t seq = sendProcessStore(purchase.front().first.npcId(), beltPlace, beltItemTplId, entries);
     if (seq < 0)
         return;
