@@ -30,6 +30,15 @@ struct Rgb {
 // killed and reported, it does not hang the test.
 constexpr int kPatienceMs = 120000;
 
+// Other tests open and close windows on the same X server while this one
+// walks the window tree: a window that goes between the listing and the
+// question raises BadWindow, which Xlib's default handler turns into an
+// exit of the whole test process. Such a window is simply not ours.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // Polls a child until it ends; its exit code (128 + signal when killed), or
 // -1 when it is still running after the time given.
 int waitForExit(pid_t pid, int timeoutMs)
@@ -54,6 +63,7 @@ public:
                         const char* displayName = nullptr)
     {
         display_ = XOpenDisplay(displayName);
+        XSetErrorHandler(ignoreXError);
         const std::string program = testsupport::binaryDir() + "/Tarvenor";
         const pid_t parent = getpid();
         pid_ = fork();
