@@ -86,9 +86,11 @@ TEST(CurlGameClient, CommandsGoOutRepliesComeBackOnTheLongPoll)
     VeskuServer& vs = VeskuServer::instance();
     vs.entryRecord = amfObject({{"http", server.url("/game")}});
     vs.gameClient = client;
-    EXPECT_EQ(vs.sendServerCommand(amfObject({{"cmd", "enter"}}), false), 1);
+    // Any command but "enter": the reply to that one is the game's entry,
+    // which the connection keeper answers with its own dialog.
+    EXPECT_EQ(vs.sendServerCommand(amfObject({{"cmd", "getQueuesInfo"}}), false), 1);
     // Frames of no length: the server clock is the one the replies set.
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.objects.size() == 1 && polls.load() >= 3; }, 60.0,
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.objects.size() == 1 && getServerTime() == 4.0 && polls.load() >= 3; }, 60.0,
                                        0.0f));
     EXPECT_EQ(replies.objects[0]["seq"].toInt(), 1);
     EXPECT_EQ(getServerTime(), 4.0);
@@ -101,7 +103,7 @@ TEST(CurlGameClient, CommandsGoOutRepliesComeBackOnTheLongPoll)
     EXPECT_EQ(requests[0].header("content-type"), "application/octet-stream");
     core::Amf sent;
     ASSERT_GT(sent.decode(reinterpret_cast<const uint8_t*>(requests[0].body.data()), int32_t(requests[0].body.size())), 0);
-    EXPECT_EQ(sent["cmd"].toString(), "enter");
+    EXPECT_EQ(sent["cmd"].toString(), "getQueuesInfo");
     EXPECT_EQ(sent["seq"].toInt(), 1);
     client->stop();
     client->stop();
@@ -118,7 +120,7 @@ TEST(CurlGameClient, FirstCommandFailingNeverStartsThePoll)
     HttpTestServer server([&](const HttpRequest&, HttpExchange& x) { x.respond(502, "bad gateway"); });
     auto client = std::make_shared<CurlGameClient>(server.url("/game"));
     client->open();
-    client->sendAmf(amfObject({{"cmd", "enter"}}));
+    client->sendAmf(amfObject({{"cmd", "getQueuesInfo"}}));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return errors.list.size() == 1; }));
     EXPECT_EQ(errors.list[0], makeHttpError(502));
     testsupport::pumpFor(0.1);
@@ -144,7 +146,7 @@ TEST(CurlGameClient, SilenceOnTheLongPollTimesOutThroughTheKeepAlive)
     auto client = std::make_shared<CurlGameClient>(server.url("/game"), 150);
     client->open();
     client->startKeepAlive();
-    client->sendAmf(amfObject({{"cmd", "enter"}}));
+    client->sendAmf(amfObject({{"cmd", "getQueuesInfo"}}));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return errors.list.size() == 1; }));
     EXPECT_EQ(errors.list[0], std::make_error_condition(std::errc::timed_out));
     // The ping went out as a command.
@@ -193,7 +195,7 @@ TEST(CurlGameClient, TheNextLongPollWaitsWhileTheMainThreadLags)
     auto client = std::make_shared<CurlGameClient>(server.url("/game"));
     client->inboundGauge()->setLimit(50 * 1024);
     client->open();
-    client->sendAmf(amfObject({{"cmd", "enter"}}));
+    client->sendAmf(amfObject({{"cmd", "getQueuesInfo"}}));
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!client->inboundGauge()->isHolding() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
