@@ -495,6 +495,7 @@ public:
             peer.deliver(reply);
             return true;
         }
+        schedulePushes(peer, name);
         if (const core::Amf* canned = scenario_.replies().find(name))
             for (const auto& m : canned->members())
                 reply[m.first] = m.second;
@@ -523,10 +524,15 @@ public:
     }
 
 
-    void schedulePushes(GamePeer& peer)
+    // The pushes that a command of that name starts; the empty name stands
+    // for the game's entry, which starts every push without "afterCommand".
+    void schedulePushes(GamePeer& peer, const std::string& trigger = std::string())
     {
         std::weak_ptr<GamePeer> weak = peerHandle(peer);
         for (const auto& push : scenario_.pushes().dense()) {
+            const core::Amf* after = push.find("afterCommand");
+            if ((after ? after->toString() : std::string()) != trigger)
+                continue;
             auto timer = std::make_shared<asio::steady_timer>(io_);
             timer->expires_after(std::chrono::milliseconds(std::max(0, push["afterMs"].toInt())));
             core::Amf message = core::Amf::makeArray();

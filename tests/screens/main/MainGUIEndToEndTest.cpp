@@ -216,6 +216,10 @@ TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
     enterGameScreen(server, log);
     if (HasFatalFailure())
         return;
+    // The scenario's pushes start with this command, once the screen is up.
+    core::Amf trigger = core::Amf::makeArray();
+    trigger["cmd"] = "getQueuesInfo";
+    EXPECT_GT(VeskuServer::instance().sendServerCommand(trigger, false), 0);
 
     // The pushed item is unique: its tile joins the notification column.
     auto column = gui->getNotifications();
