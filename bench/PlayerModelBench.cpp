@@ -298,7 +298,7 @@ void BM_FullUserState(benchmark::State& state)
         user.applyUserState(info);
         model->dispatchQueuedEvents();
     }
-    benchmark::DoNotOptimize(user.bag.items.size());
+    benchmark::DoNotOptimize(user.bag.getItems().size());
 }
 BENCHMARK(BM_FullUserState)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,7 @@ int32_t FightUserVO::isEnemyArea() const
 int32_t FightUserVO::getSpellCount(int32_t itemTplId) const
 {
     int32_t count = 0;
-    for (const auto& item : World::instance().getUser().getBag().items) {
+    for (const auto& item : World::instance().getUser().getBag().getItems()) {
         if (CpyItemsCL::hasTemplate(item.second, itemTplId))
             ++count;
     }

@@ -38,7 +38,7 @@ void storeItemPlaceField(ItemInfo& info, const ItemPlaceType& place) { info.set<
 void Bag::applyItemInfo(const std::shared_ptr<ItemInfo>& info, EventParams& params)
 {
     const std::string id = info->id();
-    ItemData* existing = findItem(id);
+    ItemData* existing = findStoredItem(id);
     const int32_t tplId = info->itemTplId();
     const ItemTpl* tpl = existing ? existing->getTpl() : nullptr;
     if (!tpl) {
@@ -76,6 +76,7 @@ void Bag::applyItemInfo(const std::shared_ptr<ItemInfo>& info, EventParams& para
         const int64_t a0 = countAt(*existing, "auction");
         existing->applyItemInfo(info);
         existing->setFightAdjusted(adjusted);
+        refileWorn(*existing);
         const int64_t b1 = countAt(*existing, "bag");
         const int64_t a1 = countAt(*existing, "auction");
         hint = b0 + a0 == b1 + a1 && a1 <= a0;

@@ -486,7 +486,7 @@ int32_t freeSpace(const UserVO& user, const char* skill, const std::string& plac
     int64_t free = capacity >= 2147483647.0 ? int64_t(2147483647)
                    : capacity > 0.0         ? int64_t(capacity)
                                             : 0;
-    for (const auto& entry : user.bag.items) {
+    for (const auto& entry : user.bag.getItems()) {
         const int32_t count = CpyItemsCL::countAt(entry.second, place);
         const ItemTpl* tpl = entry.second.getTpl();
         if (count > 0 && tpl)

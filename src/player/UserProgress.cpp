@@ -103,23 +103,30 @@ void UserVO::applyAddAttr(const AmfMap<int32_t>& amounts)
     for (const auto& entry : amounts) {
         const std::string& name = entry.first;
         const double amount = entry.second;
+        double& stored = attrs[name];
+        const double old = stored;
         for (const auto& row : world.getReputations()) {
             const Reputation& reputation = row.second;
             if (reputation.attr() != name)
                 continue;
-            const double old = attrs[name];
             int32_t before = 0;
             int32_t after = 0;
+            // The ranks ascend by attrValue: past the first one neither value
+            // reaches, no later one is reached either.
             for (const ReputationRank& rank : ranks.ranksOf(reputation.id())) {
-                if (old >= rank.attrValue())
+                const bool reachedBefore = old >= rank.attrValue();
+                const bool reachedAfter = old + amount >= rank.attrValue();
+                if (!reachedBefore && !reachedAfter)
+                    break;
+                if (reachedBefore)
                     before = rank.id();
-                if (old + amount >= rank.attrValue())
+                if (reachedAfter)
                     after = rank.id();
             }
             if (after != 0 && after != before && !reputation.isClanReputation())
                 (reputation.notRep() ? rankQ : rankR) = after;
         }
-        const double value = attrs[name] += amount;
+        const double value = stored += amount;
         for (const auto& action : world.getNpcActions()) {
             if (action.second.attrActionFinish() == name && value > now) {
                 npcActionId = action.second.id();
@@ -287,7 +294,11 @@ void UserVO::refreshTaskPointers()
             const TaskGoal* tpl = goal.reached ? nullptr : goal.getTemplate();
             if (!tpl)
                 continue;
-            std::string rest = tpl->mobileClientData();
+            // Only a piece naming "showTutorial" can ask for a tutorial.
+            const std::string& clientData = tpl->mobileClientData();
+            if (clientData.find("showTutorial") == std::string::npos)
+                continue;
+            std::string rest = clientData;
             while (!rest.empty()) {
                 const std::string piece = popToken(rest, '}');
                 if (userprogress_detail::clientDataValue(piece, "type:") != "showTutorial")

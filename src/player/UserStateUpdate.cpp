@@ -280,12 +280,11 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
         npcItemGroupsExpiration = *v;
     for (auto& slot : slots)
         slot.second.itemId = 0;
-    static const std::string slotsPlace = "slots";
-    for (const auto& entry : bag.items) {
-        const ItemData& item = entry.second;
-        const auto slot = slots.find(item.getSlot());
-        if (slot != slots.end() && CpyItemsCL::countAt(item, slotsPlace) != 0)
-            slot->second.itemId = item.getItemTplId();
+    // The worn items in id order: the last of a slot's items fills it.
+    for (const ItemData* item : bag.getWornItems()) {
+        const auto slot = slots.find(item->getSlot());
+        if (slot != slots.end())
+            slot->second.itemId = item->getItemTplId();
     }
     // 31. Attributes merge.
     if (const auto& v = info.attrs()) {
@@ -377,7 +376,7 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
             watcher->pendingTiles.clear();
             watcher->watchedItems.clear();
             watcher->hasPending = false;
-            for (const auto& entry : bag.items) {
+            for (const auto& entry : bag.getItems()) {
                 const double expireTime = entry.second.getExpireTime();
                 if (expireTime <= 0.0)
                     continue;
@@ -471,7 +470,7 @@ void UserVO::applyFirstLogin(const AmfMap<std::string>& custom)
         return;
     forceLinkedApplied = true;
     std::set<int32_t> owned;
-    for (const auto& item : bag.items)
+    for (const auto& item : bag.getItems())
         owned.insert(item.second.getItemTplId());
     for (const auto& forced : World::instance().getSettings().forceLinkedItemTpls()) {
         const int32_t tplId = forced.first;

@@ -1057,7 +1057,7 @@ bool UserVO::isInPrison() const
 
 int32_t UserVO::getDragonformItemValue() const
 {
-    for (const auto& entry : bag.items) {
+    for (const auto& entry : bag.getItems()) {
         const ItemData& item = entry.second;
         if (CpyItemsCL::countAt(item, "dragonform") <= 0)
             continue;
@@ -1187,7 +1187,7 @@ bool UserVO::hasMechHealer() const
 {
     const int32_t mech = World::instance().getEnumValue("slotMask", "mech");
     const int32_t healer = World::instance().getSettings().healerItemKindId();
-    for (const auto& entry : bag.items) {
+    for (const auto& entry : bag.getItems()) {
         const ItemTpl* tpl = entry.second.getTpl();
         if (entry.second.getSlot() == mech && tpl && tpl->kindId() == healer)
             return true;
@@ -1595,7 +1595,7 @@ bool wornIn(const ItemData& item, const char* place) { return CpyItemsCL::countA
 template <class Test>
 bool anyWorn(const Bag& bag, Test test)
 {
-    for (const auto& entry : bag.items) {
+    for (const auto& entry : bag.getItems()) {
         const ItemTpl* tpl = entry.second.getTpl();
         if (tpl && wornIn(entry.second, "slots") && test(*tpl))
             return true;
@@ -1738,7 +1738,7 @@ bool UserVO::isClassSwapAllowed(int32_t slotId) const
     const int32_t mask = dragonForm ? slotRow->second.getDragonFormMask() : slotRow->second.getMask();
     const ItemData* only = nullptr;
     int32_t bound = 0;
-    for (const auto& entry : bag.items) {
+    for (const auto& entry : bag.getItems()) {
         const ItemTpl* tpl = entry.second.getTpl();
         if (tpl && tpl->trend() != 0 && uservo_shop_detail::wornIn(entry.second, place)) {
             only = &entry.second;
@@ -1762,7 +1762,7 @@ ItemData UserVO::getMountItemData(int32_t slotId) const
         if (place.empty())
             return ItemData();
     }
-    for (const auto& entry : bag.items) {
+    for (const auto& entry : bag.getItems()) {
         const ItemData& item = entry.second;
         if (item.getSlot() == 0)
             continue;

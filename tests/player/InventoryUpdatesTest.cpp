@@ -126,7 +126,7 @@ TEST_F(InventoryUpdates, ItemDropsKeepFightDropsAndReportUnknownIds)
     FightModel::instance().finished = true;
     deliver(std::make_shared<ItemDrop>(message("itemDrop", {{"id", core::Amf("b")}})));
     deliver(std::make_shared<ItemDrop>(message("itemDrop", {{"id", core::Amf("zz")}})));
-    EXPECT_TRUE(user().bag.items.empty());
+    EXPECT_TRUE(user().bag.getItems().empty());
     ASSERT_EQ(user().droppedInFightItems.size(), 1u);
     EXPECT_EQ(user().droppedInFightItems[0].getId(), "a");
     ASSERT_EQ(r.seen.size(), 3u);

@@ -3,17 +3,20 @@
 #include "core/Model.h"
 #include "data/AreaItemDrop.h"
 #include "data/AreaItems.h"
+#include "data/ItemDrop.h"
 #include "data/ItemInfo.h"
 #include "data/ItemTpl.h"
 #include "data/Settings.h"
 #include "data/World.h"
 #include "player/Bag.h"
 #include "player/UserVO.h"
+#include "protocol/UserInfo.h"
 
 #include "player/ModelRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -125,7 +128,7 @@ TEST_F(ItemContainers, BagClearResetsItsOwnMembers)
     bag.names[1] = "x";
     CpyItemsCL& base = bag;
     base.clear();
-    EXPECT_TRUE(bag.items.empty());
+    EXPECT_TRUE(bag.getItems().empty());
     EXPECT_FALSE(bag.flag);
     EXPECT_EQ(bag.counter, 0);
     EXPECT_TRUE(bag.names.empty());
@@ -186,8 +189,114 @@ TEST_F(ItemContainers, AreaItemEventsChangeTheLocationItems)
     // The location's items survive a reset; the bag does not.
     user.bag.addItem(makeItem("b", 1, {{"bag", 1}}));
     user.reset("reset");
-    EXPECT_TRUE(user.bag.items.empty());
+    EXPECT_TRUE(user.bag.getItems().empty());
     EXPECT_EQ(user.areaItems.getItems().size(), 2u);
+}
+
+// The worn index against a scan of the bag after each change: the items with
+// a "slots" count other than 0, in id order.
+std::vector<std::string> scannedWornIds(const CpyItemsCL& items)
+{
+    std::vector<std::string> ids;
+    for (const auto& entry : items.getItems()) {
+        if (CpyItemsCL::countAt(entry.second, "slots") != 0)
+            ids.push_back(entry.first);
+    }
+    return ids;
+}
+
+std::vector<std::string> indexedWornIds(const CpyItemsCL& items)
+{
+    std::vector<std::string> ids;
+    for (const ItemData* item : items.getWornItems())
+        ids.push_back(item->getId());
+    return ids;
+}
+
+core::Amf placeCounts(Places places)
+{
+    core::Amf counts = core::Amf::makeArray();
+    for (const auto& p : places)
+        counts[p.first] = p.second;
+    return counts;
+}
+
+TEST_F(ItemContainers, WornIndexFollowsEveryBagChange)
+{
+    UserVO& user = World::instance().getUser();
+    auto itemInfo = [](const char* id, Places places) {
+        core::Amf m = core::Amf::makeArray();
+        m["evt"] = "itemInfo";
+        m["id"] = id;
+        m["itemTplId"] = 1;
+        m["slot"] = 4;
+        m["place"] = placeCounts(places);
+        playertest::deliverAndDispatch(std::make_shared<ItemInfo>(m));
+    };
+    auto itemDrop = [](const char* id) {
+        core::Amf m = core::Amf::makeArray();
+        m["evt"] = "itemDrop";
+        m["id"] = id;
+        playertest::deliverAndDispatch(std::make_shared<ItemDrop>(m));
+    };
+    auto userState = [](bool full, std::vector<std::pair<const char*, Places>> items) {
+        core::Amf list = core::Amf::makeArray();
+        for (const auto& item : items) {
+            core::Amf record = core::Amf::makeArray();
+            record["id"] = item.first;
+            record["itemTplId"] = 1;
+            record["place"] = placeCounts(item.second);
+            list[item.first] = record;
+        }
+        core::Amf m = core::Amf::makeArray();
+        m["evt"] = "userInfo";
+        m["userState"] = full;
+        m["items"] = list;
+        playertest::deliverAndDispatch(std::make_shared<UserInfo>(m));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> worn;
+    };
+    const Step steps[] = {
+        {"added to the bag", [&] { itemInfo("c", {{"bag", 1}}); }, {}},
+        {"added worn", [&] { itemInfo("b", {{"slots", 1}}); }, {"b"}},
+        {"worn in front of it", [&] { user.bag.addItem(makeItem("a", 1, {{"slots", 1}})); }, {"a", "b"}},
+        {"put on", [&] { itemInfo("c", {{"bag", 0}, {"slots", 1}}); }, {"a", "b", "c"}},
+        {"count changed", [&] { itemInfo("c", {{"slots", 2}}); }, {"a", "b", "c"}},
+        {"negative count", [&] { itemInfo("c", {{"slots", -1}}); }, {"a", "b", "c"}},
+        {"taken off to 0", [&] { itemInfo("b", {{"bag", 1}, {"slots", 0}}); }, {"a", "c"}},
+        {"taken off without entry", [&] { itemInfo("a", {{"bag", 1}}); }, {"c"}},
+        {"replaced by id", [&] { user.bag.putItem(makeItem("a", 1, {{"slots", 1}})); }, {"a", "c"}},
+        {"dropped", [&] { itemDrop("c"); }, {"a"}},
+        {"removed", [&] { user.bag.removeItem("a"); }, {}},
+        {"missing id removed", [&] { user.bag.removeItem("zz"); }, {}},
+        {"full state", [&] { userState(true, {{"x", {{"slots", 1}}}, {"y", {{"bag", 2}}}, {"w", {{"slots", 3}}}}); },
+         {"w", "x"}},
+        {"partial state with items",
+         [&] { userState(false, {{"p", {{"slots", 1}}}, {"q", {{"slots", 0}}}}); },
+         {"p"}},
+        {"own map set again", [&] { user.bag.setItems(user.bag.getItems()); }, {"p"}},
+        {"reset", [&] { user.reset("reset"); }, {}},
+        {"after reset", [&] { itemInfo("r", {{"slots", 1}}); }, {"r"}},
+        {"cleared", [&] { user.bag.clear(); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(indexedWornIds(user.bag), step.worn) << step.what;
+        EXPECT_EQ(indexedWornIds(user.bag), scannedWornIds(user.bag)) << step.what;
+    }
+    // Copies index their own items.
+    user.bag.addItem(makeItem("m", 1, {{"slots", 1}}));
+    Bag copy = user.bag;
+    CpyItemsCL assigned;
+    assigned = user.bag;
+    user.bag.clear();
+    for (const CpyItemsCL* items : std::vector<const CpyItemsCL*>{&copy, &assigned}) {
+        ASSERT_EQ(items->getWornItems().size(), 1u);
+        EXPECT_EQ(items->getWornItems()[0], items->findItem("m"));
+    }
 }
 
 } // namespace itemcontainerstest

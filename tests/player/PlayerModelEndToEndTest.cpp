@@ -104,7 +104,7 @@ TEST_F(PlayerModelEndToEnd, EnterPackPushedFightEventsAndReset)
     EXPECT_EQ(windows, (std::vector<std::string>{"guest", "Информация 2"}));
     EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::AreaItems, Evt::DragonChanged, Evt::DragonBuffsChanged, Evt::ItemInfo,
                                            Evt::BuffsChanged, Evt::AchievementInfo, Evt::EventsInfo}));
-    EXPECT_EQ(user.areaItems.items.count("a1"), 1u);
+    EXPECT_EQ(user.areaItems.getItems().count("a1"), 1u);
     EXPECT_EQ(user.dragon.nick, "Drake");
     EXPECT_EQ(user.dragon.hasBuff(40), 1);
     EXPECT_EQ(CpyItemsCL::countAt(*user.bag.findItem("b1"), "bag"), 3);
@@ -128,7 +128,7 @@ TEST_F(PlayerModelEndToEnd, EnterPackPushedFightEventsAndReset)
     vs.reset(0);
     testsupport::pumpFor(0.05);
     EXPECT_TRUE(user.nick.empty());
-    EXPECT_TRUE(user.bag.items.empty());
+    EXPECT_TRUE(user.bag.getItems().empty());
     EXPECT_TRUE(user.dragon.nick.empty());
     World::instance().deleteUser();
     EXPECT_TRUE(World::instance().getUser().achievements.empty());

@@ -410,7 +410,7 @@ TEST_F(UserStateTest, BeltOperations)
     u.skills["beltSize"] = 25.0;
     u.skills["moroksBeltSize"] = 40.0;
     Amf item = object({{"id", Amf("i1")}, {"itemTplId", Amf(5)}, {"place", ints({{"belt2", 3}, {"moroksBelt", 2}})}});
-    u.bag.items["i1"] = ItemData::fromAmf(item);
+    u.bag.addItem(ItemData::fromAmf(item));
     EXPECT_EQ(u.getFreeBeltSpace(), 0);
     EXPECT_EQ(u.getFreeMoroksBeltSpace(), 20);
 }

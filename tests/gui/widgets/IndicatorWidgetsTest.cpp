@@ -314,7 +314,7 @@ TEST_F(IndicatorWidgetsTest, MoneyLabelFollowsThePlayer)
         for (const auto& p : places)
             counts[p.first] = p.second;
         item.setPlace(counts);
-        user.bag.items["badge" + std::to_string(itemNumber)] = item;
+        user.bag.addItem(item);
     }
     label->showBadges = true;
     label->badgeIds = {9, 7};
