@@ -1,15 +1,13 @@
 #pragma once
 
-#include <cstddef>
-
 class MainGUI;
 
 namespace testsupport {
 
 // Leaves the game screen for the login screen and checks that every widget
-// of its build order went with it (members emptied, widgets destroyed), then,
-// back on the loading screen, that Model has the given number of listeners:
-// nothing of the game screen is left listening.
-void expectGameScreenGoneOnLogin(MainGUI& gui, size_t listeners);
+// of its build order went with it (members emptied, widgets destroyed, so
+// none of their subscriptions is left); ends on the loading screen with the
+// queued events delivered.
+void expectGameScreenGoneOnLogin(MainGUI& gui);
 
 } // namespace testsupport

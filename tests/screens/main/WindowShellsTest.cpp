@@ -781,7 +781,8 @@ TEST_F(WindowShellsEndToEnd, EveryShellOpensByNameOnTheGameScreenOfTheLocalServe
 
     // Every shell is destroyed with the game screen, which ends its Model
     // subscriptions; the login screen's own listeners come on top.
-    testsupport::expectGameScreenGoneOnLogin(*gui, listeners);
+    testsupport::expectGameScreenGoneOnLogin(*gui);
+    EXPECT_EQ(Model::instance()->listenerCount(), listeners);
 }
 
 } // namespace
