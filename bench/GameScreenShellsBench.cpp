@@ -116,7 +116,7 @@ void BM_GameScreenTeardown(benchmark::State& state)
 }
 BENCHMARK(BM_GameScreenTeardown)->Unit(benchmark::kMillisecond);
 
-// Every window of the build order opened, laid out, drawn once and closed
+// Every closed widget of the build order opened, laid out, drawn once and closed
 // per iteration; the counters name the five slowest openings (creator number
 // and the median milliseconds over the iterations) and the slowest first
 // opening, which loads the window's pictures and glyphs.
@@ -135,7 +135,9 @@ void BM_OpenEveryWindow(benchmark::State& state)
     std::vector<std::vector<double>> times(widgets.size());
     for (auto _ : state) {
         for (size_t i = 0; i < widgets.size(); ++i) {
-            auto* window = dynamic_cast<GUIWindow2*>(widgets[i].get());
+            // Every widget the build leaves closed: the windows, dialogs,
+            // overlays and panels of the window rule.
+            auto* window = dynamic_cast<GUIFrame*>(widgets[i].get());
             if (!window || window->isOpen())
                 continue;
             const auto start = ShellsClock::now();

@@ -1,6 +1,7 @@
 #include "fight/GUIAttackPanel.h"
 
 #include "app/Locale.h"
+#include "features/chatusers/GUIChatUser.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISeparator.h"
@@ -51,5 +52,7 @@ GUIAttackPanel::GUIAttackPanel()
     playerRow_->setAutoHeight(true);
     playerRow_->setAutoWidth(true);
     playerRow_->setLayout(FrameLayout::Horizontal, scaled(4));
+    playerLine_ = GUIChatUser::create(BaseUser(), 0, "static/data/font/normal.fnt", scaled(820));
+    playerRow_->addWidget(playerLine_, 0, 0.0f);
     addWidget(playerRow_, 0, 0.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Locale.h"
 #include "core/NamedColors.h"
+#include "features/hud/GUIItemCells.h"
 #include "gui/lists/GUIArrowScroll.h"
 #include "gui/lists/GUITabPanel.h"
 #include "gui/text/GUILabel.h"
@@ -23,6 +24,12 @@ GUIAreaItemsBag::GUIAreaItemsBag()
     setChildAlignment(0x11);
     setAutoHeight(true);
     setAutoWidth(true);
+
+    grid_ = GUIItemCells::create("static/data/gui/userInfo/cellBig.png", 8, 4, "bag");
+    grid_->setCellsActionTarget(this, 0);
+    grid_->setCellsMode(0);
+    grid_->setCellTexts(localizeText("Взять"), "Cyan");
+    addWidget(grid_, getChildCount(), 0.0f);
 
     arrows_ = GUIArrowScroll::create();
     arrows_->setActionTarget(this, 0);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class GUIArrowScroll;
+class GUIItemCells;
 class GUILabel;
 class GUITabPanel;
 
@@ -20,12 +21,13 @@ public:
     const std::shared_ptr<GUITabPanel>& getTabRow() const { return tabRow_; }
     const GUIFramePtr& getCaptionStrip() const { return captionStrip_; }
     const std::shared_ptr<GUIArrowScroll>& getArrows() const { return arrows_; }
+    const std::shared_ptr<GUIItemCells>& getGrid() const { return grid_; }
 
 private:
     std::shared_ptr<GUITabPanel> tabRow_;
     GUIFramePtr captionStrip_;
     std::shared_ptr<GUILabel> captionLabel_;
-    GUIWidgetPtr grid_;
+    std::shared_ptr<GUIItemCells> grid_;
     std::shared_ptr<GUIArrowScroll> arrows_;
     int32_t page_ = 0;
     int32_t selectedTab_ = -1;

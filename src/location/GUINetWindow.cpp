@@ -3,6 +3,7 @@
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/NamedColors.h"
+#include "features/hud/GUIItemCells.h"
 #include "gui/lists/GUIArrowScroll.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISeparator.h"
@@ -40,7 +41,11 @@ GUINetsBag::GUINetsBag(int32_t width, int32_t height, GUINetWindow* owner) : GUI
     arrows_ = GUIArrowScroll::create();
     arrows_->setActionTarget(this, 0);
     arrows_->setSize(WindowShell::plusScaled(getInnerWidth(), -16), arrows_->getHeight());
+    grid_ = GUIItemCells::create("static/data/gui/userInfo/cellBig.png", 7, 2, "bag");
+    grid_->setCellsActionTarget(this, 0);
+    grid_->setCellsMode(0x40);
     addWidget(arrows_, 0, 0.0f);
+    addWidget(grid_, 0, 0.0f);
     addWidget(caption, 0, 0.0f);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 class GUIArrowScroll;
+class GUIItemCells;
 class GUINetWindow;
 class GUISeparator;
 
@@ -31,9 +32,10 @@ public:
     ~GUINetsBag() override;
 
     const std::shared_ptr<GUIArrowScroll>& getArrows() const { return arrows_; }
+    const std::shared_ptr<GUIItemCells>& getGrid() const { return grid_; }
 
 private:
-    GUIWidgetPtr grid_;
+    std::shared_ptr<GUIItemCells> grid_;
     std::shared_ptr<GUIArrowScroll> arrows_;
     int32_t page_ = 0;
     const void* farmPoint_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/core/GUIFrame.h"
+#include "swf/TSWFLoader.h"
 
 #include <memory>
 
@@ -15,10 +16,13 @@ public:
 
     // The factor by which touch positions are divided to reach the scene.
     float getDrawScale() const { return drawScale_; }
+    // The loader of the sub-location's movie.
+    TSWFLoader& getSwfLoader() { return swfLoader_; }
 
 private:
     int32_t areaId_ = 0;
     GUIWidgetPtr background_;
     GUIWidgetPtr objects_;
+    TSWFLoader swfLoader_;
     float drawScale_ = 1.0f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/core/GUIFrame.h"
+#include "swf/TSWFLoader.h"
 
 #include <memory>
 
@@ -12,9 +13,13 @@ public:
 
     TAreaPreloaderWnd();
 
+    // The loader of the location's preview movie.
+    TSWFLoader& getSwfLoader() { return swfLoader_; }
+
 private:
     GUIWidgetPtr picture_;
     int64_t areaId_ = 0;
     GUIWidgetPtr progress_;
     GUIWidgetPtr movie_;
+    TSWFLoader swfLoader_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Locale.h"
 #include "core/NamedColors.h"
+#include "features/chatusers/GUIChatUser.h"
 #include "gui/core/Tileset.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
@@ -45,7 +46,9 @@ GUIBuffsList::GUIBuffsList()
     playerRow_->setChildAlignment(3);
     auto characterLabel = GUILabel::create(localizeText("На персонажа"), "static/data/font/normal.fnt", 0, 0, false);
     characterLabel->setColor(getNamedColor("title"));
+    playerLine_ = GUIChatUser::create(BaseUser(), 0, "static/data/font/normal.fnt", scaled(820));
     playerRow_->addWidget(characterLabel, 0, 0.0f);
+    playerRow_->addWidget(playerLine_, 0, 0.0f);
     header_->addWidget(playerRow_, 0, 0.0f);
 
     auto separator = GUISeparator::create("static/data/gui/separators/horizontal_yellow.png", 0, false);

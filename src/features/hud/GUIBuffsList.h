@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+class GUIChatUser;
 class GUIListPanel;
 
 // What the effects panel hears from the effects list it shows.
@@ -35,10 +36,11 @@ public:
     const std::shared_ptr<GUIListPanel>& getList() const { return list_; }
     const GUIFramePtr& getHeader() const { return header_; }
     const GUIFramePtr& getPlayerRow() const { return playerRow_; }
+    const std::shared_ptr<GUIChatUser>& getPlayerLine() const { return playerLine_; }
 
 private:
     bool shown_ = false;
-    GUIWidgetPtr playerLine_;
+    std::shared_ptr<GUIChatUser> playerLine_;
     std::shared_ptr<GUIListPanel> list_;
     GUIFramePtr header_;
     std::unordered_map<int32_t, GUIWidgetPtr> rowsById_;

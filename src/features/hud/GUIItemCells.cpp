@@ -16,19 +16,23 @@ bool hotKeyPlace(const std::string& place)
 
 } // namespace gui_item_cells
 
-GUIItemCellsPtr GUIItemCells::create(const std::string& image, int32_t count, int32_t rows, const std::string& place)
+GUIItemCellsPtr GUIItemCells::create(const std::string& image, int32_t columns, int32_t rows, const std::string& place)
 {
-    auto cells = std::make_shared<GUIItemCells>(image, count, rows, place);
+    auto cells = std::make_shared<GUIItemCells>(image, columns, rows, place);
     cells->init_construct();
     return cells;
 }
 
-GUIItemCells::GUIItemCells(const std::string& image, int32_t count, int32_t rows, const std::string& place)
+GUIItemCells::GUIItemCells(const std::string& image, int32_t columns, int32_t rows, const std::string& place)
     : place_(place)
 {
-    count = std::clamp(count, 0, 256);
-    rows = std::max(rows, 1);
-    const int32_t perRow = (count + rows - 1) / rows;
+    // At most 256 cells, whatever the caller asks.
+    columns_ = std::clamp(columns, 0, 256);
+    rows_ = std::clamp(rows, 1, 256);
+    if (int64_t(columns_) * rows_ > 256)
+        rows_ = columns_ == 0 ? 1 : std::max(1, 256 / columns_);
+    const int32_t count = columns_ * rows_;
+    const int32_t perRow = columns_;
     int32_t cellW = 0;
     int32_t cellH = 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -51,6 +55,31 @@ GUIItemCells::GUIItemCells(const std::string& image, int32_t count, int32_t rows
 }
 
 GUIItemCells::~GUIItemCells() = default;
+
+std::shared_ptr<GUIItemCell> GUIItemCells::cellAt(int32_t index) const
+{
+    return index >= 0 && size_t(index) < slots_.size() ? slots_[size_t(index)].cell : nullptr;
+}
+
+void GUIItemCells::setCellTexts(const std::string& title, const std::string& colorName)
+{
+    for (Slot& slot : slots_) {
+        slot.cell->setTitle(title);
+        slot.cell->setTitleColorName(colorName);
+    }
+}
+
+void GUIItemCells::setCellsMode(int32_t mode)
+{
+    for (Slot& slot : slots_)
+        slot.cell->setMode(mode);
+}
+
+void GUIItemCells::setCellsActionTarget(GUIWidget* target, int32_t id)
+{
+    for (Slot& slot : slots_)
+        slot.cell->setActionTarget(target, id);
+}
 
 void GUIItemCells::setPlace(const std::string& place)
 {

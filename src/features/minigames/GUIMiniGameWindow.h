@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/windows/GUIWindow2.h"
+#include "swf/TSWFLoader.h"
 
 #include <memory>
 
@@ -25,8 +26,11 @@ public:
     const GUIFramePtr& getBottomPanel() const { return bottomPanel_; }
     const std::shared_ptr<MiniGameController>& getController() const { return controller_; }
     const std::shared_ptr<cocos2d::CCNode>& getHostNode() const { return hostNode_; }
+    // The loader of the game's movie.
+    TSWFLoader& getSwfLoader() { return swfLoader_; }
 
 private:
+    TSWFLoader swfLoader_;
     GUIFramePtr bottomPanel_;
     std::shared_ptr<MiniGameController> controller_;
     bool loading_ = false;

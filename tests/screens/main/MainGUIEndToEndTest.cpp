@@ -16,6 +16,7 @@
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIWindow2.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
 #include "network/LoginEvents.h"
@@ -26,6 +27,7 @@
 #include "screens/login/LoginFrame.h"
 #include "screens/main/GUILoader.h"
 #include "screens/main/MainGUI.h"
+#include "support/GameScreenChecks.h"
 #include "support/GameSession.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
@@ -255,6 +257,78 @@ TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
     gui->onWidgetAction(gui->getAlert().get(), -202, Evt::AlertButton, param);
     EXPECT_FALSE(ShellState::running) << "the frame loop ends and the normal shutdown runs";
     World::instance().setItemTpls({});
+}
+
+// Every window of the build order, opened by its name through the main
+// window's module request (Evt::OpenModule) on the game screen reached
+// through the local server: its frame covers the rectangle its size gives
+// and its title panel is drawn where it lies; then it closes. Back on the
+// login screen every one of them is gone.
+TEST_F(MainGUIEndToEnd, EveryWindowOfTheBuildOrderOpensByNameDrawsAndGoesWithTheScreen)
+{
+    testsupport::LocalServerProcess server;
+    ASSERT_TRUE(server.running());
+    SessionLog log;
+    enterGameScreen(server, log);
+    if (HasFatalFailure())
+        return;
+
+    // The colour of one point of a window drawn alone, in the window's own
+    // coordinates: the window is moved so that the point lands in the middle
+    // of the framebuffer.
+    auto windowPixelAt = [&](GUIWidget& window, int32_t x, int32_t y) {
+        window.setPosition(kWidth / 2 - x, kHeight / 2 - y, 0x24);
+        clear();
+        window.visit();
+        return readPixel(kWidth / 2, kHeight / 2);
+    };
+    const testsupport::Rgba black{0, 0, 0, 255};
+    std::vector<std::string> notOpened;
+    int checked = 0;
+    for (const GUIWidgetPtr& w : gui->gameScreenWidgets()) {
+        auto* window = dynamic_cast<GUIWindow2*>(w.get());
+        if (!window || w->getName().empty())
+            continue;
+        const std::string name = w->getName();
+        SCOPED_TRACE(name);
+        // Two windows share a name (the kill rewards, the upgrade windows):
+        // the name opens the first.
+        if (gui->findWidgetByName(name, false, false) != w)
+            continue;
+        EXPECT_FALSE(w->isOpen());
+        openModule(name, 1);
+        pump([&] { return w->isOpen(); }, 0.02f);
+        if (!w->isOpen()) {
+            notOpened.push_back(name);
+            continue;
+        }
+        // Past the opening animation.
+        frames(30, 0.02f);
+        window->updateLayout();
+        const int32_t width = w->getWidth();
+        const int32_t height = w->getHeight();
+        if (width > 16 && height > 16) {
+            ++checked;
+            EXPECT_FALSE(windowPixelAt(*w, width / 2, 4) == black);
+            EXPECT_FALSE(windowPixelAt(*w, 4, height / 2) == black);
+            EXPECT_FALSE(windowPixelAt(*w, width - 5, height / 2) == black);
+            const GUIFramePtr& title = window->getTitlePanel();
+            if (title && title->isVisible() && title->getWidth() > 4 && title->getHeight() > 4) {
+                EXPECT_FALSE(windowPixelAt(*w, title->getLeft() + title->getWidth() / 2,
+                                           title->getBottom() + title->getHeight() / 2) == black);
+            }
+        }
+        closeModule(name);
+        pump([&] { return !w->isOpen(); }, 0.02f);
+        EXPECT_FALSE(w->isOpen());
+        frame();
+    }
+    // The windows that the name alone does not open: the clan exchanger
+    // needs a clan of the player's.
+    EXPECT_EQ(notOpened, (std::vector<std::string>{"clanexchanger"}));
+    EXPECT_GT(checked, 50);
+
+    testsupport::expectGameScreenGoneOnLogin(*gui);
 }
 
 TEST_F(MainGUIEndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)

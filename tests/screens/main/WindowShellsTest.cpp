@@ -5,17 +5,29 @@
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "features/clan/GUIClanInfoWindow.h"
+#include "features/chatusers/GUIChatUser.h"
 #include "features/clan/GUIClanListPage.h"
 #include "features/hud/GUIBonusInfoWindow.h"
+#include "features/hud/GUIBuffsList.h"
+#include "features/hud/GUIItemCell.h"
+#include "features/hud/GUIItemCells.h"
 #include "features/hud/GUITutorialPad.h"
 #include "features/items/ExpirableItemsManager.h"
 #include "features/items/GUILootPopup.h"
 #include "features/minigames/GUIMiniGameWindow.h"
 #include "features/minigames/MiniGameController.h"
 #include "features/store/GUIStore.h"
+#include "fight/GUIAttackPanel.h"
+#include "location/GUIAreaItemsBag.h"
+#include "location/GUIAreaItemsWindow.h"
+#include "location/GUINetWindow.h"
+#include "location/GUISubArea.h"
+#include "location/GUISubAreaWindow.h"
+#include "location/TAreaPreloaderWnd.h"
 #include "engine/CCRenderTexture.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/lists/GUIArrowScroll.h"
 #include "gui/lists/GUIPropertySheet.h"
 #include "gui/widgets/GUIInputNumber.h"
 #include "gui/text/GUILabel.h"
@@ -29,6 +41,7 @@
 #include "app/LogRecord.h"
 #include "core/EventListener.h"
 #include "network/VeskuServer.h"
+#include "support/GameScreenChecks.h"
 #include "support/GameSession.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/LocalServerProcess.h"
@@ -344,6 +357,102 @@ TEST_F(WindowShellsTest, EveryShellFollowsItsRowOnEveryScreen)
     gui->setState(MainGUI::StateLocation);
     EXPECT_EQ(gui->gameScreenWidgets(), before);
     EXPECT_EQ(Model::instance()->listenerCount(), listeners);
+}
+
+// The children whose classes belong to other parts of the client: the item
+// grids of the two bags, the player lines of the attack and effects panels
+// and the empty movie loaders.
+TEST_F(WindowShellsTest, ItemGridsPlayerLinesAndMovieLoadersAreBuiltEmpty)
+{
+    for (const ScreenCase& screen : {kScreens[0], kScreens[1]}) {
+        SCOPED_TRACE(screen.scale);
+        buildGameScreen(screen);
+        struct GridCase {
+            const char* what;
+            GUIFrame* bag;
+            std::shared_ptr<GUIItemCells> grid;
+            int32_t columns;
+            int32_t rows;
+            int32_t mode;
+            std::string title;
+            std::string colour;
+        };
+        ASSERT_TRUE(gui->getAreaItemsWindow() && gui->getNetWindow());
+        const auto& areaBag = gui->getAreaItemsWindow()->getBag();
+        const auto& netsBag = gui->getNetWindow()->getBag();
+        ASSERT_TRUE(areaBag && netsBag);
+        const GridCase grids[] = {
+            {"area items", areaBag.get(), areaBag->getGrid(), 8, 4, 0, localizeText("Взять"), "Cyan"},
+            {"nets", netsBag.get(), netsBag->getGrid(), 7, 2, 0x40, "", ""},
+        };
+        for (const GridCase& g : grids) {
+            SCOPED_TRACE(g.what);
+            ASSERT_TRUE(g.grid);
+            EXPECT_EQ(g.grid->getColumns(), g.columns);
+            EXPECT_EQ(g.grid->getRows(), g.rows);
+            EXPECT_EQ(g.grid->cellCount(), g.columns * g.rows);
+            EXPECT_EQ(g.grid->getPlace(), "bag");
+            for (int32_t i = 0; i < g.grid->cellCount(); ++i) {
+                const auto cell = g.grid->cellAt(i);
+                ASSERT_TRUE(cell);
+                EXPECT_EQ(cell->getActionTarget(), static_cast<GUIWidget*>(g.bag));
+                EXPECT_EQ(cell->getMode(), g.mode);
+                EXPECT_EQ(cell->getTitle(), g.title);
+                EXPECT_EQ(cell->getTitleColorName(), g.colour);
+            }
+            // Row by row from the top left.
+            const auto first = g.grid->cellAt(0);
+            const auto second = g.grid->cellAt(1);
+            const auto nextRow = g.grid->cellAt(g.columns);
+            EXPECT_EQ(first->getBottom(), second->getBottom());
+            EXPECT_LT(first->getLeft(), second->getLeft());
+            EXPECT_GT(first->getBottom(), nextRow->getBottom());
+            EXPECT_EQ(g.grid->getWidth(), g.columns * first->getWidth());
+            EXPECT_EQ(g.grid->getHeight(), g.rows * first->getHeight());
+            // The page arrows lie lowest, the grid right above them.
+            ASSERT_GE(g.bag->getChildCount(), 2);
+            EXPECT_TRUE(std::dynamic_pointer_cast<GUIArrowScroll>(g.bag->getChildAt(0)));
+            EXPECT_EQ(g.bag->getChildAt(1), g.grid);
+            EXPECT_GE(g.grid->getBottom(), g.bag->getChildAt(0)->getBottom() + g.bag->getChildAt(0)->getHeight());
+        }
+
+        struct LineCase {
+            const char* what;
+            std::shared_ptr<GUIChatUser> line;
+            GUIFrame* row;
+        };
+        ASSERT_TRUE(gui->getAttackPanel() && gui->getBuffsList());
+        const LineCase lines[] = {
+            {"attack panel", gui->getAttackPanel()->getPlayerLine(), nullptr},
+            {"effects panel", gui->getBuffsList()->getPlayerLine(), gui->getBuffsList()->getPlayerRow().get()},
+        };
+        for (const LineCase& l : lines) {
+            SCOPED_TRACE(l.what);
+            ASSERT_TRUE(l.line);
+            EXPECT_EQ(l.line->getMode(), UserLineMode::ListItem);
+            EXPECT_EQ(l.line->getLineWidth(), sc(820, screen.scale));
+            EXPECT_EQ(l.line->getFont(), "static/data/font/normal.fnt");
+            EXPECT_TRUE(l.line->getUser().nick().empty());
+            EXPECT_FALSE(l.line->getNickLabel());
+            if (l.row) {
+                // "На персонажа" first, the player line beside it.
+                ASSERT_EQ(l.row->getChildCount(), 2);
+                EXPECT_EQ(l.row->getChildAt(1), l.line);
+                EXPECT_LT(l.row->getChildAt(0)->getLeft(), l.line->getLeft());
+            }
+        }
+
+        ASSERT_TRUE(gui->getMiniGameWindow() && gui->getSubAreaWindow() && gui->getSubAreaWindow()->getView());
+        auto preloader = std::dynamic_pointer_cast<TAreaPreloaderWnd>(widgetOfCreator(109));
+        ASSERT_TRUE(preloader);
+        for (TSWFLoader* loader : {&gui->getMiniGameWindow()->getSwfLoader(),
+                                   &gui->getSubAreaWindow()->getView()->getSwfLoader(), &preloader->getSwfLoader()}) {
+            EXPECT_TRUE(loader->getUrl().empty());
+            EXPECT_FALSE(loader->isLoading());
+            EXPECT_FALSE(loader->getOnLoaded());
+        }
+        EXPECT_FLOAT_EQ(gui->getSubAreaWindow()->getView()->getDrawScale(), 2.0f * screen.scale);
+    }
 }
 
 TEST_F(WindowShellsTest, TheTwoKillRewardWindowsAreDistinct)
@@ -672,16 +781,7 @@ TEST_F(WindowShellsEndToEnd, EveryShellOpensByNameOnTheGameScreenOfTheLocalServe
 
     // Every shell is destroyed with the game screen, which ends its Model
     // subscriptions; the login screen's own listeners come on top.
-    std::vector<std::weak_ptr<GUIWidget>> shells;
-    for (const auto& w : gui->gameScreenWidgets())
-        shells.push_back(w);
-    gui->setState(MainGUI::StateLogin);
-    for (const auto& w : gui->gameScreenWidgets())
-        EXPECT_FALSE(w);
-    for (const auto& w : shells)
-        EXPECT_TRUE(w.expired());
-    gui->setState(MainGUI::StateLoading);
-    Model::instance()->dispatchQueuedEvents();
+    testsupport::expectGameScreenGoneOnLogin(*gui);
     EXPECT_EQ(Model::instance()->listenerCount(), listeners);
 }
 
