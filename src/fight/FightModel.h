@@ -20,6 +20,9 @@ public:
 
     bool isInFight() const { return inFight; }
     bool isFinished() const { return finished; }
+    // A boarding fight (the fight's graph is the sea-fight settings'
+    // boarding graph).
+    bool isBoardingFight() const { return boardingFight; }
     int32_t getLevel() const { return level; }
     bool isFreeAssault() const { return freeAssault; }
     // The player's own fighter ("persSelf"); may be empty.
@@ -43,6 +46,7 @@ public:
     // The fight's data object; undefined without a fight.
     core::Amf data;
     bool finished = false;
+    bool boardingFight = false;
     int32_t level = 0;
     bool freeAssault = false;
     bool pvp = false;

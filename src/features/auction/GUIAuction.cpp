@@ -16,3 +16,23 @@ GUIAuction::GUIAuction() : GUIWindow2("auction", 2, 0)
     setHelpButtonVisible(true);
     WindowShell::setOpenSound(*this, "auction");
 }
+
+void GUIAuction::openBuyPage(int32_t itemTplId)
+{
+    if (!built_)
+        setupWidgets();
+    page_ = Page::Buy;
+    targetId_ = itemTplId;
+    open();
+}
+
+void GUIAuction::openCreateLot(const std::string& itemId, int32_t price, bool fromFollow)
+{
+    (void)fromFollow;
+    if (!built_)
+        setupWidgets();
+    page_ = Page::CreateLot;
+    lotItemId_ = itemId;
+    lotPrice_ = price;
+    open();
+}

@@ -4,6 +4,7 @@
 #include "player/TargetObjectVO.h"
 
 #include <memory>
+#include <string>
 
 // The auction window "auction": its pages are built on its first opening;
 // the reload flag, set at construction, has that opening reload the current
@@ -15,6 +16,21 @@ public:
     GUIAuction();
 
     bool reloadsOnOpen() const { return reloadOnOpen_; }
+
+    // The pages are made once, on the first opening that needs them.
+    bool isBuilt() const { return built_; }
+    void setupWidgets() { built_ = true; }
+    // Opens the window on its buy page for the item template.
+    void openBuyPage(int32_t itemTplId);
+    // Opens the window on the lot creation for the item (empty: none chosen
+    // yet) at the buyout price.
+    void openCreateLot(const std::string& itemId, int32_t price, bool fromFollow);
+
+    enum class Page { None, Buy, CreateLot };
+    Page getPage() const { return page_; }
+    int32_t getBuyTemplate() const { return targetId_; }
+    const std::string& getLotItemId() const { return lotItemId_; }
+    int32_t getLotPrice() const { return lotPrice_; }
 
     // What a followed task goal asks of the auction, with the buyout price
     // its client data names (0 when none).
@@ -28,4 +44,8 @@ private:
     int32_t targetId_ = 0;
     int32_t targetKind_ = 0;
     bool reloadOnOpen_ = true;
+    bool built_ = false;
+    Page page_ = Page::None;
+    std::string lotItemId_;
+    int32_t lotPrice_ = 0;
 };

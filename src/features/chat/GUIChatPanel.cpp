@@ -1,5 +1,9 @@
 #include "features/chat/GUIChatPanel.h"
 
+#include "app/Locale.h"
+#include "data/ChatChannel.h"
+#include "data/World.h"
+
 std::shared_ptr<GUIChatPanel> GUIChatPanel::create()
 {
     auto widget = std::make_shared<GUIChatPanel>();
@@ -10,4 +14,43 @@ std::shared_ptr<GUIChatPanel> GUIChatPanel::create()
 GUIChatPanel::GUIChatPanel()
 {
     setName("chat");
+}
+
+void GUIChatPanel::removeAllTabs()
+{
+    tabs_.clear();
+    selectedTab_ = 0;
+    activeTab_ = 0;
+}
+
+int32_t GUIChatPanel::addChannelTab(const ChatPanelRequests::ChatTabData& data, bool newTabForm)
+{
+    const int32_t tag = newTabForm ? NewTabTag : nextTag_++;
+    tabs_.push_back(Tab{tag, data});
+    return tag;
+}
+
+void GUIChatPanel::removeChannelTab(int32_t tag)
+{
+    for (auto it = tabs_.begin(); it != tabs_.end(); ++it)
+        if (it->tag == tag) {
+            tabs_.erase(it);
+            return;
+        }
+}
+
+int32_t GUIChatPanel::addFightTab()
+{
+    const World& world = World::instance();
+    ChatPanelRequests::ChatTabData data;
+    data.title = localizeText("Текущий бой");
+    for (const char* name : {"user", "fightTeam"})
+        if (const ChatChannel* channel = world.getChatChannelByName(name))
+            data.mask |= channel->bit();
+    return addChannelTab(data, false);
+}
+
+void GUIChatPanel::addDefaultTabs()
+{
+    // The panel's own tab set comes with its channel tabs; none yet.
 }

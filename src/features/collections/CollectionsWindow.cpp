@@ -26,3 +26,11 @@ Window::Window() : GUIWindow2("collections", 2, 0)
 
 } // namespace Collections
 } // namespace Modules
+
+void Modules::Collections::Window::clearFollowTarget()
+{
+    followedCollection_ = 0;
+    refreshPending_ = true;
+    if (isOpen())
+        refreshPending_ = false;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/windows/GUIWindow2.h"
+#include "player/TargetObjectVO.h"
 
 #include <memory>
 
@@ -14,6 +15,13 @@ public:
 
     Window();
 
+    // The collection a followed task goal points at (0: none). Clearing
+    // marks the list for a refresh, done at once while the window is open.
+    void setFollowTarget(const TargetObjectVO& target) { followedCollection_ = target.getId(); }
+    void clearFollowTarget();
+    int32_t getFollowedCollection() const { return followedCollection_; }
+    bool isRefreshPending() const { return refreshPending_; }
+
 private:
     bool refreshing_ = true;
     bool refreshPending_ = false;
@@ -25,6 +33,7 @@ private:
     GUIWidgetPtr list_;
     float scale_ = 1.0f;
     bool opened_ = false;
+    int32_t followedCollection_ = 0;
 };
 
 } // namespace Collections

@@ -1,6 +1,9 @@
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/GUIOppPanel.h"
 #include "features/hud/GUIPersPanel.h"
+#include "app/GuiScale.h"
+#include "app/Locale.h"
+#include "gui/buttons/GUISpriteButton.h"
 
 std::shared_ptr<GUITopPanel> GUITopPanel::create()
 {
@@ -20,4 +23,20 @@ void GUITopPanel::init_construct()
     oppPanel_ = GUIOppPanel::create();
     addWidget(persPanel_, 0, 0.0f);
     addWidget(oppPanel_, 0, 0.0f);
+    // The sea-journey buttons hang below the panel, hidden until the crew's
+    // journey status shows them.
+    const float s = getGuiScale();
+    auto journeyButton = [this](const char* path, const char* tooltip, int32_t x) {
+        GUISpriteButtonPtr button = GUISpriteButton::create(path);
+        button->setVisible(false);
+        button->setFlag(WidgetFlag::IgnoredByLayout, true);
+        button->setActionTarget(this, 0);
+        button->setTooltipText(localizeText(tooltip), true);
+        button->setPosition(x, 0, 0x14);
+        addWidget(button, -1, 6.0f);
+        return button;
+    };
+    ammoButton_ = journeyButton("static/data/gui/ammostore.png", "Купить снаряды", int32_t(360.0f * s));
+    shipBuffsButton_ = journeyButton("static/data/gui/shipBuff.png", "Эффекты",
+                                     ammoButton_->getWidth() + int32_t(360.0f * s) + int32_t(8.0f * s));
 }

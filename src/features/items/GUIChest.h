@@ -19,9 +19,26 @@ public:
     bool needsReload() const { return needsReload_; }
     void setNeedsReload(bool reload) { needsReload_ = reload; }
 
+    // A followed task goal asks for a chest: the window and its panel are
+    // marked; clearing removes both marks.
+    void setFollowTarget()
+    {
+        followed_ = true;
+        panelHighlighted_ = true;
+    }
+    void clearFollowTarget()
+    {
+        followed_ = false;
+        panelHighlighted_ = false;
+    }
+    bool isFollowed() const { return followed_; }
+    bool isPanelHighlighted() const { return panelHighlighted_; }
+
 private:
     GUIWidgetPtr sheet_;
     GUIWidgetPtr bag_;
     int32_t houseId_ = 0;
     bool needsReload_ = false;
+    bool followed_ = false;
+    bool panelHighlighted_ = false;
 };

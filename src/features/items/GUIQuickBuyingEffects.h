@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/windows/GUIWindow2.h"
+#include "player/TargetObjectVO.h"
 
 #include <memory>
 
@@ -23,6 +24,11 @@ public:
     const std::shared_ptr<GUILabel>& getNoEffectsLabel() const { return noEffectsLabel_; }
     const GUIFramePtr& getTitleFrame() const { return titleFrame_; }
 
+    // A followed task goal's target among the effects.
+    void setFollowTarget(const TargetObjectVO& target) { followTarget_ = target; }
+    void clearFollowTarget() { followTarget_ = TargetObjectVO(); }
+    const TargetObjectVO& getFollowTarget() const { return followTarget_; }
+
 private:
     int32_t category_ = 0;
     std::shared_ptr<GUIListPanel> effectsList_;
@@ -34,4 +40,5 @@ private:
     std::shared_ptr<GUILabel> effectsHeader_;
     bool loaded_ = false;
     int32_t targetId_ = 0;
+    TargetObjectVO followTarget_;
 };

@@ -10,4 +10,8 @@ public:
     static std::shared_ptr<GUIHelpWindow> create();
 
     GUIHelpWindow();
+
+    // The help part and chapter shown (0: none chosen).
+    int32_t selectedPart = 0;
+    int32_t selectedChapter = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "gui/windows/GUIWindow2.h"
+#include "player/TargetObjectVO.h"
+
+#include <optional>
 
 #include <memory>
 
@@ -18,6 +21,11 @@ public:
     int32_t getCollectionButtonIndex() const { return collectionButtonIndex_; }
     int32_t getDetailsButtonIndex() const { return detailsButtonIndex_; }
 
+    // A followed task goal's target (an item to craft, a farm profession).
+    void setFollowTarget(const TargetObjectVO& target) { followTarget_ = target; }
+    void clearFollowTarget() { followTarget_.reset(); }
+    const std::optional<TargetObjectVO>& getFollowTarget() const { return followTarget_; }
+
 private:
     int32_t collectionButtonIndex_ = -1;
     int32_t detailsButtonIndex_ = -1;
@@ -25,6 +33,7 @@ private:
     bool refreshing_ = true;
     bool onOpenPending_ = false;
     bool refreshPending_ = false;
+    std::optional<TargetObjectVO> followTarget_;
 };
 
 } // namespace Professions

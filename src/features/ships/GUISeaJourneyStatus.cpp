@@ -34,3 +34,16 @@ GUISeaJourneyStatus::GUISeaJourneyStatus()
 }
 
 GUISeaJourneyStatus::~GUISeaJourneyStatus() = default;
+
+void GUISeaJourneyStatus::reset()
+{
+    shipText_.clear();
+}
+
+bool GUISeaJourneyStatus::refresh()
+{
+    if (shipText_.empty())
+        return false;
+    open();
+    return true;
+}

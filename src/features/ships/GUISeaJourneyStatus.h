@@ -3,6 +3,7 @@
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
+#include <string>
 
 class GUILabel;
 
@@ -17,6 +18,16 @@ public:
 
     const std::shared_ptr<GUILabel>& getTextLabel() const { return textLabel_; }
 
+    // The ship of the crew's journey (the party's identifying text).
+    void setShipText(const std::string& text) { shipText_ = text; }
+    const std::string& getShipText() const { return shipText_; }
+    // Forgets the ship and empties the strip.
+    void reset();
+    // Shows the strip for the ship; false (and the strip left closed) while
+    // there is no ship to show.
+    bool refresh();
+
 private:
     std::shared_ptr<GUILabel> textLabel_;
+    std::string shipText_;
 };

@@ -43,6 +43,9 @@ public:
     // The general store's offers a followed task goal asks the player to
     // buy, by offer id.
     std::map<int32_t, NpcItem> followOffers;
+    // The selected category of the filter column; negative ones are the
+    // special tabs (-2: the task goals' offers).
+    int32_t selectedCategory = 0;
 
 private:
     GUIFramePtr filterPanel_;

@@ -15,6 +15,11 @@
 #include <unordered_map>
 
 class BaseUser;
+namespace core {
+class Amf;
+}
+class GoalVO;
+class TargetObjectVO;
 class ChatMessage;
 class ItemData;
 class GUIAltManager;
@@ -571,6 +576,20 @@ private:
     void enterLocationScreen();
     void enterFightScreen();
     void hideTopPanelShipButtons();
+    // The status area off a battleground: the crew's journey or the events pad.
+    void refreshOffBattlegroundStatus();
+    // The auction opens on what its follow target asks for.
+    void openAuctionForTarget();
+    // The help window on the part and chapter asked for.
+    void openHelp(int32_t partId, int32_t chapterId);
+    // One follow target of the followed goal handed to its windows.
+    void applyFollowTarget(const GoalVO& goal, const TargetObjectVO& target);
+    // The chat panel's tabs from the stored "chat" value; a level tab (after
+    // the new-tab button is taken off) with its channel and the private one,
+    // then the whole tab set stored.
+    void restoreChatTabs(const core::Amf& stored);
+    void addLevelChatTab(const char* id, const char* title, const char* channel);
+    void saveChatTabs();
 
     State state_ = StateTearDown;
     std::list<std::string> openModules_;

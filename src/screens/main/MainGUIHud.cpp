@@ -5,6 +5,9 @@
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
+#include "data/ChatChannel.h"
+#include "data/HelpChapter.h"
+#include "data/ItemData.h"
 #include "data/ItemKind.h"
 #include "data/ItemTpl.h"
 #include "data/MenuButton.h"
@@ -15,8 +18,15 @@
 #include "data/World.h"
 #include "features/arena/GUIArenaWindow.h"
 #include "features/auction/GUIAuction.h"
+#include "features/chat/ChatTabSettings.h"
 #include "features/chat/GUIChatPanel.h"
+#include "features/book/BookWindow.h"
 #include "features/clan/GUIClanInfoWindow.h"
+#include "features/collections/CollectionsWindow.h"
+#include "features/items/GUIChest.h"
+#include "features/items/GUIQuickBuyingEffects.h"
+#include "features/hud/GUIPersPanel.h"
+#include "features/professions/ProfessionsWindow.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
@@ -36,6 +46,7 @@
 #include "features/quests/GUITaskList.h"
 #include "features/seafight/GUIAmmoPanel.h"
 #include "features/seafight/GUISeaFightStatus.h"
+#include "features/seafight/SeaFightModel.h"
 #include "features/ships/GUISeaJourneyStatus.h"
 #include "features/store/GUIStore.h"
 #include "fight/FightModel.h"
@@ -192,10 +203,23 @@ void MainGUI::openWindowByName(const std::string& name, const EventParams& param
         for (const GUIWidgetPtr& child : getChildren())
             if (child != auction_ && child->isOpen() && child->hasFlag(WidgetFlag::GroupMember))
                 child->close();
-        auction_->open();
+        if (!auction_->isBuilt())
+            auction_->setupWidgets();
+        openAuctionForTarget();
     } else if (name == "helpInfo") {
         if (helpWindow_)
-            helpWindow_->open();
+            openHelp(getAnyValue<int32_t>(params, "partId", 0), getAnyValue<int32_t>(params, "chapterId", 0));
+    } else if (name == "battles") {
+        if (!arenaWindow_)
+            return;
+        arenaWindow_->open();
+        if (const int32_t id = getAnyValue<int32_t>(params, "id", 0); id != 0) {
+            arenaWindow_->battleToSelect = id;
+            arenaWindow_->deferredBattleId = 0;
+            arenaWindow_->selectBattle();
+        }
+    } else if (name == "exit") {
+        showExitConfirmation();
     } else if (name == "reputations" || name == "collections" || name == "taskslog" || name == "book" ||
                name == "professions") {
         closeWindowByName("auction");
@@ -233,6 +257,44 @@ void MainGUI::openWindowByName(const std::string& name, const EventParams& param
     } else if (GUIWidgetPtr w = findWidgetByName(name, false, false)) {
         w->open();
     }
+}
+
+void MainGUI::openAuctionForTarget()
+{
+    const TargetObjectVO& target = auction_->followTarget;
+    if (target.getSubType() == "createLot") {
+        const ItemData* item = World::instance().getUser().getBag().findItemByTpl(target.getId(), "bag");
+        auction_->openCreateLot(item ? item->getId() : std::string(), auction_->followPrice, true);
+    } else if (target.getSubType() == "buyInAuction") {
+        auction_->openBuyPage(target.getId());
+    } else {
+        auction_->open();
+    }
+}
+
+void MainGUI::openHelp(int32_t partId, int32_t chapterId)
+{
+    const auto& chapters = World::instance().getHelpChapters();
+    if (partId > 0) {
+        helpWindow_->selectedPart = partId;
+        const HelpChapter* first = nullptr;
+        for (const auto& entry : chapters) {
+            const HelpChapter& c = entry.second;
+            if (c.helpPartId() != partId)
+                continue;
+            if (!first || c.order() < first->order() || (c.order() == first->order() && c.id() < first->id()))
+                first = &c;
+        }
+        if (first)
+            helpWindow_->selectedChapter = first->id();
+    }
+    if (chapterId > 0) {
+        helpWindow_->selectedChapter = chapterId;
+        const auto chapter = chapters.find(chapterId);
+        if (chapter != chapters.end())
+            helpWindow_->selectedPart = chapter->second.helpPartId();
+    }
+    helpWindow_->open();
 }
 
 void MainGUI::closeWindowByName(const std::string& name)
@@ -309,6 +371,11 @@ void MainGUI::updateHudVisibility()
     }
     if (buttonPanel_)
         buttonPanel_->updateAvailability();
+    // The top panel's battle button: full colour while "battles" may be used
+    // or the crew's journey is shown.
+    if (topPanel_)
+        topPanel_->setBattleButtonAvailable(checkFeatureAvailable("battles", std::string(), 0) ||
+                                            topPanel_->isSeaJourneyMode());
 }
 
 void MainGUI::placeBottomWidgets(int32_t baseY)
@@ -340,12 +407,17 @@ void MainGUI::hideBattlegroundStatusPanels()
         for (Evt e : {Evt::BgPhaseStarted, Evt::BgAttrAdded})
             model->removeListener(e, seaFightStatus_.get());
     }
-    d::closeIf(seaJourneyStatus_);
+    if (seaJourneyStatus_) {
+        seaJourneyStatus_->close();
+        seaJourneyStatus_->reset();
+    }
     if (captureTheFlagStatus_) {
         captureTheFlagStatus_->close();
         for (Evt e : {Evt::BgAttrAdded, Evt::BgLeft, Evt::BgFinished})
             model->removeListener(e, captureTheFlagStatus_.get());
     }
+    if (topPanel_)
+        topPanel_->setSeaJourneyMode(false);
     if (sloughStatus_) {
         sloughStatus_->close();
         sloughStatus_->getBody()->removeAllWidgets(false);
@@ -360,17 +432,18 @@ void MainGUI::hideBattlegroundStatusPanels()
 
 void MainGUI::refreshStatusPanels(int32_t keepHud)
 {
+    namespace d = main_gui_hud;
     hideBattlegroundStatusPanels();
     if (state_ == StateFight)
         return;
     const UserVO& user = World::instance().getUser();
     const BgVO& bg = user.getBg();
     if (bg.getTplId() == 0 || bg.isFinished()) {
-        main_gui_hud::closeIf(ammoPanel_);
-        hideTopPanelShipButtons();
-        main_gui_hud::closeIf(seaJourneyStatus_);
-        if (!main_gui_hud::noEventsPad(user.globalSettings))
-            main_gui_hud::openIf(eventsPad_);
+        refreshOffBattlegroundStatus();
+    } else if (user.isSeaFightPhase()) {
+        const SeaFightModel& seaFight = SeaFightModel::instance();
+        if (seaFightStatus_ && !seaFight.inSeaFight)
+            seaFightStatus_->open();
     } else if (isWellFightArea(user)) {
         if (sloughStatus_) {
             sloughStatus_->showScores(bg, user.nick, getServerTime());
@@ -379,24 +452,85 @@ void MainGUI::refreshStatusPanels(int32_t keepHud)
                                        getHeight() - (topPanel_ ? topPanel_->getHeight() : 0), 0x18);
             sloughStatus_->open();
         }
-        main_gui_hud::openIf(nearUserPanel_);
+        d::openIf(nearUserPanel_);
+    } else if (user.isAncientCapitalPhase()) {
+        d::openIf(captureTheFlagStatus_);
     }
     if (keepHud == 0)
         updateHudVisibility();
 }
 
+void MainGUI::refreshOffBattlegroundStatus()
+{
+    namespace d = main_gui_hud;
+    d::closeIf(ammoPanel_);
+    hideTopPanelShipButtons();
+    d::closeIf(seaJourneyStatus_);
+    const UserVO& user = World::instance().getUser();
+    if (!user.getCrewShipKey().empty()) {
+        const FightModel& fight = FightModel::instance();
+        const bool fightRunning = fight.isInFight() && !fight.isFinished();
+        if (!fightRunning && state_ != StateFight) {
+            if (seaJourneyStatus_) {
+                seaJourneyStatus_->reset();
+                seaJourneyStatus_->setShipText(user.party.getId());
+                Model* model = Model::instance();
+                for (Evt e : {Evt::ShipInfo, Evt::ShipStateChanged, Evt::ShipsDetected, Evt::ShipsDisappeared,
+                              Evt::AreaLinksChanged})
+                    model->addListener(e, seaJourneyStatus_.get());
+                if (seaJourneyStatus_->refresh() && topPanel_)
+                    topPanel_->setSeaJourneyMode(true);
+            }
+            if (topPanel_) {
+                if (topPanel_->getAmmoButton())
+                    topPanel_->getAmmoButton()->setVisible(true);
+                if (topPanel_->getShipBuffsButton())
+                    topPanel_->getShipBuffsButton()->setVisible(true);
+            }
+        }
+        // The crew's journey status is in charge outside a running fight.
+        if (!fightRunning)
+            return;
+    }
+    if (!d::noEventsPad(user.globalSettings))
+        d::openIf(eventsPad_);
+}
+
 void MainGUI::clearFollowTargets()
 {
+    if (buttonPanel_)
+        buttonPanel_->clearFollowActions();
+    if (bottomPanel_ && bottomPanel_->getShopButton())
+        bottomPanel_->getShopButton()->setFollowAction(std::string());
+    if (topPanel_)
+        topPanel_->clearFollowTarget();
     if (store_)
         store_->followOffers.clear();
     if (auction_) {
         auction_->followTarget = TargetObjectVO();
         auction_->followPrice = 0;
     }
-    if (buttonPanel_)
-        buttonPanel_->clearFollowActions();
-    if (bottomPanel_ && bottomPanel_->getShopButton())
-        bottomPanel_->getShopButton()->setFollowAction(std::string());
+    // The character window's bag and dragon pages hold targets of their own
+    // once the window builds them.
+    if (arenaWindow_) {
+        arenaWindow_->followTarget = TargetObjectVO();
+        if (arenaWindow_->isOpen())
+            arenaWindow_->selectBattle();
+    }
+    if (bookWindow_)
+        bookWindow_->clearFollowTarget();
+    if (itemInfo_)
+        itemInfo_->clearFollowTarget();
+    if (professionsWindow_)
+        professionsWindow_->clearFollowTarget();
+    if (collectionsWindow_)
+        collectionsWindow_->clearFollowTarget();
+    if (chest_)
+        chest_->clearFollowTarget();
+    if (persPanel_)
+        persPanel_->clearFollowTarget();
+    if (quickBuyingEffects_)
+        quickBuyingEffects_->clearFollowTarget();
 }
 
 namespace main_gui_hud {
@@ -464,28 +598,75 @@ void MainGUI::runFollowAction()
         actions.emplace_back(target.getSubType(), target.getStatus());
         if (target.getAction() == "openModule")
             continue;
-        const std::string& subType = target.getSubType();
-        for (const char* name : main_gui_hud::followUnlocks(subType))
+        for (const char* name : main_gui_hud::followUnlocks(target.getSubType()))
             World::instance().unlockMenuButton(name);
-        if ((subType == "buyInStore" || subType == "buyInNonGlobalStore") && store_) {
+        applyFollowTarget(*goal, target);
+    }
+    if (buttonPanel_)
+        buttonPanel_->showFollowActions(actions);
+}
+
+void MainGUI::applyFollowTarget(const GoalVO& goal, const TargetObjectVO& target)
+{
+    const std::string& subType = target.getSubType();
+    World& world = World::instance();
+    if (subType == "findInBag") {
+        if (persPanel_)
+            persPanel_->setFollowTarget(target);
+        if (itemInfo_)
+            itemInfo_->setFollowTarget(target, 1);
+    } else if (subType == "enterToBattle") {
+        if (topPanel_)
+            topPanel_->setFollowTarget(target);
+        if (arenaWindow_) {
+            arenaWindow_->followTarget = target;
+            if (arenaWindow_->isOpen())
+                arenaWindow_->selectBattle();
+        }
+    } else if (subType == "buyInStore" || subType == "buyInNonGlobalStore") {
+        if (store_) {
             // The general store's offers for both kinds of store target.
-            World& world = World::instance();
             store_->followOffers.clear();
+            if (store_->selectedCategory == -2)
+                store_->selectedCategory = 0;
             for (int32_t id : target.getIds())
                 if (const NpcItem* offer = world.findNpcItem(world.getSettings().globalStoreNpc(), id))
                     store_->followOffers[offer->id()] = *offer;
         }
-        if ((subType == "buyInAuction" || subType == "createLot") && auction_) {
-            const TaskGoal* tpl = goal->getTemplate();
-            auction_->followPrice = tpl ? followAuctionPrice(tpl->mobileClientData()) : 0;
-            auction_->followTarget = target;
-        }
+        if (itemInfo_)
+            itemInfo_->setFollowTarget(target, 0);
         if (subType == "buyInStore" && bottomPanel_ && bottomPanel_->getShopButton())
             bottomPanel_->getShopButton()->setFollowAction(target.getStatus().empty() ? std::string("mouse")
                                                                                        : target.getStatus());
+    } else if (subType == "buyInAuction" || subType == "createLot") {
+        if (!auction_)
+            return;
+        const TaskGoal* tpl = goal.getTemplate();
+        auction_->followPrice = tpl ? followAuctionPrice(tpl->mobileClientData()) : 0;
+        auction_->followTarget = target;
+        if (auction_->isOpen())
+            openAuctionForTarget();
+    } else if (subType == "craftItem" || subType == "selectFarmProfession") {
+        if (professionsWindow_)
+            professionsWindow_->setFollowTarget(target);
+    } else if (subType == "collectItem") {
+        if (collectionsWindow_)
+            collectionsWindow_->setFollowTarget(target);
+    } else if (subType == "buyOrRentChest") {
+        if (chest_)
+            chest_->setFollowTarget();
+    } else if (subType == "learnSpell") {
+        if (bookWindow_)
+            bookWindow_->setFollowTarget(target);
+    } else if (subType == "selectDragon" || subType == "dragonTraining" || subType == "dragonTalents") {
+        if (persPanel_)
+            persPanel_->setFollowTarget(target);
+    } else if (subType == "findInVipBuffs") {
+        if (topPanel_)
+            topPanel_->setFollowTarget(target);
+        if (quickBuyingEffects_)
+            quickBuyingEffects_->setFollowTarget(target);
     }
-    if (buttonPanel_)
-        buttonPanel_->showFollowActions(actions);
 }
 
 int32_t MainGUI::normalChatHeight(int32_t percent, int32_t screenHeight, int32_t headerHeight)
@@ -532,7 +713,23 @@ void MainGUI::applyStoredSetting(const std::string& key)
 {
     namespace d = main_gui_hud;
     UserVO& user = World::instance().getUser();
+    if (key == "chat") {
+        if (chatPanel_)
+            restoreChatTabs(user.chatSettings);
+        return;
+    }
     if (key == "globalSettings") {
+        if (chatPanel_) {
+            chatPanel_->setLocked(d::memberAsBool(user.globalSettings, "lockChat", false));
+            const core::Amf* stored =
+                d::isAmfObject(user.globalSettings) ? user.globalSettings.find("normalChatHeight") : nullptr;
+            if (stored && (stored->isBool() || stored->isNumber() || stored->isString()) && stored->toInt() != 0) {
+                const int32_t h = normalChatHeight(stored->toInt(), getHeight(), chatPanel_->getHeaderHeight());
+                chatPanel_->setNormalHeight(h);
+                if (chatPanel_->isOpen())
+                    chatPanel_->setSize(chatPanel_->getWidth(), h);
+            }
+        }
         if (persWindow_) {
             const bool bag = d::memberAsBool(user.globalSettings, "bagOpen", true);
             const bool pers = d::memberAsBool(user.globalSettings, "persOpen", true);
@@ -567,9 +764,98 @@ void MainGUI::applyStoredSetting(const std::string& key)
     }
 }
 
+void MainGUI::restoreChatTabs(const core::Amf& stored)
+{
+    const core::Amf* tabs = main_gui_hud::isAmfObject(stored) ? stored.find("tabs") : nullptr;
+    if (!tabs)
+        return;
+    const core::Amf copy = *tabs;
+    const auto restored = ChatTabSettings::restoreTabs(copy, World::instance().getUser());
+    if (!restored)
+        return;
+    chatPanel_->removeAllTabs();
+    std::optional<int32_t> first;
+    for (const ChatPanelRequests::ChatTabData& data : *restored) {
+        const int32_t tag = chatPanel_->addChannelTab(data, false);
+        if (!first)
+            first = tag;
+    }
+    const FightModel& fight = FightModel::instance();
+    if (fight.isInFight() && !fight.isFinished() && fight.isBoardingFight())
+        first = chatPanel_->addFightTab();
+    if (chatPanel_->getTabs().empty())
+        chatPanel_->addDefaultTabs();
+    if (chatPanel_->getTabs().size() < GUIChatPanel::MaxTabs)
+        chatPanel_->addChannelTab(ChatPanelRequests::ChatTabData(), true);
+    if (first) {
+        chatPanel_->selectTab(*first);
+        chatPanel_->activateTab(*first);
+    }
+}
+
+void MainGUI::addLevelChatTab(const char* id, const char* title, const char* channel)
+{
+    const World& world = World::instance();
+    ChatPanelRequests::ChatTabData data;
+    data.id = id;
+    data.title = localizeText(title);
+    for (const char* name : {"user", channel})
+        if (const ChatChannel* c = world.getChatChannelByName(name))
+            data.mask |= c->bit();
+    data.sysOff = {"log"};
+    data.showUnread = true;
+    for (const GUIChatPanel::Tab& tab : chatPanel_->getTabs())
+        if (tab.tag == GUIChatPanel::NewTabTag) {
+            chatPanel_->removeChannelTab(tab.tag);
+            break;
+        }
+    const int32_t tag = chatPanel_->addChannelTab(data, false);
+    if (chatPanel_->getTabs().size() < GUIChatPanel::MaxTabs)
+        chatPanel_->addChannelTab(ChatPanelRequests::ChatTabData(), true);
+    chatPanel_->selectTab(tag);
+    chatPanel_->activateTab(tag);
+    saveChatTabs();
+}
+
+void MainGUI::saveChatTabs()
+{
+    core::Amf tabs = core::Amf::makeArray();
+    int32_t order = 0;
+    for (const GUIChatPanel::Tab& tab : chatPanel_->getTabs()) {
+        // The new-tab button and tabs without an id (the fight tab) are
+        // not kept.
+        if (tab.tag == GUIChatPanel::NewTabTag || tab.data.id.empty())
+            continue;
+        core::Amf entry = core::Amf::makeArray();
+        entry["id"] = tab.data.id;
+        entry["title"] = tab.data.title;
+        entry["mask"] = tab.data.mask;
+        entry["order"] = order++;
+        core::Amf sysOff = core::Amf::makeArray();
+        for (const std::string& text : tab.data.sysOff)
+            sysOff.push_back(core::Amf(text));
+        entry["sysOff"] = sysOff;
+        entry["showUnread"] = tab.data.showUnread;
+        tabs[tab.data.id] = entry;
+    }
+    core::Amf chat = core::Amf::makeArray();
+    chat["tabs"] = tabs;
+    UserVO& user = World::instance().getUser();
+    user.chatSettings = chat;
+    user.storeCustomData(chat, "chat");
+}
+
 void MainGUI::onLevelChanged(int32_t level, bool levelUp)
 {
     (void)level;
-    if (levelUp)
-        openWindowByName("levelUp", EventParams());
+    if (!levelUp)
+        return;
+    if (chatPanel_) {
+        const UserVO& user = World::instance().getUser();
+        if (user.isLevelReached(true))
+            addLevelChatTab("chatTab#trade", "Торговый", "trade");
+        if (user.isPartyLevelReached(true))
+            addLevelChatTab("chatTab#partysearch", "Поиск группы", "partySearch");
+    }
+    openWindowByName("levelUp", EventParams());
 }

@@ -13,6 +13,19 @@
 #include "data/SpellRank.h"
 #include "data/Url.h"
 #include "data/BgPhase.h"
+#include "data/SeaportSettings.h"
+#include "data/HelpChapter.h"
+#include "data/ChatChannel.h"
+#include "features/chat/ChatTabSettings.h"
+#include "features/arena/GUIArenaWindow.h"
+#include "features/book/BookWindow.h"
+#include "features/collections/CollectionsWindow.h"
+#include "features/items/GUIChest.h"
+#include "features/items/GUIQuickBuyingEffects.h"
+#include "features/hud/GUIPersPanel.h"
+#include "features/professions/ProfessionsWindow.h"
+#include "player/DockVO.h"
+#include "player/ShipVO.h"
 #include "core/NamedColors.h"
 #include "resources/StringUtils.h"
 #include "data/World.h"
@@ -1418,6 +1431,513 @@ TEST_F(HudTest, TheBeltCellsHookReportsTheStripsOfTheMainWindow)
     gui.reset();
     EXPECT_FALSE(HudBeltRequests::getBeltCells(false, cells));
     EXPECT_TRUE(cells.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, ShipCrewStatusFollowsTheFightState)
+{
+    core::Amf seaport = core::Amf::makeArray();
+    seaport["partyTplId"] = core::Amf(4);
+    World::instance().setSeaportSettings(SeaportSettings::fromAmf(seaport));
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    FightModel& fight = FightModel::instance();
+    const auto& top = gui->getTopPanel();
+    const auto& journey = gui->getSeaJourneyStatus();
+    ASSERT_TRUE(top && journey && gui->getEventsPad());
+    ASSERT_TRUE(top->getAmmoButton() && top->getShipBuffsButton());
+    EXPECT_FALSE(top->getAmmoButton()->isVisible()) << "built hidden";
+    struct Case {
+        const char* name;
+        bool crew;
+        bool inFight;
+        bool finished;
+        bool noPad;
+        bool padOpen;
+        bool journeyOpen;
+        bool shipButtons;
+    };
+    const Case cases[] = {
+        {"no crew", false, false, false, false, true, false, false},
+        {"no crew, pad hidden", false, false, false, true, false, false, false},
+        {"crew outside a fight", true, false, false, false, false, true, true},
+        {"crew after a finished fight", true, true, true, false, false, true, true},
+        {"crew in a running fight", true, true, false, false, true, false, false},
+        {"crew in a running fight, pad hidden", true, true, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.party.setTplId(4);
+        user.party.setId(c.crew ? "ship7" : "");
+        DockShips ships;
+        ships["ship7"] = ShipVO();
+        user.dock.setShips(ships);
+        fight.inFight = c.inFight;
+        fight.finished = c.finished;
+        user.globalSettings = core::Amf::makeArray();
+        if (c.noPad)
+            user.globalSettings["noEventsPad"] = core::Amf(true);
+        gui->refreshStatusPanels(1);
+        EXPECT_EQ(gui->getEventsPad()->isOpen(), c.padOpen);
+        EXPECT_EQ(journey->isOpen(), c.journeyOpen);
+        EXPECT_EQ(top->isSeaJourneyMode(), c.journeyOpen);
+        EXPECT_EQ(journey->getShipText(), c.journeyOpen ? "ship7" : "");
+        EXPECT_EQ(top->getAmmoButton()->isVisible(), c.shipButtons);
+        EXPECT_EQ(top->getShipBuffsButton()->isVisible(), c.shipButtons);
+        EXPECT_EQ(Model::instance()->hasListener(Evt::ShipsDetected, journey.get()), c.journeyOpen || c.crew);
+    }
+    // The fight screen closes the journey and hides the buttons again.
+    fight.inFight = false;
+    fight.finished = false;
+    user.party.setId("ship7");
+    gui->refreshStatusPanels(1);
+    ASSERT_TRUE(journey->isOpen());
+    gui->setState(MainGUI::StateFight);
+    gui->refreshStatusPanels(0);
+    EXPECT_FALSE(journey->isOpen());
+    EXPECT_FALSE(top->isSeaJourneyMode());
+    EXPECT_FALSE(top->getAmmoButton()->isVisible());
+    EXPECT_FALSE(gui->getEventsPad()->isOpen());
+    user.globalSettings = core::Amf();
+    World::instance().setSeaportSettings({});
+}
+
+} // namespace
+
+namespace {
+
+TargetObjectVO hudFollowTarget(const char* subType, int32_t id, std::vector<int32_t> ids)
+{
+    TargetObjectVO t;
+    t.setType("interface");
+    t.setSubType(subType);
+    t.setId(id);
+    t.setIds(std::move(ids));
+    return t;
+}
+
+void hudFollowOnly(UserVO& user, std::vector<TargetObjectVO> targets)
+{
+    user.tasks.clear();
+    TaskVO task;
+    task.taskId = 1;
+    task.followedGoalId = 3;
+    task.goals[3].id = 3;
+    task.goals[3].interfaces = std::move(targets);
+    user.tasks[1] = task;
+}
+
+TEST_F(HudTest, FollowTargetsReachEveryHolderAndLeaveThemAll)
+{
+    enterLocation(1000, 800);
+    MainGUI& g = *gui;
+    ASSERT_TRUE(g.getTopPanel() && g.getPersPanel() && g.getItemInfo() && g.getArenaWindow() && g.getBookWindow() &&
+                g.getProfessionsWindow() && g.getCollectionsWindow() && g.getChest() && g.getQuickBuyingEffects());
+    struct Case {
+        const char* subType;
+        std::function<bool()> set;
+    };
+    const Case cases[] = {
+        {"findInBag",
+         [&] {
+             return g.getPersPanel()->getFollowTarget().getSubType() == "findInBag" &&
+                    g.getPersPanel()->getFollowPointer() && g.getItemInfo()->getFollowMode() == 1 &&
+                    g.getItemInfo()->getFollowTarget().getSubType() == "findInBag";
+         }},
+        {"enterToBattle",
+         [&] {
+             return g.getTopPanel()->getFollowTarget().getSubType() == "enterToBattle" &&
+                    g.getArenaWindow()->followTarget.getIds() == std::vector<int32_t>{11, 12};
+         }},
+        {"buyInStore",
+         [&] {
+             return g.getItemInfo()->getFollowMode() == 0 &&
+                    g.getItemInfo()->getFollowTarget().getSubType() == "buyInStore";
+         }},
+        {"craftItem", [&] { return g.getProfessionsWindow()->getFollowTarget().has_value(); }},
+        {"selectFarmProfession", [&] { return g.getProfessionsWindow()->getFollowTarget().has_value(); }},
+        {"collectItem", [&] { return g.getCollectionsWindow()->getFollowedCollection() == 10; }},
+        {"buyOrRentChest", [&] { return g.getChest()->isFollowed() && g.getChest()->isPanelHighlighted(); }},
+        {"learnSpell", [&] { return g.getBookWindow()->getFollowedSpells() == std::vector<int32_t>{11, 12}; }},
+        {"selectDragon", [&] { return g.getPersPanel()->getFollowTarget().getSubType() == "selectDragon"; }},
+        {"dragonTalents", [&] { return g.getPersPanel()->getFollowPointer() != nullptr; }},
+        {"findInVipBuffs",
+         [&] {
+             return g.getTopPanel()->getFollowTarget().getSubType() == "findInVipBuffs" &&
+                    g.getQuickBuyingEffects()->getFollowTarget().getSubType() == "findInVipBuffs";
+         }},
+    };
+    auto nothingHeld = [&] {
+        return g.getTopPanel()->getFollowTarget().getSubType().empty() &&
+               g.getPersPanel()->getFollowTarget().getSubType().empty() && !g.getPersPanel()->getFollowPointer() &&
+               g.getItemInfo()->getFollowTarget().getSubType().empty() && g.getItemInfo()->getFollowMode() == 0 &&
+               g.getArenaWindow()->followTarget.getSubType().empty() &&
+               g.getBookWindow()->getFollowedSpells().empty() && !g.getProfessionsWindow()->getFollowTarget() &&
+               g.getCollectionsWindow()->getFollowedCollection() == 0 && !g.getChest()->isFollowed() &&
+               !g.getChest()->isPanelHighlighted() &&
+               g.getQuickBuyingEffects()->getFollowTarget().getSubType().empty();
+    };
+    UserVO& user = World::instance().getUser();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subType);
+        hudFollowOnly(user, {hudFollowTarget(c.subType, 10, {11, 12})});
+        gui->runFollowAction();
+        EXPECT_TRUE(c.set());
+        gui->clearFollowTargets();
+        EXPECT_TRUE(nothingHeld());
+        // A reached goal leaves every holder empty too.
+        gui->runFollowAction();
+        user.tasks[1].goals[3].reached = true;
+        gui->runFollowAction();
+        EXPECT_TRUE(nothingHeld());
+    }
+    // The collections list waits for its refresh while closed.
+    EXPECT_TRUE(g.getCollectionsWindow()->isRefreshPending());
+    g.getCollectionsWindow()->open();
+    gui->clearFollowTargets();
+    EXPECT_FALSE(g.getCollectionsWindow()->isRefreshPending());
+    // The fight screen drops the targets.
+    hudFollowOnly(user, {hudFollowTarget("findInVipBuffs", 10, {})});
+    gui->runFollowAction();
+    gui->setState(MainGUI::StateFight);
+    EXPECT_TRUE(nothingHeld());
+}
+
+TEST_F(HudTest, TheAuctionOpensOnThePageItsFollowTargetAsks)
+{
+    enterLocation(1000, 800);
+    const auto& auction = gui->getAuction();
+    ASSERT_TRUE(auction);
+    CpyItemsCL::Map items;
+    core::Amf item = core::Amf::makeArray();
+    item["id"] = "it-9";
+    item["itemTplId"] = 100;
+    item["place"]["bag"] = 1;
+    items["it-9"] = ItemData::fromAmf(item);
+    AmfLongMap<ItemTpl> tpls;
+    tpls[100] = ItemTpl::fromAmf(hudObject({{"id", core::Amf(100)}}));
+    World::instance().setItemTpls(std::move(tpls));
+    World::instance().setTaskGoals({{3, readTaskGoal(hudObject(
+                                            {{"id", core::Amf(3)},
+                                             {"mobileClientData", core::Amf("type:customAuction, buyoutPrice:250")}}))}});
+    struct Case {
+        const char* name;
+        const char* subType;
+        int32_t id;
+        bool hasItem;
+        bool openFirst;
+        GUIAuction::Page page;
+        const char* lotItem;
+        int32_t buyTemplate;
+    };
+    const Case cases[] = {
+        {"lot of a bag item", "createLot", 100, true, false, GUIAuction::Page::CreateLot, "it-9", 0},
+        {"lot without the item", "createLot", 100, false, false, GUIAuction::Page::CreateLot, "", 0},
+        {"lot, auction already open", "createLot", 100, true, true, GUIAuction::Page::CreateLot, "it-9", 0},
+        {"buy page", "buyInAuction", 55, false, false, GUIAuction::Page::Buy, "", 55},
+        {"buy page, auction already open", "buyInAuction", 56, false, true, GUIAuction::Page::Buy, "", 56},
+        {"no auction target", "learnSpell", 1, false, false, GUIAuction::Page::None, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World::instance().deleteUser();
+        UserVO& u = World::instance().getUser();
+        if (c.hasItem)
+            const_cast<Bag&>(u.getBag()).setItems(items);
+        auction->close();
+        hudFollowOnly(u, {hudFollowTarget(c.subType, c.id, {})});
+        if (c.openFirst)
+            auction->open();
+        const GUIAuction::Page before = auction->getPage();
+        gui->runFollowAction();
+        if (!c.openFirst) {
+            EXPECT_EQ(auction->getPage(), before) << "a closed auction waits for its opening";
+            gui->openWindowByName("auction", EventParams());
+        }
+        EXPECT_TRUE(auction->isOpen());
+        EXPECT_TRUE(auction->isBuilt());
+        if (c.page != GUIAuction::Page::None) {
+            EXPECT_EQ(auction->getPage(), c.page);
+        }
+        if (c.page == GUIAuction::Page::CreateLot) {
+            EXPECT_EQ(auction->getLotItemId(), c.lotItem);
+            EXPECT_EQ(auction->getLotPrice(), 250);
+        }
+        if (c.page == GUIAuction::Page::Buy) {
+            EXPECT_EQ(auction->getBuyTemplate(), c.buyTemplate);
+        }
+    }
+    World::instance().setTaskGoals({});
+    World::instance().setItemTpls({});
+}
+
+TEST_F(HudTest, StoreTargetsLeaveTheTaskGoalsCategory)
+{
+    enterLocation(1000, 800);
+    const auto& store = gui->getStore();
+    ASSERT_TRUE(store);
+    struct Case {
+        int32_t before;
+        int32_t after;
+    };
+    for (const Case& c : {Case{-2, 0}, Case{-1, -1}, Case{0, 0}, Case{3, 3}}) {
+        SCOPED_TRACE(c.before);
+        for (const char* subType : {"buyInStore", "buyInNonGlobalStore"}) {
+            store->selectedCategory = c.before;
+            hudFollowOnly(World::instance().getUser(), {hudFollowTarget(subType, 0, {1})});
+            gui->runFollowAction();
+            EXPECT_EQ(store->selectedCategory, c.after);
+        }
+    }
+}
+
+TEST_F(HudTest, HelpBattlesAndExitOpenWithTheirParameters)
+{
+    AmfLongMap<HelpChapter> chapters;
+    auto chapter = [&](int32_t id, int32_t order, int32_t part) {
+        chapters[id] = HelpChapter::fromAmf(
+            hudObject({{"id", core::Amf(id)}, {"order", core::Amf(order)}, {"helpPartId", core::Amf(part)}}));
+    };
+    chapter(1, 5, 2);
+    chapter(2, 3, 2);
+    chapter(3, 3, 2);
+    chapter(4, 1, 7);
+    World::instance().setHelpChapters(chapters);
+    enterLocation(1000, 800);
+    const auto& help = gui->getHelpWindow();
+    ASSERT_TRUE(help);
+    struct Case {
+        const char* name;
+        int32_t partId;
+        int32_t chapterId;
+        int32_t part;
+        int32_t chapter;
+    };
+    const Case cases[] = {
+        {"part: lowest order, then lowest id", 2, 0, 2, 2},
+        {"part without chapters", 9, 0, 9, 0},
+        {"chapter names its part", 0, 4, 7, 4},
+        {"chapter wins over the part", 2, 4, 7, 4},
+        {"unknown chapter keeps the part", 0, 99, 0, 99},
+        {"nothing given", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        help->close();
+        help->selectedPart = 0;
+        help->selectedChapter = 0;
+        EventParams p;
+        if (c.partId)
+            p["partId"] = c.partId;
+        if (c.chapterId)
+            p["chapterId"] = c.chapterId;
+        gui->openWindowByName("helpInfo", p);
+        EXPECT_TRUE(help->isOpen());
+        EXPECT_EQ(help->selectedPart, c.part);
+        EXPECT_EQ(help->selectedChapter, c.chapter);
+    }
+    World::instance().setHelpChapters({});
+
+    const auto& arena = gui->getArenaWindow();
+    ASSERT_TRUE(arena);
+    arena->deferredBattleId = 8;
+    gui->openWindowByName("battles", EventParams());
+    EXPECT_TRUE(arena->isOpen());
+    EXPECT_EQ(arena->deferredBattleId, 8) << "no id selects nothing";
+    arena->close();
+    EventParams battle;
+    battle["id"] = int32_t(21);
+    gui->openWindowByName("battles", battle);
+    EXPECT_EQ(arena->battleToSelect, 21);
+    EXPECT_EQ(arena->deferredBattleId, 0);
+    EXPECT_EQ(arena->getSelectedBattle(), 21);
+
+    gui->openWindowByName("exit", EventParams());
+    ASSERT_TRUE(gui->getAlert() && gui->getAlert()->isOpen());
+    EXPECT_TRUE(hudLabelTreeHas(*gui->getAlert(), "Вы действительно хотите выйти"));
+}
+
+} // namespace
+
+namespace {
+
+// Private 1, fight team 2, common 4, party 8 ("checkParty"), trade 16
+// ("checkTrade"), party search 32 ("checkPartySearch").
+void hudChatChannels()
+{
+    AmfLongMap<ChatChannel> channels;
+    const std::tuple<int32_t, int32_t, const char*> rows[] = {
+        {1, 1, ""}, {2, 2, ""}, {3, 4, ""}, {4, 8, "checkParty"}, {5, 16, "checkTrade"}, {6, 32, "checkPartySearch"},
+    };
+    for (const auto& [channel, bit, check] : rows)
+        channels[channel] = ChatChannel::fromAmf(hudObject(
+            {{"channel", core::Amf(channel)}, {"bit", core::Amf(bit)}, {"checkFunction", core::Amf(check)}}));
+    World::instance().setChatChannels(channels);
+    World::instance().setEnum({{"chatChannel",
+                                {{"user", 1}, {"fightTeam", 2}, {"common", 3}, {"party", 4}, {"trade", 5},
+                                 {"partySearch", 6}}}});
+}
+
+core::Amf hudChatTab(const char* id, int32_t order, int32_t mask)
+{
+    core::Amf sysOff = core::Amf::makeArray();
+    sysOff.push_back(core::Amf("log"));
+    return hudObject({{"id", core::Amf(id)},
+                      {"title", core::Amf(std::string("T") + id)},
+                      {"mask", core::Amf(mask)},
+                      {"order", core::Amf(order)},
+                      {"sysOff", sysOff},
+                      {"showUnread", core::Amf("1")}});
+}
+
+std::string hudTabIds(const std::vector<ChatPanelRequests::ChatTabData>& tabs)
+{
+    std::string out;
+    for (const auto& t : tabs)
+        out += (out.empty() ? "" : ",") + t.id + ":" + t.title + ":" + std::to_string(t.mask);
+    return out;
+}
+
+TEST_F(HudTest, StoredChatTabsAreRestoredByTheirChannels)
+{
+    hudChatChannels();
+    UserVO& user = World::instance().getUser();
+    struct Case {
+        const char* name;
+        core::Amf tabs;
+        bool inParty;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {"empty object", core::Amf::makeArray(), false, std::nullopt},
+        {"number", core::Amf(5), false, std::nullopt},
+        {"non-empty string", core::Amf("x"), false, std::string()},
+        {"same order: the later name wins",
+         hudObject({{"a", hudChatTab("a", 1, 4)}, {"b", hudChatTab("b", 1, 4)}}), false, std::string("b:Tb:4")},
+        {"ordered by order",
+         hudObject({{"a", hudChatTab("a", 2, 4)}, {"b", hudChatTab("b", 1, 4)}}), false,
+         std::string("b:Tb:4,a:Ta:4")},
+        {"id naming no member", hudObject({{"x", hudChatTab("y", 1, 4)}}), false, std::string("::0")},
+        {"party only, no party", hudObject({{"p", hudChatTab("p", 1, 8)}}), false, std::string()},
+        {"party only, in a party", hudObject({{"p", hudChatTab("p", 1, 8)}}), true, std::string("p:Tp:8")},
+        {"no channel at all", hudObject({{"p", hudChatTab("p", 1, 0)}}), false, std::string("p:Tp:0")},
+        {"private and party only", hudObject({{"p", hudChatTab("p", 1, 9)}}), false, std::string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.party.setId(c.inParty ? "party1" : "");
+        const auto tabs = ChatTabSettings::restoreTabs(c.tabs, user);
+        ASSERT_EQ(tabs.has_value(), c.shown.has_value());
+        if (tabs) {
+            EXPECT_EQ(hudTabIds(*tabs), *c.shown);
+        }
+    }
+    const auto one = ChatTabSettings::restoreTabs(hudObject({{"a", hudChatTab("a", 1, 4)}}), user);
+    ASSERT_TRUE(one && one->size() == 1);
+    EXPECT_EQ(one->front().sysOff, std::vector<std::string>{"log"});
+    EXPECT_TRUE(one->front().showUnread);
+    World::instance().setChatChannels({});
+    World::instance().setEnum({});
+}
+
+TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
+{
+    hudChatChannels();
+    enterLocation(1000, 700);
+    const auto& chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    UserVO& user = World::instance().getUser();
+    auto storeTabs = [&](int32_t count) {
+        core::Amf tabs = core::Amf::makeArray();
+        for (int32_t i = 0; i < count; ++i) {
+            const std::string id = "t" + std::to_string(i);
+            tabs[id] = hudChatTab(id.c_str(), i, 4);
+        }
+        user.chatSettings = hudObject({{"tabs", tabs}});
+        gui->applyStoredSetting("chat");
+    };
+    struct Case {
+        int32_t stored;
+        size_t tabs;
+        bool newTabButton;
+    };
+    for (const Case& c : {Case{10, 10, false}, Case{9, 10, true}, Case{1, 2, true}}) {
+        SCOPED_TRACE(c.stored);
+        storeTabs(c.stored);
+        ASSERT_EQ(chat->getTabs().size(), c.tabs);
+        EXPECT_EQ(chat->getTabs().back().tag == GUIChatPanel::NewTabTag, c.newTabButton);
+        EXPECT_EQ(chat->getSelectedTab(), chat->getTabs().front().tag);
+        EXPECT_EQ(chat->getActiveTab(), chat->getTabs().front().tag);
+    }
+    // An empty stored set changes nothing; a string empties the panel.
+    user.chatSettings = hudObject({{"tabs", core::Amf::makeArray()}});
+    gui->applyStoredSetting("chat");
+    EXPECT_EQ(chat->getTabs().size(), 2u);
+    user.chatSettings = hudObject({{"tabs", core::Amf("x")}});
+    gui->applyStoredSetting("chat");
+    ASSERT_EQ(chat->getTabs().size(), 1u);
+    EXPECT_EQ(chat->getTabs().front().tag, GUIChatPanel::NewTabTag);
+    // A running boarding fight adds its tab and shows it.
+    FightModel::instance().inFight = true;
+    FightModel::instance().boardingFight = true;
+    storeTabs(1);
+    ASSERT_EQ(chat->getTabs().size(), 3u);
+    EXPECT_EQ(chat->getTabs()[1].data.title, "Текущий бой");
+    EXPECT_EQ(chat->getTabs()[1].data.mask, 3);
+    EXPECT_EQ(chat->getActiveTab(), chat->getTabs()[1].tag);
+    FightModel::instance().reset();
+
+    // The lock and the normal height of the stored global settings.
+    struct Height {
+        core::Amf value;
+        int32_t height;
+    };
+    chat->setNormalHeight(123);
+    for (const Height& h : {Height{core::Amf(50), 350}, Height{core::Amf("5"), 35}, Height{core::Amf(0), 35},
+                            Height{core::Amf::makeArray(), 35}, Height{core::Amf(100.9), 700}}) {
+        user.globalSettings = hudObject({{"lockChat", core::Amf(true)}, {"normalChatHeight", h.value}});
+        gui->applyStoredSetting("globalSettings");
+        EXPECT_TRUE(chat->isLocked());
+        EXPECT_EQ(chat->getNormalHeight(), h.height);
+    }
+    user.globalSettings = core::Amf();
+    gui->applyStoredSetting("globalSettings");
+    EXPECT_FALSE(chat->isLocked());
+
+    // A level-up to exactly the trade level adds the trade tab once.
+    core::Amf settings = core::Amf::makeArray();
+    settings["tradeMinLevel"] = core::Amf(10);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    storeTabs(1);
+    auto tradeTabs = [&] {
+        int n = 0;
+        for (const auto& t : chat->getTabs())
+            n += t.data.id == "chatTab#trade" ? 1 : 0;
+        return n;
+    };
+    user.level = 10;
+    gui->onLevelChanged(10, false);
+    EXPECT_EQ(tradeTabs(), 0) << "only a level-up";
+    gui->onLevelChanged(10, true);
+    ASSERT_EQ(tradeTabs(), 1);
+    ASSERT_EQ(chat->getTabs().size(), 3u);
+    const auto& trade = chat->getTabs()[1];
+    EXPECT_EQ(trade.data.title, "Торговый");
+    EXPECT_EQ(trade.data.mask, 1 | 16);
+    EXPECT_EQ(trade.data.sysOff, std::vector<std::string>{"log"});
+    EXPECT_TRUE(trade.data.showUnread);
+    EXPECT_EQ(chat->getTabs().back().tag, GUIChatPanel::NewTabTag);
+    EXPECT_EQ(chat->getActiveTab(), trade.tag);
+    ASSERT_TRUE(user.chatSettings.find("tabs"));
+    EXPECT_TRUE(user.chatSettings.find("tabs")->find("chatTab#trade")) << "the tab set is stored";
+    user.level = 11;
+    gui->onLevelChanged(11, true);
+    EXPECT_EQ(tradeTabs(), 1);
+    World::instance().setChatChannels({});
+    World::instance().setEnum({});
 }
 
 } // namespace
