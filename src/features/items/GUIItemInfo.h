@@ -2,7 +2,9 @@
 
 #include "gui/windows/GUIWindow2.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 // The game-screen window "itemInfoWindow".
 class GUIItemInfo : public GUIWindow2 {
@@ -10,4 +12,18 @@ public:
     static std::shared_ptr<GUIItemInfo> create();
 
     GUIItemInfo();
+
+    // The shown item (empty for a template alone), the count chosen for a
+    // move and the house of the chest the item would go to.
+    void setItemId(const std::string& id) { itemId_ = id; }
+    const std::string& getItemId() const { return itemId_; }
+    void setCount(int32_t count) { count_ = count; }
+    int32_t getCount() const { return count_; }
+    void setChestHouseId(int32_t id) { chestHouseId_ = id; }
+    int32_t getChestHouseId() const { return chestHouseId_; }
+
+private:
+    std::string itemId_;
+    int32_t count_ = 0;
+    int32_t chestHouseId_ = 0;
 };

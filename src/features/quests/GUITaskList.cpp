@@ -14,3 +14,9 @@ std::shared_ptr<GUITaskList> GUITaskList::create()
 GUITaskList::GUITaskList() { speed = 400.0f * getGuiScale(); }
 
 GUITaskList::~GUITaskList() = default;
+
+void GUITaskList::rebuild(int32_t kind)
+{
+    (void)kind;
+    ++rebuildCount_;
+}

@@ -8,12 +8,19 @@
 #include "data/BaseUser.h"
 #include "data/FarmPointQueries.h"
 #include "data/StaticTableRecords.h"
+#include "data/TaskGoal.h"
 #include "data/World.h"
 #include "engine/CCIMEDispatcher.h"
 #include "features/collections/CollectionsWindow.h"
 #include "data/SeaportSettings.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskWindow.h"
+#include "features/reputation/ReputationsWindow.h"
+#include "features/worldmap/GUIMap.h"
+#include "location/GUIMainAreaFrame.h"
 #include "features/notifications/BrokenItemFrame.h"
 #include "features/notifications/MinerAttackFrame.h"
 #include "features/notifications/ShipInviteFrame.h"
@@ -30,6 +37,8 @@ void MainGUI::refreshItemViews()
         bottomPanel_->rebuildLinked();
         bottomPanel_->requestBeltRebuild();
     }
+    if (reputationsWindow_)
+        reputationsWindow_->requestRefresh(false);
 }
 
 void MainGUI::onItemInfo(const std::string& itemId, int32_t oldCountInBag, bool showBroken,
@@ -119,27 +128,60 @@ void MainGUI::removeShipInviteNotification(const std::string& shipKey)
 
 void MainGUI::onUserChanged()
 {
+    if (map_ && map_->isOpen())
+        map_->refresh();
+    if (reputationsWindow_)
+        reputationsWindow_->requestRefresh(false);
+    if (chatPanel_)
+        chatPanel_->onUserInfo();
     updateHudVisibility();
+}
+
+void MainGUI::refreshTaskViews(int32_t listKind, int32_t taskId)
+{
+    if (taskList_)
+        taskList_->rebuild(listKind);
+    if (taskWindow_)
+        taskWindow_->updateForTask(taskId);
+    if (map_ && map_->isOpen())
+        map_->refresh();
+    if (mainAreaFrame_)
+        mainAreaFrame_->refreshScreen();
+    runFollowAction();
 }
 
 void MainGUI::onTaskInfo(int32_t taskId)
 {
-    (void)taskId;
-    runFollowAction();
+    refreshTaskViews(0, taskId);
 }
 
 void MainGUI::onGoalInfo(int32_t goalId)
 {
-    (void)goalId;
-    runFollowAction();
+    const auto& goals = World::instance().getTaskGoals();
+    const auto goal = goals.find(goalId);
+    if (goal == goals.end()) {
+        if (map_ && map_->isOpen())
+            map_->refresh();
+        if (mainAreaFrame_)
+            mainAreaFrame_->refreshScreen();
+        runFollowAction();
+        return;
+    }
+    refreshTaskViews(1, goal->second.taskId());
 }
 
 void MainGUI::onTasksChanged()
 {
-    runFollowAction();
+    refreshTaskViews(0, 0);
 }
 
-void MainGUI::onAttrsChanged() {}
+void MainGUI::onAttrsChanged()
+{
+    if (reputationsWindow_)
+        reputationsWindow_->requestRefresh(false);
+    if (chatPanel_)
+        chatPanel_->updateBattlegroundHidingAndChannels();
+}
 
 void MainGUI::onAutoUseChanged()
 {
