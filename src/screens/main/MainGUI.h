@@ -542,8 +542,9 @@ public:
     void onTaskInfo(int32_t taskId);
     void onGoalInfo(int32_t goalId);
     void onTasksChanged();
-    // The task list, the task window, the map and the location screen after
-    // a task (0: all of them) changed; ends with the follow action.
+    // The task list (unless listKind is negative: already rebuilt), the task
+    // window, the map and the location screen after a task (0: all of them)
+    // changed; ends with the follow action.
     void refreshTaskViews(int32_t listKind, int32_t taskId);
     void onAttrsChanged();
     void onAutoUseChanged();

@@ -83,6 +83,7 @@
 #include "features/items/GUIPartyLootDialog.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIBeltSwitcher.h"
 #include "features/hud/GUIEventsPad.h"
 #include "features/hud/GUIItemCell.h"
 #include "features/hud/GUIItemCells.h"
@@ -105,6 +106,11 @@
 #include "location/GUIMainAreaFrame.h"
 #include "location/GUITeleportDialog.h"
 #include "features/quests/TutorialManager.h"
+#include "features/quests/GUITaskListItem.h"
+#include "features/notifications/TaskListActionPointer.h"
+#include "data/TaskGoal.h"
+#include "player/TaskVO.h"
+#include "player/GoalVO.h"
 #include "gui/text/GUIRichChatEdit.h"
 
 #include <SDL.h>
@@ -1476,6 +1482,12 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
     core::Amf settings = core::Amf::makeArray();
     settings["bagOpen"] = core::Amf(false);
     GUIFramePtr pressedChild = GUIFrame::create();
+    // The quick-access strip's rebuild sets its switcher to the strip's place.
+    auto unlinkSwitcher = [this] { gui->getBottomPanel()->getPanelSwitcher()->setPlace("elsewhere"); };
+    auto linkedRebuilt = [this] {
+        return gui->getBottomPanel()->getPanelSwitcher()->getPlace() ==
+               gui->getBottomPanel()->getLinkedCells()->getPlace();
+    };
 
     const std::vector<RoutedRow> rows = {
         {1, {{"evt", std::string("lost_mouse_focus")}},
@@ -1516,8 +1528,7 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
          [&] { return !gui->getRankWindow()->isOpen(); }},
         {111, {{"rank2", 4}, {"rank2Up", true}}, closed(gui->getRank2Window()),
          [&] { return gui->getRank2Window()->isOpen() && gui->getRank2Window()->getRank() == 4; }},
-        {114, {}, [&] { counter = gui->getBottomPanel()->getRebuildCount(); },
-         [&] { return gui->getBottomPanel()->getRebuildCount() > counter; }},
+        {114, {}, unlinkSwitcher, linkedRebuilt},
         {116, {{"key", std::string("globalSettings")}, {"reinitProcess", true}},
          [&] { user.globalSettings = settings; }, [&] { return !gui->getPersWindow()->isBagOpen(); }},
         {119, {{"taskId", 7}}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
@@ -1566,8 +1577,7 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
         {157, {{"data", dialog}}, closed(gui->getActionDialog()),
          [&] { return gui->getActionDialog()->isOpen() && gui->getActionDialog()->getData(); }},
         {158, {}, [&] { counter = chat->getChannelUpdates(); }, [&] { return chat->getChannelUpdates() == counter + 1; }},
-        {160, {}, [&] { counter = gui->getBottomPanel()->getRebuildCount(); },
-         [&] { return gui->getBottomPanel()->getRebuildCount() > counter; }},
+        {160, {}, unlinkSwitcher, linkedRebuilt},
         {161, {},
          [&] {
              gui->getStore()->open();
@@ -1600,7 +1610,7 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
         {250, {{"module", std::string()}, {"line", std::string("row")}}, {},
          [&] { return gui->getTutorialId() == "row"; }},
         {274, {{"error", std::string("Нет")}}, closed(gui->getAlert()), [&] { return alertOpen(); }},
-        {302, {{"height", 300}}, {}, [&] { return gui->getBottomPanel()->getBottom() >= 290; }},
+        {302, {{"height", 300}}, {}, [&] { return gui->getBottomPanel()->getY() >= 290; }},
         {316, {{"module", std::string("row")}}, {}, [&] { return gui->isWindowOpen("row"); }},
         {317, {{"module", std::string("row")}}, {}, [&] { return !gui->isWindowOpen("row"); }},
         {318, {{"module", std::string("bank")}}, [&] { gui->getBank()->open(); }, [&] { return !gui->getBank()->isOpen(); }},
@@ -1769,6 +1779,89 @@ TEST_F(MainGUIRoutingTest, ChatStoreAuctionAndCollectionLinks)
     EXPECT_EQ(commands(), std::vector<std::string>{"getUserFullPubData"});
     chat->removeWidget(input);
     chat->setInput(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainGUIRoutingTest, TaskPointersSayEachMessageOnceAndTheDoneOneWithItsSound)
+{
+    AmfLongMap<TaskGoal> goals;
+    core::Amf g = core::Amf::makeArray();
+    g["id"] = core::Amf(51);
+    g["taskId"] = core::Amf(5);
+    g["goalHint"] = "Волки";
+    g["goalCounterHint"] = core::Amf(10);
+    goals.emplace(51, TaskGoal::fromAmf(g));
+    World::instance().setTaskGoals(std::move(goals));
+    UserVO& user = World::instance().getUser();
+    TaskVO task;
+    task.taskId = 5;
+    task.isNew = true;
+    task.goalsChanged = 1;
+    GoalVO goal;
+    goal.id = 51;
+    task.goals[51] = goal;
+    user.tasks[5] = task;
+    auto list = gui->getTaskList();
+    ASSERT_TRUE(list && list->getContent());
+
+    send(Evt::TaskInfo, {{"taskId", 5}});
+    auto line = std::dynamic_pointer_cast<GUITaskListItem>(list->getContent()->getChildByTag(5));
+    ASSERT_TRUE(line);
+    auto pointer = line->getPointer();
+    EXPECT_EQ(pointer->getText(), "Новое задание");
+    EXPECT_EQ(pointer->getIcon(), "static/data/gui/follow/taskNewIcon.png");
+    EXPECT_EQ(pointer->soundByEvt()[Evt::WindowOpened], "");
+    EXPECT_EQ(user.tasks[5].goalsChanged, 0);
+    send(Evt::TaskInfo, {{"taskId", 5}});
+    EXPECT_EQ(pointer->getShowCount(), 1); // said once per line
+
+    struct Step {
+        std::function<void(TaskVO&)> change;
+        Evt code;
+        int32_t id;
+        const char* text; // nullptr: nothing new said
+        const char* sound;
+    };
+    const Step steps[] = {
+        {[](TaskVO& t) { t.followedGoalId = 51; }, Evt::TaskInfo, 5, "Cлежение", ""},
+        {[](TaskVO& t) { t.followedGoalId = 0; }, Evt::TaskInfo, 5, nullptr, ""},
+        {[](TaskVO& t) { t.followedGoalId = 51; }, Evt::TaskInfo, 5, "Cлежение", ""},
+        {[](TaskVO& t) {
+             t.goals[51].count = 3;
+             t.goals[51].changed = true;
+         },
+         static_cast<Evt>(120), 51, "Волки: 3/10", ""},
+        {[](TaskVO& t) {
+             t.goals[51].reached = true;
+             t.goals[51].wasReached = false;
+         },
+         static_cast<Evt>(120), 51, "Цель выполнена", ""},
+        {[](TaskVO& t) {
+             t.goals[51].wasReached = true;
+             t.goals[51].changed = false;
+         },
+         static_cast<Evt>(120), 51, nullptr, ""},
+        {[](TaskVO& t) { t.finish = true; }, Evt::TaskInfo, 5, "Задание выполнено", "vesku_task_complete"},
+        {[](TaskVO&) {}, Evt::TaskInfo, 5, nullptr, "vesku_task_complete"},
+    };
+    for (const Step& s : steps) {
+        const int32_t shown = pointer->getShowCount();
+        s.change(user.tasks[5]);
+        send(s.code, {{s.code == Evt::TaskInfo ? "taskId" : "goalId", s.id}});
+        SCOPED_TRACE(s.text ? s.text : "(nothing)");
+        EXPECT_EQ(pointer->getShowCount(), shown + (s.text ? 1 : 0));
+        if (s.text)
+            EXPECT_EQ(pointer->getText(), s.text);
+        EXPECT_EQ(pointer->soundByEvt()[Evt::WindowOpened], s.sound);
+    }
+    // A task the player does not have leaves its line alone.
+    send(Evt::TaskInfo, {{"taskId", 6}});
+    EXPECT_FALSE(list->getContent()->getChildByTag(6));
+    World::instance().setTaskGoals({});
+    World::instance().deleteUser();
 }
 
 } // namespace
