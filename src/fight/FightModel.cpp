@@ -47,3 +47,11 @@ void FightModel::onFightFinish()
     }
     fightFinishReceived = true;
 }
+
+std::shared_ptr<FightUserVO> FightModel::findFighter(int32_t id) const
+{
+    for (const auto& fighter : fighters)
+        if (fighter && fighter->getId() == id)
+            return fighter;
+    return nullptr;
+}

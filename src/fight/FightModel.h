@@ -57,6 +57,12 @@ public:
     std::shared_ptr<FightUserVO> selfFighter;
     // Every fighter of the fight, the player's own included.
     std::vector<std::shared_ptr<FightUserVO>> fighters;
+    // The fighter whose turn the fight shows (0: none) and the player's target.
+    int32_t currentFighterId = 0;
+    std::shared_ptr<FightUserVO> target;
+    void setTarget(std::shared_ptr<FightUserVO> fighter) { target = std::move(fighter); }
+    // The fighter of that id among the fight's fighters; empty when none.
+    std::shared_ptr<FightUserVO> findFighter(int32_t id) const;
 
     // ---- A full user state arriving during a fight
     // Set when the player's whole state was replaced while the fight screen

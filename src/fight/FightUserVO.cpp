@@ -68,3 +68,11 @@ int32_t FightUserVO::hasBotGroup(int32_t groupId) const
     const auto tpl = tpls.find(botTplId);
     return tpl != tpls.end() && tpl->second.groupId() == groupId ? 1 : 0;
 }
+
+bool FightUserVO::isSelfOrOwnDragon() const
+{
+    const auto& self = FightModel::instance().getSelfFighter();
+    if (!self)
+        return false;
+    return self.get() == this || id == self->getId() || (self->getSummonedDragonId() != 0 && id == self->getSummonedDragonId());
+}

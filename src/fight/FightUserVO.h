@@ -17,6 +17,8 @@ public:
     };
 
     int32_t getSummonedDragonId() const { return summonedDragonId; }
+    // The player's own fighter or the dragon it summoned.
+    bool isSelfOrOwnDragon() const;
     const Dragonform* getDragonform() const { return dragonform ? &*dragonform : nullptr; }
     // 0 or less when the fighter has no bow.
     int32_t getBowTplId() const { return bowTplId; }

@@ -11,3 +11,9 @@ GUIFightWidgets::GUIFightWidgets()
 {
     setName("fight");
 }
+
+void GUIFightWidgets::finishFight()
+{
+    fightFinished_ = true;
+    close();
+}

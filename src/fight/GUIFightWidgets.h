@@ -10,4 +10,11 @@ public:
     static std::shared_ptr<GUIFightWidgets> create();
 
     GUIFightWidgets();
+
+    // The fight on screen is over: its panels close.
+    void finishFight();
+    bool isFightFinished() const { return fightFinished_; }
+
+private:
+    bool fightFinished_ = false;
 };

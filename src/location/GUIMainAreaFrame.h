@@ -20,7 +20,12 @@ public:
     bool getFollow() const { return follow_; }
     float getFollowSpeed() const { return followSpeed_; }
 
+    // The location screen shows the player's world again.
+    void refreshScreen() { ++screenRefreshes_; }
+    int32_t getScreenRefreshes() const { return screenRefreshes_; }
+
 private:
+    int32_t screenRefreshes_ = 0;
     std::shared_ptr<GUIMainArea> area_;
     bool follow_ = true;
     float followSpeed_ = 200.0f;

@@ -10,4 +10,7 @@ public:
     static std::shared_ptr<GUITeleportDialog> create();
 
     GUITeleportDialog();
+
+    // Set by the dialog's own openers: a touch outside the dialog closes it.
+    bool closesOnOutsideTouch = false;
 };

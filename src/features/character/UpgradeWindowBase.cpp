@@ -9,5 +9,11 @@ WindowBase::WindowBase(const std::string& picture) : GUIWindow2("upgradeWindow",
 
 WindowBase::~WindowBase() = default;
 
+void WindowBase::showRank(int32_t rank)
+{
+    rank_ = rank;
+    open();
+}
+
 } // namespace Upgrade
 } // namespace Modules

@@ -16,9 +16,13 @@ public:
     ~WindowBase() override;
 
     const std::string& getPicture() const { return picture_; }
+    // Opens the window for the rank (or reputation rank id) just reached.
+    void showRank(int32_t rank);
+    int32_t getRank() const { return rank_; }
 
 private:
     std::string picture_;
+    int32_t rank_ = 0;
     GUIWidgetPtr content_;
 };
 

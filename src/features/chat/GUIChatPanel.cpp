@@ -3,6 +3,9 @@
 #include "app/Locale.h"
 #include "data/ChatChannel.h"
 #include "data/World.h"
+#include "gui/text/GUIRichChatEdit.h"
+
+#include <algorithm>
 
 std::shared_ptr<GUIChatPanel> GUIChatPanel::create()
 {
@@ -53,4 +56,11 @@ int32_t GUIChatPanel::addFightTab()
 void GUIChatPanel::addDefaultTabs()
 {
     // The panel's own tab set comes with its channel tabs; none yet.
+}
+
+void GUIChatPanel::addressInput(const std::vector<std::string>& nicks, bool privately)
+{
+    // A chat line names a bounded number of players.
+    addressees_.assign(nicks.begin(), nicks.begin() + std::min<size_t>(nicks.size(), 100));
+    inputFlags = privately ? (inputFlags | 2) : (inputFlags & ~2);
 }

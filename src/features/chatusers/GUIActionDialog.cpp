@@ -1,5 +1,7 @@
 #include "features/chatusers/GUIActionDialog.h"
 
+#include "protocol/ActionDialogData.h"
+
 #include "app/Locale.h"
 #include "core/NamedColors.h"
 #include "gui/text/GUICustomRichTextView.h"
@@ -51,4 +53,10 @@ GUIActionDialog::GUIActionDialog() : GUIWindow2("actionDialog", 1, 0)
     description_->pushStyle(style);
     body_->addWidget(description_, 0, 0.0f);
     addWidget(body_, 0, 0.0f);
+}
+
+void GUIActionDialog::openWithData(const ActionDialogData& data)
+{
+    dialogData_ = std::make_shared<ActionDialogData>(data);
+    open();
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+class ActionDialogData;
 class GUICustomRichTextView;
 
 // The item action dialog "actionDialog": a description, a player-name row and
@@ -17,6 +18,9 @@ public:
 
     const GUIFramePtr& getBody() const { return body_; }
     const std::shared_ptr<GUICustomRichTextView>& getDescription() const { return description_; }
+    // Keeps the server's dialog record and opens.
+    void openWithData(const ActionDialogData& data);
+    const ActionDialogData* getData() const { return dialogData_.get(); }
 
 private:
     GUIFramePtr buttonRow_;
@@ -31,4 +35,5 @@ private:
     GUIWidgetPtr dontShowAgain_;
     GUIWidgetPtr data_;
     std::map<int32_t, GUIWidgetPtr> actions_;
+    std::shared_ptr<ActionDialogData> dialogData_;
 };

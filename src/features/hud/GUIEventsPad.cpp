@@ -16,3 +16,9 @@ std::shared_ptr<GUIEventsPad> GUIEventsPad::create()
 GUIEventsPad::GUIEventsPad() : GUIListPanel(true, false) {}
 
 GUIEventsPad::~GUIEventsPad() = default;
+
+void GUIEventsPad::refresh()
+{
+    ++refreshCount_;
+    updateScrollBar();
+}

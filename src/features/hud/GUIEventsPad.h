@@ -11,4 +11,11 @@ public:
 
     GUIEventsPad();
     ~GUIEventsPad() override;
+
+    // The player's state or the running event changed: the pad lays out again.
+    void refresh();
+    int32_t getRefreshCount() const { return refreshCount_; }
+
+private:
+    int32_t refreshCount_ = 0;
 };

@@ -13,3 +13,11 @@ GUIItemCell::GUIItemCell(const std::string& background, const std::string& font,
 }
 
 GUIItemCell::~GUIItemCell() = default;
+
+void GUIItemCell::runUseAction()
+{
+    // A copy: the action may replace the cell's action.
+    const std::function<void(GUIItemCell&)> action = useAction_;
+    if (action)
+        action(*this);
+}

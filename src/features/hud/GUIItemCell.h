@@ -1,6 +1,11 @@
 #pragma once
 
+#include "data/ItemData.h"
+#include "data/NpcItem.h"
 #include "features/hud/GUICell.h"
+
+#include <functional>
+#include <optional>
 
 class GUIItemCell;
 using GUIItemCellPtr = std::shared_ptr<GUIItemCell>;
@@ -21,9 +26,25 @@ public:
     const std::string& getTitleColorName() const { return titleColor_; }
     const std::string& getFont() const { return font_; }
 
+    // The item record, the NPC offer and the highest level the cell shows
+    // (for the item information a hold opens).
+    void setItemData(std::optional<ItemData> item) { itemData_ = std::move(item); }
+    const std::optional<ItemData>& getItemData() const { return itemData_; }
+    void setNpcItem(std::optional<NpcItem> item) { npcItem_ = std::move(item); }
+    const std::optional<NpcItem>& getNpcItem() const { return npcItem_; }
+    void setMaxLevel(int32_t level) { maxLevel_ = level; }
+    int32_t getMaxLevel() const { return maxLevel_; }
+    // What a click on the cell does; the owner of the cell sets it.
+    void setUseAction(std::function<void(GUIItemCell&)> action) { useAction_ = std::move(action); }
+    void runUseAction();
+
 private:
     std::string font_;
     std::string title_;
     std::string titleColor_;
     int32_t mode_ = 0;
+    std::optional<ItemData> itemData_;
+    std::optional<NpcItem> npcItem_;
+    int32_t maxLevel_ = 0;
+    std::function<void(GUIItemCell&)> useAction_;
 };

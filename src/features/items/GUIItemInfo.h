@@ -3,7 +3,9 @@
 #include "gui/windows/GUIWindow2.h"
 #include "player/TargetObjectVO.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 // The game-screen window "itemInfoWindow".
 class GUIItemInfo : public GUIWindow2 {
@@ -23,7 +25,19 @@ public:
     const TargetObjectVO& getFollowTarget() const { return followTarget_; }
     int32_t getFollowMode() const { return followMode_; }
 
+    // The shown item (empty for a template alone), the count chosen for a
+    // move and the house of the chest the item would go to.
+    void setItemId(const std::string& id) { itemId_ = id; }
+    const std::string& getItemId() const { return itemId_; }
+    void setCount(int32_t count) { count_ = count; }
+    int32_t getCount() const { return count_; }
+    void setChestHouseId(int32_t id) { chestHouseId_ = id; }
+    int32_t getChestHouseId() const { return chestHouseId_; }
+
 private:
     TargetObjectVO followTarget_;
     int32_t followMode_ = 0;
+    std::string itemId_;
+    int32_t count_ = 0;
+    int32_t chestHouseId_ = 0;
 };

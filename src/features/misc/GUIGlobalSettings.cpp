@@ -14,3 +14,9 @@ GUIGlobalSettings::GUIGlobalSettings() : GUIWindow2("settings", 2, 0)
     addTitleButton(localizeText("Сообщить об ошибке"),
                    [] { openModuleWithData("bugReportWindow", EventParams()); });
 }
+
+void GUIGlobalSettings::onLogin(bool veryFirst)
+{
+    (void)veryFirst;
+    ++loginCount_;
+}

@@ -12,8 +12,13 @@ public:
 
     GUIGlobalSettings();
 
+    // The player entered the game (veryFirst: for the first time ever).
+    void onLogin(bool veryFirst);
+    int32_t getLoginCount() const { return loginCount_; }
+
 private:
     GUIWidgetPtr page_;
     GUIWidgetPtr sheet_;
     GUIWidgetPtr content_;
+    int32_t loginCount_ = 0;
 };

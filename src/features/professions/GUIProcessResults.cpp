@@ -31,3 +31,11 @@ GUIProcessResults::GUIProcessResults() : GUIWindow2("processResultWindow", 0, 0)
     addWidget(content_, 0, static_cast<float>(getChildCount()));
     WindowShell::listenOnModel(this, {Evt::ProcessResults});
 }
+
+void GUIProcessResults::showPendingResults()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    open();
+}

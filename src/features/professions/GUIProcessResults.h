@@ -14,8 +14,14 @@ public:
     GUIProcessResults();
 
     const GUIFramePtr& getContentFrame() const { return content_; }
+    // A result that came while a fight was on screen waits for its end.
+    void setPendingResults(bool pending) { pending_ = pending; }
+    bool hasPendingResults() const { return pending_; }
+    // Opens the window for the waiting result.
+    void showPendingResults();
 
 private:
     GUIFramePtr content_;
     std::unordered_map<int32_t, GUIWidgetPtr> cells_;
+    bool pending_ = false;
 };

@@ -15,6 +15,9 @@ public:
 
     // The tag of the dialog row treated as current; -1 for none.
     int32_t getCurrentItemTag() const { return currentItemTag_; }
+    // The player's quest history changed.
+    void refreshQuestHistory() { ++historyRefreshes_; }
+    int32_t getHistoryRefreshes() const { return historyRefreshes_; }
 
 private:
     GUIWidgetPtr picture_;
@@ -27,4 +30,5 @@ private:
     int32_t currentItemTag_ = -1;
     std::unordered_map<int32_t, GUIWidgetPtr> rowsByTag_;
     std::unordered_map<int32_t, int32_t> actionsByTag_;
+    int32_t historyRefreshes_ = 0;
 };

@@ -11,4 +11,11 @@ public:
 
     GUITaskList();
     ~GUITaskList() override;
+
+    // The player's tasks changed: the lines are made again (1: a goal changed).
+    void rebuild(int32_t kind);
+    int32_t getRebuildCount() const { return rebuildCount_; }
+
+private:
+    int32_t rebuildCount_ = 0;
 };

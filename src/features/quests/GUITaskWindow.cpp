@@ -19,3 +19,12 @@ GUITaskWindow::GUITaskWindow() : GUIWindow2("taskWindow", 1, 0)
     setSize(2 * W / 3, 3 * H / 4);
     setPosition(W / 2, H / 2, 3);
 }
+
+void GUITaskWindow::runConfirmAction()
+{
+    // Taken first: the action may ask again with a new one.
+    std::function<void()> action = std::move(confirmAction_);
+    confirmAction_ = nullptr;
+    if (action)
+        action();
+}

@@ -34,3 +34,16 @@ Window::Window() : GUIWindow2("reputations", 2, 0), reputations_(collectShownRep
 
 } // namespace Reputations
 } // namespace Gui
+
+namespace Gui {
+namespace Reputations {
+
+void Window::requestRefresh(bool reloadList)
+{
+    refreshRows_ = true;
+    if (reloadList)
+        refreshList_ = true;
+}
+
+} // namespace Reputations
+} // namespace Gui

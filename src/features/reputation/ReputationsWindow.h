@@ -22,6 +22,10 @@ public:
     // clan reputations only for a clan member.
     static std::vector<const Reputation*> collectShownReputations();
     const std::vector<const Reputation*>& getReputations() const { return reputations_; }
+    // Asks for a refresh at the next frame; reloadList also reloads the list.
+    void requestRefresh(bool reloadList);
+    bool isRefreshPending() const { return refreshRows_; }
+    bool isListReloadPending() const { return refreshList_; }
 
 private:
     std::vector<const Reputation*> reputations_;

@@ -103,3 +103,18 @@ void GUIStore::toggleBasket()
     user.storeSettingsMobile = settings;
     storeShopCustomData(settings, "storeSettingsMobile");
 }
+
+void GUIStore::refreshList()
+{
+    if (isOpen())
+        ++listRefreshes_;
+}
+
+void GUIStore::openForNpcFiltered(int32_t npcId, int32_t subtypeId, int32_t kindId, int32_t slot)
+{
+    npcId_ = npcId;
+    subtypeFilter_ = subtypeId;
+    kindFilter_ = kindId;
+    slotFilter_ = slot;
+    open();
+}

@@ -38,6 +38,13 @@ public:
     bool getHideFlag() const { return hide_; }
     std::list<int32_t>& trends() { return trends_; }
     int32_t getNpcId() const { return npcId_; }
+    // Opens the NPC's store on a subtype and kind of items and a slot.
+    void openForNpcFiltered(int32_t npcId, int32_t subtypeId, int32_t kindId, int32_t slot);
+    int32_t getSubtypeFilter() const { return subtypeFilter_; }
+    int32_t getKindFilter() const { return kindFilter_; }
+    // The offers changed: an open store shows its list again.
+    void refreshList();
+    int32_t getListRefreshes() const { return listRefreshes_; }
     int32_t getBasketButtonIndex() const { return basketButtonIndex_; }
 
     // The general store's offers a followed task goal asks the player to
@@ -66,4 +73,8 @@ private:
     std::array<ItemSubType, 4> specialSubTypes_;
     std::array<std::map<int32_t, GUIWidgetPtr>, 3> tabMaps_;
     int32_t basketButtonIndex_ = -1;
+    int32_t listRefreshes_ = 0;
+    int32_t subtypeFilter_ = 0;
+    int32_t kindFilter_ = 0;
+    int32_t slotFilter_ = 0;
 };

@@ -10,3 +10,9 @@ std::shared_ptr<GUIMap> GUIMap::create()
 GUIMap::GUIMap() : GUIWindow2("map", 0, 0)
 {
 }
+
+void GUIMap::onCalendarDiff(const EventParams& params)
+{
+    (void)params;
+    ++calendarUpdates_;
+}

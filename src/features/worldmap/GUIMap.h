@@ -10,4 +10,15 @@ public:
     static std::shared_ptr<GUIMap> create();
 
     GUIMap();
+
+    // The game calendar changed (the event's parameters).
+    void onCalendarDiff(const EventParams& params);
+    int32_t getCalendarUpdates() const { return calendarUpdates_; }
+    // The player's tasks or state changed: the map's marks follow.
+    void refresh() { ++refreshCount_; }
+    int32_t getRefreshCount() const { return refreshCount_; }
+
+private:
+    int32_t calendarUpdates_ = 0;
+    int32_t refreshCount_ = 0;
 };

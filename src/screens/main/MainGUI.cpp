@@ -1,5 +1,7 @@
 #include "screens/main/MainGUI.h"
 
+#include "features/quests/TutorialManager.h"
+
 #include "core/Model.h"
 #include "engine/CCDirector.h"
 #include "engine/GLView.h"
@@ -279,6 +281,8 @@ bool MainGUI::onTouchBegan(const cocos2d::CCTouchSet& touches)
         return false;
     const cocos2d::CCPoint p = touchToGL(**touches.begin());
     const bool handled = GUIFrame::onTouchBegan(touches);
+    if (!TutorialManager::instance().currentStep.empty())
+        return handled;
     // Bubbles close only when one is open and the touch missed every bubble,
     // its target and companions, and the open alert.
     bool anyOpen = false;

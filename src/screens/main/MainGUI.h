@@ -517,6 +517,13 @@ public:
     // Actions whose target is this frame: clicks, holds and alert tags.
     void onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt);
     void onAlertTag(int32_t tag);
+    // The fight screen's end: its widgets finish, the location returns and a
+    // waiting process result shows (events 91, 366, tag -66).
+    void leaveFinishedFight();
+    // The events pad and the task window after the player or an event changed.
+    void refreshEventViews();
+    // The chat's input line takes the keyboard unless it has it already.
+    void focusChatInput();
 
     // Whether the window name is among the open windows (events 316, 317).
     bool isWindowOpen(const std::string& name) const;
@@ -540,6 +547,10 @@ public:
     void onTaskInfo(int32_t taskId);
     void onGoalInfo(int32_t goalId);
     void onTasksChanged();
+    // The task list (unless listKind is negative: already rebuilt), the task
+    // window, the map and the location screen after a task (0: all of them)
+    // changed; ends with the follow action.
+    void refreshTaskViews(int32_t listKind, int32_t taskId);
     void onAttrsChanged();
     void onAutoUseChanged();
     // The button column's availability and the top panel after 316 and 317.

@@ -35,6 +35,27 @@
 #include "features/tooltips/GUIAltManager.h"
 #include "fight/GUIFightResults.h"
 #include "fight/GUIFightWidgets.h"
+#include "fight/FightUserVO.h"
+#include "data/PartyItem.h"
+#include "protocol/ActionDialogData.h"
+#include "features/items/GUIPartyLootDialog.h"
+#include "features/items/GUIItemInfo.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/quests/GUINpcDialog.h"
+#include "features/quests/GUITaskList.h"
+#include "features/chatusers/GUIActionDialog.h"
+#include "features/store/GUIStore.h"
+#include "features/misc/GUIGlobalSettings.h"
+#include "features/worldmap/GUIMap.h"
+#include "features/tooltips/GUIProfAlt.h"
+#include "features/reputation/ReputationsWindow.h"
+#include "features/character/RankWindow.h"
+#include "features/character/Rank2Window.h"
+#include "features/character/ReputationRankWindow.h"
+#include "features/professions/GUIProcessResults.h"
+#include "location/GUIMainAreaFrame.h"
+#include "gui/text/GUIRichChatEdit.h"
+#include "swf/TAnimationsManager.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/CommandBuilders.h"
@@ -97,16 +118,106 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         onEscapeKey();
         return;
     case 15:
+        // Releasing is idempotent; the new session starts without old movies.
+        TAnimationsManager::release();
         ConnectionKeeper::returnToLogin();
+        TAnimationsManager::instance()->update();
         return;
     case 91:
     case 366:
-        if (fightWidgets_)
-            setState(StateLocation);
+        leaveFinishedFight();
+        return;
+    case 99:
+    case 190:
+    case 221:
+        refreshEventViews();
+        return;
+    case 110:
+        if (getAnyValue<bool>(params, "rankUp", false) && rankWindow_)
+            rankWindow_->showRank(getAnyValue<int32_t>(params, "rank", 0));
+        return;
+    case 111:
+        if (getAnyValue<bool>(params, "rank2Up", false) && rank2Window_)
+            rank2Window_->showRank(getAnyValue<int32_t>(params, "rank2", 0));
+        return;
+    case 125:
+        if (npcDialog_)
+            npcDialog_->refreshQuestHistory();
+        return;
+    case 126:
+        if (taskList_)
+            taskList_->rebuild(0);
+        return;
+    case 130:
+        if (partyLootDialog_)
+            partyLootDialog_->updateCountdown();
+        return;
+    case 131:
+        if (partyLootDialog_)
+            if (const PartyItem* item = findAnyValue<PartyItem>(params, "item"))
+                partyLootDialog_->addItem(*item);
+        return;
+    case 132:
+        if (partyLootDialog_)
+            partyLootDialog_->removeItem(getAnyValue<std::string>(params, "itemId", std::string()));
+        return;
+    case 133:
+    case 134:
+    case 135:
+    case 136:
+    case 137:
+    case 214:
+        if (chatPanel_)
+            chatPanel_->onUserInfo();
+        return;
+    case 150:
+        if (reputationRankWindow_)
+            reputationRankWindow_->showRank(getAnyValue<int32_t>(params, "repRankId", 0));
         return;
     case 156:
-        if (!getAnyValue<bool>(params, "items", false))
+        if (getAnyValue<bool>(params, "items", false))
+            openStore(getAnyValue<int32_t>(params, "npcId", 0), 0);
+        else
             openModuleWithData("npcDialog", EventParams());
+        return;
+    case 157:
+        if (actionDialog_)
+            if (const ActionDialogData* data = findAnyValue<ActionDialogData>(params, "data"))
+                actionDialog_->openWithData(*data);
+        return;
+    case 161:
+        if (store_)
+            store_->refreshList();
+        return;
+    case 167: {
+        const bool veryFirst = getAnyValue<bool>(params, "veryFirstLogin", false);
+        if (chatPanel_)
+            chatPanel_->onFirstLogin(veryFirst);
+        if (globalSettings_)
+            globalSettings_->onLogin(veryFirst);
+        return;
+    }
+    case 168:
+        if (map_ && map_->isOpen())
+            map_->onCalendarDiff(params);
+        return;
+    case 181:
+    case 189:
+    case 191:
+    case 192:
+        if (profAlt_ && profAlt_->isOpen())
+            profAlt_->close();
+        if (mainAreaFrame_)
+            mainAreaFrame_->refreshScreen();
+        refreshEventViews();
+        if (reputationsWindow_)
+            reputationsWindow_->requestRefresh(true);
+        if (chatPanel_)
+            chatPanel_->updateBattlegroundHidingAndChannels();
+        return;
+    case 386:
+        if (reputationsWindow_)
+            reputationsWindow_->requestRefresh(true);
         return;
     case 164:
         addDeferredAction(0.5f, [this] {
@@ -194,8 +305,10 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
                 onShortcutKey(static_cast<int32_t>(key->key.keysym.scancode), key->key.keysym.mod);
         return;
     case 11:
-        if (hotkeysAllowed())
+        if (hotkeysAllowed()) {
             openWindowByName("chat", EventParams());
+            focusChatInput();
+        }
         return;
     case 68:
         if (getAnyValue<std::string>(params, "type", std::string()) == "fightresults")
@@ -233,6 +346,8 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         return;
     case 128:
     case 129:
+        if (partyLootDialog_)
+            partyLootDialog_->reset();
         refreshStatusPanels(0);
         return;
     case 144:
@@ -284,6 +399,9 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
     case 302:
         placeBottomWidgets(getAnyValue<int32_t>(params, "height", 0));
         return;
+    case 318:
+        closeWindowByName(getAnyValue<std::string>(params, "module", std::string()));
+        return;
     case 319:
         openWindowByName(getAnyValue<std::string>(params, "module", std::string()), params);
         return;
@@ -301,6 +419,32 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
 }
 
 
+void MainGUI::leaveFinishedFight()
+{
+    if (fightWidgets_) {
+        fightWidgets_->finishFight();
+        setState(StateLocation);
+    }
+    if (processResults_ && processResults_->hasPendingResults())
+        processResults_->showPendingResults();
+}
+
+void MainGUI::refreshEventViews()
+{
+    if (eventsPad_)
+        eventsPad_->refresh();
+    if (taskWindow_)
+        taskWindow_->refresh();
+}
+
+void MainGUI::focusChatInput()
+{
+    if (!chatPanel_)
+        return;
+    if (const auto& input = chatPanel_->getInput(); input && !input->isFocused())
+        input->attachWithIME();
+}
+
 void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
 {
     if (evt == Evt::WidgetHold && id == -17) {
@@ -308,6 +452,11 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
             EventParams info;
             info["place"] = cell->getPlace();
             info["itemTplId"] = cell->getItemTplId();
+            if (cell->getItemData())
+                info["itemData"] = *cell->getItemData();
+            if (cell->getNpcItem())
+                info["npcItem"] = *cell->getNpcItem();
+            info["maxLevel"] = cell->getMaxLevel();
             openItemInfo(info);
         }
         return;
@@ -342,10 +491,20 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
         setActiveBelt(shown && shown->toString() == "belt" ? "belt2" : "belt", true);
         return;
     }
-    case -39:
-        // A running fight targets through its own panels.
-        if (!FightModel::instance().isInFight() || FightModel::instance().isFinished())
+    case -39: {
+        const FightModel& fight = FightModel::instance();
+        if (!fight.isInFight() || fight.isFinished() || fight.currentFighterId == 0) {
             openCharacterWindow(2);
+            return;
+        }
+        if (auto fighter = fight.findFighter(fight.currentFighterId))
+            if (!fighter->isSelfOrOwnDragon())
+                FightModel::instance().setTarget(fighter);
+        return;
+    }
+    case -17:
+        if (auto* cell = dynamic_cast<GUIItemCell*>(sender))
+            cell->runUseAction();
         return;
     case -32: {
         UserVO& user = World::instance().getUser();
@@ -409,9 +568,16 @@ void MainGUI::onAlertTag(int32_t tag)
     case -122:
         removeSelectedMeta();
         return;
+    case -132:
+        if (itemInfo_ && itemInfo_->isOpen() && itemInfo_->getCount() != 0)
+            sendItemToChest(itemInfo_->getItemId(), itemInfo_->getCount(), itemInfo_->getChestHouseId());
+        return;
+    case -57:
+        if (taskWindow_)
+            taskWindow_->runConfirmAction();
+        return;
     case -66:
-        if (fightWidgets_)
-            setState(StateLocation);
+        leaveFinishedFight();
         if (ConnectionKeeper* keeper = World::instance().connectionKeeper())
             keeper->relogin();
         return;

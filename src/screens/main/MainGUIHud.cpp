@@ -1,5 +1,7 @@
 #include "screens/main/MainGUI.h"
 
+#include "data/ItemData.h"
+
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/Amf.h"
@@ -353,6 +355,8 @@ void MainGUI::openItemInfo(const EventParams& params)
     const std::string place = getParamString(params, "place", std::string());
     itemInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
     itemInfo_->setTag(getAnyValue<int32_t>(params, "itemTplId", 0));
+    const ItemData* item = findAnyValue<ItemData>(params, "itemData");
+    itemInfo_->setItemId(item ? item->getId() : std::string());
     itemInfo_->open();
     if (place == "linked" || place == "linked2")
         Model::instance()->dispatchEvent(Evt::ItemInfoOpened, EventParams());

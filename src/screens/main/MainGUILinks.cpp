@@ -13,6 +13,9 @@
 #include "data/Settings.h"
 #include "data/World.h"
 #include "fight/GUIFightResults.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/store/GUIStore.h"
+#include "gui/text/GUIRichChatEdit.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIWindow2.h"
@@ -24,7 +27,11 @@
 #include "screens/login/LoginFrame.h"
 #include "screens/main/OpenUrl.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace maingui_links_detail {
 
@@ -47,6 +54,16 @@ EventParams itemInfoParams(int32_t tplId, const std::string& itemId)
     if (const NpcItem* offer = world.findNpcItem(world.getSettings().globalStoreNpc(), tplId))
         info["npcItem"] = *offer;
     return info;
+}
+
+// A decimal number of a link's text; empty or not a number gives 0.
+int32_t decimalOrZero(const std::string& value)
+{
+    char* end = nullptr;
+    const long parsed = std::strtol(value.c_str(), &end, 10);
+    if (end == value.c_str() || parsed > INT32_MAX || parsed < INT32_MIN)
+        return 0;
+    return static_cast<int32_t>(parsed);
 }
 
 // Opens the achievements window and asks it to show the achievement's group
@@ -109,6 +126,35 @@ void MainGUI::onTextLink(const EventParams& params)
         openUrl(safeFormat(settings.fightResultURI(), percentEncodeUrlValue(text("fightId"))));
     } else if (tag == "event") {
         openUrl(safeFormat(settings.eventResultURI(), percentEncodeUrlValue(text("url"))));
+    } else if (tag == "auction") {
+        openAuction(number("itemTplId"));
+    } else if (tag == "collection") {
+        openCollections(number("collectionId"));
+    } else if (tag == "store") {
+        if (store_)
+            store_->openForNpcFiltered(settings.globalStoreNpc(), d::decimalOrZero(text("subtypeId")),
+                                       d::decimalOrZero(text("kindId")), 0);
+    } else if (tag == "smile") {
+        if (chatPanel_) {
+            if (const auto& input = chatPanel_->getInput()) {
+                if (!input->isFocused())
+                    input->attachWithIME();
+                const std::string smiley = "(" + text("code") + ")";
+                input->insertText(smiley.c_str(), static_cast<int32_t>(smiley.size()));
+            }
+            chatPanel_->inputFlags &= ~1;
+        }
+    } else if (tag == "user") {
+        if (chatPanel_ && !text("nick").empty())
+            chatPanel_->addressInput({text("nick")}, false);
+    } else if (tag == "users") {
+        if (chatPanel_)
+            if (const auto* nicks = findAnyValue<std::set<std::string>>(params, "nicks"); nicks && !nicks->empty())
+                chatPanel_->addressInput(std::vector<std::string>(nicks->begin(), nicks->end()),
+                                         getAnyValue<bool>(params, "private", false));
+    } else if (tag == "privateuser") {
+        if (chatPanel_ && !text("nick").empty())
+            chatPanel_->addressInput({text("nick")}, true);
     } else if (tag == "iteminfo") {
         const std::string itemId = params.count("item") ? text("itemId") : std::string();
         openItemInfo(d::itemInfoParams(number("itemTplId"), itemId));
@@ -118,7 +164,7 @@ void MainGUI::onTextLink(const EventParams& params)
         openModuleWithData("helpInfo", params);
     } else if (tag == "userinfo") {
         const std::string nick = text("nick");
-        if (!nick.empty()) {
+        if (!nick.empty() && !World::instance().getUser().isInterfaceHiddenForBattleground()) {
             core::Amf command = core::Amf::makeArray();
             command["cmd"] = "getUserFullPubData";
             command["nick"] = nick;

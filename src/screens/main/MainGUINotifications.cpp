@@ -8,12 +8,23 @@
 #include "data/BaseUser.h"
 #include "data/FarmPointQueries.h"
 #include "data/StaticTableRecords.h"
+#include "data/TaskGoal.h"
 #include "data/World.h"
 #include "engine/CCIMEDispatcher.h"
 #include "features/collections/CollectionsWindow.h"
 #include "data/SeaportSettings.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskListItem.h"
+#include "features/notifications/TaskListActionPointer.h"
+#include "player/TaskVO.h"
+#include "player/GoalVO.h"
+#include "features/quests/GUITaskWindow.h"
+#include "features/reputation/ReputationsWindow.h"
+#include "features/worldmap/GUIMap.h"
+#include "location/GUIMainAreaFrame.h"
 #include "features/notifications/BrokenItemFrame.h"
 #include "features/notifications/MinerAttackFrame.h"
 #include "features/notifications/ShipInviteFrame.h"
@@ -30,6 +41,8 @@ void MainGUI::refreshItemViews()
         bottomPanel_->rebuildLinked();
         bottomPanel_->requestBeltRebuild();
     }
+    if (reputationsWindow_)
+        reputationsWindow_->requestRefresh(false);
 }
 
 void MainGUI::onItemInfo(const std::string& itemId, int32_t oldCountInBag, bool showBroken,
@@ -119,27 +132,128 @@ void MainGUI::removeShipInviteNotification(const std::string& shipKey)
 
 void MainGUI::onUserChanged()
 {
+    if (map_ && map_->isOpen())
+        map_->refresh();
+    if (reputationsWindow_)
+        reputationsWindow_->requestRefresh(false);
+    if (chatPanel_)
+        chatPanel_->onUserInfo();
     updateHudVisibility();
 }
 
+void MainGUI::refreshTaskViews(int32_t listKind, int32_t taskId)
+{
+    if (taskList_ && listKind >= 0)
+        taskList_->rebuild(listKind);
+    if (taskWindow_)
+        taskWindow_->updateForTask(taskId);
+    if (map_ && map_->isOpen())
+        map_->refresh();
+    if (mainAreaFrame_)
+        mainAreaFrame_->refreshScreen();
+    runFollowAction();
+}
+
+namespace maingui_notifications_detail {
+
+// The line of the task in the task list, when the list has one.
+std::shared_ptr<GUITaskListItem> taskLine(const std::shared_ptr<GUITaskList>& list, int32_t taskId)
+{
+    if (!list || !list->getContent())
+        return nullptr;
+    return std::dynamic_pointer_cast<GUITaskListItem>(list->getContent()->getChildByTag(taskId));
+}
+
+// Shows a message on the line's pointer; only "Задание выполнено" has a sound.
+void showTaskMessage(GUITaskListItem& line, const char* icon, const std::string& text, bool done)
+{
+    const auto& pointer = line.getPointer();
+    if (!pointer)
+        return;
+    pointer->soundByEvt()[Evt::WindowOpened] = done ? "vesku_task_complete" : "";
+    pointer->show(line.getTaskId(), icon, text);
+}
+
+} // namespace maingui_notifications_detail
+
 void MainGUI::onTaskInfo(int32_t taskId)
 {
-    (void)taskId;
-    runFollowAction();
+    namespace d = maingui_notifications_detail;
+    UserVO& user = World::instance().getUser();
+    const auto task = user.tasks.find(taskId);
+    if (taskList_) {
+        taskList_->rebuild(0);
+        auto line = d::taskLine(taskList_, taskId);
+        if (line && task != user.tasks.end()) {
+            TaskVO& vo = task->second;
+            if (vo.followedGoalId != line->shownFollowedGoal && vo.followedGoalId != 0)
+                d::showTaskMessage(*line, "static/data/gui/follow/taskFollowIcon.png", localizeText("Cлежение"), false);
+            line->shownFollowedGoal = vo.followedGoalId;
+            if (!line->newMessageShown && vo.isNew) {
+                d::showTaskMessage(*line, "static/data/gui/follow/taskNewIcon.png", localizeText("Новое задание"), false);
+                line->newMessageShown = vo.isNew;
+            }
+            if (!line->doneMessageShown && vo.finish) {
+                d::showTaskMessage(*line, "static/data/gui/follow/taskCompleteIcon.png",
+                                   localizeText("Задание выполнено"), true);
+                line->doneMessageShown = vo.finish;
+            }
+            line->refreshContent();
+        }
+        if (task != user.tasks.end())
+            task->second.goalsChanged = 0;
+    }
+    refreshTaskViews(-1, taskId);
 }
 
 void MainGUI::onGoalInfo(int32_t goalId)
 {
-    (void)goalId;
-    runFollowAction();
+    const auto& goals = World::instance().getTaskGoals();
+    const auto goal = goals.find(goalId);
+    if (goal == goals.end()) {
+        if (map_ && map_->isOpen())
+            map_->refresh();
+        if (mainAreaFrame_)
+            mainAreaFrame_->refreshScreen();
+        runFollowAction();
+        return;
+    }
+    namespace d = maingui_notifications_detail;
+    const int32_t taskId = goal->second.taskId();
+    UserVO& user = World::instance().getUser();
+    const auto task = user.tasks.find(taskId);
+    if (taskList_) {
+        taskList_->rebuild(1);
+        auto line = d::taskLine(taskList_, taskId);
+        const GoalVO* vo = task != user.tasks.end() ? task->second.findGoal(goalId) : nullptr;
+        if (line && vo) {
+            if (vo->reached && !vo->wasReached)
+                d::showTaskMessage(*line, "static/data/gui/follow/taskProgressIcon.png",
+                                   localizeText("Цель выполнена"), false);
+            else if (vo->changed)
+                d::showTaskMessage(*line, "static/data/gui/follow/taskProgressIcon.png",
+                                   goal->second.goalHint() + ": " + std::to_string(vo->count) + "/" +
+                                       std::to_string(goal->second.goalCounterHint()),
+                                   false);
+        }
+        if (task != user.tasks.end())
+            task->second.goalsChanged = 0;
+    }
+    refreshTaskViews(-1, taskId);
 }
 
 void MainGUI::onTasksChanged()
 {
-    runFollowAction();
+    refreshTaskViews(0, 0);
 }
 
-void MainGUI::onAttrsChanged() {}
+void MainGUI::onAttrsChanged()
+{
+    if (reputationsWindow_)
+        reputationsWindow_->requestRefresh(false);
+    if (chatPanel_)
+        chatPanel_->updateBattlegroundHidingAndChannels();
+}
 
 void MainGUI::onAutoUseChanged()
 {

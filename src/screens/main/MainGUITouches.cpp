@@ -14,6 +14,8 @@
 #include "location/GUIFarmSeedWindow.h"
 #include "location/GUIMinerWindow.h"
 #include "location/GUINetWindow.h"
+#include "location/GUITeleportDialog.h"
+#include "features/quests/TutorialManager.h"
 #include "location/GUITeleportItemBuyDialog.h"
 
 namespace maingui_touches_detail {
@@ -54,7 +56,12 @@ bool MainGUI::onTouchEnded(const cocos2d::CCTouchSet& touches)
         return false;
     const cocos2d::CCPoint p = touchToGL(**touches.begin());
     const bool handled = GUIFrame::onTouchEnded(touches);
+    // While a tutorial step is on screen, touches close nothing.
+    if (!TutorialManager::instance().currentStep.empty())
+        return handled;
     d::closeIfOpenOutside(lootPopup_, p);
+    if (teleportDialog_ && teleportDialog_->closesOnOutsideTouch)
+        d::closeIfOpenOutside(teleportDialog_, p);
     d::closeIfOpenOutside(teleportItemBuyDialog_, p);
     if (fightResults_ && !getChildren().empty() && getChildren().back() == fightResults_)
         d::closeIfOpenOutside(fightResults_, p);

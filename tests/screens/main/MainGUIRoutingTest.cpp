@@ -78,6 +78,41 @@
 #include "fight/FightModel.h"
 #include "data/BaseUser.h"
 
+#include "data/PartyItem.h"
+#include "protocol/ActionDialogData.h"
+#include "features/items/GUIPartyLootDialog.h"
+#include "features/items/GUIItemInfo.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIBeltSwitcher.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/hud/GUIItemCell.h"
+#include "features/hud/GUIItemCells.h"
+#include "features/quests/GUINpcDialog.h"
+#include "features/quests/GUITaskList.h"
+#include "features/chatusers/GUIActionDialog.h"
+#include "features/store/GUIStore.h"
+#include "features/misc/GUIGlobalSettings.h"
+#include "features/worldmap/GUIMap.h"
+#include "features/reputation/ReputationsWindow.h"
+#include "features/character/RankWindow.h"
+#include "features/character/Rank2Window.h"
+#include "features/character/ReputationRankWindow.h"
+#include "features/items/GUIPersWindow.h"
+#include "features/professions/GUIProcessResults.h"
+#include "features/bank/GUIBank.h"
+#include "features/character/LevelupWindow.h"
+#include "fight/FightUserVO.h"
+#include "fight/GUIFightWidgets.h"
+#include "location/GUIMainAreaFrame.h"
+#include "location/GUITeleportDialog.h"
+#include "features/quests/TutorialManager.h"
+#include "features/quests/GUITaskListItem.h"
+#include "features/notifications/TaskListActionPointer.h"
+#include "data/TaskGoal.h"
+#include "player/TaskVO.h"
+#include "player/GoalVO.h"
+#include "gui/text/GUIRichChatEdit.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -568,13 +603,26 @@ TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
         bool inside;
         bool staysOpen;
     };
+    auto teleport = gui->getTeleportDialog();
+    ASSERT_TRUE(teleport);
+    struct Prepared {
+        bool tutorialStep = false;
+        bool teleportFlag = false;
+    };
     const Case cases[] = {
         {"buffs list, inside", buffs, true, true},
         {"buffs list, outside", buffs, false, false},
         {"loot popup, inside", loot, true, true},
         {"loot popup, outside", loot, false, false},
+        {"loot popup, outside, tutorial step on screen", loot, false, true},
+        {"teleport dialog without its flag, outside", teleport, false, true},
+        {"teleport dialog with its flag, outside", teleport, false, false},
     };
-    for (const Case& c : cases) {
+    const Prepared prepared[] = {{}, {}, {}, {}, {true, false}, {}, {false, true}};
+    for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
+        const Case& c = cases[i];
+        TutorialManager::instance().currentStep = prepared[i].tutorialStep ? "step1" : "";
+        teleport->closesOnOutsideTouch = prepared[i].teleportFlag;
         c.widget->open();
         settle(1);
         ASSERT_TRUE(c.widget->isOpen()) << c.what;
@@ -590,6 +638,8 @@ TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
         c.widget->close();
         settle(1);
     }
+    TutorialManager::instance().currentStep.clear();
+    teleport->closesOnOutsideTouch = false;
 }
 
 TEST_F(MainGUIRoutingTest, DailyBonusOpensHalfASecondLater)
@@ -1389,6 +1439,428 @@ TEST_F(MainGUIRoutingTest, AnAttackElsewhereShowsTheTeleportCostTimesTheMultipli
     }
     World::instance().setAreaLinks({});
     World::instance().setFarmPoints({});
+    World::instance().deleteUser();
+}
+
+} // namespace
+
+namespace {
+
+// One routed Model event: what is prepared, the event, and what it leaves.
+struct RoutedRow {
+    int32_t code;
+    EventParams params;
+    std::function<void()> prepare;
+    std::function<bool()> effect;
+    bool fightDispatcher = false;
+};
+
+TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
+{
+    auto column = gui->getNotifications();
+    ASSERT_TRUE(column);
+    auto tiles = [column] { return column->getChildren().size(); };
+    size_t tilesBefore = 0;
+    auto countTiles = [&] { tilesBefore = tiles(); };
+    auto closed = [](const auto& window) {
+        return [window] {
+            if (window)
+                window->close();
+        };
+    };
+    auto isOpen = [](const auto& window) { return [window] { return window && window->isOpen(); }; };
+    UserVO& user = World::instance().getUser();
+    auto chat = gui->getChatPanel();
+    auto loot = gui->getPartyLootDialog();
+    auto reputations = gui->getReputationsWindow();
+    auto taskWindow = gui->getTaskWindow();
+    ASSERT_TRUE(chat && loot && reputations && taskWindow && gui->getEventsPad() && gui->getTaskList());
+    int32_t counter = 0;
+    PartyItem party;
+    party.setId("p1");
+    ActionDialogData dialog;
+    core::Amf settings = core::Amf::makeArray();
+    settings["bagOpen"] = core::Amf(false);
+    GUIFramePtr pressedChild = GUIFrame::create();
+    // The quick-access strip's rebuild sets its switcher to the strip's place.
+    auto unlinkSwitcher = [this] { gui->getBottomPanel()->getPanelSwitcher()->setPlace("elsewhere"); };
+    auto linkedRebuilt = [this] {
+        return gui->getBottomPanel()->getPanelSwitcher()->getPlace() ==
+               gui->getBottomPanel()->getLinkedCells()->getPlace();
+    };
+
+    const std::vector<RoutedRow> rows = {
+        {1, {{"evt", std::string("lost_mouse_focus")}},
+         [&] {
+             gui->addWidget(pressedChild);
+             pressedChild->setPressed(true);
+         },
+         [&] { return !pressedChild->isPressed(); }},
+        {3, {{"event", keyEvent(10, 0)}}, closed(gui->getBank()), isOpen(gui->getBank())},
+        {4, {}, [&] { gui->showNumpad("row", "t", "", 1, 5, {}); }, [&] { return !gui->getNumpad()->isOpen(); }},
+        {11, {}, closed(chat), isOpen(chat)},
+        {15, {}, [&] { counter = returnsToLogin; }, [&] { return returnsToLogin == counter + 1; }},
+        {68, {{"type", std::string("fightresults")}, {"vo", FightResultVO()}}, countTiles,
+         [&] { return tiles() == tilesBefore + 1; }, true},
+        {68, {{"type", std::string("other")}, {"vo", FightResultVO()}}, countTiles,
+         [&] { return tiles() == tilesBefore; }, true},
+        {78, {}, closed(gui->getEventsPad()), isOpen(gui->getEventsPad())},
+        {80, {}, closed(gui->getEventsPad()), isOpen(gui->getEventsPad())},
+        {91, {}, [&] { gui->setState(MainGUI::StateFight); }, [&] { return gui->getState() == MainGUI::StateLocation; }},
+        {366, {},
+         [&] {
+             gui->setState(MainGUI::StateFight);
+             gui->getProcessResults()->close();
+             gui->getProcessResults()->setPendingResults(true);
+         },
+         [&] { return gui->getState() == MainGUI::StateLocation && gui->getProcessResults()->isOpen(); }},
+        {99, {}, [&] { counter = gui->getEventsPad()->getRefreshCount(); },
+         [&] { return gui->getEventsPad()->getRefreshCount() == counter + 1; }},
+        {190, {}, [&] { counter = taskWindow->getRefreshCount(); },
+         [&] { return taskWindow->getRefreshCount() == counter + 1; }},
+        {221, {}, [&] { counter = taskWindow->getRefreshCount(); },
+         [&] { return taskWindow->getRefreshCount() == counter + 1; }},
+        {103, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {107, {{"level", 6}, {"levelUp", true}}, closed(gui->getLevelupWindow()), isOpen(gui->getLevelupWindow())},
+        {110, {{"rank", 3}, {"rankUp", true}}, closed(gui->getRankWindow()),
+         [&] { return gui->getRankWindow()->isOpen() && gui->getRankWindow()->getRank() == 3; }},
+        {110, {{"rank", 3}, {"rankUp", false}}, closed(gui->getRankWindow()),
+         [&] { return !gui->getRankWindow()->isOpen(); }},
+        {111, {{"rank2", 4}, {"rank2Up", true}}, closed(gui->getRank2Window()),
+         [&] { return gui->getRank2Window()->isOpen() && gui->getRank2Window()->getRank() == 4; }},
+        {114, {}, unlinkSwitcher, linkedRebuilt},
+        {116, {{"key", std::string("globalSettings")}, {"reinitProcess", true}},
+         [&] { user.globalSettings = settings; }, [&] { return !gui->getPersWindow()->isBagOpen(); }},
+        {119, {{"taskId", 7}}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
+         [&] { return gui->getTaskList()->getRebuildCount() == counter + 1 && taskWindow->getLastTaskUpdate() == 7; }},
+        {120, {{"goalId", 99999}}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
+         [&] { return gui->getTaskList()->getRebuildCount() == counter; }},
+        {121, {}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
+         [&] { return gui->getTaskList()->getRebuildCount() == counter + 1 && taskWindow->getLastTaskUpdate() == 0; }},
+        {125, {}, [&] { counter = gui->getNpcDialog()->getHistoryRefreshes(); },
+         [&] { return gui->getNpcDialog()->getHistoryRefreshes() == counter + 1; }},
+        {126, {}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
+         [&] { return gui->getTaskList()->getRebuildCount() == counter + 1; }},
+        {131, {{"item", party}}, [&] { loot->reset(); }, [&] { return loot->getItems().size() == 1u; }},
+        {132, {{"itemId", std::string("p1")}}, [&] { loot->addItem(party); }, [&] { return loot->getItems().empty(); }},
+        {128, {}, [&] { loot->addItem(party); }, [&] { return loot->getItems().empty(); }},
+        {130, {}, [&] { counter = loot->getCountdownUpdates(); },
+         [&] { return loot->getCountdownUpdates() == counter + 1; }},
+        {133, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {134, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {135, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {136, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {137, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {214, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        {144, {{"id", 424242}, {"user", BaseUser()}}, countTiles, [&] { return tiles() == tilesBefore + 1; }},
+        {145,
+         {{"itemId", std::string("gone")},
+          {"oldCountInBag", 0},
+          {"showBrokenNotification", true},
+          {"isRemovedFromAuctionHint", false}},
+         countTiles, [&] { return tiles() == tilesBefore + 1; }},
+        {145,
+         {{"itemId", std::string("gone")},
+          {"oldCountInBag", 0},
+          {"showBrokenNotification", false},
+          {"isRemovedFromAuctionHint", false}},
+         countTiles, [&] { return tiles() == tilesBefore - 1; }},
+        {146, {}, [&] { counter = gui->getBottomPanel()->getRebuildCount(); },
+         [&] { return gui->getBottomPanel()->getRebuildCount() > counter && reputations->isRefreshPending(); }},
+        {149, {}, [&] { counter = gui->getBottomPanel()->getRebuildCount(); },
+         [&] { return gui->getBottomPanel()->getRebuildCount() > counter; }},
+        {150, {{"repRankId", 9}}, closed(gui->getReputationRankWindow()),
+         [&] { return gui->getReputationRankWindow()->isOpen() && gui->getReputationRankWindow()->getRank() == 9; }},
+        {153, {{"recipeId", 987654}}, countTiles, [&] { return tiles() == tilesBefore; }},
+        {156, {{"items", true}, {"npcId", 0}}, closed(gui->getStore()), isOpen(gui->getStore())},
+        {156, {{"items", false}}, closed(gui->getNpcDialog()), isOpen(gui->getNpcDialog())},
+        {157, {{"data", dialog}}, closed(gui->getActionDialog()),
+         [&] { return gui->getActionDialog()->isOpen() && gui->getActionDialog()->getData(); }},
+        {158, {}, [&] { counter = chat->getChannelUpdates(); }, [&] { return chat->getChannelUpdates() == counter + 1; }},
+        {160, {}, unlinkSwitcher, linkedRebuilt},
+        {161, {},
+         [&] {
+             gui->getStore()->open();
+             counter = gui->getStore()->getListRefreshes();
+         },
+         [&] { return gui->getStore()->getListRefreshes() == counter + 1; }},
+        {162, {{"belt", std::string("belt2")}}, {},
+         [&] { return gui->getBottomPanel()->getBeltCells()->getPlace() == "belt2"; }},
+        {163, {{"place", std::string("linked2")}}, {},
+         [&] { return gui->getBottomPanel()->getLinkedCells()->getPlace() == "linked2"; }},
+        {164, {}, closed(gui->getDailyBonusWindow()), [&] { return !gui->getDailyBonusWindow()->isOpen(); }},
+        {167, {{"veryFirstLogin", true}}, [&] { counter = gui->getGlobalSettings()->getLoginCount(); },
+         [&] { return gui->getGlobalSettings()->getLoginCount() == counter + 1 && chat->wasFirstLogin(); }},
+        {168, {}, [&] {
+             gui->getMap()->open();
+             counter = gui->getMap()->getCalendarUpdates();
+         },
+         [&] { return gui->getMap()->getCalendarUpdates() == counter + 1; }},
+        {169, {{"collectionId", 3}}, closed(gui->getCollectionReadyWindow()), isOpen(gui->getCollectionReadyWindow())},
+        {181, {}, [&] { counter = chat->getChannelUpdates(); },
+         [&] { return chat->getChannelUpdates() == counter + 1 && reputations->isListReloadPending(); }},
+        {189, {}, [&] { counter = gui->getMainAreaFrame()->getScreenRefreshes(); },
+         [&] { return gui->getMainAreaFrame()->getScreenRefreshes() == counter + 1; }},
+        {191, {}, [&] { counter = gui->getEventsPad()->getRefreshCount(); },
+         [&] { return gui->getEventsPad()->getRefreshCount() == counter + 1; }},
+        {192, {}, [&] { counter = chat->getChannelUpdates(); }, [&] { return chat->getChannelUpdates() == counter + 1; }},
+        {216, {{"status", true}}, closed(gui->getUserInfoExt()), isOpen(gui->getUserInfoExt())},
+        {236, {{"arrival", false}, {"shipId", std::string("s")}}, closed(gui->getEventsPad()), isOpen(gui->getEventsPad())},
+        {242, {{"inviteDeclinedNick", std::string("Petya")}}, countTiles, [&] { return tiles() == tilesBefore + 1; }},
+        {250, {{"module", std::string()}, {"line", std::string("row")}}, {},
+         [&] { return gui->getTutorialId() == "row"; }},
+        {274, {{"error", std::string("Нет")}}, closed(gui->getAlert()), [&] { return alertOpen(); }},
+        {302, {{"height", 300}}, {}, [&] { return gui->getBottomPanel()->getY() >= 290; }},
+        {316, {{"module", std::string("row")}}, {}, [&] { return gui->isWindowOpen("row"); }},
+        {317, {{"module", std::string("row")}}, {}, [&] { return !gui->isWindowOpen("row"); }},
+        {318, {{"module", std::string("bank")}}, [&] { gui->getBank()->open(); }, [&] { return !gui->getBank()->isOpen(); }},
+        {319, {{"module", std::string("bank")}}, closed(gui->getBank()), isOpen(gui->getBank())},
+        {353, {{"tag", std::string("bank")}}, closed(gui->getBank()), isOpen(gui->getBank())},
+        {386, {}, [] {}, [&] { return reputations->isRefreshPending() && reputations->isListReloadPending(); }},
+        {388, {{"houseId", 8}}, closed(gui->getChest()), [&] { return gui->getChest()->getHouseId() == 8; }},
+    };
+    gui->initAlertWindow();
+    for (const RoutedRow& row : rows) {
+        SCOPED_TRACE(row.code);
+        if (row.prepare)
+            row.prepare();
+        if (row.fightDispatcher)
+            FightModel::instance().dispatchEvent(static_cast<Evt>(row.code), row.params);
+        else
+            send(static_cast<Evt>(row.code), row.params);
+        settle(1);
+        EXPECT_TRUE(row.effect());
+    }
+    gui->removeWidget(pressedChild);
+    user.globalSettings = core::Amf();
+}
+
+TEST_F(MainGUIRoutingTest, RoutedEventsWithMissingOrMistypedParametersDoNotThrow)
+{
+    for (Evt code : MainGUI::subscribedEvents()) {
+        if (code == static_cast<Evt>(15))
+            continue; // the session reset is covered above
+        EXPECT_NO_THROW(send(code, {}));
+        EXPECT_NO_THROW(send(code, {{"module", 5}, {"item", 3}, {"data", 1}, {"event", 2}, {"vo", 1}}));
+        settle(1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainGUIRoutingTest, ItemCellsTargetsAndChestMovesActForTheFrame)
+{
+    WidgetParam param;
+    // A click runs the cell's use action; a hold opens its information with
+    // the cell's item, offer and level.
+    auto cell = GUIItemCell::create("", "", "");
+    gui->addWidget(cell, 0, 0.0f);
+    int32_t used = 0;
+    cell->setUseAction([&used](GUIItemCell&) { ++used; });
+    cell->setItemTplId(55);
+    ItemData item;
+    item.setId("it9");
+    cell->setItemData(item);
+    cell->setMaxLevel(12);
+    gui->onWidgetAction(cell.get(), -17, Evt::WidgetClick, param);
+    EXPECT_EQ(used, 1);
+    gui->getItemInfo()->close();
+    gui->onWidgetAction(cell.get(), -17, Evt::WidgetHold, param);
+    EXPECT_TRUE(gui->getItemInfo()->isOpen());
+    EXPECT_EQ(gui->getItemInfo()->getItemId(), "it9");
+    auto plain = GUIFrame::create();
+    gui->onWidgetAction(plain.get(), -17, Evt::WidgetClick, param); // not a cell: nothing
+    EXPECT_EQ(used, 1);
+
+    // The current fighter becomes the target unless it is the player's own.
+    FightModel& fight = FightModel::instance();
+    fight.reset();
+    fight.inFight = true;
+    auto self = std::make_shared<FightUserVO>();
+    self->id = 1;
+    auto enemy = std::make_shared<FightUserVO>();
+    enemy->id = 2;
+    fight.selfFighter = self;
+    fight.fighters = {self, enemy};
+    fight.currentFighterId = 1;
+    gui->onWidgetAction(plain.get(), -39, Evt::WidgetClick, param);
+    EXPECT_FALSE(fight.target);
+    fight.currentFighterId = 2;
+    gui->onWidgetAction(plain.get(), -39, Evt::WidgetClick, param);
+    EXPECT_EQ(fight.target, enemy);
+    fight.reset();
+
+    // The chest move sends only with a count.
+    gui->initAlertWindow();
+    auto info = gui->getItemInfo();
+    info->open();
+    info->setItemId("it9");
+    info->setChestHouseId(4);
+    info->setCount(0);
+    alertTag(-132);
+    EXPECT_TRUE(client->sent.empty());
+    info->setCount(3);
+    alertTag(-132);
+    ASSERT_EQ(client->sent.size(), 1u);
+    EXPECT_EQ(client->sent[0]["cmd"].str(), "itemToChest");
+    EXPECT_EQ(client->sent[0]["id"].str(), "it9");
+    EXPECT_EQ(client->sent[0]["cnt"].toInt(), 3);
+    EXPECT_EQ(client->sent[0]["houseId"].toInt(), 4);
+
+    // The task window's confirm question runs its action once.
+    int32_t confirmed = 0;
+    gui->getTaskWindow()->setConfirmAction([&confirmed] { ++confirmed; });
+    alertTag(-57);
+    alertTag(-57);
+    EXPECT_EQ(confirmed, 1);
+
+    // "Восстановить" finishes the fight's widgets and shows a waiting result.
+    gui->setState(MainGUI::StateFight);
+    gui->getProcessResults()->close();
+    gui->getProcessResults()->setPendingResults(true);
+    alertTag(-66);
+    EXPECT_EQ(gui->getState(), MainGUI::StateLocation);
+    EXPECT_TRUE(gui->getProcessResults()->isOpen());
+    EXPECT_FALSE(gui->getProcessResults()->hasPendingResults());
+    gui->removeWidget(cell);
+}
+
+TEST_F(MainGUIRoutingTest, ChatStoreAuctionAndCollectionLinks)
+{
+    auto chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    TextStyle style;
+    auto input = GUIRichChatEdit::create(style, cocos2d::CCSize(300.0f, 36.0f));
+    chat->addWidget(input, 0, 0.0f);
+    chat->setInput(input);
+    auto link = [this](EventParams p) { send(Evt::TextLinkClicked, p); };
+
+    chat->inputFlags = 1;
+    link({{"tag", std::string("smile")}, {"code", std::string("lol")}});
+    link({{"tag", std::string("smile")}});
+    EXPECT_EQ(input->getText(), L"(lol)()");
+    EXPECT_EQ(chat->inputFlags & 1, 0);
+
+    struct Case {
+        EventParams params;
+        std::vector<std::string> addressees;
+        bool privately;
+    };
+    const Case cases[] = {
+        {{{"tag", std::string("user")}, {"nick", std::string("Вася")}}, {"Вася"}, false},
+        {{{"tag", std::string("user")}}, {"Вася"}, false}, // no nick: unchanged
+        {{{"tag", std::string("privateuser")}, {"nick", std::string("Petya")}}, {"Petya"}, true},
+        {{{"tag", std::string("users")}, {"nicks", std::set<std::string>{"b", "a"}}, {"private", false}},
+         {"a", "b"},
+         false},
+        {{{"tag", std::string("users")}, {"nicks", std::set<std::string>{}}}, {"a", "b"}, false},
+        {{{"tag", std::string("users")}, {"nicks", std::set<std::string>{"c"}}, {"private", true}}, {"c"}, true},
+    };
+    for (const Case& c : cases) {
+        link(c.params);
+        EXPECT_EQ(chat->getAddressees(), c.addressees);
+        EXPECT_EQ(chat->isAddressedPrivately(), c.privately);
+    }
+
+    // The general store on a subtype and kind, numbers read leniently.
+    auto store = gui->getStore();
+    store->close();
+    link({{"tag", std::string("store")}, {"subtypeId", std::string("12")}, {"kindId", std::string("x")}});
+    EXPECT_TRUE(store->isOpen());
+    EXPECT_EQ(store->getNpcId(), 3);
+    EXPECT_EQ(store->getSubtypeFilter(), 12);
+    EXPECT_EQ(store->getKindFilter(), 0);
+
+    // The player's information is not asked for while a battleground hides it.
+    client->sent.clear();
+    link({{"tag", std::string("userinfo")}, {"nick", std::string("Vasya")}});
+    EXPECT_EQ(commands(), std::vector<std::string>{"getUserFullPubData"});
+    chat->removeWidget(input);
+    chat->setInput(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainGUIRoutingTest, TaskPointersSayEachMessageOnceAndTheDoneOneWithItsSound)
+{
+    AmfLongMap<TaskGoal> goals;
+    core::Amf g = core::Amf::makeArray();
+    g["id"] = core::Amf(51);
+    g["taskId"] = core::Amf(5);
+    g["goalHint"] = "Волки";
+    g["goalCounterHint"] = core::Amf(10);
+    goals.emplace(51, TaskGoal::fromAmf(g));
+    World::instance().setTaskGoals(std::move(goals));
+    UserVO& user = World::instance().getUser();
+    TaskVO task;
+    task.taskId = 5;
+    task.isNew = true;
+    task.goalsChanged = 1;
+    GoalVO goal;
+    goal.id = 51;
+    task.goals[51] = goal;
+    user.tasks[5] = task;
+    auto list = gui->getTaskList();
+    ASSERT_TRUE(list && list->getContent());
+
+    send(Evt::TaskInfo, {{"taskId", 5}});
+    auto line = std::dynamic_pointer_cast<GUITaskListItem>(list->getContent()->getChildByTag(5));
+    ASSERT_TRUE(line);
+    auto pointer = line->getPointer();
+    EXPECT_EQ(pointer->getText(), "Новое задание");
+    EXPECT_EQ(pointer->getIcon(), "static/data/gui/follow/taskNewIcon.png");
+    EXPECT_EQ(pointer->soundByEvt()[Evt::WindowOpened], "");
+    EXPECT_EQ(user.tasks[5].goalsChanged, 0);
+    send(Evt::TaskInfo, {{"taskId", 5}});
+    EXPECT_EQ(pointer->getShowCount(), 1); // said once per line
+
+    struct Step {
+        std::function<void(TaskVO&)> change;
+        Evt code;
+        int32_t id;
+        const char* text; // nullptr: nothing new said
+        const char* sound;
+    };
+    const Step steps[] = {
+        {[](TaskVO& t) { t.followedGoalId = 51; }, Evt::TaskInfo, 5, "Cлежение", ""},
+        {[](TaskVO& t) { t.followedGoalId = 0; }, Evt::TaskInfo, 5, nullptr, ""},
+        {[](TaskVO& t) { t.followedGoalId = 51; }, Evt::TaskInfo, 5, "Cлежение", ""},
+        {[](TaskVO& t) {
+             t.goals[51].count = 3;
+             t.goals[51].changed = true;
+         },
+         static_cast<Evt>(120), 51, "Волки: 3/10", ""},
+        {[](TaskVO& t) {
+             t.goals[51].reached = true;
+             t.goals[51].wasReached = false;
+         },
+         static_cast<Evt>(120), 51, "Цель выполнена", ""},
+        {[](TaskVO& t) {
+             t.goals[51].wasReached = true;
+             t.goals[51].changed = false;
+         },
+         static_cast<Evt>(120), 51, nullptr, ""},
+        {[](TaskVO& t) { t.finish = true; }, Evt::TaskInfo, 5, "Задание выполнено", "vesku_task_complete"},
+        {[](TaskVO&) {}, Evt::TaskInfo, 5, nullptr, "vesku_task_complete"},
+    };
+    for (const Step& s : steps) {
+        const int32_t shown = pointer->getShowCount();
+        s.change(user.tasks[5]);
+        send(s.code, {{s.code == Evt::TaskInfo ? "taskId" : "goalId", s.id}});
+        SCOPED_TRACE(s.text ? s.text : "(nothing)");
+        EXPECT_EQ(pointer->getShowCount(), shown + (s.text ? 1 : 0));
+        if (s.text)
+            EXPECT_EQ(pointer->getText(), s.text);
+        EXPECT_EQ(pointer->soundByEvt()[Evt::WindowOpened], s.sound);
+    }
+    // A task the player does not have leaves its line alone.
+    send(Evt::TaskInfo, {{"taskId", 6}});
+    EXPECT_FALSE(list->getContent()->getChildByTag(6));
+    World::instance().setTaskGoals({});
     World::instance().deleteUser();
 }
 
