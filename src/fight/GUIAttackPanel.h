@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/BaseUser.h"
+#include "engine/CCPoint.h"
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
@@ -15,10 +17,20 @@ public:
 
     const GUIFramePtr& getAttackButton() const { return attackButton_; }
 
+    // Takes the player (marked online) and shows his line; the panel moves
+    // from the start point to the docked point when it opens.
+    void setPlayer(const BaseUser& player, const cocos2d::CCPoint& start, const cocos2d::CCPoint& docked);
+    const BaseUser& getPlayer() const { return player_; }
+    const cocos2d::CCPoint& getStartPoint() const { return startPoint_; }
+    const cocos2d::CCPoint& getDockedPoint() const { return dockedPoint_; }
+
 private:
     GUIFramePtr playerRow_;
     std::unordered_map<int32_t, GUIWidgetPtr> targets_;
     GUIFramePtr attackButton_;
     GUIWidgetPtr target_;
     GUIWidgetPtr extraHitArea_;
+    BaseUser player_;
+    cocos2d::CCPoint startPoint_;
+    cocos2d::CCPoint dockedPoint_;
 };

@@ -3,6 +3,11 @@
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
+#include <optional>
+
+#include "data/SubArea.h"
+
+class TSWFLoader;
 
 // The sub-location view of the sub-location window: drawn at twice the GUI
 // scale, clipped to its frame, the target of its own children's actions.
@@ -16,9 +21,20 @@ public:
     // The factor by which touch positions are divided to reach the scene.
     float getDrawScale() const { return drawScale_; }
 
+    // Takes the sub-area of the static data: sized by its "size" at the
+    // view's scale, its background movie ("areaBack", else "swf") asked
+    // for. False, with nothing changed but the id, for an unknown id.
+    bool initWithSubAreaId(int32_t subAreaId);
+    const std::optional<SubArea>& getRecord() const { return record_; }
+    TSWFLoader& getMovieLoader() { return *loader_; }
+    bool isMovieReady() const { return movieReady_; }
+
 private:
     int32_t areaId_ = 0;
     GUIWidgetPtr background_;
     GUIWidgetPtr objects_;
     float drawScale_ = 1.0f;
+    std::optional<SubArea> record_;
+    std::unique_ptr<TSWFLoader> loader_;
+    bool movieReady_ = false;
 };

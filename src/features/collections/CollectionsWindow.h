@@ -14,7 +14,13 @@ public:
 
     Window();
 
+    // Opens the window on the collection (page kind: 0 the collection
+    // itself); an id the static data does not hold leaves it closed.
+    void showCollection(int32_t collectionId, int32_t page);
+    int32_t getShownCollection() const { return shownCollection_; }
+
 private:
+    int32_t shownCollection_ = 0;
     bool refreshing_ = true;
     bool refreshPending_ = false;
     int32_t waitingCollection_ = 0;

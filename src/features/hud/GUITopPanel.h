@@ -3,7 +3,9 @@
 #include "gui/core/GUIFrame.h"
 
 #include <memory>
+#include <string>
 
+class GUIBattleButton;
 class GUIPersPanel;
 class GUIOppPanel;
 
@@ -21,10 +23,27 @@ public:
     // The ammunition-store and ship-buffs buttons; either may be absent.
     const GUIWidgetPtr& getAmmoButton() const { return ammoButton_; }
     const GUIWidgetPtr& getShipBuffsButton() const { return shipBuffsButton_; }
+    const std::shared_ptr<GUIBattleButton>& getBattleButton() const { return battleButton_; }
+
+    // The arena queue view of the battle button: switched off, or its
+    // countdown and player-count lines (an empty text hides its line).
+    void hideArenaQueue();
+    void setArenaQueueTime(const std::string& text);
+    void setArenaQueueInfo(const std::string& text);
+    // Fights not available: the button's pictures turn grey; the sea-journey
+    // mode keeps them white.
+    void setBattlesAvailable(bool available);
+    void setSeaJourneyMode(bool on);
+    bool isSeaJourneyMode() const { return seaJourneyMode_; }
 
 private:
     std::shared_ptr<GUIPersPanel> persPanel_;
     std::shared_ptr<GUIOppPanel> oppPanel_;
     GUIWidgetPtr ammoButton_;
     GUIWidgetPtr shipBuffsButton_;
+    std::shared_ptr<GUIBattleButton> battleButton_;
+    bool battlesAvailable_ = true;
+    bool seaJourneyMode_ = false;
+
+    void updateBattleButtonColor();
 };
