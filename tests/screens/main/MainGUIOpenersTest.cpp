@@ -27,6 +27,7 @@
 #include "features/minigames/GUIDiceWnd.h"
 #include "features/notifications/OutForItemFrame.h"
 #include "fight/GUIAttackPanel.h"
+#include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
 #include "gui/windows/NotificationItems.h"
@@ -515,6 +516,27 @@ TEST_F(MainGUIOpenersTest, DiceRollButtonSendsTheRollAndFinishedGamesClose)
     GUIDiceWnd::openWithData(window.get(), finished);
     EXPECT_TRUE(controller->getLocalTurns().getQueue().empty()); // the game went at once
     EXPECT_TRUE(controller->getPlayers().empty());
+}
+
+TEST_F(MainGUIOpenersTest, ScoreLineHighlightPulsesOverElevenFrames)
+{
+    auto line = GUIDiceScoreFrame::create("");
+    EXPECT_EQ(line->getNameLabel()->getText(), "Кок");
+    ASSERT_TRUE(line->getHighlight());
+    EXPECT_EQ(line->getHighlight()->getOpacity(), 0);
+    line->startHighlight();
+    std::vector<int32_t> opacities;
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_TRUE(line->isHighlightRunning()) << i;
+        line->clientUpdate(1.0f / 60.0f);
+        opacities.push_back(line->getHighlight()->getOpacity());
+    }
+    EXPECT_FALSE(line->isHighlightRunning());
+    EXPECT_EQ(opacities.front(), 0);
+    EXPECT_EQ(opacities[5], 255);
+    EXPECT_EQ(opacities.back(), 0);
+    line->setScore(42);
+    EXPECT_EQ(line->getScoreLabel()->getText(), "42");
 }
 
 TEST_F(MainGUIOpenersTest, RoleDialogWithoutRowsOpensDimmed)
