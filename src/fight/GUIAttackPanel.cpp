@@ -56,3 +56,17 @@ GUIAttackPanel::GUIAttackPanel()
     playerRow_->addWidget(playerLine_, 0, 0.0f);
     addWidget(playerRow_, 0, 0.0f);
 }
+
+void GUIAttackPanel::setPlayer(const BaseUser& player, const cocos2d::CCPoint& start, const cocos2d::CCPoint& docked)
+{
+    player_ = player;
+    player_.set<16>(true);
+    startPoint_ = start;
+    dockedPoint_ = docked;
+    // The player's line: his nick in the chat's font, the panel its target.
+    playerRow_->removeAllWidgets();
+    auto line = GUILabel::create(player_.nick(), "static/data/font/normal.fnt", 0, 0, false);
+    line->setActionTarget(this, 0);
+    playerRow_->addWidget(line, 0, 0.0f);
+    updateLayout();
+}

@@ -175,6 +175,19 @@ TEST(GuiBundle, LocaleAtlasesAndSoundsExist)
     }
 }
 
+// The stand-in movies are complete SWF files: header with the file's own
+// length, one frame, ShowFrame then End.
+TEST(GuiBundle, MoviesAreOneFrameSwfFiles)
+{
+    const std::string movie = testsupport::readFile(testsupport::binaryDir() + "/modules/graphics/dice_graphics.swf");
+    ASSERT_EQ(movie.size(), 17u);
+    EXPECT_EQ(movie.substr(0, 3), "FWS");
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(movie[i])); };
+    EXPECT_EQ(byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24, 17u);
+    EXPECT_EQ(byte(11) | byte(12) << 8, 1u);                      // frame count
+    EXPECT_EQ(movie.substr(13), std::string("\x40\x00\x00\x00", 4)); // ShowFrame, End
+}
+
 // Two runs of the generator from the same manifest give the same bytes.
 TEST(GuiBundle, GenerationIsDeterministic)
 {

@@ -12,6 +12,9 @@
 //   nine:C,E,WxH prefix ... look      nine pieces prefix + "TL.png" ... "C.png":
 //                                     C x C corners, edges E long, a W x H centre
 //   sound      name                   a short tone
+//   movie      name                   an empty one-frame SWF movie (header,
+//                                     ShowFrame, End), a stand-in until the
+//                                     movies are drawn
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -294,11 +297,29 @@ private:
     FT_Face face_ = nullptr;
 };
 
+// --- Movies ----------------------------------------------------------------------
+
+// The smallest valid uncompressed SWF: version 10, an empty stage rectangle,
+// 24 frames per second, one frame (ShowFrame, then End).
+std::vector<uint8_t> emptyMovie()
+{
+    std::vector<uint8_t> out = {'F', 'W', 'S', 10, 0, 0, 0, 0, // signature, version, file length
+                                0x00,                          // RECT with 0-bit fields
+                                0x00, 24,                      // frame rate 24.0 (8.8 fixed)
+                                1, 0,                          // one frame
+                                0x40, 0x00,                    // ShowFrame (code 1, length 0)
+                                0x00, 0x00};                   // End
+    const uint32_t size = static_cast<uint32_t>(out.size());
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = static_cast<uint8_t>(size >> (8 * i));
+    return out;
+}
+
 // --- Manifest --------------------------------------------------------------------
 
 struct Entry {
     std::string name;
-    std::string kind; // picture, nine, sound
+    std::string kind; // picture, nine, sound, movie
     std::string look;
     std::string caption;
     std::string dest = "atlas";
@@ -328,7 +349,7 @@ std::vector<Entry> readManifest(const std::string& path)
         std::string token;
         fields >> e.name >> e.kind;
         const std::string where = path + ":" + std::to_string(number);
-        if (e.kind == "sound") {
+        if (e.kind == "sound" || e.kind == "movie") {
             out.push_back(e);
             continue;
         }
@@ -795,6 +816,8 @@ int main(int argc, char** argv)
             seen[e.kind + " " + e.name] = true;
             if (e.kind == "sound") {
                 writeBytes(bundleDir + "/sounds/" + e.name + ".ogg", encodeTone(e.name));
+            } else if (e.kind == "movie") {
+                writeBytes(bundleDir + "/" + e.name, emptyMovie());
             } else if (e.kind == "nine") {
                 addNinePieces(e, gui);
             } else if (e.dest == "locale") {

@@ -2,6 +2,8 @@
 
 #include "gui/windows/GUIWindow2.h"
 
+#include "data/BaseUser.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,20 @@ public:
     GUIChangeRoleDialog();
 
     const GUIFramePtr& getContentFrame() const { return content_; }
+
+    // Fills the dialog for the party member: the roles the leader may give
+    // him (assign) or the members he may swap roles with, one check box row
+    // each, under his line; the button waits for a checked row.
+    void fillFor(const BaseUser& member, bool assign);
+
+    const GUIWidgetPtr& getRoleList() const { return roleList_; }
+    const GUIWidgetPtr& getChangeButton() const { return changeButton_; }
+    const GUIWidgetPtr& getExchangeButton() const { return exchangeButton_; }
+    const std::map<GUIWidget*, int32_t>& getRoleRows() const { return roleIds_; }
+    const std::map<GUIWidget*, std::string>& getHolderRows() const { return roleHolders_; }
+    const std::string& getMemberNick() const { return nick_; }
+    // The first checked row of the role list; null when none is checked.
+    GUIWidget* findCheckedBox() const;
 
 private:
     GUIFramePtr content_;

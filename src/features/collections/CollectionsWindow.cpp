@@ -1,6 +1,8 @@
 #include "features/collections/CollectionsWindow.h"
 
 #include "app/Locale.h"
+#include "data/StaticTableRecords.h"
+#include "data/World.h"
 #include "screens/main/WindowShell.h"
 
 namespace Modules {
@@ -22,6 +24,16 @@ Window::Window() : GUIWindow2("collections", 2, 0)
     setLayout(FrameLayout::Vertical, 0);
     setChildAlignment(3);
     WindowShell::setOpenSound(*this, "collections");
+}
+
+void Window::showCollection(int32_t collectionId, int32_t page)
+{
+    (void)page;
+    const auto& collections = World::instance().getCollections();
+    if (collections.find(collectionId) == collections.end())
+        return;
+    shownCollection_ = collectionId;
+    open();
 }
 
 } // namespace Collections

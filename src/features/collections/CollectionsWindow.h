@@ -21,8 +21,13 @@ public:
     void clearFollowTarget();
     int32_t getFollowedCollection() const { return followedCollection_; }
     bool isRefreshPending() const { return refreshPending_; }
+    // Opens the window on the collection (page kind: 0 the collection
+    // itself); an id the static data does not hold leaves it closed.
+    void showCollection(int32_t collectionId, int32_t page);
+    int32_t getShownCollection() const { return shownCollection_; }
 
 private:
+    int32_t shownCollection_ = 0;
     bool refreshing_ = true;
     bool refreshPending_ = false;
     int32_t waitingCollection_ = 0;

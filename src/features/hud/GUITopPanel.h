@@ -4,7 +4,9 @@
 #include "player/TargetObjectVO.h"
 
 #include <memory>
+#include <string>
 
+class GUIBattleButton;
 class GUIPersPanel;
 class GUIOppPanel;
 
@@ -22,25 +24,34 @@ public:
     // The ammunition-store and ship-buffs buttons; either may be absent.
     const GUIWidgetPtr& getAmmoButton() const { return ammoButton_; }
     const GUIWidgetPtr& getShipBuffsButton() const { return shipBuffsButton_; }
+    const std::shared_ptr<GUIBattleButton>& getBattleButton() const { return battleButton_; }
 
-    // The crew's sea journey is shown (the main window's status refresh).
-    void setSeaJourneyMode(bool on) { seaJourneyMode_ = on; }
+    // The arena queue view of the battle button: switched off, or its
+    // countdown and player-count lines (an empty text hides its line).
+    void hideArenaQueue();
+    void setArenaQueueTime(const std::string& text);
+    void setArenaQueueInfo(const std::string& text);
+    // Fights not available: the button's pictures turn grey; the sea-journey
+    // mode keeps them white.
+    void setBattlesAvailable(bool available);
+    void setSeaJourneyMode(bool on);
     bool isSeaJourneyMode() const { return seaJourneyMode_; }
+
     // What a followed task goal points at on the panel; cleared with an
     // empty target.
     void setFollowTarget(const TargetObjectVO& target) { followTarget_ = target; }
     void clearFollowTarget() { followTarget_ = TargetObjectVO(); }
     const TargetObjectVO& getFollowTarget() const { return followTarget_; }
-    // Hook for the battle button: the main window recolours it by the
-    // "battles" gate after every HUD update (full colour when available or
-    // in sea-journey mode). Nothing to do while the panel has no button.
-    virtual void setBattleButtonAvailable(bool available) { (void)available; }
 
 private:
     std::shared_ptr<GUIPersPanel> persPanel_;
     std::shared_ptr<GUIOppPanel> oppPanel_;
     GUIWidgetPtr ammoButton_;
     GUIWidgetPtr shipBuffsButton_;
+    std::shared_ptr<GUIBattleButton> battleButton_;
+    bool battlesAvailable_ = true;
     bool seaJourneyMode_ = false;
     TargetObjectVO followTarget_;
+
+    void updateBattleButtonColor();
 };

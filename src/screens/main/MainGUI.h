@@ -576,6 +576,14 @@ public:
     // The sub-location window for a sub-area of the static data, centred,
     // titled by it; an unknown id leaves the window closed and its title.
     void openSubArea(int32_t subAreaId, int32_t value);
+    // The party role dialog for the member: assign a role (true) or swap
+    // roles with another member (false).
+    void openChangeRoleDialog(const BaseUser& member, bool assign);
+    // Removes the first out-for-item tile of the column with that node tag.
+    void removeOutForItemNotification(int32_t id);
+    // The attack panel for another player's figure, sliding from the touch
+    // to its place above the bottom panels; nothing during a fight.
+    void openAttackPanel(const BaseUser& player, const cocos2d::CCPoint& point);
 
 private:
     void installNetworkHooks();

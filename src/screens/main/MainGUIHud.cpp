@@ -376,10 +376,9 @@ void MainGUI::updateHudVisibility()
     if (buttonPanel_)
         buttonPanel_->updateAvailability();
     // The top panel's battle button: full colour while "battles" may be used
-    // or the crew's journey is shown.
+    // (the crew's journey keeps it in full colour too).
     if (topPanel_)
-        topPanel_->setBattleButtonAvailable(checkFeatureAvailable("battles", std::string(), 0) ||
-                                            topPanel_->isSeaJourneyMode());
+        topPanel_->setBattlesAvailable(checkFeatureAvailable("battles", std::string(), 0));
 }
 
 void MainGUI::placeBottomWidgets(int32_t baseY)

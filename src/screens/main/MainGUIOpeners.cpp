@@ -14,6 +14,7 @@
 #include "features/chat/GUIChatMessageWindow.h"
 #include "features/items/GUIMedalInfo.h"
 #include "location/GUISubAreaWindow.h"
+#include "location/GUISubArea.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/text/MarkupEscape.h"
@@ -23,10 +24,18 @@
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "fight/GUIAttackUserDialog.h"
+#include "fight/GUIAttackPanel.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "location/GUIAreaLinks.h"
+#include "data/BaseUser.h"
+#include "features/chatusers/GUIChangeRoleDialog.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/windows/MessageWindow.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/VeskuServer.h"
+#include "features/notifications/OutForItemFrame.h"
+#include "features/hud/GUITopPanel.h"
 
 #include <algorithm>
 
@@ -117,9 +126,8 @@ void MainGUI::openAuctionLot(const std::string& itemKey)
 
 void MainGUI::openCollections(int32_t collectionId)
 {
-    (void)collectionId;
     if (collectionsWindow_ && checkFeatureAvailable("collections", localizeText("Коллекции"), 0))
-        collectionsWindow_->open();
+        collectionsWindow_->showCollection(collectionId, 0);
 }
 
 void MainGUI::openProfessions(int32_t itemTplId)
@@ -202,13 +210,53 @@ void MainGUI::openSubArea(int32_t subAreaId, int32_t value)
 {
     if (!subAreaWindow_)
         return;
+    // An unknown sub-area opens nothing and leaves the window as it was.
     const auto& subAreas = World::instance().getSubareas();
     const auto found = subAreas.find(subAreaId);
     if (found == subAreas.end())
         return;
     subAreaWindow_->setSubArea(subAreaId, value);
-    subAreaWindow_->showDescription(found->second.description());
-    subAreaWindow_->setSuperTitle(found->second.title());
+    if (const auto& view = subAreaWindow_->getView())
+        view->initWithSubAreaId(subAreaId);
+    const SubArea& record = found->second;
+    subAreaWindow_->showDescription(record.description());
+    subAreaWindow_->setSuperTitle(record.title());
     subAreaWindow_->open();
     subAreaWindow_->setPosition(getWidth() / 2, getHeight() / 2, 3);
+}
+
+void MainGUI::removeOutForItemNotification(int32_t id)
+{
+    if (!notifications_)
+        return;
+    for (int32_t i = 0; i < notifications_->getChildCount(); ++i) {
+        auto tile = std::dynamic_pointer_cast<Modules::Notifications::OutForItem::ItemFrame>(notifications_->getChildAt(i));
+        if (tile && tile->getTag() == id) {
+            notifications_->removeItem(tile);
+            return;
+        }
+    }
+}
+
+void MainGUI::openAttackPanel(const BaseUser& player, const cocos2d::CCPoint& point)
+{
+    if (!attackPanel_ || state_ == StateFight)
+        return;
+    float dockedY = 0.0f;
+    if (chatPanel_ && chatPanel_->isOpen())
+        dockedY += static_cast<float>(chatPanel_->getHeight());
+    if (bottomPanel_)
+        dockedY += static_cast<float>(bottomPanel_->getHeight());
+    if (areaLinks_)
+        dockedY += static_cast<float>(areaLinks_->getHeight());
+    attackPanel_->setPlayer(player, point, cocos2d::CCPoint(static_cast<float>(getWidth() / 2), dockedY));
+    attackPanel_->setPosition(static_cast<int32_t>(point.x), static_cast<int32_t>(point.y),
+                              WidgetAlign::CenterX | WidgetAlign::Bottom);
+    attackPanel_->open();
+}
+
+void MainGUI::openChangeRoleDialog(const BaseUser& member, bool assign)
+{
+    if (changeRoleDialog_)
+        changeRoleDialog_->fillFor(member, assign);
 }

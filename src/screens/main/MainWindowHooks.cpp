@@ -4,6 +4,8 @@
 #include "data/Settings.h"
 #include "data/World.h"
 #include "features/notifications/NotificationTileColumn.h"
+#include "features/minigames/DiceRequests.h"
+#include "features/minigames/GUIDiceWnd.h"
 #include "fight/GUIFightResults.h"
 #include "gui/core/GUIWidget.h"
 #include "screens/login/GuestRegistrationWindow.h"
@@ -62,6 +64,10 @@ void install(const std::shared_ptr<MainGUI>& gui)
         if (auto window = weak.lock())
             window->openStore(World::instance().getSettings().globalStoreNpc(), itemTplId);
     });
+    DiceRequests::setDiceWindowHandler([weak](const DiceInfo& info) {
+        if (auto window = weak.lock())
+            GUIDiceWnd::openWithData(window->getDiceWnd().get(), info);
+    });
     state.owner = gui.get();
     state.column = std::make_unique<NotificationTileColumn>(gui->getNotifications());
     NotificationRequests::setColumn(state.column.get());
@@ -73,6 +79,7 @@ void remove(const MainGUI* gui)
     if (!gui || state.owner != gui)
         return;
     MainWindowRequests::clearHandlers();
+    DiceRequests::setDiceWindowHandler(nullptr);
     NotificationRequests::setColumn(nullptr);
     state.column.reset();
     state.owner = nullptr;
