@@ -1,6 +1,7 @@
 // NPC shop purchases: the local refusals, the command and its pending state,
 // and the reply found again by its seq.
 
+#include "app/Locale.h"
 #include "data/Badge.h"
 #include "data/NpcItem.h"
 #include "data/NpcItemGroup.h"
@@ -22,6 +23,8 @@ protected:
     void SetUp() override
     {
         ShopFixture::SetUp();
+        // The refusals are checked in their Russian texts.
+        setLanguageArgument("ru");
         World& w = World::instance();
         AmfMap<AmfMap<int32_t>> enums;
         enums["moneyType"]["real"] = 1;
@@ -50,6 +53,7 @@ protected:
         w.setNpcItemGroups({});
         w.setBadges({});
         w.setItemTpls({});
+        setLanguageArgument("");
         ShopFixture::TearDown();
     }
 
