@@ -1,7 +1,6 @@
 // NPC shop purchases: the local refusals, the command and its pending state,
 // and the reply found again by its seq.
 
-#include "app/Locale.h"
 #include "data/Badge.h"
 #include "data/NpcItem.h"
 #include "data/NpcItemGroup.h"
@@ -23,9 +22,11 @@ protected:
     void SetUp() override
     {
         ShopFixture::SetUp();
-        // The refusals are checked in their Russian texts.
-        setLanguageArgument("ru");
         World& w = World::instance();
+        // The refusals are checked in their Russian texts, whatever the
+        // system language.
+        translation_ = w.getTranslation();
+        w.setTranslation({});
         AmfMap<AmfMap<int32_t>> enums;
         enums["moneyType"]["real"] = 1;
         enums["moneyType"]["game"] = 2;
@@ -53,9 +54,11 @@ protected:
         w.setNpcItemGroups({});
         w.setBadges({});
         w.setItemTpls({});
-        setLanguageArgument("");
+        w.setTranslation(std::move(translation_));
         ShopFixture::TearDown();
     }
+
+    AmfMap<std::string> translation_;
 
     // An offer of NPC 3: id, template, price, money type, group, badge, key.
     static NpcItem offer(int32_t id, int32_t tplId, int32_t price, int32_t moneyType, int32_t group = 0,
