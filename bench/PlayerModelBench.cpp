@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 namespace playermodelbench {
@@ -55,8 +56,11 @@ std::shared_ptr<BaseEvent::List> pack()
 }
 
 // Hands every event of the pack to the player model per iteration; the
-// queued events are delivered outside the timing.
-void applyPackPerIteration(benchmark::State& state, const std::shared_ptr<BaseEvent::List>& events)
+// queued events are delivered, and the state the pack changes is set back
+// (restore, when given), outside the timing, so that every iteration starts
+// from the same state.
+void applyPackPerIteration(benchmark::State& state, const std::shared_ptr<BaseEvent::List>& events,
+                           const std::function<void()>& restore = {})
 {
     Model* model = Model::instance();
     for (auto _ : state) {
@@ -68,6 +72,8 @@ void applyPackPerIteration(benchmark::State& state, const std::shared_ptr<BaseEv
         }
         state.PauseTiming();
         model->dispatchQueuedEvents();
+        if (restore)
+            restore();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(events->size()));
@@ -420,9 +426,13 @@ std::shared_ptr<BaseEvent::List> socialPack()
     return readEventList(events, 0.0);
 }
 
-// Friends, raid, party and mentors lists of twenty members each.
+// Friends, raid, party and mentors lists of twenty members each, whatever
+// they held before.
 void fillSocialLists(UserVO& user)
 {
+    user.friends.clear();
+    user.raid.members.clear();
+    user.party.editItems().clear();
     for (int n = 0; n < 20; ++n) {
         core::Amf member = obj({{"nick", core::Amf("member" + std::to_string(n))}});
         user.friends.push_back(readBaseUser(member));
@@ -439,7 +449,7 @@ void BM_ApplySocialEventPack(benchmark::State& state)
     UserVO& user = World::instance().getUser();
     user.nick = "Me";
     fillSocialLists(user);
-    applyPackPerIteration(state, socialPack());
+    applyPackPerIteration(state, socialPack(), [&user] { fillSocialLists(user); });
 }
 BENCHMARK(BM_ApplySocialEventPack);
 
@@ -555,7 +565,7 @@ void BM_ApplyClanSocialAndDockPack(benchmark::State& state)
         if (n < dock->size())
             mixed->push_back((*dock)[n]);
     }
-    playermodelbench::applyPackPerIteration(state, mixed);
+    playermodelbench::applyPackPerIteration(state, mixed, [&user] { playermodelbench::fillSocialLists(user); });
     user.reset("bench");
 }
 BENCHMARK(BM_ApplyClanSocialAndDockPack)->Unit(benchmark::kMicrosecond);

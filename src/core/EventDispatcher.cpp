@@ -3,6 +3,7 @@
 #include "core/EventListener.h"
 
 #include <algorithm>
+#include <memory>
 
 EventDispatcher::~EventDispatcher()
 {
@@ -84,9 +85,21 @@ void EventDispatcher::dispatchEvent(Evt code, const EventParams& params)
         only->onEvent(code, this, params);
         return;
     }
-    const std::vector<EventListener*> snapshot = it->second;
+    // The listeners at the start of the delivery. Most codes have a few, so
+    // they are taken onto the stack; a long list goes to the heap.
+    constexpr size_t localCapacity = 8;
+    EventListener* local[localCapacity];
+    std::unique_ptr<EventListener*[]> onHeap;
+    const size_t total = it->second.size();
+    EventListener** snapshot = local;
+    if (total > localCapacity) {
+        onHeap.reset(new EventListener*[total]);
+        snapshot = onHeap.get();
+    }
+    std::copy(it->second.begin(), it->second.end(), snapshot);
     size_t hint = 0;
-    for (EventListener* l : snapshot) {
+    for (size_t n = 0; n < total; ++n) {
+        EventListener* l = snapshot[n];
         // Still subscribed? The list only loses entries before the current
         // one or gains them at its end while we walk, so searching from the
         // last position first keeps a large delivery linear.

@@ -22,6 +22,8 @@ Model::~Model() = default;
 
 void Model::queueEvent(Evt code, const EventParams& params) { queued_.emplace_back(code, params); }
 
+void Model::queueEvent(Evt code, EventParams&& params) { queued_.emplace_back(code, std::move(params)); }
+
 void Model::dispatchQueuedEvents()
 {
     while (!queued_.empty()) {

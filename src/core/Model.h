@@ -16,6 +16,8 @@ public:
     // Keeps a copy of the parameters; delivered by the next
     // dispatchQueuedEvents.
     void queueEvent(Evt code, const EventParams& params = EventParams());
+    // Takes the parameters over instead of copying them.
+    void queueEvent(Evt code, EventParams&& params);
     // Delivers queued events until the queue is empty, including those queued
     // by listeners while it runs.
     void dispatchQueuedEvents();

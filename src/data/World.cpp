@@ -733,14 +733,15 @@ void hideKeyboard()
 void World::onEvent(Evt code, EventDispatcher*, const EventParams& params)
 {
     if (code == Evt::ServerEvent) {
-        const std::shared_ptr<BaseEvent> event = getAnyValue<std::shared_ptr<BaseEvent>>(params, "evt", nullptr);
-        if (!event)
+        const std::shared_ptr<BaseEvent>* held = findAnyValue<std::shared_ptr<BaseEvent>>(params, "evt");
+        if (!held || !*held)
             return;
+        const std::shared_ptr<BaseEvent>& event = *held;
         if (event->code == static_cast<int32_t>(ServerEventCode::EnterReply)) {
             if (auto reply = std::dynamic_pointer_cast<EnterReply>(event)) {
                 EventParams e;
                 e["event"] = reply;
-                Model::instance()->queueEvent(Evt::EnterReply, e);
+                Model::instance()->queueEvent(Evt::EnterReply, std::move(e));
             }
         } else if (event->code == static_cast<int32_t>(ServerEventCode::NewLogin)) {
             Model::instance()->queueEvent(Evt::NewLogin);

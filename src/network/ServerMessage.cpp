@@ -93,7 +93,7 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
         EventParams params;
         params["evt"] = object;
         params["pack"] = pack;
-        model->queueEvent(Evt::ServerEvent, params);
+        model->queueEvent(Evt::ServerEvent, std::move(params));
     }
 }
 

@@ -36,7 +36,7 @@
 
 namespace clanupdates_detail {
 
-void queue(Evt code, const EventParams& params = EventParams()) { Model::instance()->queueEvent(code, params); }
+void queue(Evt code, EventParams&& params = EventParams()) { Model::instance()->queueEvent(code, std::move(params)); }
 
 void sendClanCommand(const char* cmd, int32_t clanId)
 {
@@ -106,7 +106,7 @@ void applyClanInfo(ClanVO& clan, const ClanInfoEvent& e)
     EventParams params;
     params["userInfo"] = false;
     params["leaderVoteStarted"] = clan.leaderVoteStarted;
-    queue(Evt::ClanInfo, params);
+    queue(Evt::ClanInfo, std::move(params));
 }
 
 // The member of the player's clan, else of the allied clan of clanId, gets
@@ -141,12 +141,13 @@ void applyMemberUpdated(ClanVO& clan, const ClanMemberUpdatedEvent& e)
     });
     const BaseUser* member = lookUpMember(clan, e.nick(), e.clanId());
     EventParams params;
+    params.reserve(5);
     params["nick"] = e.nick();
     params["clanId"] = e.clanId();
     params["areaId"] = member ? member->areaId() : 0;
     params["clanRoleId"] = member ? member->clanRoleId() : std::string();
     params["voteAuthority"] = member ? member->voteAuthority() : 0;
-    queue(Evt::ClanMemberUpdated, params);
+    queue(Evt::ClanMemberUpdated, std::move(params));
 }
 
 void applyWarStarted(ClanVO& clan, const ClanWarStarted& e)
@@ -229,7 +230,7 @@ void applyAddAttr(ClanVO& clan, const ClanInstanceAddAttr& e)
         if (taken && double(reached) - amount < double(taken->attrValue())) {
             EventParams params;
             params["repRankId"] = taken->id();
-            queue(Evt::ReputationRankReached, params);
+            queue(Evt::ReputationRankReached, std::move(params));
         }
     }
     queue(Evt::ClanAttrsChanged);
@@ -246,7 +247,7 @@ void applyAllianceRequest(const UserVO& user, ClanVO& clan, const ClanAllianceRe
     EventParams params;
     params["to"] = e.to();
     params["from"] = e.from();
-    queue(Evt::ClanAllianceRequest, params);
+    queue(Evt::ClanAllianceRequest, std::move(params));
 }
 
 void applyAllianceRequestDeclined(ClanVO& clan, const ClanAllianceRequestDeclinedEvent& e)
@@ -258,7 +259,7 @@ void applyAllianceRequestDeclined(ClanVO& clan, const ClanAllianceRequestDecline
     EventParams params;
     params["to"] = e.to();
     params["from"] = e.from();
-    queue(Evt::ClanAllianceRequestDeclined, params);
+    queue(Evt::ClanAllianceRequestDeclined, std::move(params));
 }
 
 void applyLeaderVoteResult(ClanVO& clan, const ClanLeaderVoteResult& e)
@@ -284,14 +285,14 @@ void applyTracking(UserVO& user, const UserTracking& tracking)
             entry = tracking;
             EventParams params;
             params["user"] = tracking;
-            queue(Evt::UserTrackingUpdated, params);
+            queue(Evt::UserTrackingUpdated, std::move(params));
             return;
         }
     }
     user.userTracking.push_back(tracking);
     EventParams params;
     params["user"] = tracking;
-    queue(Evt::UserTrackingUpdated, params);
+    queue(Evt::UserTrackingUpdated, std::move(params));
 }
 
 void finishTracking(UserVO& user, const std::string& nick)
@@ -304,7 +305,7 @@ void finishTracking(UserVO& user, const std::string& nick)
     }
     EventParams params;
     params["nick"] = nick;
-    queue(Evt::UserTrackingFinished, params);
+    queue(Evt::UserTrackingFinished, std::move(params));
 }
 
 // Clan war, Sidians and lighthouse points belong to the clan's map.
@@ -336,12 +337,13 @@ void applyTradeInfo(UserVO& user, const TradeInfoEvent& e)
 {
     user.tradeOpen = true;
     EventParams params;
+    params.reserve(5);
     params["money"] = e.money();
     params["note"] = e.note();
     params["ready"] = e.ready();
     params["confirm"] = e.confirm();
     params["opp"] = e.opp();
-    queue(Evt::TradeInfo, params);
+    queue(Evt::TradeInfo, std::move(params));
 }
 
 } // namespace clanupdates_detail
@@ -376,12 +378,13 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             role.set<ClanRole::Field::id>(e->id());
             role.set<ClanRole::Field::title>(e->title());
             role.set<ClanRole::Field::permissions>(e->permissions());
-            clan.setRole(role);
+            clan.setRole(std::move(role));
             EventParams params;
+            params.reserve(3);
             params["id"] = e->id();
             params["title"] = e->title();
             params["permissions"] = e->permissions();
-            queue(Evt::ClanRoleInfo, params);
+            queue(Evt::ClanRoleInfo, std::move(params));
         }
         break;
     case ServerEventCode::ClanRoleRemoved:
@@ -389,7 +392,7 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             clan.removeRole(e->id());
             EventParams params;
             params["id"] = e->id();
-            queue(Evt::ClanRoleRemoved, params);
+            queue(Evt::ClanRoleRemoved, std::move(params));
         }
         break;
     case ServerEventCode::ClanMemberInfo:
@@ -402,7 +405,7 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             clan.removeJoinRequest(record.nick());
             EventParams params;
             params["user"] = record;
-            queue(Evt::ClanMemberInfo, params);
+            queue(Evt::ClanMemberInfo, std::move(params));
         }
         break;
     case ServerEventCode::ClanMemberRemoved:
@@ -413,7 +416,7 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             } else if (clan.removeMember(e->getNick())) {
                 EventParams params;
                 params["nick"] = e->getNick();
-                queue(Evt::ClanMemberRemoved, params);
+                queue(Evt::ClanMemberRemoved, std::move(params));
             }
         }
         break;
@@ -425,10 +428,11 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
                 member.set<BaseUser::Field::areaId>(areaId);
             });
             EventParams params;
+            params.reserve(3);
             params["nick"] = e->getNick();
             params["clanId"] = e->getClanId();
             params["areaId"] = areaId;
-            queue(Evt::ClanMemberOnline, params);
+            queue(Evt::ClanMemberOnline, std::move(params));
         }
         break;
     case ServerEventCode::ClanMemberOffline:
@@ -438,7 +442,7 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["nick"] = e->getNick();
             params["clanId"] = e->getClanId();
-            queue(Evt::ClanMemberOffline, params);
+            queue(Evt::ClanMemberOffline, std::move(params));
         }
         break;
     case ServerEventCode::ClanMemberUpdated:
@@ -500,7 +504,7 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             clan.addJoinRequest(e->getRecord());
             EventParams params;
             params["exactionUser"] = e->getRecord();
-            queue(Evt::ClanExaction, params);
+            queue(Evt::ClanExaction, std::move(params));
         }
         break;
     case ServerEventCode::ClanExactionDeclined:
@@ -508,7 +512,7 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
             clan.removeJoinRequest(e->getRecord().nick());
             EventParams params;
             params["exactionUser"] = e->getRecord();
-            queue(Evt::ClanExactionDeclined, params);
+            queue(Evt::ClanExactionDeclined, std::move(params));
         }
         break;
     case ServerEventCode::ClanLeaderVoteResult:
@@ -523,28 +527,28 @@ void apply(UserVO& user, const std::shared_ptr<BaseEvent>& event)
         if (const auto* e = dynamic_cast<const TradeOppItemInfoEvent*>(raw)) {
             EventParams params;
             params["item"] = e->item();
-            queue(Evt::TradeOppItemInfo, params);
+            queue(Evt::TradeOppItemInfo, std::move(params));
         }
         break;
     case ServerEventCode::TradeOppItemDrop:
         if (const auto* e = dynamic_cast<const TradeOppItemDropEvent*>(raw)) {
             EventParams params;
             params["itemId"] = e->id();
-            queue(Evt::TradeOppItemDropped, params);
+            queue(Evt::TradeOppItemDropped, std::move(params));
         }
         break;
     case ServerEventCode::TradeOppMoney:
         if (const auto* e = dynamic_cast<const TradeOppMoneyEvent*>(raw)) {
             EventParams params;
             params["amount"] = e->amount();
-            queue(Evt::TradeOppMoney, params);
+            queue(Evt::TradeOppMoney, std::move(params));
         }
         break;
     case ServerEventCode::TradeOppNote:
         if (const auto* e = dynamic_cast<const TradeOppNoteEvent*>(raw)) {
             EventParams params;
             params["text"] = e->text();
-            queue(Evt::TradeOppNote, params);
+            queue(Evt::TradeOppNote, std::move(params));
         }
         break;
     case ServerEventCode::TradeOppConfirm:

@@ -183,6 +183,12 @@ void ClanVO::removeJoinRequest(const std::string& nick)
 
 void ClanVO::setRole(const ClanRole& role) { roles[role.id()] = role; }
 
+void ClanVO::setRole(ClanRole&& role)
+{
+    ClanRole& slot = roles[role.id()];
+    slot = std::move(role);
+}
+
 void ClanVO::removeRole(const std::string& roleId) { roles.erase(roleId); }
 
 const ClanRole* ClanVO::findRole(const std::string& roleId) const

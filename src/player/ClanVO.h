@@ -72,6 +72,7 @@ public:
 
     // Roles by their id.
     void setRole(const ClanRole& role);
+    void setRole(ClanRole&& role);
     void removeRole(const std::string& roleId);
     const ClanRole* findRole(const std::string& roleId) const;
     // The member's role grants the permission (its map value is true); the

@@ -108,7 +108,7 @@ void DockVO::applyServerEvent(const std::shared_ptr<BaseEvent>& event)
             ship.setCaptain(r.captain());
             EventParams params = dockvo_detail::shipParams(r.id());
             params["arrival"] = wasSailing && !ship.isSailing();
-            model->queueEvent(Evt::ShipStateChanged, params);
+            model->queueEvent(Evt::ShipStateChanged, std::move(params));
         }
         break;
     case ServerEventCode::ShipInfo:
@@ -164,11 +164,12 @@ void DockVO::applyServerEvent(const std::shared_ptr<BaseEvent>& event)
         break;
     case ServerEventCode::ShipInvite:
         if (const auto* e = dynamic_cast<const ShipInvite*>(raw)) {
-            const ShipInviteData invite = makeShipInviteData(e->getRecord());
-            invites_[invite.shipId()] = invite;
+            ShipInviteData invite = makeShipInviteData(e->getRecord());
+            ShipInviteData& kept = invites_[invite.shipId()];
             EventParams params;
             params["inviteData"] = invite;
-            model->queueEvent(Evt::ShipInvite, params);
+            kept = std::move(invite);
+            model->queueEvent(Evt::ShipInvite, std::move(params));
         }
         break;
     case ServerEventCode::ShipInviteExpired:
@@ -177,7 +178,7 @@ void DockVO::applyServerEvent(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["inviteExpiredShipId"] = e->shipId();
             params["title"] = e->title();
-            model->queueEvent(Evt::ShipInvite, params);
+            model->queueEvent(Evt::ShipInvite, std::move(params));
         }
         break;
     case ServerEventCode::ShipInviteDeclined:
@@ -185,7 +186,7 @@ void DockVO::applyServerEvent(const std::shared_ptr<BaseEvent>& event)
             invites_.erase(e->shipId());
             EventParams params;
             params["inviteDeclinedNick"] = e->nick();
-            model->queueEvent(Evt::ShipInvite, params);
+            model->queueEvent(Evt::ShipInvite, std::move(params));
         }
         break;
     case ServerEventCode::AddShipBuff:

@@ -261,14 +261,14 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             params["healRank"] = e->getHealRank();
             params["myHealRank"] = e->getMyHealRank();
             params["injuries"] = e->getInjuries();
-            model->queueEvent(Evt::HealInfo, params);
+            model->queueEvent(Evt::HealInfo, std::move(params));
         }
         break;
     case ServerEventCode::Punishments:
         if (const auto* e = dynamic_cast<const Punishments*>(raw)) {
             EventParams params = uservo_detail::seqAndStatus(*e);
             params["punishments"] = e->punishments();
-            model->queueEvent(Evt::Punishments, params);
+            model->queueEvent(Evt::Punishments, std::move(params));
         }
         break;
     case ServerEventCode::ClanListReply:
@@ -276,14 +276,14 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["clans"] = e->clans();
             params["clanExactions"] = e->clanExactions();
-            model->queueEvent(Evt::ClanList, params);
+            model->queueEvent(Evt::ClanList, std::move(params));
         }
         break;
     case ServerEventCode::ClanPubInfoReply:
         if (const auto* e = dynamic_cast<const ClanPubInfoReply*>(raw)) {
             EventParams params;
             params["clan"] = e->clan();
-            model->queueEvent(Evt::ClanPubInfo, params);
+            model->queueEvent(Evt::ClanPubInfo, std::move(params));
         }
         break;
     case ServerEventCode::ClanLedgerReply:
@@ -291,7 +291,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["clanLedger"] = e->clanLedger();
             params["clanMembers"] = e->clanMembers();
-            model->queueEvent(Evt::ClanLedger, params);
+            model->queueEvent(Evt::ClanLedger, std::move(params));
         }
         break;
     case ServerEventCode::ClanSendExactionReply:
@@ -303,7 +303,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["seq"] = e->seq;
             params["assaults"] = e->getAssaults();
-            model->queueEvent(Evt::AssaultReply, params);
+            model->queueEvent(Evt::AssaultReply, std::move(params));
         }
         break;
     case ServerEventCode::FightListReply:
@@ -312,7 +312,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             params["seq"] = e->seq;
             params["status"] = e->replyStatus();
             params["fights"] = e->fights();
-            model->queueEvent(Evt::FightList, params);
+            model->queueEvent(Evt::FightList, std::move(params));
         }
         break;
     case ServerEventCode::AuctionQueryReply:
@@ -321,21 +321,21 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             params["seq"] = e->seq;
             params["lots"] = e->getLots();
             params["overflow"] = e->getOverflow();
-            model->queueEvent(Evt::AuctionQuery, params);
+            model->queueEvent(Evt::AuctionQuery, std::move(params));
         }
         break;
     case ServerEventCode::AuctionCmdReply:
         if (dynamic_cast<const AuctionCmdReply*>(raw)) {
             EventParams params;
             params["seq"] = event->seq;
-            model->queueEvent(Evt::AuctionCommandReply, params);
+            model->queueEvent(Evt::AuctionCommandReply, std::move(params));
         }
         break;
     case ServerEventCode::UserPubDataReply:
         if (const auto* e = dynamic_cast<const UserPubDataReply*>(raw)) {
             EventParams params = uservo_detail::seqAndStatus(*e);
             params["user"] = e->getRecord();
-            model->queueEvent(Evt::UserPubData, params);
+            model->queueEvent(Evt::UserPubData, std::move(params));
         }
         break;
     case ServerEventCode::UserFullPubDataReply:
@@ -344,14 +344,14 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params = uservo_detail::seqAndStatus(*e);
             params["compare"] = pubDataMode;
             params["nick"] = pubDataNick;
-            model->queueEvent(Evt::UserFullPubData, params);
+            model->queueEvent(Evt::UserFullPubData, std::move(params));
         }
         break;
     case ServerEventCode::ProcessResults:
         if (const auto* e = dynamic_cast<const ProcessResultsEvent*>(raw)) {
             EventParams params;
             params["data"] = e->getResults();
-            model->queueEvent(Evt::ProcessResults, params);
+            model->queueEvent(Evt::ProcessResults, std::move(params));
         }
         break;
     case ServerEventCode::EventsInfo:
@@ -359,7 +359,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             activeEvents.set(e->worldEvents());
             EventParams params;
             params["eventsInfo"] = e->worldEvents();
-            model->queueEvent(Evt::EventsInfo, params);
+            model->queueEvent(Evt::EventsInfo, std::move(params));
         }
         break;
     case ServerEventCode::EventUpdated:
@@ -367,14 +367,14 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             activeEvents.update(e->eventInfo());
             EventParams params;
             params["eventInfo"] = e->eventInfo();
-            model->queueEvent(Evt::EventUpdated, params);
+            model->queueEvent(Evt::EventUpdated, std::move(params));
         }
         break;
     case ServerEventCode::SkinReply:
         if (const auto* e = dynamic_cast<const SkinReply*>(raw)) {
             EventParams params = uservo_detail::seqAndStatus(*e);
             params["items"] = e->items();
-            model->queueEvent(Evt::SkinReply, params);
+            model->queueEvent(Evt::SkinReply, std::move(params));
         }
         break;
     case ServerEventCode::EnterReply:
@@ -397,7 +397,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
         if (const auto* e = dynamic_cast<const AreaBotsEvent*>(event.get())) {
             EventParams params;
             params["bots"] = e->getBots();
-            model->queueEvent(Evt::AreaBots, params);
+            model->queueEvent(Evt::AreaBots, std::move(params));
         }
         break;
     case ServerEventCode::AreaBotsDead:
@@ -405,7 +405,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["areaId"] = e->getAreaId();
             params["ids"] = e->getIds();
-            model->queueEvent(Evt::AreaBotsDead, params);
+            model->queueEvent(Evt::AreaBotsDead, std::move(params));
         }
         break;
     case ServerEventCode::BonusInfo:
@@ -413,7 +413,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["type"] = e->type();
             params["noMoney"] = e->noMoney();
-            model->queueEvent(Evt::BonusInfo, params);
+            model->queueEvent(Evt::BonusInfo, std::move(params));
         }
         break;
     case ServerEventCode::ComplainReply:
@@ -464,7 +464,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             chat.setChatUsers(*e);
             EventParams params;
             params["users"] = e->getUsers();
-            model->queueEvent(Evt::ChatUsers, params);
+            model->queueEvent(Evt::ChatUsers, std::move(params));
         }
         break;
     case ServerEventCode::ChatUsersDiff:
@@ -473,7 +473,7 @@ void UserVO::applyUpdates(const std::shared_ptr<BaseEvent>& event)
             EventParams params;
             params["usersIn"] = e->getUsersIn();
             params["usersOut"] = e->getUsersOut();
-            model->queueEvent(Evt::ChatUsersDiff, params);
+            model->queueEvent(Evt::ChatUsersDiff, std::move(params));
         }
         break;
     case ServerEventCode::ClanSetDescriptionReply:
@@ -531,7 +531,7 @@ void UserVO::applyActions(const std::shared_ptr<BaseEvent>& event)
             if (!ignoreList.count(message->getFrom())) {
                 EventParams params;
                 params["chatMessage"] = message;
-                Model::instance()->queueEvent(Evt::ChatMessage, params);
+                Model::instance()->queueEvent(Evt::ChatMessage, std::move(params));
             }
         }
         break;
@@ -614,14 +614,14 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
         if (const auto* statues = dynamic_cast<const StatuesInfo*>(e)) {
             EventParams params;
             params["statues"] = statues->statues();
-            model->queueEvent(Evt::Statues, params);
+            model->queueEvent(Evt::Statues, std::move(params));
         }
         return;
     case ServerEventCode::StatueUpdated:
         if (const auto* statue = dynamic_cast<const StatueUpdated*>(e)) {
             EventParams params;
             params["data"] = statue->statues();
-            model->queueEvent(Evt::StatueUpdated, params);
+            model->queueEvent(Evt::StatueUpdated, std::move(params));
         }
         return;
     case ServerEventCode::AddGift:
@@ -630,7 +630,7 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
             gifts[gift.id()] = gift;
             EventParams params;
             params["giftId"] = gift.id();
-            model->queueEvent(Evt::GiftAdded, params);
+            model->queueEvent(Evt::GiftAdded, std::move(params));
         }
         return;
     case ServerEventCode::DropGift:
@@ -638,7 +638,7 @@ void UserVO::applyInventoryUpdates(const std::shared_ptr<BaseEvent>& event)
             gifts.erase(drop->getId());
             EventParams params;
             params["giftId"] = drop->getId();
-            model->queueEvent(Evt::GiftDropped, params);
+            model->queueEvent(Evt::GiftDropped, std::move(params));
         }
         return;
     case ServerEventCode::AchievementInfo:
@@ -766,7 +766,7 @@ void UserVO::applyItemDrop(const std::string& id)
     EventParams params;
     params["itemId"] = id;
     params["itemTplId"] = itemTplId;
-    Model::instance()->queueEvent(Evt::ItemDrop, params);
+    Model::instance()->queueEvent(Evt::ItemDrop, std::move(params));
 }
 
 void UserVO::showMoneyIncomeNotification(int32_t amount, bool premium)
@@ -886,7 +886,7 @@ void UserVO::clearParty()
     if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(ChatUsersRequests::PartyList)) {
         EventParams params;
         params["party"] = false;
-        Model::instance()->queueEvent(Evt::ChatChannelsChanged, params);
+        Model::instance()->queueEvent(Evt::ChatChannelsChanged, std::move(params));
         list->clearRows();
         list->updateButtonsFrame();
     }
@@ -901,9 +901,10 @@ void UserVO::applyPartyInfo(const PartyData& data)
     party.setDropMode(data.dropMode());
     party.setInstance(data.instance());
     std::vector<BaseUser> members;
+    members.reserve(data.members().size());
     for (const auto& member : data.members())
         members.push_back(member.second);
-    party.setMembers(members);
+    party.editMembers() = std::move(members);
     party.setItems(data.items());
     Model::instance()->queueEvent(Evt::PartyChanged);
 }
@@ -911,11 +912,12 @@ void UserVO::applyPartyInfo(const PartyData& data)
 void UserVO::setMentorsMembers(const AmfLongMap<BaseUser>& members)
 {
     mentors.clear();
+    mentors.reserve(members.size());
     for (const auto& member : members)
         mentors.push_back(member.second);
     EventParams params;
     params["type"] = std::string("mentorsInfo");
-    Model::instance()->queueEvent(Evt::MentorsUpdated, params);
+    Model::instance()->queueEvent(Evt::MentorsUpdated, std::move(params));
 }
 
 void UserVO::addFriend(const BaseUser& user)
@@ -924,12 +926,16 @@ void UserVO::addFriend(const BaseUser& user)
     online.set<BaseUser::Field::online>(true);
     const auto same = std::find_if(friends.begin(), friends.end(),
                                    [&](const BaseUser& f) { return f.nick() == online.nick(); });
-    if (same != friends.end())
-        *same = online;
-    else
-        friends.push_back(online);
+    BaseUser* kept = nullptr;
+    if (same != friends.end()) {
+        *same = std::move(online);
+        kept = &*same;
+    } else {
+        friends.push_back(std::move(online));
+        kept = &friends.back();
+    }
     if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(ChatUsersRequests::FriendsList)) {
-        list->addRow(online);
+        list->addRow(*kept);
         list->updateButtonsFrame();
     }
 }
@@ -941,7 +947,7 @@ void UserVO::clearRaid()
     if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(ChatUsersRequests::RaidList)) {
         EventParams params;
         params["raid"] = false;
-        Model::instance()->queueEvent(Evt::ChatChannelsChanged, params);
+        Model::instance()->queueEvent(Evt::ChatChannelsChanged, std::move(params));
         list->refresh();
     }
 }
@@ -957,7 +963,7 @@ void UserVO::removeMentorsTicket(int32_t ticketId)
     mentorsTickets.erase(ticketId);
     EventParams params;
     params["id"] = ticketId;
-    Model::instance()->queueEvent(Evt::MentorsTicketClosed, params);
+    Model::instance()->queueEvent(Evt::MentorsTicketClosed, std::move(params));
 }
 
 void UserVO::setKind(int32_t value)
@@ -965,7 +971,7 @@ void UserVO::setKind(int32_t value)
     kind = value;
     EventParams params;
     params["kind"] = value;
-    Model::instance()->queueEvent(Evt::KindChanged, params);
+    Model::instance()->queueEvent(Evt::KindChanged, std::move(params));
 }
 
 bool isWellFightArea(const UserVO& user)
@@ -1492,7 +1498,7 @@ void UserVO::applyNpcPurchaseResult(int32_t seq, bool status, const AmfLongMap<N
         EventParams params;
         params["seq"] = seq;
         params["items"] = npcItems;
-        model->queueEvent(Evt::NpcStoreReply, params);
+        model->queueEvent(Evt::NpcStoreReply, std::move(params));
         return;
     }
     const NpcPurchase& purchase = pending->second;
@@ -1506,7 +1512,7 @@ void UserVO::applyNpcPurchaseResult(int32_t seq, bool status, const AmfLongMap<N
             params["npcItemId"] = entry.first.id();
             params["count"] = entry.second;
             params["result"] = true;
-            model->queueEvent(Evt::NpcItemsBought, params);
+            model->queueEvent(Evt::NpcItemsBought, std::move(params));
         }
     }
     if (beltPurchaseSeq != 0 && beltPurchaseSeq == seq && !purchase.empty()) {
@@ -1584,7 +1590,7 @@ void UserVO::failPresetCommand(const std::string& process)
     uservo_shop_detail::clearPendingPreset(*this);
     EventParams params;
     params["process"] = process;
-    Model::instance()->queueEvent(Evt::ItemPresetFailed, params);
+    Model::instance()->queueEvent(Evt::ItemPresetFailed, std::move(params));
 }
 
 namespace uservo_shop_detail {

@@ -31,14 +31,17 @@ Members::iterator findByNick(Members& list, const std::string& nick)
     return std::find_if(list.begin(), list.end(), [&](const BaseUser& u) { return u.nick() == nick; });
 }
 
-// Replaces the first member of the record's nick, or appends the record.
-void upsert(Members& list, const BaseUser& user)
+// Replaces the first member of the record's nick, or appends the record;
+// the stored member.
+BaseUser& upsert(Members& list, BaseUser&& user)
 {
     const auto same = findByNick(list, user.nick());
-    if (same != list.end())
-        *same = user;
-    else
-        list.push_back(user);
+    if (same != list.end()) {
+        *same = std::move(user);
+        return *same;
+    }
+    list.push_back(std::move(user));
+    return list.back();
 }
 
 bool eraseByNick(Members& list, const std::string& nick)
@@ -98,7 +101,8 @@ void setLeader(Members& members, int kind, const std::string& nick)
 {
     for (BaseUser& member : members) {
         const bool leads = member.nick() == nick;
-        member.set<BaseUser::Field::leader>(leads);
+        if (member.leader() != leads)
+            member.set<BaseUser::Field::leader>(leads);
         if (!leads)
             continue;
         if (ChatUsersRequests::List* l = list(kind)) {
@@ -135,7 +139,7 @@ void queueMentorsUpdated(const char* type, const std::string* nick)
     params["type"] = std::string(type);
     if (nick)
         params["nick"] = *nick;
-    Model::instance()->queueEvent(Evt::MentorsUpdated, params);
+    Model::instance()->queueEvent(Evt::MentorsUpdated, std::move(params));
 }
 
 } // namespace uservosocial_detail
@@ -196,9 +200,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
         break;
     case ServerEventCode::RaidMemberInfo:
         if (const auto* e = dynamic_cast<const RaidMemberInfoEvent*>(raw)) {
-            const BaseUser member = memberRecord(*e);
-            upsert(raid.members, member);
-            showMember(RaidList, member);
+            showMember(RaidList, upsert(raid.members, memberRecord(*e)));
         }
         break;
     case ServerEventCode::RaidMemberRemoved:
@@ -248,8 +250,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
         if (const auto* e = dynamic_cast<const PartyMemberInfoEvent*>(raw)) {
             BaseUser member = memberRecord(*e);
             member.set<BaseUser::Field::roleId>(e->getRoleId());
-            upsert(party.editMembers(), member);
-            showMember(PartyList, member);
+            showMember(PartyList, upsert(party.editMembers(), std::move(member)));
         }
         break;
     case ServerEventCode::PartyMemberRemoved:
@@ -290,7 +291,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
             party.editItems()[e->getRecord().getId()] = e->getRecord();
             EventParams params;
             params["item"] = e->getRecord();
-            model->queueEvent(Evt::PartyItemInfo, params);
+            model->queueEvent(Evt::PartyItemInfo, std::move(params));
         }
         break;
     case ServerEventCode::PartyItemDrop:
@@ -299,7 +300,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
                 break;
             EventParams params;
             params["itemId"] = e->getId();
-            model->queueEvent(Evt::PartyItemDropped, params);
+            model->queueEvent(Evt::PartyItemDropped, std::move(params));
         }
         break;
 
@@ -318,7 +319,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
                                            e->nick(), e->gag(), e->clan(), e->injured(), e->online(),
                                            e->chatColor(), e->punishmentMask());
             member.set<BaseUser::Field::roleId>(e->roleId());
-            upsert(mentors, member);
+            upsert(mentors, std::move(member));
             queueMentorsUpdated("mentorsMemberInfo", nullptr);
         }
         break;
@@ -342,7 +343,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
             break;
         member->set<BaseUser::Field::online>(on != nullptr);
         queueMentorsUpdated(on ? "mentorsMemberOnline" : "mentorsMemberOffline", &who);
-        if (who != nick)
+        if (who != nick && SocialRequestTiles::canShow())
             SocialRequestTiles::showMessage(safeFormat(
                 localizeText(on ? "Хранитель %s появился online" : "Хранитель %s ушел в offline"), escapeMarkup(who)));
         break;
@@ -356,10 +357,11 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
             if (leader != mentors.end())
                 leader->set<BaseUser::Field::leader>(true);
             queueMentorsUpdated("mentorsLeaderChanged", &e->nick());
-            SocialRequestTiles::showMessage(
-                e->nick() != nick
-                    ? safeFormat(localizeText("%s назначен новым лидером Хранителей"), escapeMarkup(e->nick()))
-                    : localizeText("Вы назначены новым лидером Хранителей"));
+            if (SocialRequestTiles::canShow())
+                SocialRequestTiles::showMessage(
+                    e->nick() != nick
+                        ? safeFormat(localizeText("%s назначен новым лидером Хранителей"), escapeMarkup(e->nick()))
+                        : localizeText("Вы назначены новым лидером Хранителей"));
         }
         break;
     case ServerEventCode::MentorsTicketAdded:
@@ -368,7 +370,7 @@ void UserVO::applySocialListEvent(const BaseEvent& event)
             mentorsTickets[ticketId] = e->getRecord().amfRecord();
             EventParams params;
             params["id"] = ticketId;
-            model->queueEvent(Evt::MentorsTicketAdded, params);
+            model->queueEvent(Evt::MentorsTicketAdded, std::move(params));
         }
         break;
     case ServerEventCode::MentorsTicketClosed:

@@ -36,6 +36,48 @@ TEST(Events, DeliveryOrderAndChangesDuringDelivery)
     EXPECT_EQ(log, (std::vector<std::string>{"B", "D"}));
 }
 
+// The same rules for short lists and for lists longer than the few
+// listeners a delivery keeps on the stack: removed before their turn are not
+// called, added during a delivery wait for the next event.
+TEST(Events, ChangesDuringDeliveryForShortAndLongLists)
+{
+    for (const size_t count : {size_t(3), size_t(8), size_t(9), size_t(24)}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> log;
+        EventDispatcher d;
+        std::vector<std::unique_ptr<Recorder>> listeners;
+        for (size_t n = 0; n < count; ++n) {
+            listeners.push_back(std::make_unique<Recorder>(std::to_string(n), &log));
+            d.addListener(Evt(5), listeners.back().get());
+        }
+        Recorder late("late", &log);
+        // The second removes the last and the one before itself (already
+        // called), adds one, and destroys the third-from-last.
+        listeners[1]->action = [&] {
+            d.removeListener(Evt(5), listeners[count - 1].get());
+            d.removeListener(Evt(5), listeners[0].get());
+            d.addListener(Evt(5), &late);
+            if (count > 3)
+                listeners[count - 3].reset();
+        };
+        d.dispatchEvent(Evt(5), {});
+        std::vector<std::string> expected;
+        for (size_t n = 0; n + 1 < count; ++n) {
+            if (count > 3 && n == count - 3)
+                continue;
+            expected.push_back(std::to_string(n));
+        }
+        EXPECT_EQ(log, expected);
+
+        log.clear();
+        listeners[1]->action = nullptr;
+        d.dispatchEvent(Evt(5), {});
+        expected.erase(expected.begin());
+        expected.push_back("late");
+        EXPECT_EQ(log, expected);
+    }
+}
+
 TEST(Events, RemovedAndReaddedKeepsItsPlace)
 {
     std::vector<std::string> log;
@@ -99,6 +141,33 @@ TEST(Events, QueuedEventsDrainInOrderIncludingNewOnes)
     m->removeListener(Evt(900), &reader);
     m->removeListener(Evt(901), &y);
     m->removeListener(Evt(902), &z);
+}
+
+TEST(Events, QueuedParametersTakenOverArriveWhole)
+{
+    Model* m = Model::instance();
+    std::vector<std::string> texts;
+    struct TextReader : EventListener {
+        std::vector<std::string>* texts;
+        explicit TextReader(std::vector<std::string>* t) : texts(t) {}
+        void onEvent(Evt, EventDispatcher*, const EventParams& params) override
+        {
+            texts->push_back(getAnyValue<std::string>(params, "text", "?") +
+                             std::to_string(getAnyValue<int>(params, "n", -1)));
+        }
+    } reader(&texts);
+    m->addListener(Evt(903), &reader);
+    EventParams first;
+    first["text"] = std::string("a long text that does not fit in place");
+    first["n"] = 1;
+    m->queueEvent(Evt(903), std::move(first));
+    EventParams second;
+    second["n"] = 2;
+    m->queueEvent(Evt(903), second);
+    second["n"] = 3;
+    m->dispatchQueuedEvents();
+    EXPECT_EQ(texts, (std::vector<std::string>{"a long text that does not fit in place1", "?2"}));
+    m->removeListener(Evt(903), &reader);
 }
 
 TEST(Events, DuplicateSubscriptionAndSelfDestruction)

@@ -23,6 +23,10 @@ protected:
     {
         ShopFixture::SetUp();
         World& w = World::instance();
+        // The refusals are checked in their Russian texts, whatever the
+        // system language.
+        translation_ = w.getTranslation();
+        w.setTranslation({});
         AmfMap<AmfMap<int32_t>> enums;
         enums["moneyType"]["real"] = 1;
         enums["moneyType"]["game"] = 2;
@@ -50,8 +54,11 @@ protected:
         w.setNpcItemGroups({});
         w.setBadges({});
         w.setItemTpls({});
+        w.setTranslation(std::move(translation_));
         ShopFixture::TearDown();
     }
+
+    AmfMap<std::string> translation_;
 
     // An offer of NPC 3: id, template, price, money type, group, badge, key.
     static NpcItem offer(int32_t id, int32_t tplId, int32_t price, int32_t moneyType, int32_t group = 0,

@@ -125,11 +125,15 @@ void showMentorsRequest(const MentorsRequest& request, const AmfMap<bool>& ignor
 
 void showMessage(const std::string& text)
 {
+    if (!canShow())
+        return;
     NotificationRequests::Tile tile;
     tile.kind = "message";
     tile.icon = "static/data/gui/icons/notification/i_alert2.png";
     tile.texts.push_back({text, "standart", "static/data/font/large.fnt"});
     NotificationRequests::add(tile);
 }
+
+bool canShow() { return NotificationRequests::column() != nullptr; }
 
 } // namespace SocialRequestTiles

@@ -22,5 +22,8 @@ void showRaidRequest(const RaidRequestEvent& request, const AmfMap<bool>& ignore
 void showMentorsRequest(const MentorsRequest& request, const AmfMap<bool>& ignoreList);
 // A message tile with the text (markup) in the large font.
 void showMessage(const std::string& text);
+// Whether a tile would be shown now: false while the main window has no
+// notification column, so that callers need not compose a text for nothing.
+bool canShow();
 
 } // namespace SocialRequestTiles
