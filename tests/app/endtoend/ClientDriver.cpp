@@ -1,10 +1,11 @@
 #include "ClientDriver.h"
 
+#include "app/ProgramWindow.h"
+
 #include "support/PngWriter.h"
 #include "support/TestSupport.h"
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -17,61 +18,6 @@
 #include <unistd.h>
 
 namespace app_end_to_end {
-
-namespace {
-
-// Windows of other clients (the in-process GL window, a window manager's)
-// may go while the test walks the tree; such an error only means the window
-// is not ours, and Xlib's default handler would end the test process.
-int ignoreForeignWindowError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-// The Xvfb child, killed with the process.
-struct XServerChild {
-    XServerChild()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        const pid_t parent = getpid();
-        pid = fork();
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != parent)
-                _exit(127);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            // Quiet: its messages are not the test's.
-            if (FILE* err = std::freopen("/dev/null", "w", stderr))
-                (void)err;
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x900x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Xvfb writes the display number it took once it accepts connections.
-        std::string number;
-        char c = 0;
-        while (pid > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty())
-            name = ":" + number;
-    }
-    ~XServerChild()
-    {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    pid_t pid = -1;
-    std::string name;
-};
-
-} // namespace
 
 bool sameColour(uint32_t a, uint32_t b, int tolerance)
 {
@@ -110,8 +56,8 @@ void saveShot(const Shot& shot, const std::string& name)
 
 const std::string& ownDisplay()
 {
-    static XServerChild server;
-    return server.name;
+    static program_window::XvfbChild server("1400x900x24");
+    return server.name();
 }
 
 ClientRun::ClientRun(const std::vector<std::string>& options, const std::vector<std::string>& environment,
@@ -119,7 +65,7 @@ ClientRun::ClientRun(const std::vector<std::string>& options, const std::vector<
     : home_(home)
 {
     display_ = XOpenDisplay(ownDisplay().c_str());
-    XSetErrorHandler(ignoreForeignWindowError);
+    program_window::ignoreForeignWindowErrors();
     const std::string program = testsupport::binaryDir() + "/Tarvenor";
     const std::string source = testsupport::sourceDir();
     const pid_t parent = getpid();
@@ -195,43 +141,12 @@ std::string ClientRun::stderrText() const
     return testsupport::readFile(home_ + "/stderr.txt");
 }
 
-unsigned long ClientRun::findWindow(unsigned long w)
-{
-    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
-    if (pidAtom != None) {
-        Atom type;
-        int format;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
-            data && items == 1) {
-            const long pid = *reinterpret_cast<long*>(data);
-            XFree(data);
-            XWindowAttributes a{};
-            if (pid == pid_ && XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable)
-                return w;
-        } else if (data) {
-            XFree(data);
-        }
-    }
-    Window root, parent, *children = nullptr;
-    unsigned int n = 0;
-    unsigned long found = 0;
-    if (XQueryTree(display_, w, &root, &parent, &children, &n)) {
-        for (unsigned int i = 0; i < n && !found; ++i)
-            found = findWindow(children[i]);
-        XFree(children);
-    }
-    return found;
-}
-
 bool ClientRun::grab()
 {
     if (!display_)
         return false;
     if (window_ == 0)
-        window_ = findWindow(DefaultRootWindow(display_));
+        window_ = program_window::findWindowOfProcess(display_, DefaultRootWindow(display_), pid_);
     if (window_ == 0)
         return false;
     XWindowAttributes a{};

@@ -93,7 +93,6 @@ private:
     static constexpr int kPollMs = 40;
     static void pause(int ms);
     bool grab();
-    unsigned long findWindow(unsigned long w);
     void key(unsigned int keycode, bool down);
 
     ::_XDisplay* display_ = nullptr;

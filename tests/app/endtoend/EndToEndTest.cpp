@@ -104,7 +104,8 @@ std::shared_ptr<GUILabel> labelWithText(const GUIWidgetPtr& widget, const std::s
 {
     if (auto label = std::dynamic_pointer_cast<GUILabel>(widget))
         return label->getText() == text && label->isVisible() ? label : nullptr;
-    if (auto frame = std::dynamic_pointer_cast<GUIFrame>(widget))
+    // Only what shows: a closed shard block keeps its rows hidden.
+    if (auto frame = std::dynamic_pointer_cast<GUIFrame>(widget); frame && frame->isVisible())
         for (const auto& child : frame->getChildren())
             if (auto found = labelWithText(child, text))
                 return found;
