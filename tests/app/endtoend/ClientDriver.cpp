@@ -44,6 +44,18 @@ bool sameInside(const Shot& program, const Shot& reference, const WindowRect& r)
     return alike * 10 >= samples * 9;
 }
 
+bool differsInside(const Shot& program, const Shot& reference, const WindowRect& r)
+{
+    if (program.empty() || reference.empty())
+        return false;
+    int differing = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (!sameColour(program.at(x, y), reference.at(x, y), 60))
+                ++differing;
+    return differing >= 3;
+}
+
 void saveShot(const Shot& shot, const std::string& name)
 {
     const char* dir = std::getenv("TARVENOR_SCREENSHOT_DIR");

@@ -39,6 +39,8 @@ bool sameColour(uint32_t a, uint32_t b, int tolerance);
 // Whether the program's picture shows what the reference picture shows inside
 // the rectangle: a grid of samples, most of which must agree.
 bool sameInside(const Shot& program, const Shot& reference, const WindowRect& r);
+// Whether a few pixels inside the rectangle differ clearly (a text cursor).
+bool differsInside(const Shot& program, const Shot& reference, const WindowRect& r);
 // Writes the picture as PNG into TARVENOR_SCREENSHOT_DIR, when that is set.
 void saveShot(const Shot& shot, const std::string& name);
 

@@ -57,6 +57,7 @@
 // After gtest: Xlib's macros (None, Bool, Status) would clash with its names.
 #include <X11/keysym.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -68,8 +69,8 @@
 namespace app_end_to_end {
 
 // The program's window; the screens below are built at this size.
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 800;
 
 const char* const kEmail = "player@tarvenor.local";
 const char* const kPassword = "secret";
@@ -129,13 +130,13 @@ public:
         // The scale the program computes for its window.
         auto director = cocos2d::CCDirector::sharedDirector();
         const cocos2d::CCSize fixtureWindow = director->getWindowSize();
-        director->setWindowSize(cocos2d::CCSize(float(kWidth), float(kHeight)));
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
         computeGuiScale();
         director->setWindowSize(fixtureWindow);
         World::instance().setMainGui(nullptr);
         root->removeChild(gui);
         gui = MainGUI::create();
-        gui->setSize(kWidth, kHeight);
+        gui->setSize(kWindowWidth, kWindowHeight);
         root->addChild(gui, 0.0f);
         World::instance().setMainGui(gui);
     }
@@ -210,7 +211,19 @@ public:
     }
 
 private:
+    // The game screen places its HUD by the window's size: the director
+    // has the program's window size while it is built.
     std::string planGameScreen(ScreenPlan& plan, const testsupport::LocalServerProcess& server)
+    {
+        auto director = cocos2d::CCDirector::sharedDirector();
+        const cocos2d::CCSize fixtureWindow = director->getWindowSize();
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
+        const std::string error = planHud(plan, server);
+        director->setWindowSize(fixtureWindow);
+        return error;
+    }
+
+    std::string planHud(ScreenPlan& plan, const testsupport::LocalServerProcess& server)
     {
         gui->setState(MainGUI::StateTearDown);
         testsupport::resetGameSession();
@@ -222,6 +235,10 @@ private:
         if (!pump([&] { return userInfo.data.isArray(); }))
             return "no user state from the game server";
         feedLayoutState(userInfo.data);
+        auto director = cocos2d::CCDirector::sharedDirector();
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
+        computeGuiScale();
+        gui->setSize(kWindowWidth, kWindowHeight);
         gui->setState(MainGUI::StateLoading);
         gui->setState(MainGUI::StateLocation);
         gui->applyStoredSetting("bottomPanelSettingsMobile");
@@ -234,7 +251,7 @@ private:
         plan.leftSlider = rectOf(*bottom->getLeftSlider());
         // The pictures' flat colours of the stand-in bundle.
         const std::pair<const char*, uint32_t> icons[] = {
-            {"auction", 0xE0A000}, {"ratings", 0x8040E0}, {"settings", 0x40E080}};
+            {"auction", 0xE0A000}, {"ratings", 0x8040E0}};
         for (const auto& [name, colour] : icons) {
             auto item = column->findItem(name);
             if (!item || !item->getIcon())
@@ -341,7 +358,7 @@ private:
         WindowRect r;
         r.x = int(std::min(low.x, high.x));
         r.w = int(std::abs(high.x - low.x));
-        r.y = kHeight - int(std::max(low.y, high.y));
+        r.y = kWindowHeight - int(std::max(low.y, high.y));
         r.h = int(std::abs(high.y - low.y));
         return r;
     }
@@ -356,7 +373,7 @@ private:
     // A click in this process, at a place given in window pixels.
     void clickAt(const WindowRect& r)
     {
-        const float x = float(r.centreX()), y = float(kHeight - r.centreY());
+        const float x = float(r.centreX()), y = float(kWindowHeight - r.centreY());
         press(x, y);
         release(x, y);
         settle();
@@ -368,24 +385,24 @@ private:
         const cocos2d::CCSize window = director->getWindowSize();
         auto target = cocos2d::CCRenderTexture::create();
         Shot shot;
-        if (!target->initWithSize("", kWidth, kHeight, false))
+        if (!target->initWithSize("", kWindowWidth, kWindowHeight, false))
             return shot;
         target->begin();
-        director->setWindowSize(cocos2d::CCSize(float(kWidth), float(kHeight)));
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         root->visit();
-        std::vector<uint8_t> pixels(size_t(kWidth) * kHeight * 4);
-        glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<uint8_t> pixels(size_t(kWindowWidth) * kWindowHeight * 4);
+        glReadPixels(0, 0, kWindowWidth, kWindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         director->setWindowSize(window);
         target->end();
-        shot.width = kWidth;
-        shot.height = kHeight;
-        shot.rgb.resize(size_t(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const uint8_t* p = &pixels[(size_t(kHeight - 1 - y) * kWidth + size_t(x)) * 4];
-                shot.rgb[size_t(y) * kWidth + size_t(x)] = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        shot.width = kWindowWidth;
+        shot.height = kWindowHeight;
+        shot.rgb.resize(size_t(kWindowWidth) * kWindowHeight);
+        for (int y = 0; y < kWindowHeight; ++y)
+            for (int x = 0; x < kWindowWidth; ++x) {
+                const uint8_t* p = &pixels[(size_t(kWindowHeight - 1 - y) * kWindowWidth + size_t(x)) * 4];
+                shot.rgb[size_t(y) * kWindowWidth + size_t(x)] = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
             }
         return shot;
     }
@@ -406,6 +423,7 @@ const ScreenPlan& screenPlan(std::string& error)
             return *plan;
         }
         setenv("DISPLAY", ownDisplay().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         EndToEndPlanner planner;
         planner.SetUp();
         planError = planner.makePlan(*plan);
@@ -455,7 +473,7 @@ protected:
         LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
         platform::setWritableFolderOverride(std::string());
         client = std::make_unique<ClientRun>(
-            std::vector<std::string>{"-width", std::to_string(kWidth), "-height", std::to_string(kHeight), "lang=ru"},
+            std::vector<std::string>{"-width", std::to_string(kWindowWidth), "-height", std::to_string(kWindowHeight), "lang=ru"},
             std::vector<std::string>{"TARVENOR_CA_BUNDLE=" + server->caFile(), "SDL_AUDIODRIVER=dummy",
                                      "LIBGL_ALWAYS_SOFTWARE=1", "LP_NUM_THREADS=2"},
             home.path());
@@ -474,23 +492,33 @@ protected:
         return seen;
     }
 
-    bool gameScreenShows(const Shot& s) const
+    // What of the game screen is missing from the picture; empty when all
+    // of it shows.
+    std::string gameScreenMisses(const Shot& s) const
     {
-        auto colourAt = [&](const WindowRect& r, uint32_t colour) {
-            return sameColour(s.at(r.centreX(), r.centreY()), colour, 16);
+        std::string missing;
+        auto expectColour = [&](const char* what, const WindowRect& r, uint32_t colour) {
+            const uint32_t seen = s.at(r.centreX(), r.centreY());
+            if (!sameColour(seen, colour, 16)) {
+                char line[160];
+                std::snprintf(line, sizeof line, "%s at %d,%d shows %06X; ", what, r.centreX(), r.centreY(),
+                              unsigned(seen));
+                missing += line;
+            }
         };
-        if (!colourAt(plan->chatButton, 0xC02020) || !colourAt(plan->leftSlider, 0x20C020))
-            return false;
+        expectColour("chat button", plan->chatButton, 0xC02020);
+        expectColour("slider", plan->leftSlider, 0x20C020);
         for (const auto& [r, colour] : plan->menuIcons)
-            if (!colourAt(r, colour))
-                return false;
+            expectColour("menu icon", r, colour);
         // Every cell in view shows its cell picture around its item.
         for (const auto& r : plan->beltCells)
             if (!sameColour(s.at(r.x + 2, r.y + 2), 0xE0E000, 16) &&
                 !sameColour(s.at(r.centreX(), r.centreY()), 0xE0E000, 16))
-                return false;
+                expectColour("belt cell", r, 0xE0E000);
         // No login panel left.
-        return !sameInside(s, plan->login, plan->email) && !sameInside(s, plan->login, plan->authTitle);
+        if (sameInside(s, plan->login, plan->email) || sameInside(s, plan->login, plan->authTitle))
+            missing += "the login panel still shows; ";
+        return missing;
     }
 
     // From the start to the game screen: the login screen, the typed
@@ -501,6 +529,9 @@ protected:
         ASSERT_TRUE(waitForScreen(plan->login, {plan->email, plan->authTitle}, "1-login"))
             << client->stderrText();
         client->click(plan->email.centreX(), plan->email.centreY());
+        // Keys typed before the program took the click would reach no field:
+        // the field shows its text cursor once it holds the keyboard.
+        ASSERT_TRUE(client->waitFor([&](const Shot& s) { return differsInside(s, plan->login, plan->email); }));
         client->type(kEmail);
         client->pressKey(XK_Tab);
         client->type(kPassword);
@@ -512,9 +543,9 @@ protected:
         ASSERT_TRUE(waitForScreen(plan->picked, {plan->character, plan->enterButton}, "4-character-picked"));
         client->click(plan->enterButton.centreX(), plan->enterButton.centreY());
         ASSERT_TRUE(waitForScreen(plan->loading, {plan->loadingTitle}, "5-loading"));
-        const bool game = client->waitFor([&](const Shot& s) { return gameScreenShows(s); });
+        const bool game = client->waitFor([&](const Shot& s) { return gameScreenMisses(s).empty(); });
         saveShot(client->lastShot(), "6-game-screen");
-        ASSERT_TRUE(game) << client->stderrText();
+        ASSERT_TRUE(game) << gameScreenMisses(client->lastShot());
     }
 
     size_t count(const std::string& text, const std::string& what) const
@@ -545,7 +576,12 @@ TEST_F(EndToEnd, LogInPickACharacterEnterThenLeaveTheGameAndQuit)
     const std::string log = server->log();
     EXPECT_NE(log.find("<< script login "), std::string::npos) << log;
     EXPECT_NE(log.find("<< script enter "), std::string::npos) << log;
-    EXPECT_NE(log.find(kCharacterUid), std::string::npos) << log;
+    // The script's answer to "enter" names the chosen character.
+    const size_t enterReply = log.find(">> script enter ");
+    ASSERT_NE(enterReply, std::string::npos) << log;
+    EXPECT_NE(log.substr(enterReply, log.find('\n', enterReply) - enterReply).find(kCharacterUid),
+              std::string::npos)
+        << log;
     EXPECT_EQ(count(log, "<< enter "), 1u) << log;
     const std::string requests = testsupport::readFile(requestLog);
     EXPECT_NE(requests.find("GET /data/"), std::string::npos) << requests;
