@@ -3,6 +3,7 @@
 // The built client program and the local game server run as a user runs them
 // (scripts/run), on an X server of the test's own, driven through XTest with
 // synthetic pointer and key events and watched through screenshots.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,7 +71,8 @@ public:
     template <typename Done>
     bool waitFor(Done done, int timeoutMs = kPatienceMs)
     {
-        for (int waited = 0; waited <= timeoutMs; waited += kPollMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
             if (!running())
                 return false;
             if (grab() && done(last_))

@@ -249,9 +249,9 @@ private:
             return "no HUD";
         plan.chatButton = rectOf(*bottom->getChatButton());
         plan.leftSlider = rectOf(*bottom->getLeftSlider());
-        // The pictures' flat colours of the stand-in bundle.
-        const std::pair<const char*, uint32_t> icons[] = {
-            {"auction", 0xE0A000}, {"ratings", 0x8040E0}};
+        // The pictures' flat colours of the stand-in bundle (of an item that
+        // is open to the player: the others are greyed).
+        const std::pair<const char*, uint32_t> icons[] = {{"auction", 0xE0A000}};
         for (const auto& [name, colour] : icons) {
             auto item = column->findItem(name);
             if (!item || !item->getIcon())
