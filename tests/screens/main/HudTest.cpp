@@ -719,7 +719,7 @@ TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
     ASSERT_TRUE(gui->getAlert());
     EXPECT_TRUE(gui->getAlert()->isOpen());
     ASSERT_TRUE(gui->getAlert()->getTitleLabel());
-    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "Выход из игры");
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ВЫХОД ИЗ ИГРЫ");
     EXPECT_TRUE(testsupport::labelTreeHas(*gui->getAlert(), "Выход"));
     gui->getAlert()->close();
 
