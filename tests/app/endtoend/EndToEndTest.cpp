@@ -164,6 +164,7 @@ public:
         auto login = gui->getLoginFrame();
         if (!pump([&] { return top() == login->authenticationPage; }))
             return "no authentication page";
+        // The logo pictures load in the background: the probes stay below them.
         settle();
         plan.login = render();
         plan.email = rectOf(*login->authenticationPage->emailEdit);
@@ -516,7 +517,7 @@ protected:
                 !sameColour(s.at(r.centreX(), r.centreY()), 0xE0E000, 16))
                 expectColour("belt cell", r, 0xE0E000);
         // No login panel left.
-        if (sameInside(s, plan->login, plan->email) || sameInside(s, plan->login, plan->authTitle))
+        if (sameInside(s, plan->login, plan->email))
             missing += "the login panel still shows; ";
         return missing;
     }
@@ -526,7 +527,7 @@ protected:
     // picked and entered, the Loading page, the game screen with its HUD.
     void logInAndEnter()
     {
-        ASSERT_TRUE(waitForScreen(plan->login, {plan->email, plan->authTitle}, "1-login"))
+        ASSERT_TRUE(waitForScreen(plan->login, {plan->email}, "1-login"))
             << client->stderrText();
         client->click(plan->email.centreX(), plan->email.centreY());
         // Keys typed before the program took the click would reach no field:
@@ -536,7 +537,7 @@ protected:
         client->pressKey(XK_Tab);
         client->type(kPassword);
         client->pressKey(XK_Return);
-        ASSERT_TRUE(waitForScreen(plan->users, {plan->usersTitle, plan->shardBlock}, "2-characters"));
+        ASSERT_TRUE(waitForScreen(plan->users, {plan->shardBlock}, "2-characters"));
         client->click(plan->shardBlock.centreX(), plan->shardBlock.centreY());
         ASSERT_TRUE(waitForScreen(plan->expanded, {plan->character}, "3-shard-open"));
         client->click(plan->character.centreX(), plan->character.centreY());
@@ -591,7 +592,7 @@ TEST_F(EndToEnd, LogInPickACharacterEnterThenLeaveTheGameAndQuit)
     ASSERT_TRUE(waitForScreen(plan->exitOnGame, {plan->exitOnGameButton}, "7-exit-question"));
     client->click(plan->exitOnGameButton.centreX(), plan->exitOnGameButton.centreY());
     ASSERT_TRUE(client->waitFor([&](const Shot& s) {
-        return sameInside(s, plan->login, plan->authTitle) || sameInside(s, plan->users, plan->usersTitle);
+        return sameInside(s, plan->login, plan->email) || sameInside(s, plan->users, plan->shardBlock);
     }));
     saveShot(client->lastShot(), "8-back-at-login");
 
