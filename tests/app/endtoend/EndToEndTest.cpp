@@ -580,7 +580,7 @@ TEST_F(EndToEnd, LogInPickACharacterEnterThenLeaveTheGameAndQuit)
     // The script's answer to "enter" names the chosen character.
     const size_t enterReply = log.find(">> script enter ");
     ASSERT_NE(enterReply, std::string::npos) << log;
-    EXPECT_NE(log.substr(enterReply, log.find('\n', enterReply) - enterReply).find(kCharacterUid),
+    EXPECT_NE(log.substr(enterReply, log.find("<< ", enterReply) - enterReply).find(kCharacterUid),
               std::string::npos)
         << log;
     EXPECT_EQ(count(log, "<< enter "), 1u) << log;
