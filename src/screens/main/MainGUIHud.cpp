@@ -239,6 +239,8 @@ void MainGUI::openWindowByName(const std::string& name, const EventParams& param
         else
             openUrlRecord("clans");
     } else if (name == "gi") {
+    } else if (name == "exit") {
+        showExitConfirmation();
     } else if (name == "forum" || name == "profile" || name == "ratings") {
         openUrlRecord(name.c_str());
     } else if (name == "renameWindow") {

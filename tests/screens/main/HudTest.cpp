@@ -725,6 +725,17 @@ TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
         }
     }
 
+    // The column's exit button asks whether to leave, with the leave tag.
+    if (gui->getAlert())
+        gui->getAlert()->close();
+    gui->openWindowByName("exit", EventParams());
+    ASSERT_TRUE(gui->getAlert());
+    EXPECT_TRUE(gui->getAlert()->isOpen());
+    ASSERT_TRUE(gui->getAlert()->getTitleLabel());
+    EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ВЫХОД ИЗ ИГРЫ");
+    EXPECT_TRUE(testsupport::labelTreeHas(*gui->getAlert(), "Выход"));
+    gui->getAlert()->close();
+
     // Closing the chat raises an open trade dialog.
     gui->getChatPanel()->open();
     gui->getTradeDialog()->open();

@@ -1,0 +1,635 @@
+// The milestone end to end: the built client and the local game server run as
+// scripts/run runs them, with a fresh writable folder, on an X server of the
+// test's own, driven by synthetic mouse and keyboard events. Where to click
+// and what each screen looks like come from the same screens built in this
+// process at the program's window size (widgets found by name, drawn on the
+// same renderer), never from fixed coordinates.
+#include "ClientDriver.h"
+
+#include "app/GuiScale.h"
+#include "app/LocalSettings.h"
+#include "app/Locale.h"
+#include "core/Amf.h"
+#include "core/Base64.h"
+#include "core/EventListener.h"
+#include "core/Model.h"
+#include "data/World.h"
+#include "engine/CCDirector.h"
+#include "engine/CCNode.h"
+#include "engine/CCRenderTexture.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIButtonPanel.h"
+#include "features/hud/GUIButtonPanelItem.h"
+#include "features/hud/GUIItemCells.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "gui/lists/GUIListPanel.h"
+#include "gui/text/GUILabel.h"
+#include "gui/text/GUIRichTextEdit.h"
+#include "gui/text/MarkupEscape.h"
+#include "gui/widgets/GUILazySprite.h"
+#include "gui/windows/GUIAlert.h"
+#include "network/AlertRequest.h"
+#include "network/CrossShard.h"
+#include "network/CurlClient.h"
+#include "network/Dispatcher.h"
+#include "network/ScriptClient.h"
+#include "network/ShardList.h"
+#include "network/VeskuServer.h"
+#include "platform/WritableFolder.h"
+#include "player/UserVO.h"
+#include "protocol/BaseEvent.h"
+#include "screens/login/AuthenticationPage.h"
+#include "screens/login/LoadingPage.h"
+#include "screens/login/LoginFrame.h"
+#include "screens/login/UsersListPanel.h"
+#include "screens/login/UsersPage.h"
+#include "screens/main/MainGUI.h"
+#include "support/GameSession.h"
+#include "support/GuiBundleAtlas.h"
+#include "support/GuiTestScreen.h"
+#include "support/LocalServerProcess.h"
+#include "support/LoopbackTcp.h"
+#include "support/TestSupport.h"
+
+#include <SDL_opengl.h>
+#include <gtest/gtest.h>
+
+// After gtest: Xlib's macros (None, Bool, Status) would clash with its names.
+#include <X11/keysym.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace app_end_to_end {
+
+// The program's window; the screens below are built at this size.
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 800;
+
+const char* const kEmail = "player@tarvenor.local";
+const char* const kPassword = "secret";
+// The README account's character on the first shard.
+const char* const kShardBlock = "Сервер Local";
+const char* const kCharacter = "Странник";
+const char* const kCharacterUid = "1001";
+
+// Where things are and how they look on each screen of the walk.
+struct ScreenPlan {
+    Shot login, users, expanded, picked, loading, leaveOnLogin, exitOnGame, reconnect;
+    WindowRect email, authTitle, usersTitle, shardBlock, character, enterButton, loadingTitle;
+    WindowRect leaveOnLoginButton, exitOnGameButton, restoreButton;
+    WindowRect chatButton, leftSlider, exitItem;
+    std::vector<std::pair<WindowRect, uint32_t>> menuIcons;
+    std::vector<WindowRect> beltCells;
+};
+
+// The user state of the enter reply, as the game server sends it.
+struct EndToEndUserInfo : EventListener {
+    EndToEndUserInfo() { Model::instance()->addListener(Evt::ServerEvent, this); }
+    ~EndToEndUserInfo() override { unsubscribeAll(); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        if (auto e = getAnyValue<std::shared_ptr<BaseEvent>>(p, "evt", nullptr); e && e->name == "userInfo")
+            data = e->data;
+    }
+    core::Amf data;
+};
+
+std::shared_ptr<GUILabel> labelWithText(const GUIWidgetPtr& widget, const std::string& text)
+{
+    if (auto label = std::dynamic_pointer_cast<GUILabel>(widget))
+        return label->getText() == text && label->isVisible() ? label : nullptr;
+    // Only what shows: a closed shard block keeps its rows hidden.
+    if (auto frame = std::dynamic_pointer_cast<GUIFrame>(widget); frame && frame->isVisible())
+        for (const auto& child : frame->getChildren())
+            if (auto found = labelWithText(child, text))
+                return found;
+    return nullptr;
+}
+
+// The plan is made once per test process: each test walks the same screens.
+class EndToEndPlanner : public testsupport::GuiTestScreen {
+public:
+    void TestBody() override {}
+    void SetUp() override
+    {
+        setLanguageArgument("ru");
+        GuiTestScreen::SetUp();
+        platform::setWritableFolderOverride(dir.path() + "/");
+        VeskuServer::destroyInstance();
+        Vesku::Network::Logic::ScriptClient::destroyInstance();
+        Vesku::Shard::Default::reset();
+        CrossShard::instance().reset();
+        testsupport::loadGuiBundleAtlas();
+        // The scale the program computes for its window.
+        auto director = cocos2d::CCDirector::sharedDirector();
+        const cocos2d::CCSize fixtureWindow = director->getWindowSize();
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
+        computeGuiScale();
+        director->setWindowSize(fixtureWindow);
+        World::instance().setMainGui(nullptr);
+        root->removeChild(gui);
+        gui = MainGUI::create();
+        gui->setSize(kWindowWidth, kWindowHeight);
+        root->addChild(gui, 0.0f);
+        World::instance().setMainGui(gui);
+    }
+    void TearDown() override
+    {
+        gui->setState(MainGUI::StateTearDown);
+        testsupport::resetGameSession();
+        guiScale = 0.5f;
+        GuiTestScreen::TearDown();
+        setLanguageArgument("");
+    }
+
+    // Fills the plan; an empty string when every screen was found, else what
+    // was missing.
+    std::string makePlan(ScreenPlan& plan)
+    {
+        testsupport::LocalServerProcess server({}, true, true);
+        if (!server.running())
+            return "the local server does not start";
+        Vesku::Network::CurlClient::setCaBundle(server.caFile());
+        LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+        gui->setState(MainGUI::StateLogin);
+        if (!pump([&] { return gui->getLoginFrame() != nullptr; }))
+            return "no login screen";
+        auto login = gui->getLoginFrame();
+        if (!pump([&] { return top() == login->authenticationPage; }))
+            return "no authentication page";
+        // The logo pictures load in the background: the probes stay below them.
+        settle();
+        plan.login = render();
+        plan.email = rectOf(*login->authenticationPage->emailEdit);
+        plan.authTitle = rectOf(*login->pageTitleLabel);
+
+        // The leave question of the login screen.
+        gui->onEscapeKey();
+        settle();
+        if (!gui->getAlert() || !gui->getAlert()->isOpen())
+            return "no leave question on the login screen";
+        plan.leaveOnLogin = render();
+        if (!alertButton("Выход", plan.leaveOnLoginButton))
+            return "no leave button on the login screen";
+        gui->getAlert()->close();
+        settle();
+
+        login->actionLogin(kEmail, kPassword);
+        if (!pump([&] { return top() == login->usersPage && login->usersPage->getList()->hasContent(); }))
+            return "no character list";
+        settle();
+        plan.users = render();
+        plan.usersTitle = rectOf(*login->pageTitleLabel);
+        auto block = labelWithText(login->usersPage, kShardBlock);
+        if (!block)
+            return std::string("no block ") + kShardBlock;
+        plan.shardBlock = rectOf(*block);
+        clickAt(plan.shardBlock);
+        auto character = labelWithText(login->usersPage, kCharacter);
+        if (!character)
+            return std::string("no character ") + kCharacter;
+        plan.expanded = render();
+        plan.character = rectOf(*character);
+        clickAt(plan.character);
+        if (!login->usersPage->getEnterButton() || !login->usersPage->getEnterButton()->isVisible())
+            return "no enter button";
+        plan.picked = render();
+        plan.enterButton = rectOf(*login->usersPage->getEnterButton());
+
+        login->pushPage(login->loadingPage);
+        settle();
+        plan.loading = render();
+        plan.loadingTitle = rectOf(*login->pageTitleLabel);
+        login.reset();
+        return planGameScreen(plan, server);
+    }
+
+private:
+    // The game screen places its HUD by the window's size: the director
+    // has the program's window size while it is built.
+    std::string planGameScreen(ScreenPlan& plan, const testsupport::LocalServerProcess& server)
+    {
+        auto director = cocos2d::CCDirector::sharedDirector();
+        const cocos2d::CCSize fixtureWindow = director->getWindowSize();
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
+        const std::string error = planHud(plan, server);
+        director->setWindowSize(fixtureWindow);
+        return error;
+    }
+
+    std::string planHud(ScreenPlan& plan, const testsupport::LocalServerProcess& server)
+    {
+        gui->setState(MainGUI::StateTearDown);
+        testsupport::resetGameSession();
+        platform::setWritableFolderOverride(dir.path() + "/");
+        EndToEndUserInfo userInfo;
+        if (!testsupport::logInToLocalServer(server, 0))
+            return "the character does not enter";
+        VeskuServer::instance().enter();
+        if (!pump([&] { return userInfo.data.isArray(); }))
+            return "no user state from the game server";
+        feedLayoutState(userInfo.data);
+        auto director = cocos2d::CCDirector::sharedDirector();
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
+        computeGuiScale();
+        gui->setSize(kWindowWidth, kWindowHeight);
+        gui->setState(MainGUI::StateLoading);
+        gui->setState(MainGUI::StateLocation);
+        gui->applyStoredSetting("bottomPanelSettingsMobile");
+        settle();
+        const auto& bottom = gui->getBottomPanel();
+        const auto& column = gui->getButtonPanel();
+        if (!bottom || !column || !bottom->getChatButton() || !bottom->getLeftSlider())
+            return "no HUD";
+        plan.chatButton = rectOf(*bottom->getChatButton());
+        plan.leftSlider = rectOf(*bottom->getLeftSlider());
+        // The pictures' flat colours of the stand-in bundle (of an item that
+        // is open to the player: the others are greyed).
+        const std::pair<const char*, uint32_t> icons[] = {{"auction", 0xE0A000}};
+        for (const auto& [name, colour] : icons) {
+            auto item = column->findItem(name);
+            if (!item || !item->getIcon())
+                return std::string("no menu item ") + name;
+            plan.menuIcons.push_back({rectOf(*item->getIcon()), colour});
+        }
+        auto exitItem = column->findItem("exit");
+        if (!exitItem)
+            return "no exit item";
+        plan.exitItem = rectOf(*exitItem);
+        // The belt's cells that its strip shows between the sliders.
+        if (bottom->getBeltCells() && bottom->getBeltList()) {
+            const WindowRect strip = rectOf(*bottom->getBeltList());
+            for (const auto& cell : bottom->getBeltCells()->getChildren()) {
+                if (!cell || !cell->isVisible())
+                    continue;
+                const WindowRect r = rectOf(*cell);
+                if (r.x >= strip.x && r.x + r.w <= strip.x + strip.w && r.w > 4)
+                    plan.beltCells.push_back(r);
+            }
+        }
+        if (plan.beltCells.empty())
+            return "no belt cells in view";
+
+        // The column's exit asks whether to leave the game.
+        gui->openWindowByName("exit", EventParams());
+        settle();
+        if (!gui->getAlert() || !gui->getAlert()->isOpen())
+            return "no leave question on the game screen";
+        plan.exitOnGame = render();
+        if (!alertButton("Выход", plan.exitOnGameButton))
+            return "no leave button on the game screen";
+        gui->getAlert()->close();
+        settle();
+
+        // The connection keeper's reconnect dialog after the keep-alive's
+        // time-out, as the keeper words it.
+        const std::error_condition timedOut = std::make_error_condition(std::errc::timed_out);
+        Vesku::Network::AlertRequest request;
+        request.title = localizeText("Информация");
+        request.text = localizeText("Потеряно соединение с сервером. Нажмите восстановить.") + "\n" +
+                       localizeText("Описание ошибки") + ": " + escapeMarkup(timedOut.message()) + "\n" +
+                       localizeText("Код ошибки") + ": " +
+                       escapeMarkup("(" + std::string(timedOut.category().name()) + ", " +
+                                    std::to_string(timedOut.value()) + ")");
+        request.keep = true;
+        Vesku::Network::AlertRequest::Button restore;
+        restore.text = localizeText("Восстановить");
+        restore.style = "Green";
+        restore.tag = -66;
+        request.buttons.push_back(restore);
+        gui->initAlertWindow();
+        showAlertRequest(*gui->getAlert(), request);
+        settle();
+        plan.reconnect = render();
+        if (!alertButton("Восстановить", plan.restoreButton))
+            return "no restore button";
+        gui->getAlert()->close();
+        return std::string();
+    }
+
+    // What of the user state places the HUD: the belt sizes and the stored
+    // panel settings (custom data as Base64 of their AMF3 bytes).
+    static void feedLayoutState(const core::Amf& info)
+    {
+        UserVO& user = World::instance().getUser();
+        user.level = info["level"].toInt();
+        for (const auto& [name, value] : info["skills"].members())
+            user.skills[name] = value.toDouble();
+        auto decode = [](const core::Amf& text) {
+            Base64Decoder decoder;
+            uint32_t length = 0;
+            const uint8_t* bytes = decodeBase64(decoder, text.toString(), &length);
+            core::Amf value;
+            if (bytes)
+                value.decode(bytes, int32_t(length));
+            return value;
+        };
+        const core::Amf& custom = info["customData"];
+        user.bottomPanelSettingsMobile = decode(custom["bottomPanelSettingsMobile"]);
+        user.globalSettings = decode(custom["globalSettings"]);
+    }
+
+    bool pump(const std::function<bool()>& done)
+    {
+        return testsupport::pumpUntil([&] {
+            frame();
+            Vesku::Thread::Dispatcher::instance().runPending();
+            return done();
+        });
+    }
+    void settle() { frames(20); }
+    std::shared_ptr<GUIWidget> top() const
+    {
+        const auto& login = gui->getLoginFrame();
+        return login && !login->pageStack().empty() ? login->pageStack().back() : nullptr;
+    }
+    // The widget's place in the window (y down).
+    static WindowRect rectOf(GUIWidget& w)
+    {
+        const cocos2d::CCPoint low = w.convertToWorldSpace(cocos2d::CCPoint(0.0f, 0.0f));
+        const cocos2d::CCPoint high =
+            w.convertToWorldSpace(cocos2d::CCPoint(float(w.getWidth()), float(w.getHeight())));
+        WindowRect r;
+        r.x = int(std::min(low.x, high.x));
+        r.w = int(std::abs(high.x - low.x));
+        r.y = kWindowHeight - int(std::max(low.y, high.y));
+        r.h = int(std::abs(high.y - low.y));
+        return r;
+    }
+    bool alertButton(const std::string& caption, WindowRect& where)
+    {
+        auto label = labelWithText(gui->getAlert()->getButtonsFrame(), caption);
+        if (!label)
+            return false;
+        where = rectOf(*label);
+        return true;
+    }
+    // A click in this process, at a place given in window pixels.
+    void clickAt(const WindowRect& r)
+    {
+        const float x = float(r.centreX()), y = float(kWindowHeight - r.centreY());
+        press(x, y);
+        release(x, y);
+        settle();
+    }
+    // The whole screen drawn offscreen at the window's size.
+    Shot render()
+    {
+        auto director = cocos2d::CCDirector::sharedDirector();
+        const cocos2d::CCSize window = director->getWindowSize();
+        auto target = cocos2d::CCRenderTexture::create();
+        Shot shot;
+        if (!target->initWithSize("", kWindowWidth, kWindowHeight, false))
+            return shot;
+        target->begin();
+        director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        root->visit();
+        std::vector<uint8_t> pixels(size_t(kWindowWidth) * kWindowHeight * 4);
+        glReadPixels(0, 0, kWindowWidth, kWindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        director->setWindowSize(window);
+        target->end();
+        shot.width = kWindowWidth;
+        shot.height = kWindowHeight;
+        shot.rgb.resize(size_t(kWindowWidth) * kWindowHeight);
+        for (int y = 0; y < kWindowHeight; ++y)
+            for (int x = 0; x < kWindowWidth; ++x) {
+                const uint8_t* p = &pixels[(size_t(kWindowHeight - 1 - y) * kWindowWidth + size_t(x)) * 4];
+                shot.rgb[size_t(y) * kWindowWidth + size_t(x)] = (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+            }
+        return shot;
+    }
+
+    testsupport::TempDir dir;
+};
+
+// The screens' plan, made on first use with the X server of the test's own
+// as this process's display.
+const ScreenPlan& screenPlan(std::string& error)
+{
+    static std::optional<ScreenPlan> plan;
+    static std::string planError;
+    if (!plan) {
+        plan.emplace();
+        if (ownDisplay().empty()) {
+            planError = "Xvfb cannot start";
+            return *plan;
+        }
+        setenv("DISPLAY", ownDisplay().c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EndToEndPlanner planner;
+        planner.SetUp();
+        planError = planner.makePlan(*plan);
+        planner.TearDown();
+        saveShot(plan->login, "plan-login");
+        saveShot(plan->users, "plan-characters");
+        saveShot(plan->loading, "plan-loading");
+        saveShot(plan->exitOnGame, "plan-exit-question");
+        saveShot(plan->reconnect, "plan-reconnect");
+    }
+    error = planError;
+    return *plan;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        plan = &screenPlan(error);
+        ASSERT_EQ(error, "");
+        requestLog = home.file("requests.log");
+        testsupport::writeFile(home.file("scenario.json"), "{\"requestLog\": \"" + requestLog + "\"}");
+    }
+
+    // The local server as scripts/run starts it (the realistic world), on
+    // free ports, with the log of file requests; extra options (a fault)
+    // appended.
+    void startServer(const std::vector<std::string>& extra)
+    {
+        std::vector<std::string> args{"--world", testsupport::binaryDir() + "/worlds/realistic", "--scenario",
+                                      home.file("scenario.json")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server = std::make_unique<testsupport::LocalServerProcess>(args, true, true);
+        ASSERT_TRUE(server->running());
+    }
+
+    // The client as scripts/run starts it, trusting the server's test
+    // authority; its fresh settings name this server's HTTPS port as the
+    // cross-shard host (scripts/run's fixed port is that setting's default).
+    void startClient()
+    {
+        const std::string folder = home.path() + "/cache/tarvenor/";
+        ::mkdir((home.path() + "/cache").c_str(), 0700);
+        ::mkdir(folder.c_str(), 0700);
+        platform::setWritableFolderOverride(folder);
+        LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
+        platform::setWritableFolderOverride(std::string());
+        client = std::make_unique<ClientRun>(
+            std::vector<std::string>{"-width", std::to_string(kWindowWidth), "-height", std::to_string(kWindowHeight), "lang=ru"},
+            std::vector<std::string>{"TARVENOR_CA_BUNDLE=" + server->caFile(), "SDL_AUDIODRIVER=dummy",
+                                     "LIBGL_ALWAYS_SOFTWARE=1", "LP_NUM_THREADS=2"},
+            home.path());
+        ASSERT_TRUE(client->started());
+    }
+
+    bool waitForScreen(const Shot& reference, std::initializer_list<WindowRect> places, const std::string& name)
+    {
+        const bool seen = client->waitFor([&](const Shot& s) {
+            for (const auto& r : places)
+                if (!sameInside(s, reference, r))
+                    return false;
+            return true;
+        });
+        saveShot(client->lastShot(), name);
+        return seen;
+    }
+
+    // What of the game screen is missing from the picture; empty when all
+    // of it shows.
+    std::string gameScreenMisses(const Shot& s) const
+    {
+        std::string missing;
+        auto expectColour = [&](const char* what, const WindowRect& r, uint32_t colour) {
+            const uint32_t seen = s.at(r.centreX(), r.centreY());
+            if (!sameColour(seen, colour, 16)) {
+                char line[160];
+                std::snprintf(line, sizeof line, "%s at %d,%d shows %06X; ", what, r.centreX(), r.centreY(),
+                              unsigned(seen));
+                missing += line;
+            }
+        };
+        expectColour("chat button", plan->chatButton, 0xC02020);
+        expectColour("slider", plan->leftSlider, 0x20C020);
+        for (const auto& [r, colour] : plan->menuIcons)
+            expectColour("menu icon", r, colour);
+        // Every cell in view shows its cell picture around its item.
+        for (const auto& r : plan->beltCells)
+            if (!sameColour(s.at(r.x + 2, r.y + 2), 0xE0E000, 16) &&
+                !sameColour(s.at(r.centreX(), r.centreY()), 0xE0E000, 16))
+                expectColour("belt cell", r, 0xE0E000);
+        // No login panel left.
+        if (sameInside(s, plan->login, plan->email))
+            missing += "the login panel still shows; ";
+        return missing;
+    }
+
+    // From the start to the game screen: the login screen, the typed
+    // account, the character list, a shard's block opened, a character
+    // picked and entered, the Loading page, the game screen with its HUD.
+    void logInAndEnter()
+    {
+        ASSERT_TRUE(waitForScreen(plan->login, {plan->email}, "1-login"))
+            << client->stderrText();
+        client->click(plan->email.centreX(), plan->email.centreY());
+        // Keys typed before the program took the click would reach no field:
+        // the field shows its text cursor once it holds the keyboard.
+        ASSERT_TRUE(client->waitFor([&](const Shot& s) { return differsInside(s, plan->login, plan->email); }));
+        client->type(kEmail);
+        client->pressKey(XK_Tab);
+        client->type(kPassword);
+        client->pressKey(XK_Return);
+        ASSERT_TRUE(waitForScreen(plan->users, {plan->shardBlock}, "2-characters"));
+        client->click(plan->shardBlock.centreX(), plan->shardBlock.centreY());
+        ASSERT_TRUE(waitForScreen(plan->expanded, {plan->character}, "3-shard-open"));
+        client->click(plan->character.centreX(), plan->character.centreY());
+        ASSERT_TRUE(waitForScreen(plan->picked, {plan->character, plan->enterButton}, "4-character-picked"));
+        client->click(plan->enterButton.centreX(), plan->enterButton.centreY());
+        ASSERT_TRUE(waitForScreen(plan->loading, {plan->loadingTitle}, "5-loading"));
+        const bool game = client->waitFor([&](const Shot& s) { return gameScreenMisses(s).empty(); });
+        saveShot(client->lastShot(), "6-game-screen");
+        ASSERT_TRUE(game) << gameScreenMisses(client->lastShot());
+    }
+
+    size_t count(const std::string& text, const std::string& what) const
+    {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+            ++n;
+        return n;
+    }
+
+    const ScreenPlan* plan = nullptr;
+    testsupport::TempDir home;
+    std::string requestLog;
+    std::unique_ptr<testsupport::LocalServerProcess> server;
+    std::unique_ptr<ClientRun> client;
+};
+
+TEST_F(EndToEnd, LogInPickACharacterEnterThenLeaveTheGameAndQuit)
+{
+    startServer({});
+    startClient();
+    logInAndEnter();
+    if (HasFatalFailure())
+        return;
+
+    // The server saw the script's log-in and enter with the chosen
+    // character, the game's "enter" and the static data requests.
+    const std::string log = server->log();
+    EXPECT_NE(log.find("<< script login "), std::string::npos) << log;
+    EXPECT_NE(log.find("<< script enter "), std::string::npos) << log;
+    // The script's answer to "enter" names the chosen character.
+    const size_t enterReply = log.find(">> script enter ");
+    ASSERT_NE(enterReply, std::string::npos) << log;
+    EXPECT_NE(log.substr(enterReply, log.find("<< ", enterReply) - enterReply).find(kCharacterUid),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(count(log, "<< enter "), 1u) << log;
+    const std::string requests = testsupport::readFile(requestLog);
+    EXPECT_NE(requests.find("GET /data/"), std::string::npos) << requests;
+
+    // The menu's exit asks; leaving returns to the login screen.
+    client->click(plan->exitItem.centreX(), plan->exitItem.centreY());
+    ASSERT_TRUE(waitForScreen(plan->exitOnGame, {plan->exitOnGameButton}, "7-exit-question"));
+    client->click(plan->exitOnGameButton.centreX(), plan->exitOnGameButton.centreY());
+    ASSERT_TRUE(client->waitFor([&](const Shot& s) {
+        return sameInside(s, plan->login, plan->email) || sameInside(s, plan->users, plan->shardBlock);
+    }));
+    saveShot(client->lastShot(), "8-back-at-login");
+
+    // Escape asks to quit; "Выход" ends the program through its normal
+    // shutdown: exit code 0 and the cache index written.
+    client->pressKey(XK_Escape);
+    ASSERT_TRUE(waitForScreen(plan->leaveOnLogin, {plan->leaveOnLoginButton}, "9-quit-question"));
+    client->click(plan->leaveOnLoginButton.centreX(), plan->leaveOnLoginButton.centreY());
+    EXPECT_EQ(client->waitForExit(), 0) << client->stderrText();
+    struct stat st {};
+    EXPECT_EQ(::stat((home.path() + "/cache/tarvenor/cache/file_cache.amf").c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+}
+
+TEST_F(EndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
+{
+    startServer({"--fault", "stall-after-enter"});
+    startClient();
+    logInAndEnter();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(count(server->log(), "<< enter "), 1u);
+
+    // The keep-alive finds the server silent: the reconnect dialog.
+    ASSERT_TRUE(waitForScreen(plan->reconnect, {plan->restoreButton}, "7-reconnect"));
+    client->click(plan->restoreButton.centreX(), plan->restoreButton.centreY());
+    // "Восстановить" logs in again: a second script enter, a second game
+    // "enter".
+    bool again = false;
+    for (int waited = 0; waited < kPatienceMs && !again; waited += 100) {
+        again = count(server->log(), "<< enter ") >= 2;
+        if (!again)
+            usleep(100000);
+    }
+    EXPECT_TRUE(again) << server->log();
+    EXPECT_GE(count(server->log(), "<< script enter "), 2u);
+    EXPECT_TRUE(client->running());
+}
+
+} // namespace app_end_to_end
