@@ -1,5 +1,6 @@
 // The built program, started as a user starts it: under the test's X server
 // (Xvfb), with a fresh writable folder, closed with a close request.
+#include "ProgramWindow.h"
 #include "core/Amf.h"
 #include "support/TestSupport.h"
 
@@ -30,15 +31,6 @@ struct Rgb {
 // killed and reported, it does not hang the test.
 constexpr int kPatienceMs = 120000;
 
-// Other tests open and close windows on the same X server while this one
-// walks the window tree: a window that goes between the listing and the
-// question raises BadWindow, which Xlib's default handler turns into an
-// exit of the whole test process. Such a window is simply not ours.
-int ignoreXError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
 // Polls a child until it ends; its exit code (128 + signal when killed), or
 // -1 when it is still running after the time given.
 int waitForExit(pid_t pid, int timeoutMs)
@@ -63,7 +55,7 @@ public:
                         const char* displayName = nullptr)
     {
         display_ = XOpenDisplay(displayName);
-        XSetErrorHandler(ignoreXError);
+        program_window::ignoreForeignWindowErrors();
         const std::string program = testsupport::binaryDir() + "/Tarvenor";
         const pid_t parent = getpid();
         pid_ = fork();
@@ -185,36 +177,7 @@ private:
     }
 
     // The window of our child among those of other tests sharing the server.
-    Window findWindow(Window w)
-    {
-        const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
-        if (pidAtom != None) {
-            Atom type;
-            int format;
-            unsigned long items = 0, after = 0;
-            unsigned char* data = nullptr;
-            if (XGetWindowProperty(display_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                                   &data) == Success &&
-                data && items == 1) {
-                const long pid = *reinterpret_cast<long*>(data);
-                XFree(data);
-                XWindowAttributes a{};
-                if (pid == pid_ && XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable)
-                    return w;
-            } else if (data) {
-                XFree(data);
-            }
-        }
-        Window root, parent, *children = nullptr;
-        unsigned int n = 0;
-        Window found = 0;
-        if (XQueryTree(display_, w, &root, &parent, &children, &n)) {
-            for (unsigned int i = 0; i < n && !found; ++i)
-                found = findWindow(children[i]);
-            XFree(children);
-        }
-        return found;
-    }
+    Window findWindow(Window w) { return program_window::findWindowOfProcess(display_, w, pid_); }
 
     Rgb centre()
     {
@@ -235,54 +198,6 @@ private:
     bool exited_ = false;
     Window window_ = 0;
     Rgb last_{-1, -1, -1};
-};
-
-// An X server of the test's own, which the test can take away. Killed and
-// reaped when the object goes.
-class OwnXServer {
-public:
-    OwnXServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        const pid_t parent = getpid();
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (getppid() != parent)
-                _exit(127);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Xvfb writes its display number once it accepts connections.
-        std::string number;
-        char c = 0;
-        while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty())
-            name_ = ":" + number;
-    }
-    ~OwnXServer() { stop(); }
-
-    const std::string& name() const { return name_; }
-    void stop()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
 };
 
 // The stand-in splash pictures are solid colours, one per number.
@@ -355,7 +270,7 @@ TEST(Program, NoWindowIsAClearErrorAndExitCodeOne)
 
 TEST(Program, EndsWhenTheDisplayIsLost)
 {
-    OwnXServer server;
+    program_window::XvfbChild server("800x600x24");
     ASSERT_FALSE(server.name().empty()) << "Xvfb cannot start";
     ProgramRun run({"--splash=1"}, true, server.name().c_str());
     ASSERT_TRUE(run.hasDisplay());

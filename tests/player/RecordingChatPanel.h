@@ -25,7 +25,9 @@ public:
         tabs.resize(specs.size());
         for (size_t i = 0; i < specs.size(); ++i) {
             tabs[i].id = specs[i].id;
-            tabs[i].data = {specs[i].mask, specs[i].sysOff, specs[i].showUnread};
+            tabs[i].data.mask = specs[i].mask;
+            tabs[i].data.sysOff = specs[i].sysOff;
+            tabs[i].data.showUnread = specs[i].showUnread;
             pointers.push_back(&tabs[i]);
         }
         current = pointers.empty() ? nullptr : pointers.front();

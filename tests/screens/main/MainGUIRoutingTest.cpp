@@ -1853,8 +1853,9 @@ TEST_F(MainGUIRoutingTest, TaskPointersSayEachMessageOnceAndTheDoneOneWithItsSou
         send(s.code, {{s.code == Evt::TaskInfo ? "taskId" : "goalId", s.id}});
         SCOPED_TRACE(s.text ? s.text : "(nothing)");
         EXPECT_EQ(pointer->getShowCount(), shown + (s.text ? 1 : 0));
-        if (s.text)
+        if (s.text) {
             EXPECT_EQ(pointer->getText(), s.text);
+        }
         EXPECT_EQ(pointer->soundByEvt()[Evt::WindowOpened], s.sound);
     }
     // A task the player does not have leaves its line alone.
