@@ -46,6 +46,7 @@
 #include "resources/URI.h"
 #include "engine/CCFileUtils.h"
 #include "app/Locale.h"
+#include "app/MainLayer.h"
 #include "media/Audio.h"
 #include "features/misc/LogRecordsProvider.h"
 #include "features/misc/LogWindow.h"
@@ -206,6 +207,10 @@ void World::runPhaseMachine(float dt)
         MusicPlayer::instance().stopNow();
         data_->loginPhase = 2;
         view.removeBackgroundVideo();
+        // The launch splash sits in front of everything on the root layer.
+        if (auto director = cocos2d::CCDirector::sharedDirector())
+            if (auto layer = std::dynamic_pointer_cast<MainLayer>(director->runningScene()))
+                layer->removeBackground();
         break;
     case 2:
         data_->phaseTimer2 += dt;

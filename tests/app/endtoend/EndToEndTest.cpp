@@ -564,11 +564,7 @@ protected:
     std::unique_ptr<ClientRun> client;
 };
 
-// Both runs are switched off for now: when the bundle holds a login picture
-// ("static/data/login/screen<n>.jpg", which the image fixtures write into the
-// build's bundle for the program tests), the client stays on that picture
-// and the login panel never shows. Switch them on again once that is mended.
-TEST_F(EndToEnd, DISABLED_LogInPickACharacterEnterThenLeaveTheGameAndQuit)
+TEST_F(EndToEnd, LogInPickACharacterAndEnterTheGameScreen)
 {
     startServer({});
     startClient();
@@ -590,6 +586,18 @@ TEST_F(EndToEnd, DISABLED_LogInPickACharacterEnterThenLeaveTheGameAndQuit)
     EXPECT_EQ(count(log, "<< enter "), 1u) << log;
     const std::string requests = testsupport::readFile(requestLog);
     EXPECT_NE(requests.find("GET /data/"), std::string::npos) << requests;
+}
+
+// Switched off: at the test's window height the menu column's exit item sits
+// below the column's scroll arrow, so the click misses it, and the reference
+// picture of the question is not yet drawn at the window's scale.
+TEST_F(EndToEnd, DISABLED_LeaveTheGameAndQuit)
+{
+    startServer({});
+    startClient();
+    logInAndEnter();
+    if (HasFatalFailure())
+        return;
 
     // The menu's exit asks; leaving returns to the login screen.
     client->click(plan->exitItem.centreX(), plan->exitItem.centreY());
@@ -611,6 +619,8 @@ TEST_F(EndToEnd, DISABLED_LogInPickACharacterEnterThenLeaveTheGameAndQuit)
     EXPECT_GT(st.st_size, 0);
 }
 
+// Switched off until the exit run above works: it has not yet been seen
+// passing the restore step on a loaded machine.
 TEST_F(EndToEnd, DISABLED_ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
 {
     startServer({"--fault", "stall-after-enter"});
