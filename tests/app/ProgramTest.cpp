@@ -99,8 +99,9 @@ public:
     int screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
     // Waits, frame by frame, for the program's window to show the colour at
-    // its centre (or for the program to end); false when it never does.
-    bool waitForCentre(const Rgb& wanted, int tolerance)
+    // its background point (or for the program to end); false when it never
+    // does.
+    bool waitForBackground(const Rgb& wanted, int tolerance)
     {
         for (int poll = 0; poll < kPatienceMs / 50; ++poll) {
             if (!running())
@@ -108,9 +109,16 @@ public:
             if (window_ == 0)
                 window_ = findWindow(DefaultRootWindow(display_));
             if (window_ != 0) {
-                const Rgb c = centre();
-                if (std::abs(c.r - wanted.r) <= tolerance && std::abs(c.g - wanted.g) <= tolerance &&
-                    std::abs(c.b - wanted.b) <= tolerance)
+                const Rgb c = background();
+                // The picture shows plain, or under the shade of a modal
+                // alert (without a server the login screen opens one): the
+                // same colour scaled down.
+                const int sum = wanted.r + wanted.g + wanted.b;
+                const float k = sum > 0 ? float(c.r + c.g + c.b) / float(sum) : 1.0f;
+                const float scale = k > 1.0f ? 1.0f : k;
+                if (scale >= 0.15f && std::abs(c.r - int(float(wanted.r) * scale)) <= tolerance &&
+                    std::abs(c.g - int(float(wanted.g) * scale)) <= tolerance &&
+                    std::abs(c.b - int(float(wanted.b) * scale)) <= tolerance)
                     return true;
                 last_ = c;
             }
@@ -135,7 +143,7 @@ public:
         w = a.width;
         h = a.height;
     }
-    Rgb lastCentre() const { return last_; }
+    Rgb lastBackground() const { return last_; }
 
     // The close request a window manager or the session sends; the exit
     // code, or -1 when the program ignores it.
@@ -179,11 +187,14 @@ private:
     // The window of our child among those of other tests sharing the server.
     Window findWindow(Window w) { return program_window::findWindowOfProcess(display_, w, pid_); }
 
-    Rgb centre()
+    // A point of the launch splash, and later of the login picture behind
+    // the login screen, that the login panel (right of the centre) never
+    // covers.
+    Rgb background()
     {
         int w = 0, h = 0;
         size(w, h);
-        XImage* img = XGetImage(display_, window_, w / 2, h / 2, 1, 1, AllPlanes, ZPixmap);
+        XImage* img = XGetImage(display_, window_, w / 8, h / 2, 1, 1, AllPlanes, ZPixmap);
         if (!img)
             return {-1, -1, -1};
         const unsigned long p = XGetPixel(img, 0, 0);
@@ -221,9 +232,9 @@ TEST(Program, WindowTitleAndSizeRules)
         const int sw = run.screenWidth(), sh = run.screenHeight();
         const int expectW = c.width == 0 ? int(float(sw) * 0.7f) : c.width < 0 ? sw : c.width;
         const int expectH = c.height == 0 ? int(float(sh) * 0.8f) : c.height;
-        ASSERT_TRUE(run.waitForCentre(kSplash[0], 12))
-            << c.options[0] << " centre " << run.lastCentre().r << "," << run.lastCentre().g << ","
-            << run.lastCentre().b;
+        ASSERT_TRUE(run.waitForBackground(kSplash[0], 12))
+            << c.options[0] << " background " << run.lastBackground().r << "," << run.lastBackground().g << ","
+            << run.lastBackground().b;
         EXPECT_EQ(run.title(), "Tarvenor (3.8.9 64b)");
         int w = 0, h = 0;
         run.size(w, h);
@@ -238,8 +249,8 @@ TEST(Program, SplashNumberSettingsAndOrderlyExit)
     for (int n : {2, 3}) {
         ProgramRun run({"--splash=" + std::to_string(n)});
         ASSERT_TRUE(run.hasDisplay());
-        EXPECT_TRUE(run.waitForCentre(kSplash[n - 1], 12))
-            << n << ": centre " << run.lastCentre().r << "," << run.lastCentre().g << "," << run.lastCentre().b;
+        EXPECT_TRUE(run.waitForBackground(kSplash[n - 1], 12))
+            << n << ": background " << run.lastBackground().r << "," << run.lastBackground().g << "," << run.lastBackground().b;
 
         // The first start writes the settings file with the clamped scale.
         const std::string bytes = testsupport::readFile(run.settingsPath());
@@ -274,7 +285,7 @@ TEST(Program, EndsWhenTheDisplayIsLost)
     ASSERT_FALSE(server.name().empty()) << "Xvfb cannot start";
     ProgramRun run({"--splash=1"}, true, server.name().c_str());
     ASSERT_TRUE(run.hasDisplay());
-    ASSERT_TRUE(run.waitForCentre(kSplash[0], 12));
+    ASSERT_TRUE(run.waitForBackground(kSplash[0], 12));
     run.dropDisplay();
     server.stop();
     // The program ends by itself (code 1 with a line on stderr) instead of
