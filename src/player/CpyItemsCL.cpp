@@ -75,8 +75,8 @@ void CpyItemsCL::removeItem(const std::string& id)
     const auto it = items_.find(id);
     if (it == items_.end())
         return;
-    const auto at = std::find(worn_.begin(), worn_.end(), &it->second);
-    if (at != worn_.end())
+    const auto at = std::lower_bound(worn_.begin(), worn_.end(), &it->second, cpyitems_detail::idBefore);
+    if (at != worn_.end() && *at == &it->second)
         worn_.erase(at);
     items_.erase(it);
 }
@@ -89,8 +89,7 @@ const ItemData* CpyItemsCL::findItem(const std::string& id) const
 
 ItemData* CpyItemsCL::findStoredItem(const std::string& id)
 {
-    const auto it = items_.find(id);
-    return it == items_.end() ? nullptr : &it->second;
+    return const_cast<ItemData*>(static_cast<const CpyItemsCL*>(this)->findItem(id));
 }
 
 bool CpyItemsCL::hasTemplate(const ItemData& item, int32_t tplId)
