@@ -185,7 +185,7 @@ bool ClientRun::grab()
     return true;
 }
 
-void ClientRun::click(int x, int y)
+void ClientRun::moveTo(int x, int y)
 {
     if (!display_ || window_ == 0)
         return;
@@ -194,9 +194,16 @@ void ClientRun::click(int x, int y)
     XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display_, -1, rootX, rootY, CurrentTime);
     XSync(display_, False);
+    pause(60);
+}
+
+void ClientRun::click(int x, int y)
+{
+    if (!display_ || window_ == 0)
+        return;
     // The program sees the pointer arrive before the button goes down, as
     // with a hand on the mouse.
-    pause(60);
+    moveTo(x, y);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XSync(display_, False);
     pause(60);

@@ -84,6 +84,9 @@ public:
     const Shot& lastShot() const { return last_; }
 
     void click(int x, int y);
+    // Moves the pointer without a button (away from a button that would
+    // otherwise show its hovered look).
+    void moveTo(int x, int y);
     void pressKey(unsigned long keysym);
     void type(const std::string& text);
 

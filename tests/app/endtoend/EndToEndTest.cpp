@@ -17,6 +17,7 @@
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCRenderTexture.h"
+#include "features/items/GUIPersWindow.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
 #include "features/hud/GUIButtonPanelItem.h"
@@ -28,6 +29,7 @@
 #include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/NotificationItems.h"
 #include "network/AlertRequest.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
@@ -57,8 +59,10 @@
 // After gtest: Xlib's macros (None, Bool, Status) would clash with its names.
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,12 +83,26 @@ const char* const kShardBlock = "Сервер Local";
 const char* const kCharacter = "Странник";
 const char* const kCharacterUid = "1001";
 
+// A push of the game screen's scenario (a farm point attacked: its tile
+// joins the notification column), started by the bottom bar's storing of its
+// slider places, which a touch of a slider sends.
+const char* const kPushes =
+    R"([{"afterCommand": "storeCustomData", "afterMs": 300, "events": [)"
+    R"({"evt": "farmPointAttacked", "id": 501, "pretender": {"id": 2002, "nick": "Разбойник", "level": 9}}]}])";
+
 // Where things are and how they look on each screen of the walk.
 struct ScreenPlan {
     Shot login, users, expanded, picked, loading, leaveOnLogin, exitOnGame, reconnect;
+    // The game screen with the column scrolled to its end, with the window
+    // of the shortcut key open, with the pushed event's tile.
+    Shot columnAtEnd, shortcutWindow, pushedTile;
     WindowRect email, authTitle, usersTitle, shardBlock, character, enterButton, loadingTitle;
     WindowRect leaveOnLoginButton, exitOnGameButton, restoreButton;
-    WindowRect chatButton, leftSlider, exitItem;
+    // The exit item's button where the column's end shows it; the column's
+    // forward arrow (empty when the column fits and does not scroll).
+    WindowRect chatButton, leftSlider, exitItem, columnForward;
+    // The shortcut window's title panel; the pushed tile's icon.
+    WindowRect shortcutTitle, tileIcon;
     std::vector<std::pair<WindowRect, uint32_t>> menuIcons;
     std::vector<WindowRect> beltCells;
 };
@@ -129,10 +147,10 @@ public:
         testsupport::loadGuiBundleAtlas();
         // The scale the program computes for its window.
         auto director = cocos2d::CCDirector::sharedDirector();
-        const cocos2d::CCSize fixtureWindow = director->getWindowSize();
+        fixtureWindow_ = director->getWindowSize();
         director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
         computeGuiScale();
-        director->setWindowSize(fixtureWindow);
+        director->setWindowSize(fixtureWindow_);
         World::instance().setMainGui(nullptr);
         root->removeChild(gui);
         gui = MainGUI::create();
@@ -153,7 +171,8 @@ public:
     // was missing.
     std::string makePlan(ScreenPlan& plan)
     {
-        testsupport::LocalServerProcess server({}, true, true);
+        testsupport::writeFile(dir.file("scenario.json"), std::string("{\"pushes\": ") + kPushes + "}");
+        testsupport::LocalServerProcess server({"--scenario", dir.file("scenario.json")}, true, true);
         if (!server.running())
             return "the local server does not start";
         Vesku::Network::CurlClient::setCaBundle(server.caFile());
@@ -260,9 +279,23 @@ private:
             plan.menuIcons.push_back({rectOf(*item->getIcon()), colour});
         }
         auto exitItem = column->findItem("exit");
-        if (!exitItem)
+        if (!exitItem || !exitItem->getButtonFrame())
             return "no exit item";
-        plan.exitItem = rectOf(*exitItem);
+        // The column scrolls when its items do not fit: the exit item, the
+        // last, shows at its end.
+        if (column->isScrollable()) {
+            if (!column->getForwardButton() || column->getForwardButton()->isHidden())
+                return "the column's forward arrow does not show";
+            plan.columnForward = rectOf(*column->getForwardButton());
+            column->scrollToEnd();
+            settle();
+        }
+        if (exitItem->isHidden())
+            return "the exit item does not show at the column's end";
+        plan.exitItem = rectOf(*exitItem->getButtonFrame());
+        plan.columnAtEnd = render();
+        column->scrollToStart();
+        settle();
         // The belt's cells that its strip shows between the sliders.
         if (bottom->getBeltCells() && bottom->getBeltList()) {
             const WindowRect strip = rectOf(*bottom->getBeltList());
@@ -276,6 +309,44 @@ private:
         }
         if (plan.beltCells.empty())
             return "no belt cells in view";
+
+        // A pushed event's tile: the slider's store starts the push.
+        core::Amf store = core::Amf::makeArray();
+        store["cmd"] = "storeCustomData";
+        store["key"] = "plan";
+        store["val"] = "";
+        VeskuServer::instance().sendServerCommand(store, false);
+        auto tile = [&]() -> std::shared_ptr<Gui::Notification::Item::Frame> {
+            if (const auto& column = gui->getNotifications())
+                for (const auto& child : column->getChildren())
+                    if (auto frame = std::dynamic_pointer_cast<Gui::Notification::Item::Frame>(child))
+                        return frame;
+            return nullptr;
+        };
+        if (!pump([&] { return tile() != nullptr; }))
+            return "no tile for the pushed event";
+        settle();
+        if (!tile()->getIconFrame())
+            return "no icon on the pushed event's tile";
+        plan.tileIcon = rectOf(*tile()->getIconFrame());
+        plan.pushedTile = render();
+        gui->getNotifications()->removeItem(tile());
+        settle();
+
+        // The character window, which the shortcut key "B" (the bag) opens.
+        gui->openWindowByName("bag", EventParams());
+        const auto& window = gui->getPersWindow();
+        if (!window || !window->isOpen())
+            return "the bag opens no character window";
+        frames(60);
+        // Its title panel, or the window where it has none.
+        if (const auto& title = window->getTitlePanel(); title && title->isVisible() && title->getWidth() > 4)
+            plan.shortcutTitle = rectOf(*title);
+        else
+            plan.shortcutTitle = rectOf(*window);
+        plan.shortcutWindow = render();
+        window->close();
+        settle();
 
         // The column's exit asks whether to leave the game.
         gui->openWindowByName("exit", EventParams());
@@ -380,6 +451,9 @@ private:
         settle();
     }
     // The whole screen drawn offscreen at the window's size.
+    // The render target fits its projection to the window the director's
+    // projection was made for, the fixture's: that size holds around begin
+    // and end, the program's while the screen is drawn.
     Shot render()
     {
         auto director = cocos2d::CCDirector::sharedDirector();
@@ -388,6 +462,7 @@ private:
         Shot shot;
         if (!target->initWithSize("", kWindowWidth, kWindowHeight, false))
             return shot;
+        director->setWindowSize(fixtureWindow_);
         target->begin();
         director->setWindowSize(cocos2d::CCSize(float(kWindowWidth), float(kWindowHeight)));
         glClearColor(0, 0, 0, 1);
@@ -395,8 +470,9 @@ private:
         root->visit();
         std::vector<uint8_t> pixels(size_t(kWindowWidth) * kWindowHeight * 4);
         glReadPixels(0, 0, kWindowWidth, kWindowHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        director->setWindowSize(window);
+        director->setWindowSize(fixtureWindow_);
         target->end();
+        director->setWindowSize(window);
         shot.width = kWindowWidth;
         shot.height = kWindowHeight;
         shot.rgb.resize(size_t(kWindowWidth) * kWindowHeight);
@@ -409,6 +485,7 @@ private:
     }
 
     testsupport::TempDir dir;
+    cocos2d::CCSize fixtureWindow_;
 };
 
 // The screens' plan, made on first use with the X server of the test's own
@@ -434,6 +511,10 @@ const ScreenPlan& screenPlan(std::string& error)
         saveShot(plan->loading, "plan-loading");
         saveShot(plan->exitOnGame, "plan-exit-question");
         saveShot(plan->reconnect, "plan-reconnect");
+        saveShot(plan->leaveOnLogin, "plan-quit-question");
+        saveShot(plan->columnAtEnd, "plan-column-end");
+        saveShot(plan->shortcutWindow, "plan-shortcut-window");
+        saveShot(plan->pushedTile, "plan-pushed-tile");
     }
     error = planError;
     return *plan;
@@ -447,16 +528,43 @@ protected:
         plan = &screenPlan(error);
         ASSERT_EQ(error, "");
         requestLog = home.file("requests.log");
-        testsupport::writeFile(home.file("scenario.json"), "{\"requestLog\": \"" + requestLog + "\"}");
+        testsupport::writeFile(home.file("scenario.json"),
+                               "{\"requestLog\": \"" + requestLog + "\", \"pushes\": " + kPushes + "}");
     }
 
-    // The local server as scripts/run starts it (the realistic world), on
-    // free ports, with the log of file requests; extra options (a fault)
-    // appended.
-    void startServer(const std::vector<std::string>& extra)
+    // The realistic world with another keep-alive time (the settings'
+    // "pingTimeout", in milliseconds), in the test's folder: the other
+    // files are links to the built world's.
+    std::string worldWithPingTimeout(int32_t milliseconds)
     {
-        std::vector<std::string> args{"--world", testsupport::binaryDir() + "/worlds/realistic", "--scenario",
-                                      home.file("scenario.json")};
+        namespace fs = std::filesystem;
+        const fs::path built = fs::path(testsupport::binaryDir()) / "worlds" / "realistic" / "data";
+        const fs::path world = fs::path(home.path()) / "world";
+        fs::create_directories(world / "data" / "amf");
+        for (const auto& entry : fs::directory_iterator(built))
+            if (entry.path().filename() != "amf")
+                fs::create_directory_symlink(entry.path(), world / "data" / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(built / "amf"))
+            if (entry.path().filename() != "settings.amf")
+                fs::create_symlink(entry.path(), world / "data" / "amf" / entry.path().filename());
+        const std::string bytes = testsupport::readFile((built / "amf" / "settings.amf").string());
+        core::Amf settings;
+        settings.decode(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size()));
+        settings["pingTimeout"] = core::Amf(milliseconds);
+        const std::vector<uint8_t> out = settings.encodeToBytes();
+        testsupport::writeFile((world / "data" / "amf" / "settings.amf").string(),
+                               std::string(out.begin(), out.end()));
+        return world.string();
+    }
+
+    // The local server as scripts/run starts it (the realistic world, unless
+    // another is given), on free ports, with the log of file requests; extra
+    // options (a fault) appended.
+    void startServer(const std::vector<std::string>& extra, const std::string& world = std::string())
+    {
+        std::vector<std::string> args{"--world",
+                                      world.empty() ? testsupport::binaryDir() + "/worlds/realistic" : world,
+                                      "--scenario", home.file("scenario.json")};
         args.insert(args.end(), extra.begin(), extra.end());
         server = std::make_unique<testsupport::LocalServerProcess>(args, true, true);
         ASSERT_TRUE(server->running());
@@ -588,10 +696,10 @@ TEST_F(EndToEnd, LogInPickACharacterAndEnterTheGameScreen)
     EXPECT_NE(requests.find("GET /data/"), std::string::npos) << requests;
 }
 
-// Switched off: at the test's window height the menu column's exit item sits
-// below the column's scroll arrow, so the click misses it, and the reference
-// picture of the question is not yet drawn at the window's scale.
-TEST_F(EndToEnd, DISABLED_LeaveTheGameAndQuit)
+// On the game screen: the touch of a slider stores the bottom bar's settings
+// on the server, whose push then brings the attacked farm point's tile into
+// the notification column; the shortcut key "B" opens the character window with the bag.
+TEST_F(EndToEnd, PushedEventsBringTheirTilesAndShortcutKeysOpenWindows)
 {
     startServer({});
     startClient();
@@ -599,19 +707,56 @@ TEST_F(EndToEnd, DISABLED_LeaveTheGameAndQuit)
     if (HasFatalFailure())
         return;
 
+    client->click(plan->leftSlider.centreX(), plan->leftSlider.centreY());
+    ASSERT_TRUE(waitForScreen(plan->pushedTile, {plan->tileIcon}, "7-pushed-tile")) << server->log();
+    EXPECT_NE(server->log().find("<< storeCustomData "), std::string::npos) << server->log();
+
+    client->pressKey(XK_b);
+    ASSERT_TRUE(waitForScreen(plan->shortcutWindow, {plan->shortcutTitle}, "8-shortcut-window"));
+    // Escape closes the window that has a close button.
+    client->pressKey(XK_Escape);
+    const bool closed =
+        client->waitFor([&](const Shot& s) { return !sameInside(s, plan->shortcutWindow, plan->shortcutTitle); });
+    saveShot(client->lastShot(), "9-window-closed");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(EndToEnd, LeaveTheGameAndQuit)
+{
+    startServer({});
+    startClient();
+    logInAndEnter();
+    if (HasFatalFailure())
+        return;
+
+    // The column's items do not all fit the window's height: its forward
+    // arrow scrolls it, an item at a time, until the exit item shows.
+    const auto exitShows = [&](const Shot& s) { return sameInside(s, plan->columnAtEnd, plan->exitItem); };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
+    while (!client->waitFor(exitShows, 3000)) {
+        ASSERT_TRUE(client->running()) << client->stderrText();
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the exit item never shows";
+        ASSERT_GT(plan->columnForward.w, 0) << "the exit item does not show and the column does not scroll";
+        client->click(plan->columnForward.centreX(), plan->columnForward.centreY());
+    }
+    saveShot(client->lastShot(), "7-column-end");
+
     // The menu's exit asks; leaving returns to the login screen.
     client->click(plan->exitItem.centreX(), plan->exitItem.centreY());
-    ASSERT_TRUE(waitForScreen(plan->exitOnGame, {plan->exitOnGameButton}, "7-exit-question"));
+    ASSERT_TRUE(waitForScreen(plan->exitOnGame, {plan->exitOnGameButton}, "8-exit-question"));
     client->click(plan->exitOnGameButton.centreX(), plan->exitOnGameButton.centreY());
     ASSERT_TRUE(client->waitFor([&](const Shot& s) {
         return sameInside(s, plan->login, plan->email) || sameInside(s, plan->users, plan->shardBlock);
     }));
-    saveShot(client->lastShot(), "8-back-at-login");
+    saveShot(client->lastShot(), "9-back-at-login");
+    // The pointer leaves the place of the question's button, which the
+    // next question has too.
+    client->moveTo(4, 4);
 
     // Escape asks to quit; "Выход" ends the program through its normal
     // shutdown: exit code 0 and the cache index written.
     client->pressKey(XK_Escape);
-    ASSERT_TRUE(waitForScreen(plan->leaveOnLogin, {plan->leaveOnLoginButton}, "9-quit-question"));
+    ASSERT_TRUE(waitForScreen(plan->leaveOnLogin, {plan->leaveOnLoginButton}, "10-quit-question"));
     client->click(plan->leaveOnLoginButton.centreX(), plan->leaveOnLoginButton.centreY());
     EXPECT_EQ(client->waitForExit(), 0) << client->stderrText();
     struct stat st {};
@@ -619,11 +764,11 @@ TEST_F(EndToEnd, DISABLED_LeaveTheGameAndQuit)
     EXPECT_GT(st.st_size, 0);
 }
 
-// Switched off until the exit run above works: it has not yet been seen
-// passing the restore step on a loaded machine.
-TEST_F(EndToEnd, DISABLED_ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
+// The local server falls silent after the game's "enter"; a keep-alive of
+// a few seconds finds it out.
+TEST_F(EndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
 {
-    startServer({"--fault", "stall-after-enter"});
+    startServer({"--fault", "stall-after-enter"}, worldWithPingTimeout(4000));
     startClient();
     logInAndEnter();
     if (HasFatalFailure())
@@ -634,7 +779,7 @@ TEST_F(EndToEnd, DISABLED_ASilentServerBringsTheReconnectDialogAndRestoreEntersA
     ASSERT_TRUE(waitForScreen(plan->reconnect, {plan->restoreButton}, "7-reconnect"));
     client->click(plan->restoreButton.centreX(), plan->restoreButton.centreY());
     // "Восстановить" logs in again: a second script enter, a second game
-    // "enter".
+    // "enter" on a new connection, which the server answers.
     bool again = false;
     for (int waited = 0; waited < kPatienceMs && !again; waited += 100) {
         again = count(server->log(), "<< enter ") >= 2;
@@ -643,6 +788,11 @@ TEST_F(EndToEnd, DISABLED_ASilentServerBringsTheReconnectDialogAndRestoreEntersA
     }
     EXPECT_TRUE(again) << server->log();
     EXPECT_GE(count(server->log(), "<< script enter "), 2u);
+    // The dialog has gone: the game screen shows again (until the keep-alive
+    // finds the server silent once more).
+    const bool game = client->waitFor([&](const Shot& s) { return gameScreenMisses(s).empty(); });
+    saveShot(client->lastShot(), "8-game-screen-again");
+    EXPECT_TRUE(game) << gameScreenMisses(client->lastShot());
     EXPECT_TRUE(client->running());
 }
 
