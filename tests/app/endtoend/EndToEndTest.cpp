@@ -17,11 +17,11 @@
 #include "engine/CCDirector.h"
 #include "engine/CCNode.h"
 #include "engine/CCRenderTexture.h"
-#include "features/items/GUIPersWindow.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIButtonPanel.h"
 #include "features/hud/GUIButtonPanelItem.h"
 #include "features/hud/GUIItemCells.h"
+#include "features/items/GUIPersWindow.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
@@ -450,10 +450,10 @@ private:
         release(x, y);
         settle();
     }
-    // The whole screen drawn offscreen at the window's size.
-    // The render target fits its projection to the window the director's
-    // projection was made for, the fixture's: that size holds around begin
-    // and end, the program's while the screen is drawn.
+    // The whole screen drawn offscreen at the window's size. The render
+    // target fits its projection to the window that the director's projection
+    // was made for, the fixture's: that size holds around begin and end, the
+    // program's while the screen is drawn.
     Shot render()
     {
         auto director = cocos2d::CCDirector::sharedDirector();
@@ -549,7 +549,9 @@ protected:
                 fs::create_symlink(entry.path(), world / "data" / "amf" / entry.path().filename());
         const std::string bytes = testsupport::readFile((built / "amf" / "settings.amf").string());
         core::Amf settings;
-        settings.decode(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size()));
+        if (settings.decode(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size())) < 0 ||
+            !settings.isArray())
+            ADD_FAILURE() << "the built world's settings do not decode";
         settings["pingTimeout"] = core::Amf(milliseconds);
         const std::vector<uint8_t> out = settings.encodeToBytes();
         testsupport::writeFile((world / "data" / "amf" / "settings.amf").string(),
@@ -657,6 +659,16 @@ protected:
         ASSERT_TRUE(game) << gameScreenMisses(client->lastShot());
     }
 
+    // The server, the client, and the walk to the game screen.
+    void enterTheGame(const std::vector<std::string>& serverOptions, const std::string& world = std::string())
+    {
+        startServer(serverOptions, world);
+        if (!HasFatalFailure())
+            startClient();
+        if (!HasFatalFailure())
+            logInAndEnter();
+    }
+
     size_t count(const std::string& text, const std::string& what) const
     {
         size_t n = 0;
@@ -674,9 +686,7 @@ protected:
 
 TEST_F(EndToEnd, LogInPickACharacterAndEnterTheGameScreen)
 {
-    startServer({});
-    startClient();
-    logInAndEnter();
+    enterTheGame({});
     if (HasFatalFailure())
         return;
 
@@ -698,12 +708,11 @@ TEST_F(EndToEnd, LogInPickACharacterAndEnterTheGameScreen)
 
 // On the game screen: the touch of a slider stores the bottom bar's settings
 // on the server, whose push then brings the attacked farm point's tile into
-// the notification column; the shortcut key "B" opens the character window with the bag.
+// the notification column; the shortcut key "B" (the bag) opens the character
+// window, and Escape closes it.
 TEST_F(EndToEnd, PushedEventsBringTheirTilesAndShortcutKeysOpenWindows)
 {
-    startServer({});
-    startClient();
-    logInAndEnter();
+    enterTheGame({});
     if (HasFatalFailure())
         return;
 
@@ -723,21 +732,22 @@ TEST_F(EndToEnd, PushedEventsBringTheirTilesAndShortcutKeysOpenWindows)
 
 TEST_F(EndToEnd, LeaveTheGameAndQuit)
 {
-    startServer({});
-    startClient();
-    logInAndEnter();
+    enterTheGame({});
     if (HasFatalFailure())
         return;
 
     // The column's items do not all fit the window's height: its forward
-    // arrow scrolls it, an item at a time, until the exit item shows.
+    // arrow scrolls it, an item at a time, until the exit item shows. A
+    // click while the column still moves scrolls on from where it is.
     const auto exitShows = [&](const Shot& s) { return sameInside(s, plan->columnAtEnd, plan->exitItem); };
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
-    while (!client->waitFor(exitShows, 3000)) {
+    bool shows = client->waitFor(exitShows, 1);
+    while (!shows) {
         ASSERT_TRUE(client->running()) << client->stderrText();
         ASSERT_LT(std::chrono::steady_clock::now(), end) << "the exit item never shows";
         ASSERT_GT(plan->columnForward.w, 0) << "the exit item does not show and the column does not scroll";
         client->click(plan->columnForward.centreX(), plan->columnForward.centreY());
+        shows = client->waitFor(exitShows, 1000);
     }
     saveShot(client->lastShot(), "7-column-end");
 
@@ -768,9 +778,7 @@ TEST_F(EndToEnd, LeaveTheGameAndQuit)
 // a few seconds finds it out.
 TEST_F(EndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
 {
-    startServer({"--fault", "stall-after-enter"}, worldWithPingTimeout(4000));
-    startClient();
-    logInAndEnter();
+    enterTheGame({"--fault", "stall-after-enter"}, worldWithPingTimeout(4000));
     if (HasFatalFailure())
         return;
     EXPECT_EQ(count(server->log(), "<< enter "), 1u);
@@ -779,7 +787,7 @@ TEST_F(EndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
     ASSERT_TRUE(waitForScreen(plan->reconnect, {plan->restoreButton}, "7-reconnect"));
     client->click(plan->restoreButton.centreX(), plan->restoreButton.centreY());
     // "Восстановить" logs in again: a second script enter, a second game
-    // "enter" on a new connection, which the server answers.
+    // "enter" on a new connection.
     bool again = false;
     for (int waited = 0; waited < kPatienceMs && !again; waited += 100) {
         again = count(server->log(), "<< enter ") >= 2;
