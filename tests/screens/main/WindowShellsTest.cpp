@@ -19,7 +19,10 @@
 #include "features/store/GUIStore.h"
 #include "fight/GUIAttackPanel.h"
 #include "location/GUIAreaItemsBag.h"
+#include "location/AreaMap.h"
 #include "location/GUIAreaItemsWindow.h"
+#include "location/GUIMainArea.h"
+#include "location/GUIMainAreaFrame.h"
 #include "location/GUINetWindow.h"
 #include "location/GUISubArea.h"
 #include "location/GUISubAreaWindow.h"
@@ -452,6 +455,15 @@ TEST_F(WindowShellsTest, ItemGridsPlayerLinesAndMovieLoadersAreBuiltEmpty)
             EXPECT_FALSE(loader->getOnLoaded());
         }
         EXPECT_FLOAT_EQ(gui->getSubAreaWindow()->getView()->getDrawScale(), 2.0f * screen.scale);
+        // The sub-location view shows the location screen's own scene, which
+        // the window holds too.
+        ASSERT_TRUE(gui->getMainAreaFrame() && gui->getMainAreaFrame()->getArea());
+        const auto& scene = gui->getMainAreaFrame()->getArea()->getAreaMap();
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(gui->getSubAreaWindow()->getView()->getAreaMap(), scene);
+        EXPECT_EQ(gui->getSubAreaWindow()->getLocationScene(), scene);
+        EXPECT_EQ(scene->getParent(), gui->getMainAreaFrame()->getArea()->getContentFrame().get());
+        EXPECT_FLOAT_EQ(scene->getZOrder(), 5.0f);
     }
 }
 
@@ -781,8 +793,7 @@ TEST_F(WindowShellsEndToEnd, EveryShellOpensByNameOnTheGameScreenOfTheLocalServe
 
     // Every shell is destroyed with the game screen, which ends its Model
     // subscriptions; the login screen's own listeners come on top.
-    testsupport::expectGameScreenGoneOnLogin(*gui);
-    EXPECT_EQ(Model::instance()->listenerCount(), listeners);
+    testsupport::expectGameScreenGoneOnLogin(*gui, listeners);
 }
 
 } // namespace
