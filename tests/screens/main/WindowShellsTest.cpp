@@ -381,6 +381,28 @@ std::vector<ShellRow> shellRows()
     };
 }
 
+// The subscriptions that a row's step makes for the children it builds:
+// the dispatcher (Model unless said), the listening child and the codes.
+struct ChildListening {
+    EventDispatcher* source;
+    EventListener* listener;
+    std::vector<Evt> codes;
+};
+
+std::vector<ChildListening> childSubscriptions(int creator, GUIWidget& w)
+{
+    EventDispatcher* model = Model::instance();
+    if (auto* clans = dynamic_cast<GUIClanInfoWindow*>(&w); clans && creator == 59)
+        return {{model, clans->getClanListPage().get(),
+                 {Evt::ClanList, Evt::ClanExactionSent, Evt::ClanExactionDeclined, Evt::ClanInfo, Evt::ClanWarDeclared,
+                  Evt::ClanWarStarted, Evt::ClanWarFinished}}};
+    if (auto* seeds = dynamic_cast<GUIFarmSeedWindow*>(&w); seeds && creator == 69)
+        return {{model, seeds->getCurrentNetFrame().get(), {Evt::SetNetOnFarmPointReply}}};
+    if (auto* banner = dynamic_cast<GUINpcActionWindow*>(&w); banner && creator == 114)
+        return {{banner->getOfferImage().get(), banner, {Evt::SpriteImageSet}}};
+    return {};
+}
+
 std::string shownText(const std::shared_ptr<GUILabel>& label)
 {
     return label ? label->getText() : std::string();
@@ -469,6 +491,11 @@ TEST_F(WindowShellsTest, EveryShellFollowsItsRowOnEveryScreen)
             }
             for (Evt code : row.subscriptions)
                 EXPECT_TRUE(Model::instance()->hasListener(code, w.get())) << int(code);
+            for (const ChildListening& child : childSubscriptions(row.creator, *w)) {
+                ASSERT_TRUE(child.source && child.listener);
+                for (Evt code : child.codes)
+                    EXPECT_TRUE(child.source->hasListener(code, child.listener)) << int(code);
+            }
             const auto sound = w->soundByEvt().find(Evt::WindowOpened);
             if (row.openSound) {
                 ASSERT_NE(sound, w->soundByEvt().end());
