@@ -248,6 +248,7 @@
     X(WidgetToFront, 343) \
     X(ScreenState, 344) \
     X(PersWindowOpen, 345) \
+    X(PersWindowSwitch, 346) \
     X(TouchesBegan, 349) \
     X(Touches, 350) \
     X(TouchesEnded, 351) \

@@ -3,6 +3,7 @@
 #include "app/GuiScale.h"
 #include "engine/CCNode.h"
 #include "gui/core/Tileset.h"
+#include "location/AreaMap.h"
 #include "media/MusicPlayer.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ void GUIMainArea::resetMusic()
     MusicPlayer::instance().forgetTrack();
 }
 
-GUIMainArea::GUIMainArea()
+GUIMainArea::GUIMainArea() : GUIArea(AreaMap::create())
 {
     setName("area");
     contentNode_ = cocos2d::CCNode::create();
@@ -30,6 +31,7 @@ GUIMainArea::GUIMainArea()
     contentFrame_ = GUIFrame::create();
     contentFrame_->init_construct();
     contentNode_->addChild(contentFrame_, 0.0f);
+    contentFrame_->addChild(getAreaMap(), 5.0f);
 
     dragCatcher_ = GUIFrame::createWithSize(200, 200);
     dragCatcher_->setTouchTransparent(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/core/GUIFrame.h"
+#include "location/GUIArea.h"
 
 #include <memory>
 #include <string>
@@ -9,9 +9,10 @@ namespace cocos2d {
 class CCNode;
 }
 
-// The widget "area" that carries the location scene: a content node centred
-// in the area, a drag catcher, the clipping and the zoom with its limits.
-class GUIMainArea : public GUIFrame {
+// The widget "area" that carries the location scene (its own, made with it
+// and drawn in the content frame): a content node centred in the area, a
+// drag catcher, the clipping and the zoom with its limits.
+class GUIMainArea : public GUIArea {
 public:
     static std::shared_ptr<GUIMainArea> create();
     GUIMainArea();

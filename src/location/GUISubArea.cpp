@@ -3,18 +3,22 @@
 #include "app/GuiScale.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
+#include "location/AreaMap.h"
 #include "swf/TSWFLoader.h"
 
-std::shared_ptr<GUISubArea> GUISubArea::create()
+#include <utility>
+
+std::shared_ptr<GUISubArea> GUISubArea::create(std::shared_ptr<AreaMap> areaMap)
 {
-    auto view = std::make_shared<GUISubArea>();
+    auto view = std::make_shared<GUISubArea>(std::move(areaMap));
     view->setActionTarget(view.get(), 0);
     view->setClipping(true, true);
     view->init_construct();
     return view;
 }
 
-GUISubArea::GUISubArea() : GUIFrame(0, 0), loader_(std::make_unique<TSWFLoader>())
+GUISubArea::GUISubArea(std::shared_ptr<AreaMap> areaMap)
+    : GUIArea(0, 0, std::move(areaMap)), loader_(std::make_unique<TSWFLoader>())
 {
     drawScale_ = 2.0f * getGuiScale();
 }

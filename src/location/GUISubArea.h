@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/core/GUIFrame.h"
+#include "location/GUIArea.h"
 #include "swf/TSWFLoader.h"
 
 #include <memory>
@@ -10,13 +10,14 @@
 
 class TSWFLoader;
 
-// The sub-location view of the sub-location window: drawn at twice the GUI
-// scale, clipped to its frame, the target of its own children's actions.
-class GUISubArea : public GUIFrame {
+// The sub-location view of the sub-location window: the location screen's
+// scene drawn at twice the GUI scale, clipped to its frame, the target of its
+// own children's actions.
+class GUISubArea : public GUIArea {
 public:
-    static std::shared_ptr<GUISubArea> create();
+    static std::shared_ptr<GUISubArea> create(std::shared_ptr<AreaMap> areaMap);
 
-    GUISubArea();
+    explicit GUISubArea(std::shared_ptr<AreaMap> areaMap);
     ~GUISubArea() override;
 
     // The factor by which touch positions are divided to reach the scene.

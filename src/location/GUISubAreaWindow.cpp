@@ -4,19 +4,23 @@
 #include "core/NamedColors.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/text/GUILabel.h"
+#include "location/AreaMap.h"
 #include "location/GUISubArea.h"
 #include "screens/main/WindowShell.h"
 
-std::shared_ptr<GUISubAreaWindow> GUISubAreaWindow::create()
+#include <utility>
+
+std::shared_ptr<GUISubAreaWindow> GUISubAreaWindow::create(std::shared_ptr<AreaMap> locationScene)
 {
-    auto widget = std::make_shared<GUISubAreaWindow>();
+    auto widget = std::make_shared<GUISubAreaWindow>(std::move(locationScene));
     widget->init_construct();
     return widget;
 }
 
-GUISubAreaWindow::GUISubAreaWindow() : GUIWindow2("subAreaWindow", 2, 0)
+GUISubAreaWindow::GUISubAreaWindow(std::shared_ptr<AreaMap> locationScene)
+    : GUIWindow2("subAreaWindow", 2, 0), locationScene_(std::move(locationScene))
 {
-    view_ = GUISubArea::create();
+    view_ = GUISubArea::create(locationScene_);
     addWidget(view_, 0, 0.0f);
     setLayout(FrameLayout::Vertical, 0);
     setAutoWidth(true);

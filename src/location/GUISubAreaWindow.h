@@ -4,19 +4,22 @@
 
 #include <memory>
 
+class AreaMap;
 class GUISubArea;
 
 // The sub-location window "subAreaWindow": sized to its sub-location view,
-// with a dark bottom panel hanging below it; it does not animate.
+// which shows the location screen's scene, with a dark bottom panel hanging
+// below it; it does not animate.
 class GUISubAreaWindow : public GUIWindow2 {
 public:
-    static std::shared_ptr<GUISubAreaWindow> create();
+    static std::shared_ptr<GUISubAreaWindow> create(std::shared_ptr<AreaMap> locationScene);
 
-    GUISubAreaWindow();
+    explicit GUISubAreaWindow(std::shared_ptr<AreaMap> locationScene);
     ~GUISubAreaWindow() override;
 
     const GUIFramePtr& getBottomPanel() const { return bottomPanel_; }
     const std::shared_ptr<GUISubArea>& getView() const { return view_; }
+    const std::shared_ptr<AreaMap>& getLocationScene() const { return locationScene_; }
     // The sub-area shown and the value its caller stored with it.
     void setSubArea(int32_t subAreaId, int32_t value);
     int32_t getSubAreaId() const { return subAreaId_; }
@@ -28,6 +31,7 @@ public:
 private:
     GUIFramePtr bottomPanel_;
     std::shared_ptr<GUISubArea> view_;
+    std::shared_ptr<AreaMap> locationScene_;
     int32_t areaId_ = 0;
     int32_t subAreaId_ = 0;
     int32_t value_ = 0;

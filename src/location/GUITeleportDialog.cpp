@@ -1,5 +1,7 @@
 #include "location/GUITeleportDialog.h"
 
+#include "screens/main/WindowShell.h"
+
 std::shared_ptr<GUITeleportDialog> GUITeleportDialog::create()
 {
     auto widget = std::make_shared<GUITeleportDialog>();
@@ -7,6 +9,10 @@ std::shared_ptr<GUITeleportDialog> GUITeleportDialog::create()
     return widget;
 }
 
-GUITeleportDialog::GUITeleportDialog() : GUIWindow2("teleportDialog", 0, 0)
+GUITeleportDialog::GUITeleportDialog()
 {
+    setName("teleportDialog");
+    setLayout(FrameLayout::Vertical, WindowShell::scaled(10.0f));
+    setChildAlignment(0x21);
+    setRaiseOnSelect(true);
 }

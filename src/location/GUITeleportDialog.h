@@ -1,11 +1,12 @@
 #pragma once
 
-#include "gui/windows/GUIWindow2.h"
+#include "gui/core/GUIFrame.h"
 
 #include <memory>
 
-// The game-screen window "teleportDialog".
-class GUITeleportDialog : public GUIWindow2 {
+// The game screen's teleport confirmation "teleportDialog": a frame, not a
+// window, whose children stack upward from its bottom edge, centred.
+class GUITeleportDialog : public GUIFrame {
 public:
     static std::shared_ptr<GUITeleportDialog> create();
 

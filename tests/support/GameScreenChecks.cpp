@@ -10,7 +10,7 @@
 
 namespace testsupport {
 
-void expectGameScreenGoneOnLogin(MainGUI& gui)
+void expectGameScreenGoneOnLogin(MainGUI& gui, size_t listeners)
 {
     std::vector<std::weak_ptr<GUIWidget>> widgets;
     for (const auto& w : gui.gameScreenWidgets())
@@ -22,6 +22,7 @@ void expectGameScreenGoneOnLogin(MainGUI& gui)
         EXPECT_TRUE(w.expired());
     gui.setState(MainGUI::StateLoading);
     Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(Model::instance()->listenerCount(), listeners);
 }
 
 } // namespace testsupport

@@ -21,7 +21,11 @@ public:
     // Selects the battle to select; 0 selects none.
     void selectBattle() { selectedBattle_ = battleToSelect; }
     int32_t getSelectedBattle() const { return selectedBattle_; }
+    // The battles of the followed target show their highlight again.
+    void refreshTargets() { ++targetRefreshes_; }
+    int32_t getTargetRefreshes() const { return targetRefreshes_; }
 
 private:
     int32_t selectedBattle_ = 0;
+    int32_t targetRefreshes_ = 0;
 };

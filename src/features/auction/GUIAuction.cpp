@@ -36,3 +36,10 @@ void GUIAuction::openCreateLot(const std::string& itemId, int32_t price, bool fr
     lotPrice_ = price;
     open();
 }
+
+void GUIAuction::refreshLotTable()
+{
+    // The lot table belongs to the lot page, which the pages' own code builds.
+    if (sellPage_)
+        ++lotTableRefreshes_;
+}

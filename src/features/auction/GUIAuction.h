@@ -31,6 +31,10 @@ public:
     int32_t getBuyTemplate() const { return targetId_; }
     const std::string& getLotItemId() const { return lotItemId_; }
     int32_t getLotPrice() const { return lotPrice_; }
+    // The lot table of the lot page shows the follow marks again; nothing
+    // while the page has no table.
+    void refreshLotTable();
+    int32_t getLotTableRefreshes() const { return lotTableRefreshes_; }
 
     // What a followed task goal asks of the auction, with the buyout price
     // its client data names (0 when none).
@@ -48,4 +52,5 @@ private:
     Page page_ = Page::None;
     std::string lotItemId_;
     int32_t lotPrice_ = 0;
+    int32_t lotTableRefreshes_ = 0;
 };

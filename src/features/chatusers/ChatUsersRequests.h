@@ -32,6 +32,9 @@ public:
     // Moves the leader mark from the remembered leader's row to the nick's
     // and sorts again.
     virtual void setLeader(const std::string& nick) = 0;
+    // Applies the filter the player stored for the list's tab
+    // ("playersTabsFilters").
+    virtual void applyFilter() {}
 };
 
 // The panel's list of that kind; null when the panel shows none.

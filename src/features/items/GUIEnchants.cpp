@@ -152,3 +152,9 @@ int64_t GUIEnchants::metaRemovalCost(double refundRate, int32_t price)
         return INT64_MAX;
     return static_cast<int64_t>(cost);
 }
+
+void GUIEnchants::openWithItem(const ItemData& item)
+{
+    setItem(item);
+    open();
+}

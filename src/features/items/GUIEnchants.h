@@ -25,6 +25,8 @@ public:
     // The item the window enchants (a copy); its pending record starts as
     // the item's own enchant record.
     void setItem(const ItemData& item);
+    // Takes the item and opens the window on it.
+    void openWithItem(const ItemData& item);
     const ItemData* getItem() const { return item_.get(); }
     const EnchantsInfo& getPending() const;
     // Plans the meta into its slot: the first hand first, for a two-handed

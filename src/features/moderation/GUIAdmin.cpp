@@ -14,3 +14,11 @@ GUIAdmin::GUIAdmin() : GUIWindow2("admin", 2, 0)
     setSuperTitle(localizeText("Модерирование"));
     setHelpButtonVisible(false);
 }
+
+void GUIAdmin::openWithUser(const std::string& nick, const std::string& page)
+{
+    nick_ = nick;
+    page_ = page;
+    open();
+    ++refreshCount_;
+}

@@ -27,3 +27,10 @@ GUIAmmoPanel::GUIAmmoPanel() : GUIWindow2("ammoPanel", 1, 0)
     content_->setAutoHeight(true);
     addWidget(content_, 0, 0.0f);
 }
+
+void GUIAmmoPanel::showPart(int32_t part, GUIAmmoPanelMode mode)
+{
+    part_ = part;
+    mode_ = mode;
+    open();
+}

@@ -118,3 +118,19 @@ void GUIStore::openForNpcFiltered(int32_t npcId, int32_t subtypeId, int32_t kind
     slotFilter_ = slot;
     open();
 }
+
+void GUIStore::applyStoredSettings()
+{
+    const core::Amf& stored = World::instance().getUser().storeSettingsMobile;
+    if (stored.type() != core::Amf::Array && stored.type() != core::Amf::Object)
+        return;
+    if (const core::Amf* hide = stored.find("hide"))
+        hide_ = hide->toBool();
+    if (const core::Amf* trend = stored.find("trend")) {
+        trends_.clear();
+        if (const int32_t value = trend->toInt(); value != 0)
+            trends_.push_back(value);
+    }
+    if (const core::Amf* basket = stored.find("basket"))
+        basketShown_ = basket->toBool();
+}

@@ -45,6 +45,14 @@ public:
     // The offers changed: an open store shows its list again.
     void refreshList();
     int32_t getListRefreshes() const { return listRefreshes_; }
+    // Takes the shop settings the player stored on the server
+    // ("storeSettingsMobile": "hide", "trend", "basket"); members that are
+    // missing keep their value.
+    void applyStoredSettings();
+    // The level filter is built with the filters on the first opening.
+    bool hasLevelFilter() const { return filterPanel_ != nullptr; }
+    // The upper bound of the level filter.
+    void setMaxLevel(int32_t level) { levelTo_ = level; }
     int32_t getBasketButtonIndex() const { return basketButtonIndex_; }
 
     // The general store's offers a followed task goal asks the player to

@@ -1,5 +1,8 @@
 #include "features/worldmap/GUIMap.h"
 
+#include "data/World.h"
+#include "player/UserVO.h"
+
 std::shared_ptr<GUIMap> GUIMap::create()
 {
     auto widget = std::make_shared<GUIMap>();
@@ -15,4 +18,14 @@ void GUIMap::onCalendarDiff(const EventParams& params)
 {
     (void)params;
     ++calendarUpdates_;
+}
+
+void GUIMap::applyStoredSettings()
+{
+    const AmfMap<bool>& stored = World::instance().getUser().mapSettingsMobile;
+    switches_.clear();
+    for (const auto& [name, on] : stored)
+        switches_[name] = on;
+    if (isOpen())
+        refresh();
 }

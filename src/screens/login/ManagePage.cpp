@@ -16,8 +16,8 @@ namespace Manage {
 
 namespace Detail {
 
-SelectableButtonAndFrameFrame::SelectableButtonAndFrameFrame(
-    std::shared_ptr<std::vector<std::shared_ptr<GUIFrame>>> group, std::function<void()> onLayoutChanged, bool active)
+SelectableButtonAndFrameFrame::SelectableButtonAndFrameFrame(Group group, std::function<void()> onLayoutChanged,
+                                                             bool active)
     : group_(std::move(group)), onLayoutChanged_(std::move(onLayoutChanged)), active_(active)
 {
 }
@@ -38,14 +38,19 @@ void SelectableButtonAndFrameFrame::onWidgetAction(GUIWidget* sender, int32_t id
         if (onLayoutChanged_)
             onLayoutChanged_();
     };
+    const auto showGroup = [this](bool visible) {
+        if (!group_)
+            return;
+        for (const auto& weakBlock : *group_)
+            if (auto block = weakBlock.lock())
+                block->setVisible(visible);
+    };
     if (evt == Evt::TextFieldUnfocused) {
-        for (const auto& block : *group_)
-            block->setVisible(true);
+        showGroup(true);
         relayout();
         return;
     }
-    for (const auto& block : *group_)
-        block->setVisible(false);
+    showGroup(false);
     relayout();
     setVisible(true);
     relayout();
@@ -149,7 +154,7 @@ std::pair<GUIFramePtr, GUIWidgetPtr> createChangePasswordSelectableFrame(int32_t
     auto select = createSelectButton(selectButtonParent, frames, localizeText("Изменить пароль"), form,
                                      block->getInnerWidth(), relayout);
 
-    auto group = std::make_shared<std::vector<std::shared_ptr<GUIFrame>>>();
+    auto group = std::make_shared<std::vector<std::weak_ptr<GUIFrame>>>();
     auto selectable = std::make_shared<SelectableButtonAndFrameFrame>(group, relayout, true);
     selectable->init_construct();
     selectable->setLayout(FrameLayout::Vertical, int32_t(-10 * s));

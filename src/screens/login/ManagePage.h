@@ -16,17 +16,20 @@ namespace Manage {
 namespace Detail {
 
 // A block of a select button and its frame. While one of the block's text
-// fields has the keyboard, the other blocks of its group are hidden.
+// fields has the keyboard, the other blocks of its group are hidden. The
+// group is shared by its blocks and refers to them weakly: a block that held
+// itself through its group would outlive its page.
 class SelectableButtonAndFrameFrame : public GUIFrame {
 public:
-    SelectableButtonAndFrameFrame(std::shared_ptr<std::vector<std::shared_ptr<GUIFrame>>> group,
-                                  std::function<void()> onLayoutChanged, bool active);
+    using Group = std::shared_ptr<std::vector<std::weak_ptr<GUIFrame>>>;
+
+    SelectableButtonAndFrameFrame(Group group, std::function<void()> onLayoutChanged, bool active);
 
     void setSelected(bool selected) override;
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
 private:
-    std::shared_ptr<std::vector<std::shared_ptr<GUIFrame>>> group_;
+    Group group_;
     std::function<void()> onLayoutChanged_;
     bool active_ = false;
 };

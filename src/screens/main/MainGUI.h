@@ -33,6 +33,7 @@ class GUIAchievementsWindow;
 class GUIActionDialog;
 class GUIAdmin;
 class GUIAmmoPanel;
+enum class GUIAmmoPanelMode : int32_t;
 class GUIAreaFightsDialog;
 class GUIAreaItemsWindow;
 class GUIAreaLinkConfirmWindow;
@@ -762,6 +763,7 @@ private:
 std::string getParamString(const EventParams& params, const std::string& key, std::string def);
 std::function<void(const std::string&)> getParamStringCallback(const EventParams& params, const std::string& key,
                                                                std::function<void(const std::string&)> def);
+GUIAmmoPanelMode getParamAmmoPanelMode(const EventParams& params, const std::string& key);
 // Adds the tile to the notification column, when there is one.
 void addNotificationTile(const std::shared_ptr<Gui::Notification::ItemsFrame>& column,
                          const std::shared_ptr<Gui::Notification::Item::Frame>& tile);

@@ -42,7 +42,13 @@
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/HudCustomData.h"
 #include "features/items/GUIItemInfo.h"
+#include "features/character/GUIUserInfo.h"
+#include "features/chatusers/ChatUsersRequests.h"
+#include "features/hud/GUIBag.h"
+#include "features/items/GUIEnchants.h"
 #include "features/items/GUIPersWindow.h"
+#include "features/moderation/GUIAdmin.h"
+#include "features/worldmap/GUIMap.h"
 #include "features/items/GUITradeDialog.h"
 #include "features/misc/GUIHelpWindow.h"
 #include "features/quests/GUITaskList.h"
@@ -126,6 +132,11 @@ std::function<void(const std::string&)> getParamStringCallback(const EventParams
     if (const Callback* v = findAnyValue<Callback>(params, key))
         return *v;
     return def;
+}
+
+GUIAmmoPanelMode getParamAmmoPanelMode(const EventParams& params, const std::string& key)
+{
+    return getAnyValue<GUIAmmoPanelMode>(params, key, GUIAmmoPanelMode::Buy);
 }
 
 void MainGUI::showFeatureRefusal(const std::string& title, const std::string& message)
@@ -252,8 +263,18 @@ void MainGUI::openWindowByName(const std::string& name, const EventParams& param
         closeWindowByName("shipBuffsWindow");
         if (ammoPanel_) {
             ammoPanel_->close();
-            ammoPanel_->open();
+            ammoPanel_->showPart(getAnyValue<int32_t>(params, "part", 0), getParamAmmoPanelMode(params, "mode"));
         }
+    } else if (name == "enchants") {
+        if (enchants_) {
+            enchants_->close();
+            const ItemData* item = findAnyValue<ItemData>(params, "item");
+            enchants_->openWithItem(item ? *item : ItemData());
+        }
+    } else if (name == "admin") {
+        if (admin_)
+            admin_->openWithUser(getParamString(params, "nick", std::string()),
+                                 getParamString(params, "page", std::string()));
     } else if (name == "clanexchanger") {
         if (world.getUser().getClanId() != 0)
             if (GUIWidgetPtr w = findWidgetByName(name, false, false))
@@ -313,11 +334,18 @@ void MainGUI::closeWindowByName(const std::string& name)
 
 void MainGUI::openCharacterWindow(int32_t page)
 {
-    (void)page;
     if (!checkFeatureAvailable("bag", localizeText("Персонаж"), 0))
         return;
-    if (!persWindow_ || persWindow_->isOpen())
+    if (!persWindow_)
         return;
+    const std::shared_ptr<GUIUserInfo>& userInfo = persWindow_->getUserInfo();
+    if (userInfo)
+        userInfo->showTab(page, false, false);
+    if (persWindow_->isOpen())
+        return;
+    // The mounts page picks its default mount again when it loads.
+    if (page == 4 && userInfo)
+        userInfo->selectMount(0, false);
     openModuleWithData("bag", EventParams());
 }
 
@@ -509,18 +537,26 @@ void MainGUI::clearFollowTargets()
         bottomPanel_->getShopButton()->setFollowAction(std::string());
     if (topPanel_)
         topPanel_->clearFollowTarget();
-    if (store_)
+    if (store_) {
         store_->followOffers.clear();
+        store_->refreshList();
+    }
     if (auction_) {
         auction_->followTarget = TargetObjectVO();
         auction_->followPrice = 0;
+        if (auction_->isOpen())
+            auction_->refreshLotTable();
     }
-    // The character window's bag and dragon pages hold targets of their own
-    // once the window builds them.
+    if (const std::shared_ptr<GUIBag> bag = persWindow_ ? persWindow_->getBag() : nullptr) {
+        bag->target = TargetObjectVO();
+        bag->refresh();
+    }
     if (arenaWindow_) {
         arenaWindow_->followTarget = TargetObjectVO();
-        if (arenaWindow_->isOpen())
+        if (arenaWindow_->isOpen()) {
+            arenaWindow_->refreshTargets();
             arenaWindow_->selectBattle();
+        }
     }
     if (bookWindow_)
         bookWindow_->clearFollowTarget();
@@ -534,6 +570,8 @@ void MainGUI::clearFollowTargets()
         chest_->clearFollowTarget();
     if (persPanel_)
         persPanel_->clearFollowTarget();
+    if (persWindow_ && persWindow_->getUserInfo())
+        persWindow_->getUserInfo()->clearFollowTarget();
     if (quickBuyingEffects_)
         quickBuyingEffects_->clearFollowTarget();
 }
@@ -618,6 +656,13 @@ void MainGUI::applyFollowTarget(const GoalVO& goal, const TargetObjectVO& target
     if (subType == "findInBag") {
         if (persPanel_)
             persPanel_->setFollowTarget(target);
+        if (const std::shared_ptr<GUIBag> bag = persWindow_ ? persWindow_->getBag() : nullptr) {
+            bag->target = target;
+            if (bag->isOpen() && !target.getIds().empty()) {
+                bag->currentTab = GUIBag::AllItemsTab;
+                bag->showItemTab(target.getIds().front());
+            }
+        }
         if (itemInfo_)
             itemInfo_->setFollowTarget(target, 1);
     } else if (subType == "enterToBattle") {
@@ -625,8 +670,10 @@ void MainGUI::applyFollowTarget(const GoalVO& goal, const TargetObjectVO& target
             topPanel_->setFollowTarget(target);
         if (arenaWindow_) {
             arenaWindow_->followTarget = target;
-            if (arenaWindow_->isOpen())
+            if (arenaWindow_->isOpen()) {
+                arenaWindow_->refreshTargets();
                 arenaWindow_->selectBattle();
+            }
         }
     } else if (subType == "buyInStore" || subType == "buyInNonGlobalStore") {
         if (store_) {
@@ -637,6 +684,7 @@ void MainGUI::applyFollowTarget(const GoalVO& goal, const TargetObjectVO& target
             for (int32_t id : target.getIds())
                 if (const NpcItem* offer = world.findNpcItem(world.getSettings().globalStoreNpc(), id))
                     store_->followOffers[offer->id()] = *offer;
+            store_->refreshList();
         }
         if (itemInfo_)
             itemInfo_->setFollowTarget(target, 0);
@@ -666,6 +714,8 @@ void MainGUI::applyFollowTarget(const GoalVO& goal, const TargetObjectVO& target
     } else if (subType == "selectDragon" || subType == "dragonTraining" || subType == "dragonTalents") {
         if (persPanel_)
             persPanel_->setFollowTarget(target);
+        if (persWindow_ && persWindow_->getUserInfo())
+            persWindow_->getUserInfo()->showFollowTarget(target);
     } else if (subType == "findInVipBuffs") {
         if (topPanel_)
             topPanel_->setFollowTarget(target);
@@ -738,9 +788,29 @@ void MainGUI::applyStoredSetting(const std::string& key)
         if (persWindow_) {
             const bool bag = d::memberAsBool(user.globalSettings, "bagOpen", true);
             const bool pers = d::memberAsBool(user.globalSettings, "persOpen", true);
-            if (bag != persWindow_->isBagOpen() || pers != persWindow_->isPersOpen())
+            if (bag != persWindow_->isBagOpen() || pers != persWindow_->isPersOpen()) {
                 persWindow_->setPanelsOpen(pers, bag);
+                if (persWindow_->isOpen())
+                    persWindow_->updatePanelsVisibility();
+            }
         }
+        return;
+    }
+    if (key == "mapSettingsMobile") {
+        if (map_)
+            map_->applyStoredSettings();
+        return;
+    }
+    if (key == "storeSettingsMobile") {
+        if (store_)
+            store_->applyStoredSettings();
+        return;
+    }
+    if (key == "playersTabsFilters") {
+        if (chatPanel_)
+            for (int kind : {ChatUsersRequests::FriendsList, ChatUsersRequests::RaidList, ChatUsersRequests::PartyList})
+                if (ChatUsersRequests::List* list = ChatUsersRequests::getChatUsersList(kind))
+                    list->applyFilter();
         return;
     }
     if (key != "bottomPanelSettingsMobile")
@@ -852,15 +922,19 @@ void MainGUI::saveChatTabs()
 
 void MainGUI::onLevelChanged(int32_t level, bool levelUp)
 {
-    (void)level;
-    if (!levelUp)
-        return;
-    if (chatPanel_) {
-        const UserVO& user = World::instance().getUser();
-        if (user.isLevelReached(true))
-            addLevelChatTab("chatTab#trade", "Торговый", "trade");
-        if (user.isPartyLevelReached(true))
-            addLevelChatTab("chatTab#partysearch", "Поиск группы", "partySearch");
+    if (levelUp) {
+        if (chatPanel_) {
+            const UserVO& user = World::instance().getUser();
+            if (user.isLevelReached(true))
+                addLevelChatTab("chatTab#trade", "Торговый", "trade");
+            if (user.isPartyLevelReached(true))
+                addLevelChatTab("chatTab#partysearch", "Поиск группы", "partySearch");
+        }
+        openWindowByName("levelUp", EventParams());
     }
-    openWindowByName("levelUp", EventParams());
+    // The store's level filter follows the level in every case.
+    if (store_ && store_->hasLevelFilter()) {
+        store_->setMaxLevel(level);
+        store_->refreshList();
+    }
 }

@@ -27,6 +27,8 @@
 #include "location/GUIMainAreaFrame.h"
 #include "features/notifications/BrokenItemFrame.h"
 #include "features/notifications/MinerAttackFrame.h"
+#include "features/hud/GUIBag.h"
+#include "features/items/GUIPersWindow.h"
 #include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/UniqueItemFrame.h"
 #include "gui/windows/NotificationItems.h"
@@ -41,6 +43,9 @@ void MainGUI::refreshItemViews()
         bottomPanel_->rebuildLinked();
         bottomPanel_->requestBeltRebuild();
     }
+    // A closed bag rebuilds itself when it next opens.
+    if (persWindow_ && persWindow_->getBag())
+        persWindow_->getBag()->refresh();
     if (reputationsWindow_)
         reputationsWindow_->requestRefresh(false);
 }

@@ -109,6 +109,7 @@
 #include "location/GUIAreaLinkDialog.h"
 #include "location/GUIAreaLinks.h"
 #include "location/GUIFarmSeedWindow.h"
+#include "location/GUIMainArea.h"
 #include "location/GUIMainAreaFrame.h"
 #include "location/GUIMinerWindow.h"
 #include "location/GUINetWindow.h"
@@ -342,7 +343,10 @@ void MainGUI::setupWidgets()
     // 61 GUIDiceWnd
     mainGuiWindowRow(holder, state_, diceWnd_, [] { return GUIDiceWnd::create(); });
     // 62 GUISubAreaWindow
-    mainGuiWindowRow(holder, state_, subAreaWindow_, [] { return GUISubAreaWindow::create(); });
+    mainGuiWindowRow(holder, state_, subAreaWindow_, [this] {
+        const auto& area = mainAreaFrame_ ? mainAreaFrame_->getArea() : nullptr;
+        return GUISubAreaWindow::create(area ? area->getAreaMap() : nullptr);
+    });
     // 63 GUITeleportDialog
     mainGuiWindowRow(holder, state_, teleportDialog_, [] { return GUITeleportDialog::create(); });
     // 64 GUITeleportItemBuyDialog

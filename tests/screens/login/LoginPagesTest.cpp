@@ -534,6 +534,25 @@ TEST_F(LoginPages, AccountManagementChangesThePasswordAndLeadsOn)
     EXPECT_EQ(page->getHeight(), 700);
 }
 
+// The page's password fields listen on Model while they exist; the page
+// and every block it built, also those a rebuild replaced, go with it.
+TEST_F(LoginPages, AccountManagementLeavesNothingListeningWhenGone)
+{
+    const size_t before = Model::instance()->listenerCount();
+    std::weak_ptr<Page::Manage::Frame> weakPage;
+    {
+        fake.pageArea = cocos2d::CCSize(1100.0f, 900.0f);
+        auto page = std::make_shared<Page::Manage::Frame>(&fake, "title");
+        page->init_construct();
+        weakPage = page;
+        EXPECT_GT(Model::instance()->listenerCount(), before);
+        fake.pageArea = cocos2d::CCSize(1100.0f, 700.0f);
+        page->fitToPageArea();
+    }
+    EXPECT_TRUE(weakPage.expired());
+    EXPECT_EQ(Model::instance()->listenerCount(), before);
+}
+
 TEST_F(LoginPages, MergePageSendsTheOtherAccountAndForgetsItsPassword)
 {
     auto page = makePage<Page::Merge::Frame>();

@@ -3,6 +3,7 @@
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "data/DmgType.h"
+#include "data/ItemData.h"
 #include "data/ItemTpl.h"
 #include "data/MenuButton.h"
 #include "data/Npc.h"
@@ -49,7 +50,13 @@
 #include "features/hud/GUITopPanel.h"
 #include "features/hud/SpellBookMark.h"
 #include "features/items/GUIItemInfo.h"
+#include "features/character/GUIUserInfo.h"
+#include "features/chatusers/ChatUsersRequests.h"
+#include "features/hud/GUIBag.h"
+#include "features/items/GUIEnchants.h"
 #include "features/items/GUIPersWindow.h"
+#include "features/moderation/GUIAdmin.h"
+#include "features/seafight/GUIAmmoPanel.h"
 #include "features/items/GUITradeDialog.h"
 #include "features/misc/GUIGlobalSettings.h"
 #include "features/misc/GUIHelpWindow.h"
@@ -1556,7 +1563,8 @@ TEST_F(HudTest, FollowTargetsReachEveryHolderAndLeaveThemAll)
          [&] {
              return g.getPersPanel()->getFollowTarget().getSubType() == "findInBag" &&
                     g.getPersPanel()->getFollowPointer() && g.getItemInfo()->getFollowMode() == 1 &&
-                    g.getItemInfo()->getFollowTarget().getSubType() == "findInBag";
+                    g.getItemInfo()->getFollowTarget().getSubType() == "findInBag" &&
+                    g.getPersWindow()->getBag()->target.getIds() == std::vector<int32_t>{11, 12};
          }},
         {"enterToBattle",
          [&] {
@@ -1573,7 +1581,11 @@ TEST_F(HudTest, FollowTargetsReachEveryHolderAndLeaveThemAll)
         {"collectItem", [&] { return g.getCollectionsWindow()->getFollowedCollection() == 10; }},
         {"buyOrRentChest", [&] { return g.getChest()->isFollowed() && g.getChest()->isPanelHighlighted(); }},
         {"learnSpell", [&] { return g.getBookWindow()->getFollowedSpells() == std::vector<int32_t>{11, 12}; }},
-        {"selectDragon", [&] { return g.getPersPanel()->getFollowTarget().getSubType() == "selectDragon"; }},
+        {"selectDragon",
+         [&] {
+             return g.getPersPanel()->getFollowTarget().getSubType() == "selectDragon" &&
+                    g.getPersWindow()->getUserInfo()->getDragonTarget().getSubType() == "selectDragon";
+         }},
         {"dragonTalents", [&] { return g.getPersPanel()->getFollowPointer() != nullptr; }},
         {"findInVipBuffs",
          [&] {
@@ -1589,7 +1601,9 @@ TEST_F(HudTest, FollowTargetsReachEveryHolderAndLeaveThemAll)
                g.getBookWindow()->getFollowedSpells().empty() && !g.getProfessionsWindow()->getFollowTarget() &&
                g.getCollectionsWindow()->getFollowedCollection() == 0 && !g.getChest()->isFollowed() &&
                !g.getChest()->isPanelHighlighted() &&
-               g.getQuickBuyingEffects()->getFollowTarget().getSubType().empty();
+               g.getQuickBuyingEffects()->getFollowTarget().getSubType().empty() &&
+               g.getPersWindow()->getBag()->target.getIds().empty() &&
+               g.getPersWindow()->getUserInfo()->getDragonTarget().getSubType().empty();
     };
     UserVO& user = World::instance().getUser();
     for (const Case& c : cases) {
@@ -1949,6 +1963,265 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     EXPECT_EQ(tradeTabs(), 1);
     World::instance().setChatChannels({});
     World::instance().setEnum({});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HudTest, TheCharacterWindowOpensOnAPageOfItsUserInformation)
+{
+    enterLocation(1000, 800);
+    const auto& window = gui->getPersWindow();
+    ASSERT_TRUE(window && window->getUserInfo() && window->getBag());
+    const auto& info = window->getUserInfo();
+    struct Modules : EventListener {
+        int count = 0;
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            count += getAnyValue<std::string>(p, "module", "") == "bag" ? 1 : 0;
+        }
+    } modules;
+    Model::instance()->addListener(Evt::OpenModule, &modules);
+    struct Case {
+        int32_t page;
+        bool open;
+        bool asksToOpen;
+        int32_t mountAfter; // the mounts page's selection afterwards (5 before)
+    };
+    const Case cases[] = {
+        {1, false, true, 5}, {2, false, true, 5}, {4, false, true, 0}, {4, true, false, 5}, {1, true, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.page << (c.open ? " open" : " closed"));
+        if (c.open)
+            window->open();
+        else
+            window->close();
+        info->selectMount(5, false);
+        info->showTab(7, false, false);
+        modules.count = 0;
+        gui->openCharacterWindow(c.page);
+        Model::instance()->dispatchQueuedEvents();
+        EXPECT_EQ(info->getCurrentTab(), c.page);
+        EXPECT_EQ(info->getSelectedPage(), c.page);
+        EXPECT_EQ(modules.count, c.asksToOpen ? 1 : 0);
+        EXPECT_EQ(info->getSelectedMount(), c.mountAfter);
+    }
+    // In prison the gate refuses before any page changes.
+    window->close();
+    info->showTab(7, false, false);
+    setInPrison(World::instance().getUser(), true);
+    gui->openCharacterWindow(2);
+    EXPECT_EQ(info->getCurrentTab(), 7);
+    setInPrison(World::instance().getUser(), false);
+    Model::instance()->removeListener(Evt::OpenModule, &modules);
+}
+
+TEST_F(HudTest, AmmoEnchantAndAdminRowsPassTheirParameters)
+{
+    enterLocation(1000, 800);
+    ASSERT_TRUE(gui->getAmmoPanel() && gui->getEnchants() && gui->getAdmin());
+    ItemData item;
+    item.setId("sword");
+    EventParams ammo;
+    ammo["mode"] = GUIAmmoPanelMode::Fire;
+    ammo["part"] = int32_t(7);
+    EventParams ammoOfWrongTypes;
+    ammoOfWrongTypes["mode"] = int32_t(3);
+    ammoOfWrongTypes["part"] = std::string("7");
+    EventParams enchant;
+    enchant["item"] = item;
+    EventParams admin;
+    admin["nick"] = std::string("Vasya");
+    admin["page"] = std::string("bans");
+    struct Case {
+        const char* name;
+        EventParams params;
+        GUIWidgetPtr opens;
+        std::function<bool()> check;
+    };
+    const Case cases[] = {
+        {"ammoPanel", ammo, gui->getAmmoPanel(),
+         [&] { return gui->getAmmoPanel()->getPart() == 7 && gui->getAmmoPanel()->getMode() == GUIAmmoPanelMode::Fire; }},
+        {"ammoPanel", ammoOfWrongTypes, gui->getAmmoPanel(),
+         [&] { return gui->getAmmoPanel()->getPart() == 0 && gui->getAmmoPanel()->getMode() == GUIAmmoPanelMode::Buy; }},
+        {"enchants", enchant, gui->getEnchants(),
+         [&] { return gui->getEnchants()->getItem() && gui->getEnchants()->getItem()->getId() == "sword"; }},
+        {"enchants", {}, gui->getEnchants(),
+         [&] { return gui->getEnchants()->getItem() && gui->getEnchants()->getItem()->getId().empty(); }},
+        {"admin", admin, gui->getAdmin(),
+         [&] { return gui->getAdmin()->getNick() == "Vasya" && gui->getAdmin()->getPage() == "bans"; }},
+        {"admin", {}, gui->getAdmin(),
+         [&] { return gui->getAdmin()->getNick().empty() && gui->getAdmin()->getPage().empty(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.opens->close();
+        gui->openWindowByName(c.name, c.params);
+        EXPECT_TRUE(c.opens->isOpen());
+        EXPECT_TRUE(c.check());
+    }
+    // An open admin window shows the new player again.
+    const int32_t refreshes = gui->getAdmin()->getRefreshCount();
+    gui->openWindowByName("admin", admin);
+    EXPECT_EQ(gui->getAdmin()->getRefreshCount(), refreshes + 1);
+}
+
+TEST_F(HudTest, StoredPanelSettingsReachTheirWindows)
+{
+    enterLocation(1000, 800);
+    UserVO& user = World::instance().getUser();
+    const auto& window = gui->getPersWindow();
+    ASSERT_TRUE(window);
+
+    // "globalSettings": the halves of an open character window follow.
+    struct Halves {
+        const char* name;
+        core::Amf value;
+        bool pers, bag;
+    };
+    const Halves halves[] = {
+        {"bag missing, character off", hudObject({{"persOpen", core::Amf(false)}}), false, true},
+        {"bag off", hudObject({{"bagOpen", core::Amf(0)}, {"persOpen", core::Amf(2.5)}}), true, false},
+        {"both on", hudObject({}), true, true},
+        {"texts", hudObject({{"bagOpen", core::Amf("0")}, {"persOpen", core::Amf("1")}}), true, false},
+        {"not an object", core::Amf("0"), true, true},
+    };
+    window->open();
+    for (const Halves& h : halves) {
+        SCOPED_TRACE(h.name);
+        user.globalSettings = h.value;
+        gui->applyStoredSetting("globalSettings");
+        EXPECT_EQ(window->isPersOpen(), h.pers);
+        EXPECT_EQ(window->isBagOpen(), h.bag);
+        EXPECT_EQ(window->getUserInfo()->isOpen(), h.pers);
+        EXPECT_EQ(window->getBag()->isOpen(), h.bag);
+    }
+    // A closed window only keeps the flags.
+    window->close();
+    user.globalSettings = hudObject({{"bagOpen", core::Amf(false)}});
+    gui->applyStoredSetting("globalSettings");
+    EXPECT_FALSE(window->isBagOpen());
+    EXPECT_FALSE(window->getUserInfo()->isOpen());
+
+    // "mapSettingsMobile": the map takes its switches.
+    ASSERT_TRUE(gui->getMap());
+    user.mapSettingsMobile["proffs"] = true;
+    user.mapSettingsMobile["clan"] = false;
+    gui->applyStoredSetting("mapSettingsMobile");
+    const std::map<std::string, bool> switches = {{"clan", false}, {"proffs", true}};
+    EXPECT_EQ(gui->getMap()->getSwitches(), switches);
+
+    // "storeSettingsMobile": hide, the trend and the basket; members that
+    // are missing keep their value, a value that is not an object changes
+    // nothing.
+    const auto& store = gui->getStore();
+    ASSERT_TRUE(store);
+    struct Shop {
+        const char* name;
+        core::Amf value;
+        bool hide;
+        std::list<int32_t> trends;
+        bool basket;
+    };
+    const Shop shops[] = {
+        {"all", hudObject({{"hide", core::Amf(false)}, {"trend", core::Amf(2)}, {"basket", core::Amf(true)}}), false,
+         {2}, true},
+        {"trend 0", hudObject({{"trend", core::Amf(0)}}), false, {}, true},
+        {"text flags", hudObject({{"hide", core::Amf("1")}, {"basket", core::Amf("0")}}), true, {}, false},
+        {"not an object", core::Amf(true), true, {}, false},
+    };
+    for (const Shop& c : shops) {
+        SCOPED_TRACE(c.name);
+        user.storeSettingsMobile = c.value;
+        gui->applyStoredSetting("storeSettingsMobile");
+        EXPECT_EQ(store->getHideFlag(), c.hide);
+        EXPECT_EQ(store->trends(), c.trends);
+        EXPECT_EQ(store->isBasketShown(), c.basket);
+    }
+
+    // "playersTabsFilters": every list of the chat panel applies its filter.
+    struct Filters : ChatUsersRequests::List {
+        std::vector<int>* applied = nullptr;
+        int kind = 0;
+        void clearRows() override {}
+        void updateButtonsFrame() override {}
+        void addRow(const BaseUser&) override {}
+        void refresh() override {}
+        void removeRow(const std::string&) override {}
+        void setUserOnline(const std::string&, bool) override {}
+        void setLeader(const std::string&) override {}
+        void applyFilter() override { applied->push_back(kind); }
+    };
+    std::vector<int> applied;
+    Filters friends, party;
+    friends.applied = party.applied = &applied;
+    friends.kind = ChatUsersRequests::FriendsList;
+    party.kind = ChatUsersRequests::PartyList;
+    ChatUsersRequests::setListSource([&](int kind) -> ChatUsersRequests::List* {
+        return kind == ChatUsersRequests::FriendsList ? &friends : kind == ChatUsersRequests::PartyList ? &party : nullptr;
+    });
+    gui->applyStoredSetting("playersTabsFilters");
+    EXPECT_EQ(applied, (std::vector<int>{ChatUsersRequests::FriendsList, ChatUsersRequests::PartyList}));
+    ChatUsersRequests::setListSource(nullptr);
+}
+
+TEST_F(HudTest, FollowTargetsRefreshTheOpenStoreArenaAndBag)
+{
+    enterLocation(1000, 800);
+    MainGUI& g = *gui;
+    ASSERT_TRUE(g.getStore() && g.getArenaWindow() && g.getAuction() && g.getPersWindow());
+    UserVO& user = World::instance().getUser();
+    const auto& bag = g.getPersWindow()->getBag();
+
+    // Open holders refresh what they show; closed ones wait.
+    struct Case {
+        const char* subType;
+        std::function<int32_t()> refreshes;
+        GUIWidgetPtr holder;
+    };
+    const Case cases[] = {
+        {"buyInStore", [&] { return g.getStore()->getListRefreshes(); }, g.getStore()},
+        {"enterToBattle", [&] { return g.getArenaWindow()->getTargetRefreshes(); }, g.getArenaWindow()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subType);
+        for (bool open : {false, true}) {
+            if (open)
+                c.holder->open();
+            else
+                c.holder->close();
+            const int32_t before = c.refreshes();
+            hudFollowOnly(user, {hudFollowTarget(c.subType, 10, {11})});
+            g.runFollowAction();
+            EXPECT_EQ(c.refreshes(), before + (open ? 2 : 0)) << "the clearing and the target";
+            g.clearFollowTargets();
+            EXPECT_EQ(c.refreshes(), before + (open ? 3 : 0));
+        }
+        c.holder->close();
+    }
+    // The auction's lot table waits for its lot page.
+    g.getAuction()->open();
+    g.clearFollowTargets();
+    EXPECT_EQ(g.getAuction()->getLotTableRefreshes(), 0);
+    g.getAuction()->close();
+
+    // An open bag shows the tab of the target's first item and drops the
+    // target on clearing.
+    g.getPersWindow()->open();
+    ASSERT_TRUE(bag->isOpen());
+    bag->currentTab = 77;
+    hudFollowOnly(user, {hudFollowTarget("findInBag", 10, {11, 12})});
+    g.runFollowAction();
+    EXPECT_EQ(bag->currentTab, GUIBag::AllItemsTab) << "no type for an unknown template";
+    EXPECT_TRUE(bag->contentBuilt);
+    g.clearFollowTargets();
+    EXPECT_TRUE(bag->target.getIds().empty());
+    EXPECT_TRUE(bag->contentBuilt) << "an open bag rebuilds at once";
+    g.getPersWindow()->close();
+    g.clearFollowTargets();
+    EXPECT_FALSE(bag->contentBuilt) << "a closed bag rebuilds when it opens";
 }
 
 } // namespace

@@ -263,7 +263,8 @@ TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
 // window's module request (Evt::OpenModule) on the game screen reached
 // through the local server: its frame covers the rectangle its size gives
 // and its title panel is drawn where it lies; then it closes. Back on the
-// login screen every one of them is gone.
+// login screen every one of them is gone and nothing is left listening on
+// Model.
 TEST_F(MainGUIEndToEnd, EveryWindowOfTheBuildOrderOpensByNameDrawsAndGoesWithTheScreen)
 {
     testsupport::LocalServerProcess server;
@@ -272,6 +273,15 @@ TEST_F(MainGUIEndToEnd, EveryWindowOfTheBuildOrderOpensByNameDrawsAndGoesWithThe
     enterGameScreen(server, log);
     if (HasFatalFailure())
         return;
+    // The count is taken on the loading screen after a login screen, as the
+    // test returns to them: the login screen's own fields listen while it is
+    // shown.
+    gui->setState(MainGUI::StateLogin);
+    gui->setState(MainGUI::StateLoading);
+    Model::instance()->dispatchQueuedEvents();
+    const size_t listeners = Model::instance()->listenerCount();
+    gui->setState(MainGUI::StateLocation);
+    frame();
 
     // The colour of one point of a window drawn alone, in the window's own
     // coordinates: the window is moved so that the point lands in the middle
@@ -328,7 +338,7 @@ TEST_F(MainGUIEndToEnd, EveryWindowOfTheBuildOrderOpensByNameDrawsAndGoesWithThe
     EXPECT_EQ(notOpened, (std::vector<std::string>{"clanexchanger"}));
     EXPECT_GT(checked, 50);
 
-    testsupport::expectGameScreenGoneOnLogin(*gui);
+    testsupport::expectGameScreenGoneOnLogin(*gui, listeners);
 }
 
 TEST_F(MainGUIEndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)

@@ -1,4 +1,108 @@
 #include "app/GuiScale.h"
+#include "features/arena/GUIArenaReminder.h"
+#include "features/arena/GUIArenaWindow.h"
+#include "features/auction/GUIAuction.h"
+#include "features/bank/GUIBank.h"
+#include "features/book/BookWindow.h"
+#include "features/character/GUIDragonRenameWindow.h"
+#include "features/character/GUISelectClass.h"
+#include "features/character/LevelupWindow.h"
+#include "features/character/Rank2Window.h"
+#include "features/character/RankWindow.h"
+#include "features/character/ReputationRankWindow.h"
+#include "features/chat/GUIChatMessageWindow.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/chatusers/GUIActionDialog.h"
+#include "features/chatusers/GUIChangeRoleDialog.h"
+#include "features/chatusers/GUIUserCompare.h"
+#include "features/chatusers/GUIUserInfoExt.h"
+#include "features/clan/GUIClanExchanger.h"
+#include "features/clan/GUIClanGenericListWindow.h"
+#include "features/collections/CollectionsWindow.h"
+#include "features/collections/GUIAchievementsWindow.h"
+#include "features/collections/GUICollectionBuyWnd.h"
+#include "features/collections/GUICollectionReadyWindow.h"
+#include "features/hud/GUIBottomPanel.h"
+#include "features/hud/GUIButtonPanel.h"
+#include "features/hud/GUICaptureTheFlagStatus.h"
+#include "features/hud/GUIChestBonusIcon.h"
+#include "features/hud/GUIEventsPad.h"
+#include "features/hud/GUINearUserPanel.h"
+#include "features/hud/GUIOppPanel.h"
+#include "features/hud/GUIPersPanel.h"
+#include "features/hud/GUISloughStatus.h"
+#include "features/hud/GUITopPanel.h"
+#include "features/items/GUIBagBoostWindow.h"
+#include "features/items/GUIChest.h"
+#include "features/items/GUIDressRoom.h"
+#include "features/items/GUIEnchants.h"
+#include "features/items/GUIGiftsWindow.h"
+#include "features/items/GUIItemInfo.h"
+#include "features/items/GUILootDistribution.h"
+#include "features/items/GUIMedalInfo.h"
+#include "features/items/GUIPartyLootDialog.h"
+#include "features/items/GUIPersWindow.h"
+#include "features/items/GUIPresetRenameWindow.h"
+#include "features/items/GUIQuickBuyingEffects.h"
+#include "features/items/GUIRecommendedEnchantsWindow.h"
+#include "features/items/GUIRecommendedItemsWindow.h"
+#include "features/items/GUIRepairWindow.h"
+#include "features/items/GUITradeDialog.h"
+#include "features/items/GUIUniqueItemBuyWindow.h"
+#include "features/minigames/GUIDiceWnd.h"
+#include "features/misc/DailyBonusWindow.h"
+#include "features/misc/GUIGlobalSettings.h"
+#include "features/misc/GUIHelpWindow.h"
+#include "features/misc/GUIMentors.h"
+#include "features/misc/GUIMentorsSupport.h"
+#include "features/misc/OfferWindow.h"
+#include "features/misc/StatueWindow.h"
+#include "features/moderation/GUIAdmin.h"
+#include "features/moderation/GUIBugReport.h"
+#include "features/professions/GUIProcessResults.h"
+#include "features/professions/ProfessionsWindow.h"
+#include "features/quests/GUINpcActionWindow.h"
+#include "features/quests/GUINpcDialog.h"
+#include "features/quests/GUIQuestsWindow.h"
+#include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskWindow.h"
+#include "features/reputation/ReputationsWindow.h"
+#include "features/seafight/GUIAmmoPanel.h"
+#include "features/seafight/GUIDetectedShipsWindow.h"
+#include "features/seafight/GUISeaFightStatus.h"
+#include "features/seafight/GUISeaFightWidgets.h"
+#include "features/seafight/GUIShipBuffs.h"
+#include "features/ships/GUISeaDock.h"
+#include "features/ships/GUISeaJourneyStatus.h"
+#include "features/ships/GUIShipInfo.h"
+#include "features/ships/GUIShipRenameWindow.h"
+#include "features/tooltips/GUIAltManager.h"
+#include "features/tooltips/GUIProfAlt.h"
+#include "features/worldmap/GUIMap.h"
+#include "fight/GUIAttackUserDialog.h"
+#include "fight/GUIBotPanel.h"
+#include "fight/GUICurseUserDialog.h"
+#include "fight/GUIFightResults.h"
+#include "fight/GUIFightWidgets.h"
+#include "fight/GUIHealRequested.h"
+#include "fight/GUIHealerDialog.h"
+#include "gui/widgets/GUISprite.h"
+#include "gui/windows/GUIEditTextWnd.h"
+#include "gui/windows/GUIPopup.h"
+#include "gui/windows/MessageWindow.h"
+#include "gui/windows/NotificationItems.h"
+#include "location/GUIAreaFightsDialog.h"
+#include "location/GUIAreaLinkConfirmWindow.h"
+#include "location/GUIAreaLinkDialog.h"
+#include "location/GUIAreaLinks.h"
+#include "location/GUIFarmSeedWindow.h"
+#include "location/GUIMinerWindow.h"
+#include "location/GUIPrisonWindow.h"
+#include "location/GUITeleportDialog.h"
+#include "location/GUITeleportItemBuyDialog.h"
+#include "screens/login/GuestRegistrationWindow.h"
+#include "screens/main/GUILoader.h"
+#include "screens/main/GUIRenameWindow.h"
 #include "app/Locale.h"
 #include "core/Amf.h"
 #include "core/Model.h"
@@ -19,7 +123,10 @@
 #include "features/store/GUIStore.h"
 #include "fight/GUIAttackPanel.h"
 #include "location/GUIAreaItemsBag.h"
+#include "location/AreaMap.h"
 #include "location/GUIAreaItemsWindow.h"
+#include "location/GUIMainArea.h"
+#include "location/GUIMainAreaFrame.h"
 #include "location/GUINetWindow.h"
 #include "location/GUISubArea.h"
 #include "location/GUISubAreaWindow.h"
@@ -126,6 +233,8 @@ constexpr int kNoCheck = -1;
 
 struct ShellRow {
     int creator;
+    bool (*isClass)(const GUIWidget&);
+    const char* name;      // the widget name ("" none), nullptr: not checked
     int style;             // kNoCheck: not a window of these shells
     const char* title;     // source text, nullptr: not checked, "": none
     const char* superTitle;
@@ -136,123 +245,162 @@ struct ShellRow {
     bool openAfterBuild;
 };
 
+template <class T>
+bool shellIs(const GUIWidget& widget)
+{
+    return dynamic_cast<const T*>(&widget) != nullptr;
+}
+
 // One row per shell of the game screen's build order that these windows
 // define; rows of other parts of the screen are left out.
 std::vector<ShellRow> shellRows()
 {
     return {
-        {5, 1, "Нападение", "", 0, nullptr, {}, nullptr, false},
-        {6, 3, "", "Лечение игрока", 0, kFit, {}, nullptr, false},
-        {7, 1, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
-        {8, 1, "Распределение", "", 0, nullptr, {}, nullptr, false},
-        {9, 2, "", "Текущие бои в локации", kGroup, kFit, {}, nullptr, false},
-        {10, 1, "", "", 0, nullptr, {}, nullptr, false},
-        {11, kNoCheck, nullptr, nullptr, kOnTop, nullptr, {}, nullptr, true},
-        {12, kNoCheck, nullptr, nullptr, kSeparate | kOnTop, nullptr, {}, nullptr, false},
-        {13, kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
-        {14, 3, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
-        {15, 1, "", "", 0, widthOnly([](const ScreenCase& c) { return sc(720, c.scale); }), {}, nullptr, false},
-        {17, 1, "", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return sc(880, c.scale); }), {},
+        {5, shellIs<GUIAttackUserDialog>, "attackUserDialog", 1, "Нападение", "", 0, nullptr, {}, nullptr, false},
+        {6, shellIs<GUIHealerDialog>, "healerDialog", 3, "", "Лечение игрока", 0, kFit, {}, nullptr, false},
+        {7, shellIs<GUIPartyLootDialog>, "partyLootDialog", 1, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {8, shellIs<GUILootDistribution>, "lootDistrWindow", 1, "Распределение", "", 0, nullptr, {}, nullptr, false},
+        {9, shellIs<GUIAreaFightsDialog>, "areaFightsDialog", 2, "", "Текущие бои в локации", kGroup, kFit, {}, nullptr, false},
+        {10, shellIs<GUICurseUserDialog>, "curseUserDialog", 1, "", "", 0, nullptr, {}, nullptr, false},
+        {11, shellIs<GUIPopupManager>, "", kNoCheck, nullptr, nullptr, kOnTop, nullptr, {}, nullptr, true},
+        {12, shellIs<GUINumpad>, "numpad", kNoCheck, nullptr, nullptr, kSeparate | kOnTop, nullptr, {}, nullptr, false},
+        {13, shellIs<GUILootPopup>, "", kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
+        {14, shellIs<GUITradeDialog>, "tradeDialogWindow", 3, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
+        {15, shellIs<GUIAreaLinkDialog>, "areaLinkDialog", 1, "", "", 0, widthOnly([](const ScreenCase& c) { return sc(720, c.scale); }), {}, nullptr, false},
+        {16, shellIs<GUIItemInfo>, "itemInfoWindow", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {17, shellIs<GUIMedalInfo>, "medalInfoWindow", 1, "", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return sc(880, c.scale); }), {},
          nullptr, false},
-        {18, 1, "", "", kGroup, nullptr, {}, nullptr, false},
-        {20, 1, "Сражение", "", kOnTop, nullptr,
+        {18, shellIs<GUIAmmoPanel>, "ammoPanel", 1, "", "", kGroup, nullptr, {}, nullptr, false},
+        {19, shellIs<GUIArenaWindow>, "battles", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {20, shellIs<GUIArenaReminder>, "arenaReminder", 1, "Сражение", "", kOnTop, nullptr,
          {Evt::QueuesChanged, Evt::QueueInfo, Evt::QueueUpdated, Evt::QueueDeclined, Evt::UserState}, nullptr, false},
-        {21, 2, "", "", 0, nullptr, {}, nullptr, false},
-        {22, 1, "", "", 0, fixedSize([](const ScreenCase& c) { return Size{2 * c.width / 3, 3 * c.height / 4}; }), {},
+        {21, shellIs<GUIQuestsWindow>, "taskslog", 2, "", "", 0, nullptr, {}, nullptr, false},
+        {22, shellIs<GUITaskWindow>, "taskWindow", 1, "", "", 0, fixedSize([](const ScreenCase& c) { return Size{2 * c.width / 3, 3 * c.height / 4}; }), {},
          nullptr, false},
-        {23, 1, "", "", kSeparate, nullptr, {}, nullptr, false},
-        {26, kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
-        {27, 2, "", "", 0, nullptr, {}, nullptr, false},
-        {29, 2, "", "Сообщить об ошибке", kSeparate, kFit, {}, nullptr, false},
-        {47, 3, "", "Магазин", kGroup, nullptr, {}, "store", false},
-        {48, 2, "", "Аукцион", 0, nullptr, {}, "auction", false},
-        {49, 2, "", "Книга заклинаний", kGroup, kFit, {}, "book", false},
-        {50, 2, "", "", kGroup, nullptr, {}, nullptr, false},
-        {51, 1, "", "", 0, nullptr, {}, nullptr, false},
-        {52, 2, "", "Коллекции", kGroup, kFit, {}, "collections", false},
-        {53, 2, "", "Профессии", kGroup, kFit, {}, "professions", false},
-        {54, 2, "", "Достижения", kGroup, kFit, {}, nullptr, false},
-        {55, 1, "Выберите класс", "", kOnTop, kFit, {}, nullptr, false},
-        {56, 2, "", "Хранители мудрости", 0, nullptr, {}, nullptr, false},
-        {57, 1, "Поддержка", "", 0, nullptr, {}, nullptr, false},
-        {58, 2, "", "Модерирование", 0, nullptr, {}, nullptr, false},
-        {59, 2, "", "Клан", kGroup, kFit, {Evt::UserChanged, Evt::ClanInfo, Evt::ClanCleared}, nullptr, false},
-        {60, 2, "", "", kSeparate, nullptr, {}, nullptr, false},
-        {62, 2, "", "", 0, nullptr, {}, nullptr, false},
-        {64, 1, "Перемещение", "", 0, nullptr, {}, nullptr, false},
-        {65, 1, "", "", 0, widthOnly([](const ScreenCase& c) { return sc(1330, c.scale); }), {}, nullptr, false},
-        {66, 1, "Лучшие меты в слоты предмета", "", 0,
+        {23, shellIs<GUINpcDialog>, "npcDialog", 1, "", "", kSeparate, nullptr, {}, nullptr, false},
+        {24, shellIs<GUIProfAlt>, "profAlt", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {25, shellIs<GUIFrame>, "", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {26, shellIs<ExpirableItemsManager>, "", kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
+        {27, shellIs<GUIGlobalSettings>, "settings", 2, "", "", 0, nullptr, {}, nullptr, false},
+        {28, shellIs<Modules::Login::Alert::GuestRegistrationWindow>, "guestRegistrationWindow", 0, "", "", 0, nullptr, {Evt::KindChanged}, nullptr, false},
+        {29, shellIs<GUIBugReport>, "bugReportWindow", 2, "", "Сообщить об ошибке", kSeparate, kFit, {}, nullptr, false},
+        {37, shellIs<GUIBonusInfoWindow>, "bonusInfoWindow", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {38, shellIs<GUIBonusInfoWindow>, "bonusInfoWindow", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {39, shellIs<GUIUniqueItemBuyWindow>, "uniqueItemBuyWindow", 1, "Покупка", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return 2 * c.width / 3; }), {}, nullptr, false},
+        {47, shellIs<GUIStore>, "store", 3, "", "Магазин", kGroup, nullptr, {}, "store", false},
+        {48, shellIs<GUIAuction>, "auction", 2, "", "Аукцион", 0, nullptr, {}, "auction", false},
+        {49, shellIs<Gui::Book::Window>, "book", 2, "", "Книга заклинаний", kGroup, kFit, {}, "book", false},
+        {50, shellIs<Gui::Reputations::Window>, "reputations", 2, "", "", kGroup, nullptr, {}, nullptr, false},
+        {51, shellIs<GUIRepairWindow>, "repairWindow", 1, "", "", 0, nullptr, {}, nullptr, false},
+        {52, shellIs<Modules::Collections::Window>, "collections", 2, "", "Коллекции", kGroup, kFit, {}, "collections", false},
+        {53, shellIs<Gui::Professions::Window>, "professions", 2, "", "Профессии", kGroup, kFit, {}, "professions", false},
+        {54, shellIs<GUIAchievementsWindow>, "achievements", 2, "", "Достижения", kGroup, kFit, {}, nullptr, false},
+        {55, shellIs<GUISelectClass>, "selectclass", 1, "Выберите класс", "", kOnTop, kFit, {}, nullptr, false},
+        {56, shellIs<GUIMentors>, "mentors", 2, "", "Хранители мудрости", 0, nullptr, {}, nullptr, false},
+        {57, shellIs<GUIMentorsSupport>, "mentors_support", 1, "Поддержка", "", 0, nullptr, {}, nullptr, false},
+        {58, shellIs<GUIAdmin>, "admin", 2, "", "Модерирование", 0, nullptr, {}, nullptr, false},
+        {59, shellIs<GUIClanInfoWindow>, "clans", 2, "", "Клан", kGroup, kFit, {Evt::UserChanged, Evt::ClanInfo, Evt::ClanCleared}, nullptr, false},
+        {60, shellIs<GUIMiniGameWindow>, "miniGameWindow", 2, "", "", kSeparate, nullptr, {}, nullptr, false},
+        {61, shellIs<GUIDiceWnd>, "diceWindow", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {62, shellIs<GUISubAreaWindow>, "subAreaWindow", 2, "", "", 0, nullptr, {}, nullptr, false},
+        {63, shellIs<GUITeleportDialog>, "teleportDialog", kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
+        {64, shellIs<GUITeleportItemBuyDialog>, "teleportItemBuyDialog", 1, "Перемещение", "", 0, nullptr, {}, nullptr, false},
+        {65, shellIs<GUIRecommendedItemsWindow>, "recItemsWindow", 1, "", "", 0, widthOnly([](const ScreenCase& c) { return sc(1330, c.scale); }), {}, nullptr, false},
+        {66, shellIs<GUIRecommendedEnchantsWindow>, "recEnchantWindow", 1, "Лучшие меты в слоты предмета", "", 0,
          widthOnly([](const ScreenCase& c) { return sc(1330, c.scale); }), {}, nullptr, false},
-        {67, 1, "", "", kSeparate, nullptr, {}, nullptr, false},
-        {68, 2, "", "", 0, nullptr, {}, nullptr, false},
-        {69, 2, "", "Вам доступно:", 0, fixedSize([](const ScreenCase& c) {
+        {67, shellIs<GUIAreaLinkConfirmWindow>, "linkConfirmWindow", 1, "", "", kSeparate, nullptr, {}, nullptr, false},
+        {68, shellIs<GUIEnchants>, "enchants", 2, "", "", 0, nullptr, {}, nullptr, false},
+        {69, shellIs<GUIFarmSeedWindow>, "farmSeedWindow", 2, "", "Вам доступно:", 0, fixedSize([](const ScreenCase& c) {
              return Size{int32_t(float(8 * sc(168, c.scale)) + 9.0f * 48.0f * c.scale), sc(620, c.scale)};
          }),
          {}, nullptr, false},
-        {70, 1, "", "", 0, fixedSize([](const ScreenCase& c) {
+        {70, shellIs<GUINetWindow>, "netWindow", 1, "", "", 0, fixedSize([](const ScreenCase& c) {
              return Size{int32_t(float(7 * sc(168, c.scale)) + 8.0f * 32.0f * c.scale), sc(912, c.scale)};
          }),
          {}, nullptr, false},
-        {71, 2, "", "", 0, nullptr, {}, nullptr, false},
-        {72, 2, "", "", 0, kFit, {Evt::FarmPointUpdated, Evt::AreaFarmPointUpdated}, nullptr, false},
-        {73, 1, "Рюкзак переполнен", "", 0, widthOnly([](const ScreenCase& c) { return sc(900, c.scale); }), {},
+        {71, shellIs<GUIAreaItemsWindow>, "areaItemsWindow", 2, "", "", 0, nullptr, {}, nullptr, false},
+        {72, shellIs<GUIMinerWindow>, "minerWindow", 2, "", "", 0, kFit, {Evt::FarmPointUpdated, Evt::AreaFarmPointUpdated}, nullptr, false},
+        {73, shellIs<GUIBagBoostWindow>, "bagBoostWindow", 1, "Рюкзак переполнен", "", 0, widthOnly([](const ScreenCase& c) { return sc(900, c.scale); }), {},
          nullptr, false},
-        {79, 1, "", "", kSeparate, nullptr, {Evt::MoneyBonus}, nullptr, false},
-        {80, 1, "", "", kSeparate | kOnTop, nullptr, {Evt::MoneyBonus}, nullptr, false},
-        {81, 1, "", "", kSeparate | kLocationOnly, nullptr, {}, "vesku_level_up", false},
-        {82, 0, "", "", 0, nullptr, {}, nullptr, false},
-        {83, 0, "", "", 0, nullptr, {}, nullptr, false},
-        {84, 0, "", "", 0, nullptr, {}, nullptr, false},
-        {85, 0, "", "", 0, widthOnly([](const ScreenCase& c) { return sc(1036, c.scale); }), {Evt::ProcessResults},
+        {79, shellIs<Modules::Bonus::OfferWindow>, "bonusOfferWindow", 1, "", "", kSeparate, nullptr, {Evt::MoneyBonus}, nullptr, false},
+        {80, shellIs<Modules::Bonus::DailyBonusWindow>, "dailyBonusWindow", 1, "", "", kSeparate | kOnTop, nullptr, {Evt::MoneyBonus}, nullptr, false},
+        {81, shellIs<Gui::Levelup::Window>, "levelUp", 1, "", "", kSeparate | kLocationOnly, nullptr, {}, "vesku_level_up", false},
+        {82, shellIs<Modules::Upgrade::ReputationRank::Window>, "upgradeWindow", 0, "", "", 0, nullptr, {}, nullptr, false},
+        {83, shellIs<Modules::Upgrade::Rank::Window>, "upgradeWindow", 0, "", "", 0, nullptr, {}, nullptr, false},
+        {84, shellIs<Modules::Upgrade::Rank2::Window>, "upgradeWindow", 0, "", "", 0, nullptr, {}, nullptr, false},
+        {85, shellIs<GUIProcessResults>, "processResultWindow", 0, "", "", 0, widthOnly([](const ScreenCase& c) { return sc(1036, c.scale); }), {Evt::ProcessResults},
          nullptr, false},
-        {86, 1, "Коллекция собрана", "", 0, nullptr, {}, "vesku_collections", false},
-        {87, 0, "", "", kSeparate, nullptr, {}, nullptr, false},
-        {88, 1, "Переименовать дракона", "", 0, widthOnly([](const ScreenCase& c) { return c.width / 3; }), {},
+        {86, shellIs<GUICollectionReadyWindow>, "collectionReadyWindow", 1, "Коллекция собрана", "", 0, nullptr, {}, "vesku_collections", false},
+        {87, shellIs<GUICollectionBuyWnd>, "collectionBuyWindow", 0, "", "", kSeparate, nullptr, {}, nullptr, false},
+        {88, shellIs<GUIDragonRenameWindow>, "dragonRenameWindow", 1, "Переименовать дракона", "", 0, widthOnly([](const ScreenCase& c) { return c.width / 3; }), {},
          nullptr, false},
-        {89, 1, "Переименовать комплект", "", 0, widthOnly([](const ScreenCase& c) { return c.width / 3; }), {},
+        {89, shellIs<GUIPresetRenameWindow>, "presetWindow", 1, "Переименовать комплект", "", 0, widthOnly([](const ScreenCase& c) { return c.width / 3; }), {},
          nullptr, false},
-        {90, 1, "Окно переименования", "", kSeparate, widthOnly([](const ScreenCase& c) { return c.width / 3; }),
+        {90, shellIs<GUIRenameWindow>, "renameWindow", 1, "Окно переименования", "", kSeparate, widthOnly([](const ScreenCase& c) { return c.width / 3; }),
          {}, nullptr, false},
-        {91, 1, "", "", 0, widthOnly([](const ScreenCase& c) { return c.width / 3; }), {}, nullptr, false},
-        {92, 3, "", "Корабельные усиления", 0, kFit, {}, nullptr, false},
-        {93, 1, "Корабли в зоне видимости", "", 0,
+        {91, shellIs<GUIShipRenameWindow>, "shipRenameWindow", 1, "", "", 0, widthOnly([](const ScreenCase& c) { return c.width / 3; }), {}, nullptr, false},
+        {92, shellIs<GUIShipBuffs>, "shipBuffsWindow", 3, "", "Корабельные усиления", 0, kFit, {}, nullptr, false},
+        {93, shellIs<GUIDetectedShipsWindow>, "detectShipsWindow", 1, "Корабли в зоне видимости", "", 0,
          fixedSize([](const ScreenCase& c) { return Size{c.width / 2, c.height / 2}; }), {}, nullptr, false},
-        {94, 1, "", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return sc(880, c.scale); }), {},
+        {94, shellIs<GUIShipInfo>, "shipInfoWindow", 1, "", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return sc(880, c.scale); }), {},
          nullptr, false},
-        {95, 2, "", "Сундук", kGroup, nullptr, {}, nullptr, false},
-        {96, 2, "", "Цирюльня", kGroup, kFit, {}, nullptr, false},
-        {97, 2, "", "Верфь", kGroup, kFit, {}, nullptr, false},
-        {98, 2, "", "Подарки", kGroup, nullptr, {}, nullptr, false},
-        {99, 1, "", "", kSeparate, nullptr, {}, nullptr, false},
-        {100, 1, "", "", 0, fixedSize([](const ScreenCase& c) { return Size{sc(1400, c.scale), sc(600, c.scale)}; }),
+        {95, shellIs<GUIChest>, "chest", 2, "", "Сундук", kGroup, nullptr, {}, nullptr, false},
+        {96, shellIs<GUIDressRoom>, "dressroom", 2, "", "Цирюльня", kGroup, kFit, {}, nullptr, false},
+        {97, shellIs<GUISeaDock>, "seaDockWindow", 2, "", "Верфь", kGroup, kFit, {}, nullptr, false},
+        {98, shellIs<GUIGiftsWindow>, "giftsWindow", 2, "", "Подарки", kGroup, nullptr, {}, nullptr, false},
+        {99, shellIs<Gui::Message::Window>, "msgWindow", 1, "", "", kSeparate, nullptr, {}, nullptr, false},
+        {100, shellIs<GUIChatMessageWindow>, "chatMessageWindow", 1, "", "", 0, fixedSize([](const ScreenCase& c) { return Size{sc(1400, c.scale), sc(600, c.scale)}; }),
          {}, nullptr, false},
-        {101, 1, "", "", kSeparate, nullptr, {}, nullptr, false},
-        {102, 1, "", "", 0, nullptr, {}, nullptr, false},
-        {103, 1, "", "", kGroup, nullptr, {}, nullptr, false},
-        {104, 1, "Лечение", "", 0, nullptr, {}, nullptr, false},
-        {105, 1, "", "", 0, nullptr, {}, nullptr, false},
-        {106, 1, "Действие", "", kOnTop, nullptr, {}, nullptr, false},
-        {107, 2, "", "Персонаж", kGroup, kFit, {}, nullptr, false},
-        {108, 2, "", "Сравнение персонажей", kGroup, kFit, {}, nullptr, false},
-        {109, kNoCheck, nullptr, nullptr, kSeparate, nullptr, {}, nullptr, false},
-        {110, 1, "", "", 0,
+        {101, shellIs<GUIChangeRoleDialog>, "changeRoleDialog", 1, "", "", kSeparate, nullptr, {}, nullptr, false},
+        {102, shellIs<GUIClanGenericListWindow>, "clanListWindow", 1, "", "", 0, nullptr, {}, nullptr, false},
+        {103, shellIs<Gui::Message::InfoWindow>, "infoWindow", 1, "", "", kGroup, nullptr, {}, nullptr, false},
+        {104, shellIs<GUIHealRequested>, "healRequestedWindow", 1, "Лечение", "", 0, nullptr, {}, nullptr, false},
+        {105, shellIs<Gui::Message::GUIEditTextWnd>, "editTextWindow", 1, "", "", 0, nullptr, {}, nullptr, false},
+        {106, shellIs<GUIActionDialog>, "actionDialog", 1, "Действие", "", kOnTop, nullptr, {}, nullptr, false},
+        {107, shellIs<GUIUserInfoExt>, "userExtInfoWindow", 2, "", "Персонаж", kGroup, kFit, {}, nullptr, false},
+        {108, shellIs<GUIUserCompare>, "userCompare", 2, "", "Сравнение персонажей", kGroup, kFit, {}, nullptr, false},
+        {109, shellIs<TAreaPreloaderWnd>, "areaPreloader", kNoCheck, nullptr, nullptr, kSeparate, nullptr, {}, nullptr, false},
+        {110, shellIs<GUIPrisonWindow>, "prisonWindow", 1, "", "", 0,
          fixedSize([](const ScreenCase& c) { return Size{sc(1200, c.scale), sc(800, c.scale)}; }), {}, nullptr, false},
-        {112, kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
-        {113, 3, "", "Особые эффекты", 0, kFit, {}, nullptr, false},
-        {114, 1, "", "", kLocationOnly, nullptr, {Evt::NpcActionStarted}, nullptr, false},
-        {115, 3, "", "Дедаирский меняла", 0, kFit,
+        {111, shellIs<GUIBotPanel>, nullptr, kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {112, shellIs<GUIAttackPanel>, "", kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
+        {113, shellIs<GUIQuickBuyingEffects>, "quickBuyEffect", 3, "", "Особые эффекты", 0, kFit, {}, nullptr, false},
+        {114, shellIs<GUINpcActionWindow>, "npcActionWindow", 1, "", "", kLocationOnly, nullptr, {Evt::NpcActionStarted}, nullptr, false},
+        {115, shellIs<GUIClanExchanger>, "clanexchanger", 3, "", "Дедаирский меняла", 0, kFit,
          {Evt::AreaChanged, Evt::MoneyChanged, Evt::ClanInfo, Evt::ClanMemberInfo}, nullptr, false},
-        {121, kNoCheck, nullptr, nullptr, 0, fixedSize([](const ScreenCase& c) { return Size{c.width, c.height}; }),
+        {121, shellIs<GUISeaFightWidgets>, "", kNoCheck, nullptr, nullptr, 0, fixedSize([](const ScreenCase& c) { return Size{c.width, c.height}; }),
          {Evt::SeaFightEntered}, nullptr, false},
-        {122, kNoCheck, nullptr, nullptr, kSeparate, fixedSize([](const ScreenCase& c) {
+        {122, shellIs<GUITutorialPad>, "tutorialPad", kNoCheck, nullptr, nullptr, kSeparate, fixedSize([](const ScreenCase& c) {
              return Size{c.width, c.height};
          }),
          {}, nullptr, false},
-        {123, 0, "", "", 0, nullptr, {}, nullptr, false},
-        {124, kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
-        {125, kNoCheck, nullptr, nullptr, kOnTop, fixedSize([](const ScreenCase& c) { return Size{c.width, c.height}; }),
+        {123, shellIs<Modules::Statue::Window>, "statueWindow", 0, "", "", 0, nullptr, {}, nullptr, false},
+        {124, shellIs<GUIBuffsList>, "", kNoCheck, nullptr, nullptr, 0, nullptr, {}, nullptr, false},
+        {125, shellIs<GUIAltManager>, "", kNoCheck, nullptr, nullptr, kOnTop, fixedSize([](const ScreenCase& c) { return Size{c.width, c.height}; }),
          {}, nullptr, true},
     };
+}
+
+// The subscriptions that a row's step makes for the children it builds:
+// the dispatcher (Model unless said), the listening child and the codes.
+struct ChildListening {
+    EventDispatcher* source;
+    EventListener* listener;
+    std::vector<Evt> codes;
+};
+
+std::vector<ChildListening> childSubscriptions(int creator, GUIWidget& w)
+{
+    EventDispatcher* model = Model::instance();
+    if (auto* clans = dynamic_cast<GUIClanInfoWindow*>(&w); clans && creator == 59)
+        return {{model, clans->getClanListPage().get(),
+                 {Evt::ClanList, Evt::ClanExactionSent, Evt::ClanExactionDeclined, Evt::ClanInfo, Evt::ClanWarDeclared,
+                  Evt::ClanWarStarted, Evt::ClanWarFinished}}};
+    if (auto* seeds = dynamic_cast<GUIFarmSeedWindow*>(&w); seeds && creator == 69)
+        return {{model, seeds->getCurrentNetFrame().get(), {Evt::SetNetOnFarmPointReply}}};
+    if (auto* banner = dynamic_cast<GUINpcActionWindow*>(&w); banner && creator == 114)
+        return {{banner->getOfferImage().get(), banner, {Evt::SpriteImageSet}}};
+    return {};
 }
 
 std::string shownText(const std::shared_ptr<GUILabel>& label)
@@ -317,6 +465,10 @@ TEST_F(WindowShellsTest, EveryShellFollowsItsRowOnEveryScreen)
                          std::to_string(screen.scale) + " row " + std::to_string(row.creator));
             const GUIWidgetPtr w = widgetOfCreator(row.creator);
             ASSERT_TRUE(w);
+            EXPECT_TRUE(row.isClass(*w));
+            if (row.name) {
+                EXPECT_EQ(w->getName(), row.name);
+            }
             auto* window = dynamic_cast<GUIWindow2*>(w.get());
             if (row.style != kNoCheck) {
                 ASSERT_TRUE(window);
@@ -339,6 +491,11 @@ TEST_F(WindowShellsTest, EveryShellFollowsItsRowOnEveryScreen)
             }
             for (Evt code : row.subscriptions)
                 EXPECT_TRUE(Model::instance()->hasListener(code, w.get())) << int(code);
+            for (const ChildListening& child : childSubscriptions(row.creator, *w)) {
+                ASSERT_TRUE(child.source && child.listener);
+                for (Evt code : child.codes)
+                    EXPECT_TRUE(child.source->hasListener(code, child.listener)) << int(code);
+            }
             const auto sound = w->soundByEvt().find(Evt::WindowOpened);
             if (row.openSound) {
                 ASSERT_NE(sound, w->soundByEvt().end());
@@ -452,6 +609,15 @@ TEST_F(WindowShellsTest, ItemGridsPlayerLinesAndMovieLoadersAreBuiltEmpty)
             EXPECT_FALSE(loader->getOnLoaded());
         }
         EXPECT_FLOAT_EQ(gui->getSubAreaWindow()->getView()->getDrawScale(), 2.0f * screen.scale);
+        // The sub-location view shows the location screen's own scene, which
+        // the window holds too.
+        ASSERT_TRUE(gui->getMainAreaFrame() && gui->getMainAreaFrame()->getArea());
+        const auto& scene = gui->getMainAreaFrame()->getArea()->getAreaMap();
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(gui->getSubAreaWindow()->getView()->getAreaMap(), scene);
+        EXPECT_EQ(gui->getSubAreaWindow()->getLocationScene(), scene);
+        EXPECT_EQ(scene->getParent(), gui->getMainAreaFrame()->getArea()->getContentFrame().get());
+        EXPECT_FLOAT_EQ(scene->getZOrder(), 5.0f);
     }
 }
 
@@ -781,8 +947,7 @@ TEST_F(WindowShellsEndToEnd, EveryShellOpensByNameOnTheGameScreenOfTheLocalServe
 
     // Every shell is destroyed with the game screen, which ends its Model
     // subscriptions; the login screen's own listeners come on top.
-    testsupport::expectGameScreenGoneOnLogin(*gui);
-    EXPECT_EQ(Model::instance()->listenerCount(), listeners);
+    testsupport::expectGameScreenGoneOnLogin(*gui, listeners);
 }
 
 } // namespace
