@@ -244,6 +244,7 @@ public:
     void buildOffersIndex();
     // The game screen's mount and ship views; null until it exists.
     void setMainWindowView(const MainWindowView* view);
+    const MainWindowView* getMainWindowView() const { return mainWindowView_; }
 
     // Area routes: the total weight of the cheapest route by link cost or
     // agility (0 without a route or from an area to itself; saturates at

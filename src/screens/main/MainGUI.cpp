@@ -1,4 +1,6 @@
 #include "screens/main/MainGUI.h"
+#include "screens/main/GameScreenView.h"
+#include "data/World.h"
 
 #include "features/quests/TutorialManager.h"
 
@@ -84,6 +86,8 @@ MainGUI::~MainGUI()
     // any member goes.
     holder_.reset();
     MainWindowHooks::remove(this);
+    if (worldView_ && World::instance().getMainWindowView() == worldView_.get())
+        World::instance().setMainWindowView(nullptr);
     if (g_mainGuiHookOwner == this) {
         g_mainGuiHookOwner = nullptr;
         Vesku::Network::setAlertHandler(nullptr);
@@ -98,6 +102,8 @@ MainGUI::~MainGUI()
 void MainGUI::installNetworkHooks()
 {
     g_mainGuiHookOwner = this;
+    worldView_ = std::make_unique<GameScreenView>(*this);
+    World::instance().setMainWindowView(worldView_.get());
     std::weak_ptr<MainGUI> weak = std::static_pointer_cast<MainGUI>(shared_from_this());
     Vesku::Network::setAlertHandler([weak](const Vesku::Network::AlertRequest& request) {
         auto gui = weak.lock();

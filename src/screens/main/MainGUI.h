@@ -108,6 +108,7 @@ class GUIRecommendedEnchantsWindow;
 class GUIRecommendedItemsWindow;
 class GUIRepairWindow;
 class GUISeaDock;
+class GameScreenView;
 class GUISeaFightStatus;
 class GUISeaFightWidgets;
 class GUISeaJourneyStatus;
@@ -617,6 +618,9 @@ private:
     std::map<std::string, GUIWidgetPtr> brokenItemNotifications_;
     std::unordered_map<uint64_t, GUIWidgetPtr> collectionNotifications_;
     std::unique_ptr<Modules::MainWindow::WidgetsHolder> holder_;
+    // What World's store advice reads of this screen; installed with the
+    // network hooks, taken back when the screen goes.
+    std::unique_ptr<GameScreenView> worldView_;
     std::shared_ptr<Modules::Login::LoadFrame> loadFrame_;
     std::shared_ptr<Modules::Login::Frame> loginFrame_;
     std::shared_ptr<GUILoader> loader_;

@@ -30,6 +30,11 @@
 #include "core/NamedColors.h"
 #include "resources/StringUtils.h"
 #include "data/World.h"
+#include "data/MainWindowView.h"
+#include "data/MountTpl.h"
+#include "features/character/GUIUserInfo.h"
+#include "features/items/GUIPersWindow.h"
+#include "features/ships/GUISeaDock.h"
 #include "features/auction/GUIAuction.h"
 #include "features/character/LevelupWindow.h"
 #include "features/chat/GUIChatPanel.h"
@@ -2225,3 +2230,42 @@ TEST_F(HudTest, FollowTargetsRefreshTheOpenStoreArenaAndBag)
 }
 
 } // namespace
+
+// World's store advice reads the shown mount and the open dock ship through
+// the screen it was given; a screen that goes takes its view back, and a
+// screen replaced by another leaves the newer one's view in place.
+TEST_F(HudTest, WorldReadsTheShownMountAndTheOpenShipThroughTheScreen)
+{
+    EXPECT_EQ(World::instance().getMainWindowView(), nullptr);
+    AmfLongMap<MountTpl> mounts;
+    core::Amf row = core::Amf::makeArray();
+    row["id"] = core::Amf(7);
+    mounts[7] = MountTpl::fromAmf(row);
+    World::instance().setMountTpls(std::move(mounts));
+
+    enterLocation(1000, 800);
+    const MainWindowView* view = World::instance().getMainWindowView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(gui->getPersWindow() && gui->getPersWindow()->getUserInfo());
+    EXPECT_EQ(view->profileMountTplId(), boost::optional<int32_t>(0));
+    gui->getPersWindow()->getUserInfo()->selectMount(7, false);
+    EXPECT_EQ(view->profileMountTplId(), boost::optional<int32_t>(7));
+    gui->getPersWindow()->getUserInfo()->selectMount(8, false);
+    EXPECT_EQ(view->profileMountTplId(), boost::optional<int32_t>(0));
+
+    ASSERT_TRUE(gui->getSeaDock());
+    gui->getSeaDock()->setOpenShipKey("ship-1");
+    gui->getSeaDock()->close();
+    EXPECT_EQ(view->openShipKey(), "");
+    gui->getSeaDock()->open();
+    EXPECT_EQ(view->openShipKey(), GUISeaDock::getOpenShipKey(gui->getSeaDock().get()));
+
+    enterLocation(800, 600);
+    EXPECT_NE(World::instance().getMainWindowView(), nullptr);
+    EXPECT_NE(World::instance().getMainWindowView(), view);
+    World::instance().setMainGui(nullptr);
+    root->removeChild(gui);
+    gui.reset();
+    EXPECT_EQ(World::instance().getMainWindowView(), nullptr);
+    World::instance().setMountTpls({});
+}
