@@ -7,6 +7,6 @@ std::shared_ptr<GUIBank> GUIBank::create()
     return widget;
 }
 
-GUIBank::GUIBank() : GUIWindow2("bank", 0, 0)
+GUIBank::GUIBank() : GUIWindow2("bank", 2, 0)
 {
 }

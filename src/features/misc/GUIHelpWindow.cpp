@@ -7,6 +7,6 @@ std::shared_ptr<GUIHelpWindow> GUIHelpWindow::create()
     return widget;
 }
 
-GUIHelpWindow::GUIHelpWindow() : GUIWindow2("helpInfo", 0, 0)
+GUIHelpWindow::GUIHelpWindow() : GUIWindow2("helpInfo", 2, 0)
 {
 }

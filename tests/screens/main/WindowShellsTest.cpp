@@ -322,6 +322,8 @@ std::vector<ShellRow> shellRows()
         {72, shellIs<GUIMinerWindow>, "minerWindow", 2, "", "", 0, kFit, {Evt::FarmPointUpdated, Evt::AreaFarmPointUpdated}, nullptr, false},
         {73, shellIs<GUIBagBoostWindow>, "bagBoostWindow", 1, "Рюкзак переполнен", "", 0, widthOnly([](const ScreenCase& c) { return sc(900, c.scale); }), {},
          nullptr, false},
+        {77, shellIs<GUIBank>, "bank", 2, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {78, shellIs<GUIHelpWindow>, "helpInfo", 2, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
         {79, shellIs<Modules::Bonus::OfferWindow>, "bonusOfferWindow", 1, "", "", kSeparate, nullptr, {Evt::MoneyBonus}, nullptr, false},
         {80, shellIs<Modules::Bonus::DailyBonusWindow>, "dailyBonusWindow", 1, "", "", kSeparate | kOnTop, nullptr, {Evt::MoneyBonus}, nullptr, false},
         {81, shellIs<Gui::Levelup::Window>, "levelUp", 1, "", "", kSeparate | kLocationOnly, nullptr, {}, "vesku_level_up", false},
