@@ -30,3 +30,11 @@ void GUIPersWindow::buildPanels()
     }
     fitToScreen(2.0f);
 }
+
+void GUIPersWindow::refreshBagMarks()
+{
+    if (bagOpen_)
+        ++bagMarkRefreshes_;
+    else
+        bagBuilt_ = false;
+}

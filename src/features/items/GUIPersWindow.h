@@ -20,6 +20,12 @@ public:
     bool isPresetsMode() const { return presetsMode_; }
     bool isPersOpen() const { return persOpen_; }
     bool isBagOpen() const { return bagOpen_; }
+    // The bag's cell grid refreshes its marks when the bag is open; a closed
+    // bag builds its content again when it opens next.
+    void refreshBagMarks();
+    bool isBagBuilt() const { return bagBuilt_; }
+    void setBagBuilt(bool built) { bagBuilt_ = built; }
+    int32_t getBagMarkRefreshes() const { return bagMarkRefreshes_; }
     void setPanelsOpen(bool pers, bool bag)
     {
         persOpen_ = pers;
@@ -34,4 +40,6 @@ private:
     std::string presetsText_;
     bool persOpen_ = true;
     bool bagOpen_ = true;
+    bool bagBuilt_ = true;
+    int32_t bagMarkRefreshes_ = 0;
 };
