@@ -12,6 +12,7 @@
 #include "data/World.h"
 #include "features/chatusers/GUIUserCompare.h"
 #include "features/chatusers/GUIUserInfoExt.h"
+#include "features/chatusers/GUIUserMenu.h"
 #include "features/collections/GUICollectionReadyWindow.h"
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
@@ -472,6 +473,59 @@ TEST_F(MainGUIRoutingTest, LinksOpenWindowsPagesAndAchievements)
     ASSERT_EQ(client->sent.size(), 1u);
     EXPECT_EQ(client->sent[0]["cmd"].str(), "getUserFullPubData");
     EXPECT_EQ(client->sent[0]["nick"].str(), "Vasya");
+}
+
+TEST_F(MainGUIRoutingTest, UserMenuLinkShowsThePlayersMenuBesideTheClickedWidget)
+{
+    auto manager = gui->getPopupManager();
+    ASSERT_TRUE(manager);
+    GUIFramePtr clicked = GUIFrame::create();
+    clicked->init_construct();
+    clicked->setSize(120, 30);
+    gui->addWidget(clicked);
+    clicked->setPosition(500, 400, 0);
+    auto openPopups = [&manager] {
+        std::vector<std::shared_ptr<Gui::Popup>> out;
+        for (const auto& child : manager->getChildren())
+            if (auto popup = std::dynamic_pointer_cast<Gui::Popup>(child); popup && popup->isOpen())
+                out.push_back(popup);
+        return out;
+    };
+    // Without the widget or the nick nothing opens and nothing is asked.
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"nick", std::string("Petya")}});
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}});
+    send(Evt::TextLinkClicked,
+         {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}, {"nick", std::string()}});
+    EXPECT_TRUE(openPopups().empty());
+    EXPECT_TRUE(client->sent.empty());
+
+    // A nick that looks like markup is shown as it is.
+    const std::string nick = "{b}Пе}тя";
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}, {"nick", nick}});
+    auto popups = openPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->getType(), 17);
+    EXPECT_EQ(popups[0]->getTarget(), clicked);
+    EXPECT_EQ(popups[0]->getTouchSafeWidgets(), std::list<GUIWidgetPtr>{clicked});
+    EXPECT_TRUE(popups[0]->getLoadingFrame()) << "the bubble waits for the player's data";
+    auto menu = std::dynamic_pointer_cast<GUIUserMenu>(popups[0]->getContent());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->getNick(), nick);
+    EXPECT_EQ(menu->getTitleLabel()->getText(), nick);
+    ASSERT_EQ(commands(), std::vector<std::string>{"getUserPubData"});
+    EXPECT_EQ(client->sent[0]["nick"].str(), nick);
+
+    // The data fill the menu and the loading panel leaves the bubble.
+    core::Amf record = core::Amf::makeArray();
+    record["nick"] = nick;
+    send(Evt::UserPubData, {{"seq", menu->getPendingSeq()}, {"status", true}, {"user", BaseUser::fromAmf(record)}});
+    EXPECT_FALSE(menu->getContentFrame()->isHidden());
+    EXPECT_FALSE(popups[0]->getLoadingFrame());
+
+    // The same link again closes the bubble.
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}, {"nick", nick}});
+    EXPECT_TRUE(openPopups().empty());
+    gui->removeWidget(clicked);
 }
 
 TEST_F(MainGUIRoutingTest, EscapeClosesThePadOrTheLastWindowOrAsksToLeave)
