@@ -253,6 +253,8 @@
     X(Touches, 350) \
     X(TouchesEnded, 351) \
     X(TextLinkClicked, 353) \
+    X(UserMenuChosen, 354) \
+    X(UserMenuClosed, 355) \
     X(FightFinished, 366) \
     X(NumpadValue, 367) \
     X(NumpadClosed, 368) \

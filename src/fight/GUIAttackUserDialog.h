@@ -29,6 +29,9 @@ public:
     int32_t getPendingRequest() const { return pendingRequest_; }
     const EventParams& getContext() const { return context_; }
     const std::function<void()>& getResultCallback() const { return onResult_; }
+    // Fills its list again from the player's items and state.
+    void refill() { ++refills_; }
+    int32_t getRefills() const { return refills_; }
 
 private:
     int32_t targetKind_ = 0;
@@ -43,4 +46,5 @@ private:
     std::function<void()> onResult_;
     EventParams context_;
     int32_t pendingRequest_ = 0;
+    int32_t refills_ = 0;
 };

@@ -13,9 +13,14 @@ public:
 
     GUICurseUserDialog();
 
+    // Builds its frames again from the player's curse items.
+    void buildContent() { ++contentBuilds_; }
+    int32_t getContentBuilds() const { return contentBuilds_; }
+
 private:
     std::unordered_map<int32_t, GUIWidgetPtr> cursesById_;
     GUIFramePtr lowerFrame_;
     GUIFramePtr upperFrame_;
     bool sent_ = false;
+    int32_t contentBuilds_ = 0;
 };

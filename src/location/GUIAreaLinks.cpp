@@ -19,3 +19,16 @@ void GUIAreaLinks::hideList(bool deselect)
         if (child)
             child->setSelected(false);
 }
+
+void GUIAreaLinks::collapse()
+{
+    if (subPanel_)
+        subPanel_->close();
+    selectChild(nullptr);
+}
+
+void GUIAreaLinks::rebuildTaskLinks(int32_t taskId)
+{
+    subPanelTaskId_ = taskId;
+    ++taskLinkRebuilds_;
+}

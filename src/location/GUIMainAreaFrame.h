@@ -23,9 +23,14 @@ public:
     // The location screen shows the player's world again.
     void refreshScreen() { ++screenRefreshes_; }
     int32_t getScreenRefreshes() const { return screenRefreshes_; }
+    // Every object on the location's map hears that the player changed
+    // (bots re-colour their level mark by the level difference).
+    void notifyMapObjectsUserChanged() { ++mapObjectUserChanges_; }
+    int32_t getMapObjectUserChanges() const { return mapObjectUserChanges_; }
 
 private:
     int32_t screenRefreshes_ = 0;
+    int32_t mapObjectUserChanges_ = 0;
     std::shared_ptr<GUIMainArea> area_;
     bool follow_ = true;
     float followSpeed_ = 200.0f;

@@ -66,6 +66,15 @@ public:
     void onFirstLogin(bool veryFirst) { firstLogin_ = firstLogin_ || veryFirst; ++loginSteps_; }
     // The interface hiding of battlegrounds and the channels follow the player.
     void updateBattlegroundHidingAndChannels() { ++channelUpdates_; }
+    // The interface hiding of battlegrounds alone (force: even when the
+    // hiding state did not change), and the clan and clan-war tabs.
+    void updateBattlegroundHiding(bool force) { ++hidingUpdates_; lastHidingForced_ = force; }
+    void updateClanTab() { ++clanTabUpdates_; }
+    void updateClanWarTab() { ++clanWarTabUpdates_; }
+    int32_t getHidingUpdates() const { return hidingUpdates_; }
+    bool wasLastHidingForced() const { return lastHidingForced_; }
+    int32_t getClanTabUpdates() const { return clanTabUpdates_; }
+    int32_t getClanWarTabUpdates() const { return clanWarTabUpdates_; }
     int32_t getUserInfoUpdates() const { return userInfoUpdates_; }
     int32_t getLoginSteps() const { return loginSteps_; }
     bool wasFirstLogin() const { return firstLogin_; }
@@ -85,4 +94,8 @@ private:
     int32_t loginSteps_ = 0;
     bool firstLogin_ = false;
     int32_t channelUpdates_ = 0;
+    int32_t hidingUpdates_ = 0;
+    bool lastHidingForced_ = false;
+    int32_t clanTabUpdates_ = 0;
+    int32_t clanWarTabUpdates_ = 0;
 };

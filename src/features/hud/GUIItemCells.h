@@ -27,6 +27,9 @@ public:
     void setPlace(const std::string& place);
     // Empties every cell.
     void refresh();
+    // Every cell shows its marks (the automatic-use mark) again.
+    void refreshMarks() { ++markRefreshes_; }
+    int32_t getMarkRefreshes() const { return markRefreshes_; }
     // Puts the template with its count into the first empty cell; false when
     // every cell is filled.
     bool addItem(int32_t itemTplId, int32_t count);
@@ -65,6 +68,7 @@ public:
     void updateCellStates();
 
 private:
+    int32_t markRefreshes_ = 0;
     struct Slot {
         std::shared_ptr<GUIItemCell> cell;
         std::shared_ptr<GUILabel> hotLabel;

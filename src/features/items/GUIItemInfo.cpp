@@ -1,5 +1,8 @@
 #include "features/items/GUIItemInfo.h"
 
+#include "data/World.h"
+#include "player/UserVO.h"
+
 std::shared_ptr<GUIItemInfo> GUIItemInfo::create()
 {
     auto widget = std::make_shared<GUIItemInfo>();
@@ -9,4 +12,11 @@ std::shared_ptr<GUIItemInfo> GUIItemInfo::create()
 
 GUIItemInfo::GUIItemInfo() : GUIWindow2("itemInfoWindow", 0, 0)
 {
+}
+
+void GUIItemInfo::rereadItem()
+{
+    ++rereads_;
+    if (!itemId_.empty() && !World::instance().getUser().bag.findItem(itemId_))
+        close();
 }

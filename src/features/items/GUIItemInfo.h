@@ -33,6 +33,10 @@ public:
     int32_t getCount() const { return count_; }
     void setChestHouseId(int32_t id) { chestHouseId_ = id; }
     int32_t getChestHouseId() const { return chestHouseId_; }
+    // Reads the shown item again from the player's items; closes when the
+    // item is gone.
+    void rereadItem();
+    int32_t getRereads() const { return rereads_; }
 
 private:
     TargetObjectVO followTarget_;
@@ -40,4 +44,5 @@ private:
     std::string itemId_;
     int32_t count_ = 0;
     int32_t chestHouseId_ = 0;
+    int32_t rereads_ = 0;
 };

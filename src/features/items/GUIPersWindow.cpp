@@ -164,3 +164,24 @@ void GUIPersWindow::switchPanel(const std::string& which)
     user.globalSettings[pers ? "persOpen" : "bagOpen"] = toggled;
     user.storeCustomData(user.globalSettings, "globalSettings");
 }
+
+void GUIPersWindow::refreshBagMarks()
+{
+    if (bagOpen_)
+        ++bagMarkRefreshes_;
+    else
+        setBagBuilt(false);
+}
+
+// The bag panel keeps its own built flag; without one the window keeps it.
+bool GUIPersWindow::isBagBuilt() const
+{
+    return bag_ ? bag_->contentBuilt : bagBuilt_;
+}
+
+void GUIPersWindow::setBagBuilt(bool built)
+{
+    bagBuilt_ = built;
+    if (bag_)
+        bag_->contentBuilt = built;
+}

@@ -36,6 +36,12 @@ public:
     const std::string& getPresetPlace() const { return presetPlace_; }
     bool isPersOpen() const { return persOpen_; }
     bool isBagOpen() const { return bagOpen_; }
+    // The bag's cell grid refreshes its marks when the bag is open; a closed
+    // bag builds its content again when it opens next.
+    void refreshBagMarks();
+    bool isBagBuilt() const;
+    void setBagBuilt(bool built);
+    int32_t getBagMarkRefreshes() const { return bagMarkRefreshes_; }
     void setPanelsOpen(bool pers, bool bag)
     {
         persOpen_ = pers;
@@ -54,4 +60,6 @@ private:
     std::string presetPlace_;
     bool persOpen_ = true;
     bool bagOpen_ = true;
+    bool bagBuilt_ = true;
+    int32_t bagMarkRefreshes_ = 0;
 };

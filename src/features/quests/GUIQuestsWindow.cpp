@@ -10,3 +10,9 @@ std::shared_ptr<GUIQuestsWindow> GUIQuestsWindow::create()
 GUIQuestsWindow::GUIQuestsWindow() : GUIWindow2("taskslog", 2, 0)
 {
 }
+
+void GUIQuestsWindow::showTaskType(int32_t type)
+{
+    selected_ = type;
+    ++taskTypeShows_;
+}

@@ -288,6 +288,14 @@ void Popup::place(const GUIWidgetPtr& mainScreen)
     }
 }
 
+void Popup::removeLoadingFrame()
+{
+    if (!loadingFrame_)
+        return;
+    removeWidget(loadingFrame_, false);
+    loadingFrame_.reset();
+}
+
 void Popup::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
 {
     if (code == Evt::OpenWindow && isOpen()) {

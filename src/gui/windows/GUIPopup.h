@@ -62,6 +62,8 @@ public:
     const std::shared_ptr<GUISprite>& getVerticalArrow() const { return arrowV_; }
     // The framed panel with the spinning gear shown under a loading bubble.
     const GUIFramePtr& getLoadingFrame() const { return loadingFrame_; }
+    // Takes the loading panel away once the content has what it waited for.
+    void removeLoadingFrame();
 
 private:
     void chooseSide();

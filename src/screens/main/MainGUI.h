@@ -552,7 +552,13 @@ public:
     // The task list (unless listKind is negative: already rebuilt), the task
     // window, the map and the location screen after a task (0: all of them)
     // changed; ends with the follow action.
-    void refreshTaskViews(int32_t listKind, int32_t taskId);
+    void refreshTaskViews(int32_t listKind, int32_t taskId, bool linksStep = false, bool taskKnown = false);
+    // The attack dialog refills; an open curse dialog builds its content.
+    void refreshUserDialogs();
+    // The open quest journal shows its task type again with its title.
+    void refreshQuestJournal();
+    // The area links collapse; their task sub-panel follows the task.
+    void refreshAreaLinksForTask(int32_t taskId, bool taskKnown);
     void onAttrsChanged();
     void onAutoUseChanged();
     // The button column's availability and the top panel after 316 and 317.

@@ -14,6 +14,8 @@
 #include "data/World.h"
 #include "fight/GUIFightResults.h"
 #include "features/chat/GUIChatPanel.h"
+#include "features/chatusers/GUIUserMenu.h"
+#include "gui/windows/GUIPopup.h"
 #include "features/store/GUIStore.h"
 #include "gui/text/GUIRichChatEdit.h"
 #include "gui/buttons/GUINumpad.h"
@@ -169,6 +171,19 @@ void MainGUI::onTextLink(const EventParams& params)
             command["cmd"] = "getUserFullPubData";
             command["nick"] = nick;
             VeskuServer::instance().sendServerCommand(command, false);
+        }
+    } else if (tag == "usermenu") {
+        const GUIWidgetPtr item = getAnyValue<GUIWidgetPtr>(params, "item", GUIWidgetPtr());
+        const std::string nick = text("nick");
+        if (item && !nick.empty()) {
+            Gui::PopupDef def;
+            def.type = 17;
+            def.content = GUIUserMenu::create(nick, item);
+            def.target = item;
+            def.preferredSides = {2, 1};
+            def.touchSafeWidgets = {item};
+            def.loading = true;
+            showPopup(def);
         }
     } else if (tag == "achievement") {
         d::openAchievement(number("achievId"));

@@ -26,9 +26,17 @@
 #include "features/worldmap/GUIMap.h"
 #include "location/GUIMainAreaFrame.h"
 #include "features/notifications/BrokenItemFrame.h"
+#include "features/notifications/CollectionsFrame.h"
+#include "features/items/GUIItemInfo.h"
+#include "features/items/GUIPersWindow.h"
+#include "features/hud/GUIItemCells.h"
+#include "features/quests/GUIQuestsWindow.h"
+#include "data/TaskType.h"
+#include "fight/GUIAttackUserDialog.h"
+#include "fight/GUICurseUserDialog.h"
+#include "location/GUIAreaLinks.h"
 #include "features/notifications/MinerAttackFrame.h"
 #include "features/hud/GUIBag.h"
-#include "features/items/GUIPersWindow.h"
 #include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/UniqueItemFrame.h"
 #include "gui/windows/NotificationItems.h"
@@ -46,8 +54,11 @@ void MainGUI::refreshItemViews()
     // A closed bag rebuilds itself when it next opens.
     if (persWindow_ && persWindow_->getBag())
         persWindow_->getBag()->refresh();
+    if (itemInfo_ && itemInfo_->isOpen())
+        itemInfo_->rereadItem();
     if (reputationsWindow_)
         reputationsWindow_->requestRefresh(false);
+    refreshUserDialogs();
 }
 
 void MainGUI::onItemInfo(const std::string& itemId, int32_t oldCountInBag, bool showBroken,
@@ -59,6 +70,8 @@ void MainGUI::onItemInfo(const std::string& itemId, int32_t oldCountInBag, bool 
         if (const ItemData* item = user.bag.findItem(itemId)) {
             const int32_t count = CpyItemsCL::countAt(*item, "bag");
             const ItemTpl* tpl = item->getTpl();
+            if (count > oldCountInBag && !removedFromAuctionHint && !collectionsWindow_->isOpen())
+                showCollectionsNotification(collectionNotifications_, notifications_, itemId);
             if (count > oldCountInBag && !removedFromAuctionHint && tpl && tpl->uniqueItem()) {
                 auto tile = std::make_shared<Modules::Notifications::UniqueItem::ItemFrame>(itemId);
                 tile->init_construct();
@@ -137,21 +150,61 @@ void MainGUI::removeShipInviteNotification(const std::string& shipKey)
 
 void MainGUI::onUserChanged()
 {
+    if (mainAreaFrame_)
+        mainAreaFrame_->notifyMapObjectsUserChanged();
     if (map_ && map_->isOpen())
         map_->refresh();
     if (reputationsWindow_)
         reputationsWindow_->requestRefresh(false);
+    refreshUserDialogs();
     if (chatPanel_)
         chatPanel_->onUserInfo();
     updateHudVisibility();
 }
 
-void MainGUI::refreshTaskViews(int32_t listKind, int32_t taskId)
+void MainGUI::refreshUserDialogs()
+{
+    if (attackUserDialog_)
+        attackUserDialog_->refill();
+    if (curseUserDialog_ && curseUserDialog_->isOpen())
+        curseUserDialog_->buildContent();
+}
+
+void MainGUI::refreshQuestJournal()
+{
+    if (!questsWindow_ || !questsWindow_->isOpen() || !questsWindow_->getTaskView())
+        return;
+    // The journal keeps its own choice of type, whatever task changed.
+    const int32_t type = questsWindow_->getShownTaskType();
+    questsWindow_->showTaskType(type);
+    const auto& types = World::instance().getTaskTypes();
+    const auto found = types.find(type);
+    if (found != types.end())
+        questsWindow_->setHeaderTitle(found->second.getTitle());
+}
+
+void MainGUI::refreshAreaLinksForTask(int32_t taskId, bool taskKnown)
+{
+    if (!areaLinks_)
+        return;
+    areaLinks_->collapse();
+    if (!areaLinks_->getSubPanel())
+        return;
+    const auto& tasks = World::instance().getUser().tasks;
+    const int32_t held = areaLinks_->getSubPanelTaskId();
+    if (taskKnown && tasks.find(taskId) != tasks.end() && (held == 0 || held == taskId))
+        areaLinks_->rebuildTaskLinks(taskId);
+    areaLinks_->updateFollowMarker();
+}
+
+void MainGUI::refreshTaskViews(int32_t listKind, int32_t taskId, bool linksStep, bool taskKnown)
 {
     if (taskList_ && listKind >= 0)
         taskList_->rebuild(listKind);
     if (taskWindow_)
         taskWindow_->updateForTask(taskId);
+    if (linksStep)
+        refreshAreaLinksForTask(taskId, taskKnown);
     if (map_ && map_->isOpen())
         map_->refresh();
     if (mainAreaFrame_)
@@ -184,6 +237,7 @@ void showTaskMessage(GUITaskListItem& line, const char* icon, const std::string&
 void MainGUI::onTaskInfo(int32_t taskId)
 {
     namespace d = maingui_notifications_detail;
+    refreshQuestJournal();
     UserVO& user = World::instance().getUser();
     const auto task = user.tasks.find(taskId);
     if (taskList_) {
@@ -208,14 +262,16 @@ void MainGUI::onTaskInfo(int32_t taskId)
         if (task != user.tasks.end())
             task->second.goalsChanged = 0;
     }
-    refreshTaskViews(-1, taskId);
+    refreshTaskViews(-1, taskId, true, true);
 }
 
 void MainGUI::onGoalInfo(int32_t goalId)
 {
+    refreshQuestJournal();
     const auto& goals = World::instance().getTaskGoals();
     const auto goal = goals.find(goalId);
     if (goal == goals.end()) {
+        refreshAreaLinksForTask(0, false);
         if (map_ && map_->isOpen())
             map_->refresh();
         if (mainAreaFrame_)
@@ -244,11 +300,12 @@ void MainGUI::onGoalInfo(int32_t goalId)
         if (task != user.tasks.end())
             task->second.goalsChanged = 0;
     }
-    refreshTaskViews(-1, taskId);
+    refreshTaskViews(-1, taskId, true, true);
 }
 
 void MainGUI::onTasksChanged()
 {
+    refreshQuestJournal();
     refreshTaskViews(0, 0);
 }
 
@@ -256,14 +313,23 @@ void MainGUI::onAttrsChanged()
 {
     if (reputationsWindow_)
         reputationsWindow_->requestRefresh(false);
-    if (chatPanel_)
-        chatPanel_->updateBattlegroundHidingAndChannels();
+    if (chatPanel_) {
+        chatPanel_->updateBattlegroundHiding(false);
+        chatPanel_->updateClanTab();
+        chatPanel_->updateClanWarTab();
+    }
 }
 
 void MainGUI::onAutoUseChanged()
 {
-    if (bottomPanel_)
-        bottomPanel_->rebuildLinked();
+    if (bottomPanel_ && bottomPanel_->getLinkedCells())
+        bottomPanel_->getLinkedCells()->refreshMarks();
+    if (persWindow_)
+        persWindow_->refreshBagMarks();
+    if (itemInfo_ && itemInfo_->isOpen())
+        itemInfo_->rereadItem();
+    if (attackUserDialog_)
+        attackUserDialog_->refill();
 }
 
 void MainGUI::refreshOpenWindowMarks()

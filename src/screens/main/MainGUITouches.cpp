@@ -11,6 +11,7 @@
 #include "fight/GUIBotPanel.h"
 #include "fight/GUIFightResults.h"
 #include "gui/windows/GUIAlert.h"
+#include "location/GUIAreaLinks.h"
 #include "location/GUIFarmSeedWindow.h"
 #include "location/GUIMinerWindow.h"
 #include "location/GUINetWindow.h"
@@ -72,5 +73,7 @@ bool MainGUI::onTouchEnded(const cocos2d::CCTouchSet& touches)
         d::closeIfOpenOutside(farmSeedWindow_, p);
     if (!d::openUnder(itemInfo_, p))
         d::closeIfOpenOutside(netWindow_, p);
+    if (areaLinks_ && !areaLinks_->hitTestPoint(p) && !d::openUnder(areaLinks_->getSubPanel(), p))
+        areaLinks_->collapse();
     return handled;
 }

@@ -12,6 +12,7 @@
 #include "data/World.h"
 #include "features/chatusers/GUIUserCompare.h"
 #include "features/chatusers/GUIUserInfoExt.h"
+#include "features/chatusers/GUIUserMenu.h"
 #include "features/collections/GUICollectionReadyWindow.h"
 #include "features/items/GUIChest.h"
 #include "features/items/GUIEnchants.h"
@@ -68,6 +69,9 @@
 #include "engine/CCIMEDelegate.h"
 #include "engine/CCIMEDispatcher.h"
 #include "features/notifications/BrokenItemFrame.h"
+#include "features/notifications/CollectionsFrame.h"
+#include "features/collections/CollectionsWindow.h"
+#include "data/TemplateCollection.h"
 #include "features/notifications/FightResultsFrame.h"
 #include "features/notifications/FinishRecipeFrame.h"
 #include "features/notifications/MinerAttackFrame.h"
@@ -109,6 +113,10 @@
 #include "features/quests/GUITaskListItem.h"
 #include "features/notifications/TaskListActionPointer.h"
 #include "data/TaskGoal.h"
+#include "data/TaskType.h"
+#include "fight/GUICurseUserDialog.h"
+#include "features/quests/GUIQuestsWindow.h"
+#include "location/GUIAreaLinks.h"
 #include "player/TaskVO.h"
 #include "player/GoalVO.h"
 #include "gui/text/GUIRichChatEdit.h"
@@ -467,6 +475,59 @@ TEST_F(MainGUIRoutingTest, LinksOpenWindowsPagesAndAchievements)
     EXPECT_EQ(client->sent[0]["nick"].str(), "Vasya");
 }
 
+TEST_F(MainGUIRoutingTest, UserMenuLinkShowsThePlayersMenuBesideTheClickedWidget)
+{
+    auto manager = gui->getPopupManager();
+    ASSERT_TRUE(manager);
+    GUIFramePtr clicked = GUIFrame::create();
+    clicked->init_construct();
+    clicked->setSize(120, 30);
+    gui->addWidget(clicked);
+    clicked->setPosition(500, 400, 0);
+    auto openPopups = [&manager] {
+        std::vector<std::shared_ptr<Gui::Popup>> out;
+        for (const auto& child : manager->getChildren())
+            if (auto popup = std::dynamic_pointer_cast<Gui::Popup>(child); popup && popup->isOpen())
+                out.push_back(popup);
+        return out;
+    };
+    // Without the widget or the nick nothing opens and nothing is asked.
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"nick", std::string("Petya")}});
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}});
+    send(Evt::TextLinkClicked,
+         {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}, {"nick", std::string()}});
+    EXPECT_TRUE(openPopups().empty());
+    EXPECT_TRUE(client->sent.empty());
+
+    // A nick that looks like markup is shown as it is.
+    const std::string nick = "{b}Пе}тя";
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}, {"nick", nick}});
+    auto popups = openPopups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->getType(), 17);
+    EXPECT_EQ(popups[0]->getTarget(), clicked);
+    EXPECT_EQ(popups[0]->getTouchSafeWidgets(), std::list<GUIWidgetPtr>{clicked});
+    EXPECT_TRUE(popups[0]->getLoadingFrame()) << "the bubble waits for the player's data";
+    auto menu = std::dynamic_pointer_cast<GUIUserMenu>(popups[0]->getContent());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->getNick(), nick);
+    EXPECT_EQ(menu->getTitleLabel()->getText(), nick);
+    ASSERT_EQ(commands(), std::vector<std::string>{"getUserPubData"});
+    EXPECT_EQ(client->sent[0]["nick"].str(), nick);
+
+    // The data fill the menu and the loading panel leaves the bubble.
+    core::Amf record = core::Amf::makeArray();
+    record["nick"] = nick;
+    send(Evt::UserPubData, {{"seq", menu->getPendingSeq()}, {"status", true}, {"user", BaseUser::fromAmf(record)}});
+    EXPECT_FALSE(menu->getContentFrame()->isHidden());
+    EXPECT_FALSE(popups[0]->getLoadingFrame());
+
+    // The same link again closes the bubble.
+    send(Evt::TextLinkClicked, {{"tag", std::string("usermenu")}, {"item", GUIWidgetPtr(clicked)}, {"nick", nick}});
+    EXPECT_TRUE(openPopups().empty());
+    gui->removeWidget(clicked);
+}
+
 TEST_F(MainGUIRoutingTest, EscapeClosesThePadOrTheLastWindowOrAsksToLeave)
 {
     // Nothing open: nothing happens.
@@ -605,6 +666,16 @@ TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
     };
     auto teleport = gui->getTeleportDialog();
     ASSERT_TRUE(teleport);
+    // The area links collapse (their sub-panel closes) on a touch outside
+    // both.
+    auto links = gui->getAreaLinks();
+    ASSERT_TRUE(links);
+    GUIFramePtr subPanel = GUIFrame::create();
+    subPanel->init_construct();
+    subPanel->setSize(200, 100);
+    gui->addWidget(subPanel);
+    subPanel->setPosition(400, 300, 0);
+    links->setSubPanel(subPanel);
     struct Prepared {
         bool tutorialStep = false;
         bool teleportFlag = false;
@@ -617,8 +688,10 @@ TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
         {"loot popup, outside, tutorial step on screen", loot, false, true},
         {"teleport dialog without its flag, outside", teleport, false, true},
         {"teleport dialog with its flag, outside", teleport, false, false},
+        {"area links' sub-panel, inside", subPanel, true, true},
+        {"area links' sub-panel, outside", subPanel, false, false},
     };
-    const Prepared prepared[] = {{}, {}, {}, {}, {true, false}, {}, {false, true}};
+    const Prepared prepared[] = {{}, {}, {}, {}, {true, false}, {}, {false, true}, {}, {}};
     for (size_t i = 0; i < sizeof(cases) / sizeof(cases[0]); ++i) {
         const Case& c = cases[i];
         TutorialManager::instance().currentStep = prepared[i].tutorialStep ? "step1" : "";
@@ -640,6 +713,8 @@ TEST_F(MainGUIRoutingTest, TouchesOutsideCloseTheSmallTransientWindows)
     }
     TutorialManager::instance().currentStep.clear();
     teleport->closesOnOutsideTouch = false;
+    links->setSubPanel(nullptr);
+    gui->removeWidget(subPanel);
 }
 
 TEST_F(MainGUIRoutingTest, DailyBonusOpensHalfASecondLater)
@@ -883,6 +958,101 @@ TEST_F(MainGUIRoutingTest, ItemEventsRaiseUniqueAndBrokenItemTiles)
     EXPECT_EQ(broken[1]->getItemId(), "x");
     EXPECT_EQ(gui->getBrokenItemNotifications().count("c"), 0u);
     World::instance().setItemTpls({});
+    World::instance().deleteUser();
+}
+
+TEST_F(MainGUIRoutingTest, CollectionTilesFollowTheNewItemRuleAndReplaceTheirCollectionsTile)
+{
+    AmfLongMap<Template::Collection> collections;
+    auto addCollection = [&collections](int32_t id, std::vector<int32_t> items, const char* title) {
+        core::Amf record = core::Amf::makeArray();
+        record["id"] = core::Amf(id);
+        record["title"] = title;
+        core::Amf list = core::Amf::makeArray();
+        for (size_t i = 0; i < items.size(); ++i)
+            list[std::to_string(i)] = core::Amf(items[i]);
+        record["items"] = list;
+        collections.emplace(id, Template::Collection::fromAmf(record));
+    };
+    addCollection(4, {7, 8}, "Четвёртая");
+    addCollection(2, {9, 7}, "Вторая");
+    addCollection(6, {10}, "Прочая");
+    World::instance().setCollections(std::move(collections));
+    UserVO& user = World::instance().getUser();
+    user.bag.addItem(bagItem("a", 7, 2, 0.0));
+    user.bag.addItem(bagItem("b", 8, 1, 0.0));
+    auto window = gui->getCollectionsWindow();
+    ASSERT_TRUE(gui->getNotifications() && window);
+    using Tile = Modules::Notifications::Collections::ItemFrame;
+    auto collectionIds = [](const std::vector<std::shared_ptr<Tile>>& tiles) {
+        std::vector<int32_t> ids;
+        for (const auto& tile : tiles)
+            ids.push_back(tile->getCollectionId());
+        return ids;
+    };
+
+    struct Case {
+        const char* item;
+        int32_t oldCount;
+        bool auctionHint;
+        bool windowOpen;
+        std::vector<int32_t> collections; // of the new tiles, in strip order
+    };
+    const Case cases[] = {
+        {"a", 1, false, false, {2, 4}}, // the bag count rose: both collections, lower id first
+        {"a", 2, false, false, {}},     // it did not
+        {"a", -1, true, false, {}},     // back from the auction
+        {"a", 1, false, true, {}},      // the collections window is open
+        {"gone", -1, false, false, {}}, // not the player's
+    };
+    for (const Case& c : cases) {
+        if (c.windowOpen)
+            window->open();
+        const size_t before = gui->getNotifications()->getChildren().size();
+        send(Evt::ItemInfo, {{"itemId", std::string(c.item)},
+                             {"oldCountInBag", c.oldCount},
+                             {"isRemovedFromAuctionHint", c.auctionHint}});
+        EXPECT_EQ(collectionIds(tilesOf<Tile>(*gui, before)), c.collections) << c.item << " " << c.oldCount;
+        window->close();
+    }
+
+    // The next item of collection 4 replaces its tile, listing both items.
+    send(Evt::ItemInfo, {{"itemId", std::string("b")}, {"oldCountInBag", 0}});
+    auto tiles = tilesOf<Tile>(*gui);
+    ASSERT_EQ(collectionIds(tiles), (std::vector<int32_t>{2, 4}));
+    auto& table = gui->getCollectionNotifications();
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[4], tiles[1]);
+    EXPECT_EQ(tiles[1]->getReceived(), (std::vector<int32_t>{7, 8}));
+    EXPECT_EQ(tiles[1]->getStatusLabel()->getText(), "Собрана вся коллекция");
+    EXPECT_EQ(tiles[1]->getTitleLabel()->getText(), "Четвёртая");
+    EXPECT_EQ(tiles[0]->getStatusLabel()->getText(), "Получен элемент коллекции");
+    // Collection 2's cells in ascending template id: 7 received, 9 not.
+    std::vector<std::pair<int32_t, bool>> cells;
+    for (const auto& frame : tiles[0]->getButtonFrame()->getChildren())
+        if (auto row = std::dynamic_pointer_cast<GUIFrame>(frame))
+            for (const auto& cell : row->getChildren())
+                if (auto itemCell = std::dynamic_pointer_cast<GUIItemCell>(cell))
+                    cells.emplace_back(itemCell->getItemTplId(), itemCell->isSelected());
+    EXPECT_EQ(cells, (std::vector<std::pair<int32_t, bool>>{{7, true}, {9, false}}));
+
+    // A closed tile leaves the table, so the next item starts a new list.
+    tiles[1]->close();
+    EXPECT_EQ(table.count(4), 0u);
+    send(Evt::ItemInfo, {{"itemId", std::string("b")}, {"oldCountInBag", 0}});
+    tiles = tilesOf<Tile>(*gui);
+    ASSERT_EQ(collectionIds(tiles), (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(tiles[1]->getReceived(), (std::vector<int32_t>{8}));
+
+    // A click on the tile opens its collection and closes the tile.
+    WidgetParam param;
+    tiles[0]->getButtonFrame()->onWidgetAction(tiles[0]->getButtonFrame().get(), 0, Evt::WidgetClick, param);
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getShownCollection(), 2);
+    EXPECT_EQ(table.count(2), 0u);
+    EXPECT_FALSE(tiles[0]->getParentFrame());
+    window->close();
+    World::instance().setCollections({});
     World::instance().deleteUser();
 }
 
@@ -1482,6 +1652,14 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
     core::Amf settings = core::Amf::makeArray();
     settings["bagOpen"] = core::Amf(false);
     GUIFramePtr pressedChild = GUIFrame::create();
+    GUIFramePtr linksPanel = GUIFrame::create();
+    linksPanel->init_construct();
+    AmfLongMap<TaskType> taskTypes;
+    core::Amf taskType = core::Amf::makeArray();
+    taskType["id"] = core::Amf(3);
+    taskType["title"] = "Сюжетные";
+    taskTypes.emplace(3, TaskType::fromAmf(taskType));
+    World::instance().setTaskTypes(std::move(taskTypes));
     // The quick-access strip's rebuild sets its switcher to the strip's place.
     auto unlinkSwitcher = [this] { gui->getBottomPanel()->getPanelSwitcher()->setPlace("elsewhere"); };
     auto linkedRebuilt = [this] {
@@ -1521,6 +1699,20 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
         {221, {}, [&] { counter = taskWindow->getRefreshCount(); },
          [&] { return taskWindow->getRefreshCount() == counter + 1; }},
         {103, {}, [&] { counter = chat->getUserInfoUpdates(); }, [&] { return chat->getUserInfoUpdates() == counter + 1; }},
+        // The player changed: the location map's objects hear it and the
+        // attack and open curse dialogs fill again.
+        {103, {},
+         [&] {
+             gui->getCurseUserDialog()->open();
+             counter = gui->getMainAreaFrame()->getMapObjectUserChanges() + gui->getAttackUserDialog()->getRefills() +
+                       gui->getCurseUserDialog()->getContentBuilds();
+         },
+         [&] {
+             gui->getCurseUserDialog()->close();
+             return gui->getMainAreaFrame()->getMapObjectUserChanges() + gui->getAttackUserDialog()->getRefills() +
+                        gui->getCurseUserDialog()->getContentBuilds() ==
+                    counter + 3;
+         }},
         {107, {{"level", 6}, {"levelUp", true}}, closed(gui->getLevelupWindow()), isOpen(gui->getLevelupWindow())},
         {110, {{"rank", 3}, {"rankUp", true}}, closed(gui->getRankWindow()),
          [&] { return gui->getRankWindow()->isOpen() && gui->getRankWindow()->getRank() == 3; }},
@@ -1535,6 +1727,49 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
          [&] { return gui->getTaskList()->getRebuildCount() == counter + 1 && taskWindow->getLastTaskUpdate() == 7; }},
         {120, {{"goalId", 99999}}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
          [&] { return gui->getTaskList()->getRebuildCount() == counter; }},
+        // A task the player has: the open journal shows its own type again
+        // under the type's title; the area links collapse and their sub-panel
+        // makes the task's links and updates the follow marker.
+        {119, {{"taskId", 7}},
+         [&] {
+             user.tasks[7] = TaskVO();
+             gui->getQuestsWindow()->setTaskView(GUIFrame::create());
+             gui->getQuestsWindow()->setShownTaskType(3);
+             gui->getQuestsWindow()->open();
+             gui->getAreaLinks()->setSubPanel(linksPanel);
+             linksPanel->open();
+             counter = gui->getAreaLinks()->getTaskLinkRebuilds() + gui->getAreaLinks()->getFollowMarkerUpdates();
+         },
+         [&] {
+             const bool shown = gui->getQuestsWindow()->getShownTaskType() == 3 &&
+                                gui->getQuestsWindow()->getHeaderTitle() == "Сюжетные" &&
+                                gui->getQuestsWindow()->getTaskTypeShows() > 0;
+             gui->getQuestsWindow()->close();
+             user.tasks.erase(7);
+             return shown && !linksPanel->isOpen() && gui->getAreaLinks()->getSubPanelTaskId() == 7 &&
+                    gui->getAreaLinks()->getTaskLinkRebuilds() + gui->getAreaLinks()->getFollowMarkerUpdates() ==
+                        counter + 2;
+         }},
+        // A sub-panel holding another task keeps it; an unknown goal updates
+        // only the follow marker.
+        {119, {{"taskId", 8}},
+         [&] {
+             user.tasks[8] = TaskVO();
+             counter = gui->getAreaLinks()->getTaskLinkRebuilds();
+         },
+         [&] {
+             user.tasks.erase(8);
+             return gui->getAreaLinks()->getSubPanelTaskId() == 7 && gui->getAreaLinks()->getTaskLinkRebuilds() == counter;
+         }},
+        {120, {{"goalId", 99999}},
+         [&] { counter = gui->getAreaLinks()->getTaskLinkRebuilds() + gui->getAreaLinks()->getFollowMarkerUpdates(); },
+         [&] {
+             const bool marked =
+                 gui->getAreaLinks()->getTaskLinkRebuilds() + gui->getAreaLinks()->getFollowMarkerUpdates() ==
+                 counter + 1;
+             gui->getAreaLinks()->setSubPanel(nullptr);
+             return marked;
+         }},
         {121, {}, [&] { counter = gui->getTaskList()->getRebuildCount(); },
          [&] { return gui->getTaskList()->getRebuildCount() == counter + 1 && taskWindow->getLastTaskUpdate() == 0; }},
         {125, {}, [&] { counter = gui->getNpcDialog()->getHistoryRefreshes(); },
@@ -1569,6 +1804,24 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
          [&] { return gui->getBottomPanel()->getRebuildCount() > counter && reputations->isRefreshPending(); }},
         {149, {}, [&] { counter = gui->getBottomPanel()->getRebuildCount(); },
          [&] { return gui->getBottomPanel()->getRebuildCount() > counter; }},
+        // The open item information re-reads its item and closes when it is
+        // gone; the template alone stays.
+        {146, {},
+         [&] {
+             gui->getItemInfo()->setItemId("sold");
+             gui->getItemInfo()->open();
+         },
+         [&] { return !gui->getItemInfo()->isOpen(); }},
+        {149, {},
+         [&] {
+             gui->getItemInfo()->setItemId(std::string());
+             gui->getItemInfo()->open();
+         },
+         [&] {
+             const bool stays = gui->getItemInfo()->isOpen();
+             gui->getItemInfo()->close();
+             return stays;
+         }},
         {150, {{"repRankId", 9}}, closed(gui->getReputationRankWindow()),
          [&] { return gui->getReputationRankWindow()->isOpen() && gui->getReputationRankWindow()->getRank() == 9; }},
         {153, {{"recipeId", 987654}}, countTiles, [&] { return tiles() == tilesBefore; }},
@@ -1576,8 +1829,45 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
         {156, {{"items", false}}, closed(gui->getNpcDialog()), isOpen(gui->getNpcDialog())},
         {157, {{"data", dialog}}, closed(gui->getActionDialog()),
          [&] { return gui->getActionDialog()->isOpen() && gui->getActionDialog()->getData(); }},
-        {158, {}, [&] { counter = chat->getChannelUpdates(); }, [&] { return chat->getChannelUpdates() == counter + 1; }},
-        {160, {}, unlinkSwitcher, linkedRebuilt},
+        // Attributes: the hiding (unforced), the clan tab and the clan-war tab,
+        // each once.
+        {158, {},
+         [&] {
+             counter = chat->getHidingUpdates() + chat->getClanTabUpdates() + chat->getClanWarTabUpdates();
+             chat->updateBattlegroundHiding(true);
+         },
+         [&] {
+             return !chat->wasLastHidingForced() &&
+                    chat->getHidingUpdates() + chat->getClanTabUpdates() + chat->getClanWarTabUpdates() ==
+                        counter + 4 &&
+                    chat->getClanTabUpdates() == chat->getClanWarTabUpdates();
+         }},
+        // Automatic use switched off: the quick-access cells' marks, the open
+        // bag's marks, the open item information re-reads its item.
+        {160, {},
+         [&] {
+             gui->getPersWindow()->setPanelsOpen(true, true);
+             gui->getItemInfo()->setItemId(std::string());
+             gui->getItemInfo()->open();
+             counter = gui->getBottomPanel()->getLinkedCells()->getMarkRefreshes() +
+                       gui->getPersWindow()->getBagMarkRefreshes() + gui->getItemInfo()->getRereads() +
+                       gui->getAttackUserDialog()->getRefills();
+         },
+         [&] {
+             const bool reread = gui->getItemInfo()->isOpen();
+             gui->getItemInfo()->close();
+             return reread && gui->getBottomPanel()->getLinkedCells()->getMarkRefreshes() +
+                                      gui->getPersWindow()->getBagMarkRefreshes() +
+                                      gui->getItemInfo()->getRereads() + gui->getAttackUserDialog()->getRefills() ==
+                                  counter + 4;
+         }},
+        // A closed bag builds its content again when it opens next.
+        {160, {}, [&] { gui->getPersWindow()->setPanelsOpen(true, false); },
+         [&] {
+             const bool rebuild = !gui->getPersWindow()->isBagBuilt();
+             gui->getPersWindow()->setBagBuilt(true);
+             return rebuild;
+         }},
         {161, {},
          [&] {
              gui->getStore()->open();
@@ -1633,6 +1923,7 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
     }
     gui->removeWidget(pressedChild);
     user.globalSettings = core::Amf();
+    World::instance().setTaskTypes({});
 }
 
 TEST_F(MainGUIRoutingTest, RoutedEventsWithMissingOrMistypedParametersDoNotThrow)
