@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/Area.h"
 #include "gui/core/GUIFrame.h"
 
+#include <cstdint>
 #include <memory>
 
 class GUIMainArea;
@@ -24,7 +26,14 @@ public:
     void refreshScreen() { ++screenRefreshes_; }
     int32_t getScreenRefreshes() const { return screenRefreshes_; }
 
+    // The location record of the location the view shows.
+    void setLocation(const Area& location) { location_ = location; }
+    const Area& getLocation() const { return location_; }
+    // The id of the location the screen shows; 0 without the screen.
+    static int32_t getAreaId(const GUIMainAreaFrame* frame);
+
 private:
+    Area location_;
     int32_t screenRefreshes_ = 0;
     std::shared_ptr<GUIMainArea> area_;
     bool follow_ = true;
