@@ -63,13 +63,11 @@ bool CCTextureAtlas::initWithTexture(const CCTexture2DPtr& texture, uint32_t cap
         texture_.reset();
         return false;
     }
-    GLuint names[2] = {0, 0};
-    glGenBuffers(2, names);
-    buffers_[0] = names[0];
-    buffers_[1] = names[1];
+    // The GL buffers are made and filled when the quads are first drawn:
+    // labels and batches that are built and dropped unseen cost no GL work.
     dirty_ = true;
     setupIndices();
-    uploadBuffers();
+    buffersPending_ = true;
     return true;
 }
 
@@ -96,6 +94,14 @@ void CCTextureAtlas::setupIndices()
 
 void CCTextureAtlas::uploadBuffers()
 {
+    if (!buffers_[0] || !buffers_[1]) {
+        deleteBuffers();
+        GLuint names[2] = {0, 0};
+        glGenBuffers(2, names);
+        buffers_[0] = names[0];
+        buffers_[1] = names[1];
+    }
+    buffersPending_ = false;
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(ccQuad) * capacity_), quads_, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
@@ -152,13 +158,8 @@ bool CCTextureAtlas::resizeCapacity(uint32_t capacity)
     if (capacity > oldCapacity)
         std::fill(quads_ + oldCapacity, quads_ + capacity, ccQuad());
     deleteBuffers();
-    GLuint names[2] = {0, 0};
-    glGenBuffers(2, names);
-    buffers_[0] = names[0];
-    buffers_[1] = names[1];
-    dirty_ = true;
     setupIndices();
-    uploadBuffers();
+    buffersPending_ = true;
     dirty_ = true;
     return true;
 }
@@ -185,6 +186,8 @@ void CCTextureAtlas::drawQuads()
 {
     if (totalQuads_ == 0)
         return;
+    if (buffersPending_)
+        uploadBuffers();
     bindTexture2D(texture_ ? int32_t(texture_->getName()) : 0);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     if (dirty_) {

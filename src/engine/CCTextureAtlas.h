@@ -34,6 +34,8 @@ public:
     virtual ccQuad* getQuads() { return quads_; }
 
     void setupIndices();
+    // Fills both GL buffers with the whole capacity, making them first when
+    // needed.
     void uploadBuffers();
     // Index below the capacity; others are ignored.
     void updateQuad(const ccQuad& quad, uint32_t index);
@@ -60,6 +62,8 @@ private:
 
     uint16_t* indices_ = nullptr;
     uint32_t buffers_[2] = {0, 0};
+    // The buffers still have to be made or sized to the capacity.
+    bool buffersPending_ = false;
     bool dirty_ = false;
     uint32_t totalQuads_ = 0;
     uint32_t capacity_ = 0;

@@ -17,10 +17,10 @@ std::shared_ptr<CCTextureCache> CCTextureCache::sharedTextureCache()
 
 CCTexture2DPtr CCTextureCache::addImage(const std::string& path)
 {
-    const std::string fullPath = fullPathForFilename(path);
     auto found = textures_.find(path);
     if (found != textures_.end())
         return found->second;
+    const std::string fullPath = fullPathForFilename(path);
 
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });

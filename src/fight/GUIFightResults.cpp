@@ -5,10 +5,13 @@
 #include "core/HtmlColor.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
+#include "data/Settings.h"
 #include "data/World.h"
+#include "gui/buttons/GUIFrameButton.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/text/GUIRichTextView.h"
 #include "screens/main/MainGUI.h"
+#include "screens/main/OpenUrl.h"
 
 std::shared_ptr<GUIFightResults> GUIFightResults::create()
 {
@@ -44,6 +47,14 @@ void GUIFightResults::showResult(const FightResultVO& result, float delay)
         close();
     delay_ = delay;
     result_ = result;
+    if (!statisticsButton_) {
+        auto button = createTextButton(localizeText("Статистика"), "Yellow");
+        button->setName("fightresults_stats");
+        button->setActionTarget(this, 0);
+        statisticsButton_ = button;
+        addWidget(statisticsButton_, 0, 0.0f);
+    }
+    statisticsButton_->setVisible(result.getFinish() && !result.getFightId().empty());
     if (const auto& button = getCloseButton())
         button->setVisible(true);
     if (!textView_) {
@@ -95,4 +106,15 @@ bool GUIFightResults::hasAwardKey(const GUIFightResults* panel, const std::strin
         if (award.second == key)
             return true;
     return false;
+}
+
+void GUIFightResults::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
+{
+    if (evt == Evt::WidgetClick && sender && sender == statisticsButton_.get()) {
+        // The fight id enters the settings' address pattern percent-encoded.
+        const Settings& settings = World::instance().getSettings();
+        openUrl(safeFormat(settings.fightResultURI(), percentEncodeUrlValue(result_.getFightId())));
+        return;
+    }
+    GUIWindow2::onWidgetAction(sender, id, evt, param);
 }

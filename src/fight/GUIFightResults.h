@@ -18,6 +18,7 @@ public:
 
     void clientUpdate(float dt) override;
     void onClose() override;
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
     // Puts the result in the panel (another fight's result closes it first)
     // and opens it after the delay (at once for 0 or less), centred.
@@ -31,11 +32,15 @@ public:
     static bool hasAwardKey(const GUIFightResults* panel, const std::string& key);
     float getDelay() const { return delay_; }
     const std::shared_ptr<GUIRichTextView>& getTextView() const { return textView_; }
+    // "Статистика": shown for a finished fight with an id; opens the fight's
+    // statistics page.
+    const GUIWidgetPtr& getStatisticsButton() const { return statisticsButton_; }
 
 private:
     FightResultVO result_;
     float delay_ = 0.0f;
     bool delayRunning_ = false;
     std::shared_ptr<GUIRichTextView> textView_;
+    GUIWidgetPtr statisticsButton_;
     bool subscribed_ = false;
 };

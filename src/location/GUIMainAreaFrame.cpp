@@ -23,3 +23,5 @@ void GUIMainAreaFrame::placeArea()
     area_->updateZoomLimits();
     area_->setPosition(getWidth() / 2, getHeight() / 2, 3);
 }
+
+int32_t GUIMainAreaFrame::getAreaId(const GUIMainAreaFrame* frame) { return frame ? frame->location_.id() : 0; }

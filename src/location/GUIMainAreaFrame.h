@@ -1,7 +1,9 @@
 #pragma once
 
+#include "data/Area.h"
 #include "gui/core/GUIFrame.h"
 
+#include <cstdint>
 #include <memory>
 
 class GUIMainArea;
@@ -28,7 +30,14 @@ public:
     void notifyMapObjectsUserChanged() { ++mapObjectUserChanges_; }
     int32_t getMapObjectUserChanges() const { return mapObjectUserChanges_; }
 
+    // The location record of the location the view shows.
+    void setLocation(const Area& location) { location_ = location; }
+    const Area& getLocation() const { return location_; }
+    // The id of the location the screen shows; 0 without the screen.
+    static int32_t getAreaId(const GUIMainAreaFrame* frame);
+
 private:
+    Area location_;
     int32_t screenRefreshes_ = 0;
     int32_t mapObjectUserChanges_ = 0;
     std::shared_ptr<GUIMainArea> area_;

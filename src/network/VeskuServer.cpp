@@ -201,3 +201,14 @@ void VeskuServer::reset(int32_t reason)
 double getServerTime() { return VeskuServer::instance().serverTime; }
 
 int32_t getNextSeq() { return VeskuServer::instance().nextSeq; }
+
+std::optional<std::string> readOptionalConfigText()
+{
+    const core::Amf& record = VeskuServer::instance().entryRecord;
+    if (record.type() != core::Amf::Array && record.type() != core::Amf::Object)
+        return std::nullopt;
+    const core::Amf* lang = record.find("lang");
+    if (!lang || !lang->isString())
+        return std::nullopt;
+    return lang->toString();
+}

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vesku {
@@ -64,3 +65,6 @@ private:
 double getServerTime();
 // The seq that the next command will carry.
 int32_t getNextSeq();
+// The server's main chat language code: the "lang" text of the log-in record
+// that the connection keeps; empty when no such record or text is held.
+std::optional<std::string> readOptionalConfigText();

@@ -72,6 +72,7 @@ TEST(GeneratedWorld, LoadsOverHttpsAndAnswersQueries)
     EXPECT_EQ(w.getNpcItems().size(), 120u);
     EXPECT_EQ(w.getAreas().size(), 20u);
     EXPECT_EQ(w.getSettings().globalStoreNpc(), 1);
+    EXPECT_EQ(w.getSettings().tradeMinLevel(), 10);
     EXPECT_EQ(w.getEnumValue("moneyType", "real"), 2);
     EXPECT_EQ(w.getEnumValue("slotMask", "tool"), 1 << 10);
     EXPECT_FALSE(w.getTranslation().empty());

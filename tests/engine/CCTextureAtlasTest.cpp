@@ -4,6 +4,7 @@
 
 #include "support/GLContextFixture.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,6 +135,28 @@ TEST_F(AtlasTest, GrowthIsBoundedByItsSixteenBitIndices)
     // Shrinking drops the quads beyond the new capacity.
     ASSERT_TRUE(atlas->resizeCapacity(1));
     EXPECT_EQ(atlas->getTotalQuads(), 1u);
+}
+
+TEST_F(AtlasTest, BuffersFollowTheCapacityBetweenDraws)
+{
+    // Built and dropped without a draw, and drawn after each change of its
+    // capacity: every quad in use shows.
+    cocos2d::CCTextureAtlas::createWithTexture(texture(), 64).reset();
+    auto atlas = cocos2d::CCTextureAtlas::createWithTexture(texture(), 1);
+    atlas->updateQuad(quad(0, 0, 10, 10, 0.25f, 0.25f, 0.25f, 0.25f), 0);  // red
+    atlas->drawQuads();
+    EXPECT_EQ(readPixel(5, 5), (testsupport::Rgba{255, 0, 0, 255}));
+    ASSERT_TRUE(atlas->resizeCapacity(4));
+    atlas->updateQuad(quad(20, 0, 10, 10, 0.75f, 0.75f, 0.75f, 0.75f), 3);  // white
+    glClear(GL_COLOR_BUFFER_BIT);
+    atlas->drawQuads();
+    EXPECT_EQ(readPixel(5, 5), (testsupport::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(readPixel(25, 5), (testsupport::Rgba{255, 255, 255, 255}));
+    ASSERT_TRUE(atlas->resizeCapacity(1));
+    glClear(GL_COLOR_BUFFER_BIT);
+    atlas->drawQuads();
+    EXPECT_EQ(readPixel(5, 5), (testsupport::Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(readPixel(25, 5), (testsupport::Rgba{0, 0, 0, 255}));
 }
 
 TEST_F(AtlasTest, MissingShaderDrawsWithTextureColor)

@@ -538,6 +538,10 @@ public:
             core::Amf message = core::Amf::makeArray();
             message["time"] = nowSeconds();
             message["events"] = push["events"];
+            // A push may carry a failed status with the server's error text.
+            for (const char* member : {"status", "error"})
+                if (const core::Amf* value = push.find(member))
+                    message[member] = *value;
             timer->async_wait([timer, weak, message](const boost::system::error_code& ec) mutable {
                 if (ec)
                     return;

@@ -9,7 +9,8 @@ namespace localserver {
 // What the local server plays: accounts with their characters, the shard it
 // presents, events sent with the enter reply, canned replies per command,
 // timed pushes ("afterMs" from the game's entry, or from the first command
-// named by "afterCommand") and a fault mode. Custom data in the enter events may be
+// named by "afterCommand"; a push's "status" and "error" go into its message
+// as the server's error text) and a fault mode. Custom data in the enter events may be
 // given as JSON values: the server sends each as the Base64 of its AMF3
 // bytes, as the game server stores them. Given as a JSON file; a built-in default
 // serves scripts/run.

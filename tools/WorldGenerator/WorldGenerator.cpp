@@ -467,6 +467,9 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["interKindClan"] = 0;
         r["mixTrendAttr"] = "mixTrend";
         r["pingTimeout"] = 30000;
+        // The level from which the trade chat opens (the local server's
+        // game-screen scenario levels the player up to it).
+        r["tradeMinLevel"] = 10;
         r["promoVideoDesktop"] = text.promoVideo;
         core::Amf quest = core::Amf::makeArray();
         quest[std::to_string(v.of("itemKinds"))] = 1;

@@ -592,6 +592,13 @@ public:
     // The attack panel for another player's figure, sliding from the touch
     // to its place above the bottom panels; nothing during a fight.
     void openAttackPanel(const BaseUser& player, const cocos2d::CCPoint& point);
+    // Refills the popup frame with the location's farm points of the kind
+    // (0 profession, 1 clan war, 2 Sidians), centred at (x, y), and opens it.
+    void showFarmPointsPopup(const GUIFramePtr& popup, int32_t locationId, int32_t kind, int32_t x, int32_t y);
+    // The farm points popup of the location in the middle of the screen.
+    void showProfessionFarmPoints(int32_t locationId);
+    void showClanWarFarmPoints(int32_t locationId);
+    void showSidianFarmPoints(int32_t locationId);
 
 private:
     void installNetworkHooks();

@@ -7,7 +7,14 @@
 #include "app/ShellState.h"
 #include "data/ItemTpl.h"
 #include "data/Settings.h"
+#include "data/SeaportSettings.h"
+#include "features/chat/GUIChatPanel.h"
+#include "features/notifications/MinerAttackFrame.h"
+#include "features/notifications/ShipArrivalFrame.h"
+#include "features/notifications/ShipInviteFrame.h"
+#include "features/notifications/ShipInviteGoneFrame.h"
 #include "features/notifications/UniqueItemFrame.h"
+#include "player/UserVO.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/ConnectionKeeper.h"
 #include "core/EventListener.h"
@@ -257,6 +264,96 @@ TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
     gui->onWidgetAction(gui->getAlert().get(), -202, Evt::AlertButton, param);
     EXPECT_FALSE(ShellState::running) << "the frame loop ends and the normal shutdown runs";
     World::instance().setItemTpls({});
+}
+
+// The game-screen scenario's pushes reach their views through the routing:
+// the crew ship's arrival and the ship invitation's expiry, the attack on a
+// farm point, the level-up to the trade chat's level (that
+// of the generated world's settings) and a refused push with the server's
+// error text.
+TEST_F(MainGUIEndToEnd, ScenarioPushesBringTheirTilesWindowsAndAlerts)
+{
+    testsupport::LocalServerProcess server(
+        {"--scenario", testsupport::sourceDir() + "/tools/LocalServer/scenarios/game-screen.json"});
+    ASSERT_TRUE(server.running());
+    SessionLog log;
+    enterGameScreen(server, log);
+    if (HasFatalFailure())
+        return;
+    // Static data of the generated world that the pushes need; the
+    // keep-alive stays at its usual interval.
+    core::Amf settings = core::Amf::makeArray();
+    settings["tradeMinLevel"] = core::Amf(10);
+    settings["pingTimeout"] = core::Amf(30000);
+    World::instance().setSettings(Settings::fromAmf(settings));
+    // The scenario's party is the crew of ship "ship-7" (party template 5),
+    // which sails (state 2) until it is pushed idle (state 0).
+    core::Amf seaport = core::Amf::makeArray();
+    seaport["partyTplId"] = core::Amf(5);
+    core::Amf states = core::Amf::makeArray();
+    states["Idle"] = core::Amf(0);
+    states["Sailing"] = core::Amf(2);
+    seaport["shipStates"] = states;
+    World::instance().setSeaportSettings(SeaportSettings::fromAmf(seaport));
+    core::Amf trigger = core::Amf::makeArray();
+    trigger["cmd"] = "getQueuesInfo";
+    EXPECT_GT(VeskuServer::instance().sendServerCommand(trigger, false), 0);
+
+    ASSERT_TRUE(gui->getNotifications());
+    auto has = [&](auto* tag) {
+        using Tile = std::remove_pointer_t<decltype(tag)>;
+        if (!gui->getNotifications())
+            return false;
+        for (const auto& child : gui->getNotifications()->getChildren())
+            if (std::dynamic_pointer_cast<Tile>(child))
+                return true;
+        return false;
+    };
+    using Arrival = Modules::Notifications::Ship::Arrival::ItemFrame;
+    using Gone = Modules::Notifications::Ship::Dead::ItemFrame;
+    using Attack = Modules::Notifications::MinerAttack::ItemFrame;
+    using Invite = Modules::Notifications::Ship::Invite::ItemFrame;
+    bool arrived = false, gone = false, attacked = false;
+    ASSERT_TRUE(pump([&] {
+        arrived = arrived || has(static_cast<Arrival*>(nullptr));
+        gone = gone || has(static_cast<Gone*>(nullptr));
+        attacked = attacked || has(static_cast<Attack*>(nullptr));
+        return has(static_cast<Arrival*>(nullptr)) && has(static_cast<Gone*>(nullptr)) &&
+               has(static_cast<Attack*>(nullptr));
+    })) << "arrival " << arrived << " gone " << gone << " attack " << attacked;
+    auto column = gui->getNotifications();
+    EXPECT_EQ(World::instance().getUser().getCrewShipKey(), "ship-7");
+    EXPECT_TRUE(labelTreeHas(*column, "Ваш корабль причалил к берегу"));
+    // The expired invitation's tile went; its gone tile names the ship.
+    EXPECT_FALSE(has(static_cast<Invite*>(nullptr)));
+    EXPECT_TRUE(labelTreeHas(*column, "больше не актуально"));
+    // The attacked point is not in the static data.
+    EXPECT_TRUE(labelTreeHas(*column, "атаковал ваших рабочих!"));
+    // Level 10 is the trade chat's level: its tab joins the chat.
+    EXPECT_EQ(World::instance().getUser().level, 10);
+    ASSERT_TRUE(gui->getChatPanel());
+    int tradeTabs = 0;
+    for (const auto& tab : gui->getChatPanel()->getTabs())
+        tradeTabs += tab.data.id == "chatTab#trade" ? 1 : 0;
+    EXPECT_EQ(tradeTabs, 1);
+    GUIWidgetPtr levelUp = gui->findWidgetByName("levelUp", true, false);
+    EXPECT_TRUE(levelUp && levelUp->isOpen());
+    frames(5);
+    drawOnWhite();
+
+    // A push with a failed status shows the server's text as it is.
+    core::Amf probe = core::Amf::makeArray();
+    probe["cmd"] = "getServerState";
+    EXPECT_GT(VeskuServer::instance().sendServerCommand(probe, false), 0);
+    ASSERT_TRUE(pump([&] {
+        return gui->getAlert() && gui->getAlert()->isOpen() && labelTreeHas(*gui->getAlert(), "перегружен");
+    }));
+    // The server's text is escaped before it enters the markup: its angle
+    // brackets show as they are.
+    EXPECT_TRUE(labelTreeHas(*gui->getAlert(), "<перегружен>"));
+    EXPECT_TRUE(labelTreeHas(*gui->getAlert(), "ИНФОРМАЦИЯ"));
+    World::instance().setSettings(Settings());
+    World::instance().setSeaportSettings(SeaportSettings());
 }
 
 // Every window of the build order, opened by its name through the main

@@ -1140,6 +1140,38 @@ TEST_F(MainGUIRoutingTest, FightResultsTileOpensThePanelWithTheFigures)
     EXPECT_TRUE(panel->isOpen());
 }
 
+TEST_F(MainGUIRoutingTest, FightResultsStatisticsButtonOpensTheFightsPage)
+{
+    auto panel = gui->getFightResults();
+    ASSERT_TRUE(panel);
+    struct Case {
+        const char* fightId;
+        bool finish;
+        bool shown;
+    };
+    const Case cases[] = {{"7&x=1", true, true}, {"7&x=1", false, false}, {"", true, false}};
+    for (const Case& c : cases) {
+        FightResultVO result;
+        result.setFightId(c.fightId);
+        result.setFinish(c.finish);
+        panel->showResult(result, 0.0f);
+        ASSERT_TRUE(panel->getStatisticsButton());
+        EXPECT_EQ(panel->getStatisticsButton()->isVisible(), c.shown) << c.fightId << c.finish;
+        EXPECT_TRUE(testsupport::labelTreeHas(*panel->getStatisticsButton(), "Статистика"));
+    }
+    FightResultVO result;
+    result.setFightId("7&x=1");
+    result.setFinish(true);
+    panel->showResult(result, 0.0f);
+    pages.clear();
+    WidgetParam param;
+    panel->onWidgetAction(panel->getStatisticsButton().get(), 0, Evt::WidgetClick, param);
+    // The fight id cannot change the address it is put into.
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], "https://logs.example/fight.php?id=7%26x%3D1");
+    panel->close();
+}
+
 TEST_F(MainGUIRoutingTest, ShipInvitationsAndArrivals)
 {
     using Invite = Modules::Notifications::Ship::Invite::ItemFrame;
