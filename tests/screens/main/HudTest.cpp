@@ -31,6 +31,9 @@
 #include "resources/StringUtils.h"
 #include "data/World.h"
 #include "data/MainWindowView.h"
+
+#include <boost/optional/optional_io.hpp>
+
 #include "data/MountTpl.h"
 #include "features/character/GUIUserInfo.h"
 #include "features/items/GUIPersWindow.h"
