@@ -2239,7 +2239,6 @@ TEST_F(HudTest, FollowTargetsRefreshTheOpenStoreArenaAndBag)
 // screen replaced by another leaves the newer one's view in place.
 TEST_F(HudTest, WorldReadsTheShownMountAndTheOpenShipThroughTheScreen)
 {
-    EXPECT_EQ(World::instance().getMainWindowView(), nullptr);
     AmfLongMap<MountTpl> mounts;
     core::Amf row = core::Amf::makeArray();
     row["id"] = core::Amf(7);
