@@ -2232,8 +2232,6 @@ TEST_F(HudTest, FollowTargetsRefreshTheOpenStoreArenaAndBag)
     EXPECT_FALSE(bag->contentBuilt) << "a closed bag rebuilds when it opens";
 }
 
-} // namespace
-
 // World's store advice reads the shown mount and the open dock ship through
 // the screen it was given; a screen that goes takes its view back, and a
 // screen replaced by another leaves the newer one's view in place.
@@ -2271,3 +2269,5 @@ TEST_F(HudTest, WorldReadsTheShownMountAndTheOpenShipThroughTheScreen)
     EXPECT_EQ(World::instance().getMainWindowView(), nullptr);
     World::instance().setMountTpls({});
 }
+
+} // namespace
