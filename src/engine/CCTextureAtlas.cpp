@@ -186,12 +186,16 @@ void CCTextureAtlas::drawQuads()
 {
     if (totalQuads_ == 0)
         return;
+    // Making the buffers fills them with the current quads, so the partial
+    // upload of a dirty atlas is not repeated then.
+    const bool filled = buffersPending_;
     if (buffersPending_)
         uploadBuffers();
     bindTexture2D(texture_ ? int32_t(texture_->getName()) : 0);
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     if (dirty_) {
-        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(ccQuad) * totalQuads_), quads_);
+        if (!filled)
+            glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(sizeof(ccQuad) * totalQuads_), quads_);
         dirty_ = false;
         ++vertexUploads_;
     }

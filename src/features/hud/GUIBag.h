@@ -34,6 +34,9 @@ public:
 
     // Marks the content stale; an open bag rebuilds at once.
     void refresh();
+    // Marks the content stale; an open bag rebuilds at its next frame, so a
+    // burst of item events rebuilds it once.
+    void requestRebuild() { contentBuilt = false; }
     // Shows the tab of the item template's type from its first page and
     // rebuilds the bag; a template whose kind, subtype or type is missing
     // keeps the current tab.

@@ -51,9 +51,10 @@ void MainGUI::refreshItemViews()
         bottomPanel_->rebuildLinked();
         bottomPanel_->requestBeltRebuild();
     }
-    // A closed bag rebuilds itself when it next opens.
+    // Like the belts, the bag rebuilds once at its next frame (a closed one
+    // when it next opens).
     if (persWindow_ && persWindow_->getBag())
-        persWindow_->getBag()->refresh();
+        persWindow_->getBag()->requestRebuild();
     if (itemInfo_ && itemInfo_->isOpen())
         itemInfo_->rereadItem();
     if (reputationsWindow_)
