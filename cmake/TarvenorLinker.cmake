@@ -1,16 +1,11 @@
-# Links every program with the fastest linker the compiler can use: mold,
-# else lld (Debian's packages, scripts/install-deps), else the system's ld.
-# The many test programs each link the whole static library, so the linker
-# is a large share of a cold build and most of an incremental one.
+# Links every program with lld (Debian's package, scripts/install-deps) when
+# the compiler can use it, else with the system's ld. The many test programs
+# and benchmarks each link the whole static library: lld takes a fifth of
+# ld's time for them.
 include(CheckLinkerFlag)
 if(TARVENOR_FAST_LINKER)
-  foreach(linker mold lld)
-    string(TOUPPER ${linker} upper)
-    check_linker_flag(CXX -fuse-ld=${linker} TARVENOR_HAVE_${upper})
-    if(TARVENOR_HAVE_${upper})
-      add_link_options(-fuse-ld=${linker})
-      message(STATUS "Linking with ${linker}")
-      break()
-    endif()
-  endforeach()
+  check_linker_flag(CXX -fuse-ld=lld TARVENOR_HAVE_LLD)
+  if(TARVENOR_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
