@@ -21,6 +21,8 @@ namespace Network {
 
 // A finished download, handed to the requester's completion.
 struct FileHandle {
+    // The bytes of this transfer; of a completed download written to a file,
+    // the whole file (none when it failed).
     std::shared_ptr<std::vector<uint8_t>> data;
     URI location;
     boost::optional<std::string> tag;
