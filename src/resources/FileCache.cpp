@@ -27,6 +27,7 @@ using Entry = FileCache::Entry;
 
 struct ByPathVersion {};
 struct ByHostPath {};
+struct ByVersion {};
 struct ByAll {};
 
 using IndexSet = mi::multi_index_container<
@@ -38,6 +39,7 @@ using IndexSet = mi::multi_index_container<
         mi::hashed_non_unique<mi::tag<ByHostPath>,
                               mi::composite_key<Entry, mi::member<Entry, std::string, &Entry::host>,
                                                 mi::member<Entry, std::string, &Entry::path>>>,
+        mi::hashed_non_unique<mi::tag<ByVersion>, mi::member<Entry, std::string, &Entry::version>>,
         mi::hashed_unique<mi::tag<ByAll>,
                           mi::composite_key<Entry, mi::member<Entry, std::string, &Entry::host>,
                                             mi::member<Entry, std::string, &Entry::path>,
@@ -230,6 +232,7 @@ void FileCache::load()
         index_->set.get<0>().reserve(count);
         index_->set.get<1>().reserve(count);
         index_->set.get<2>().reserve(count);
+        index_->set.get<3>().reserve(count);
         for (const core::Amf& element : data->dense()) {
             const core::Amf& e = element.isArray() ? element : empty;
             Entry entry{filecache_detail::memberText(e, "s"), filecache_detail::memberText(e, "n"),
@@ -238,13 +241,14 @@ void FileCache::load()
             // reads and deletions there.
             if (!isCacheLocalPath(entry.localPath))
                 continue;
-            // A copy without a version can never be asked for again.
-            if (entry.version.empty()) {
-                deleteCachedFile(entry.localPath);
-                continue;
-            }
             index_->set.insert(std::move(entry));
         }
+    }
+    auto& byVersion = index_->set.get<filecache_detail::ByVersion>();
+    auto range = byVersion.equal_range(std::string());
+    for (auto it = range.first; it != range.second;) {
+        deleteCachedFile(it->localPath);
+        it = byVersion.erase(it);
     }
 }
 

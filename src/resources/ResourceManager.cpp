@@ -191,7 +191,10 @@ void ResourceManager::startDownload(const URI& uri, const boost::optional<std::s
     request.spoolPath = progress.spoolPath;
     request.etag = progress.etag;
     request.lastModified = progress.lastModified;
-    if (request.spoolPath.empty()) {
+    if (progress.inMemory) {
+        request.spoolPath.clear();
+        request.resumeFrom = 0;
+    } else if (request.spoolPath.empty()) {
         // One file per download: a later download of the same address never
         // writes into a file that a finished one is still handing over.
         static std::atomic<uint64_t> serial{0};
@@ -250,6 +253,9 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
 
     auto resumeFrom = [&](int64_t from) {
         Partial& p = partial_[key];
+        p.inMemory = before.inMemory;
+        if (p.inMemory)
+            from = 0;
         p.size = from;
         p.resumes = before.resumes + 1;
         p.spoolPath = handle->spoolPath;
@@ -265,6 +271,19 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
         startDownload(uri, handle->tag, handle->needData, p);
         handle->data.reset();
     };
+
+    // A file that cannot be written as it arrives (a full disk) is fetched
+    // again into memory.
+    if (condition == Vesku::Network::makeResourceError(Vesku::Network::WriteFileError) &&
+        !handle->spoolPath.empty() && running != downloads_.end() && before.resumes < MaxResumes) {
+        std::remove(handle->spoolPath.c_str());
+        Partial& p = partial_[key];
+        p = Partial();
+        p.inMemory = true;
+        p.resumes = before.resumes + 1;
+        startDownload(uri, handle->tag, handle->needData, p);
+        return;
+    }
 
     std::error_condition failure = condition;
     if (condition) {

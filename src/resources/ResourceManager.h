@@ -97,6 +97,9 @@ private:
         std::string spoolPath;
         std::string etag;
         std::string lastModified;
+        // Its file could not be written: fetched whole into memory instead,
+        // from byte 0 at every attempt.
+        bool inMemory = false;
     };
 
     void startDownload(const URI& uri, const boost::optional<std::string>& replaced,

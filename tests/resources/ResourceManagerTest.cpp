@@ -712,6 +712,34 @@ TEST_P(ReadPath, TrickledFilesArriveWholeAndStoppedOnesLeaveNothing)
                                                       cacheName("/data/slowcut.bin", "ux=1")}));
 }
 
+// Downloads whose files cannot be written as they arrive (here: a file
+// stands where their folder would be) are fetched again into memory and
+// still delivered and cached.
+TEST_P(ReadPath, DownloadsThatCannotBeSpooledArriveThroughMemory)
+{
+    const std::string file = content(3000, 'm');
+    testsupport::writeFile(files.file("data/m.bin"), file);
+    testsupport::writeFile(files.file("data/mcut.bin"), file);
+    start(R"({"/data/mcut.bin": {"cutAfter": 1000, "times": 2}})");
+    boost::filesystem::create_directories(writable.file("cache"));
+    testsupport::writeFile(writable.file("cache/file_cache.parts"), "in the way");
+    Listener l;
+    manager->readFile("/data/m.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/mcut.bin?ux=1", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    settle();
+    for (const auto& r : l.results)
+        EXPECT_TRUE(r.success()) << r.url();
+    const auto log = requests();
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/m.bin"), (std::vector<std::string>{"- 200", "- 200"}));
+    // A break in memory starts the file again.
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/mcut.bin"),
+              (std::vector<std::string>{"- 200", "- 200", "- 200"}));
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/m.bin", "ux=1"))), file);
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/mcut.bin", "ux=1"))), file);
+    EXPECT_EQ(manager->partialCount(), 0u);
+}
+
 // Addresses that once shared a cached file, or could not be cached at all.
 TEST_P(ReadPath, AwkwardAddressesGetCopiesOfTheirOwn)
 {
