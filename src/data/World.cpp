@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/TableReleaser.h"
 #include "data/WorldData.h"
 #include "data/LoadController.h"
 
@@ -173,7 +174,8 @@ World::~World()
 void World::update(float dt)
 {
     // Work other threads handed over, then the resource worker's finished
-    // operations (at most 100 a frame) and one background task result.
+    // operations (at most 100 a frame, within the frame budget) and one
+    // background task result.
     Vesku::Thread::Dispatcher::instance().runPending();
     VeskuServer::instance().serverTime += dt;
     if (ResourceManager::exists())
@@ -441,24 +443,28 @@ void World::deleteUser() { user_.reset(); }
 TARVENOR_STATIC_TABLES(TARVENOR_WORLD_TABLE_GET)
 #undef TARVENOR_WORLD_TABLE_GET
 
-// Every setter but the translation's only replaces the table.
+// Every setter but the translation's only replaces the table; the table it
+// replaces is freed on the releasing thread.
 #define TARVENOR_WORLD_TABLE_SET_LongMap(key, Name, Type)                          \
     void World::set##Name(StaticTableKind::LongMap<Type> table)                         \
     {                                                                              \
-        tables_->key##_ = std::move(table);                                        \
+        std::swap(tables_->key##_, table);                                         \
         tableStored(tables_->key##_);                                              \
+        TableReleaser::instance().releaseValue(std::move(table));                  \
     }
 #define TARVENOR_WORLD_TABLE_SET_Map(key, Name, Type)                              \
     void World::set##Name(StaticTableKind::Map<Type> table)                         \
     {                                                                              \
-        tables_->key##_ = std::move(table);                                        \
+        std::swap(tables_->key##_, table);                                         \
         tableStored(tables_->key##_);                                              \
+        TableReleaser::instance().releaseValue(std::move(table));                  \
     }
 #define TARVENOR_WORLD_TABLE_SET_One(key, Name, Type)                              \
     void World::set##Name(StaticTableKind::One<Type> table)                         \
     {                                                                              \
-        tables_->key##_ = std::move(table);                                        \
+        std::swap(tables_->key##_, table);                                         \
         tableStored(tables_->key##_);                                              \
+        TableReleaser::instance().releaseValue(std::move(table));                  \
     }
 #define TARVENOR_WORLD_TABLE_SET_MapWithSource(key, Name, Type)
 #define TARVENOR_WORLD_TABLE_SET(key, Name, Kind, Type) TARVENOR_WORLD_TABLE_SET_##Kind(key, Name, Type)

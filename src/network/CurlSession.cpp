@@ -166,6 +166,17 @@ void CurlSession::setMultipartForm(const std::vector<std::pair<std::string, std:
     easy_->mime = mime;
 }
 
+bool CurlSession::addHeader(const std::string& name, const std::string& value)
+{
+    if (name.empty() || !isSafeCookieText(name) || name.find(':') != std::string::npos)
+        return false;
+    for (unsigned char c : value)
+        if (c < 0x20 || c == 0x7F)
+            return false;
+    easy_->headers = curl_slist_append(easy_->headers, (name + ": " + value).c_str());
+    return true;
+}
+
 void* CurlSession::easyHandle() const { return easy_ ? easy_->easy : nullptr; }
 
 void CurlSession::setCookie(const std::string& name, const std::string& value)

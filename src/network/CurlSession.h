@@ -49,6 +49,11 @@ public:
     void setMultipartForm(const std::vector<std::pair<std::string, std::string>>& fields,
                           const std::string& partName, const std::vector<uint8_t>& fileBytes);
 
+    // Adds "name: value" to the request's headers; refused (false) when
+    // either text holds CR, LF or another control byte. Before the request is
+    // sent.
+    bool addHeader(const std::string& name, const std::string& value);
+
     std::map<std::string, std::string> cookies;
     bool isBinary() const { return binary_; }
 

@@ -7,6 +7,7 @@
 #include <boost/any.hpp>
 #include <boost/optional.hpp>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ namespace Network {
 
 // A finished download, handed to the requester's completion.
 struct FileHandle {
+    // The bytes of this transfer; of a completed download written to a file,
+    // the whole file (none when it failed).
     std::shared_ptr<std::vector<uint8_t>> data;
     URI location;
     boost::optional<std::string> tag;
@@ -31,20 +34,34 @@ struct FileHandle {
     int32_t status = 0;
     int64_t contentLength = -1;
     std::string contentRange;
+    // The answer's ETag and Last-Modified (empty when absent).
+    std::string etag;
+    std::string lastModified;
+    // A download written to a file as it arrives: that file, and the bytes it
+    // holds after this transfer (what came before a resume included).
+    std::string spoolPath;
+    int64_t fileSize = 0;
+    // The bytes this transfer brought.
+    int64_t received = 0;
+    // A resumed answer of another version of the file than the part already
+    // written: none of it was kept.
+    bool changed = false;
 };
 
 // Fetches files over HTTP(S) for the resource manager: at most five at a
-// time, each kept in memory, a silent transfer ended after 15 seconds, the
-// bytes turned into a value on the network thread and the finished file
-// handed to the requester on the main thread.
+// time, each kept in memory or written to a file as it arrives, a silent
+// transfer ended after 15 seconds, the bytes turned into a value on the
+// network thread and the finished file handed to the requester on the main
+// thread.
 class Downloader : public CurlSessionHandler {
 public:
     using Completion = std::function<void(const std::error_condition&, const std::shared_ptr<FileHandle>&)>;
     using Processor = std::function<boost::any(const std::vector<uint8_t>&, const ResourcesNeedData::Need&)>;
 
-    // A file larger than this ends its download with a network error instead
-    // of filling memory.
-    static constexpr size_t MaxFileSize = 256u * 1024u * 1024u;
+    // A file larger than this, counted over the whole file and not only one
+    // transfer, ends its download with resource error 3 ("File too large"):
+    // at once when the answer announces more, else when the bytes reach it.
+    static constexpr int64_t MaxFileSize = 256 * 1024 * 1024;
     static constexpr int InactivitySeconds = 15;
 
     struct Request {
@@ -53,8 +70,27 @@ public:
         ResourcesNeedData::Need needData;
         Completion completion;
         Processor processor;
-        int32_t resumeFrom = 0;
+        // Asks for the file from this byte on ("Range"); an answer that
+        // continues elsewhere is refused.
+        int64_t resumeFrom = 0;
+        // When set, the bytes are written to this file as they arrive: from
+        // byte 0 for a whole file, after the first resumeFrom bytes for an
+        // answer that continues it. The completed file is read back on the
+        // network thread for the handle's data.
+        std::string spoolPath;
+        // The first answer's validators: a resume sends "If-Range" with them
+        // and refuses an answer of another version.
+        std::string etag;
+        std::string lastModified;
     };
+
+    // "bytes N-M/T": the first byte N and the total T; -1 for what is
+    // missing or unknown ("*").
+    struct ContentRange {
+        int64_t start = -1;
+        int64_t total = -1;
+    };
+    static ContentRange parseContentRange(const std::string& text);
 
     static const std::shared_ptr<Downloader>& instance();
     ~Downloader() override;
@@ -63,6 +99,7 @@ public:
     void download(const URI& location, const boost::optional<std::string>& tag,
                   const ResourcesNeedData::Need& needData, Completion completion, Processor processor,
                   int32_t resumeFrom = 0);
+    void download(Request request);
     // Network thread: aborts the running downloads (their completions get the
     // abort error) and forgets the waiting ones.
     void cancelAll();
@@ -75,6 +112,8 @@ public:
 
     // The silence that ends a transfer (tests shorten it).
     void setInactivityTimeout(int milliseconds) { inactivityMs_ = milliseconds; }
+    // The bound of one file (tests lower it); at most MaxFileSize.
+    void setMaxFileSize(int64_t bytes) { maxFileSize_ = bytes < MaxFileSize ? bytes : MaxFileSize; }
     size_t activeCount() const { return active_.size(); }
 
     struct SessionInfo;
@@ -82,7 +121,8 @@ public:
 private:
     Downloader();
     void processQueue_();
-    void processDownloadRequest_(SessionInfo& info, const std::error_condition& condition);
+    void processDownloadRequest_(SessionInfo& info, std::error_condition condition);
+    std::error_condition acceptAnswer_(SessionInfo& info);
     void armTimer(const std::shared_ptr<Session>& session, SessionInfo& info);
     void onTimer(const std::shared_ptr<Session>& session);
     void stopTransfer(const std::shared_ptr<Session>& session);
@@ -93,6 +133,7 @@ private:
     std::mutex mutex_;
     std::deque<Request> queue_;
     int inactivityMs_ = InactivitySeconds * 1000;
+    std::atomic<int64_t> maxFileSize_{MaxFileSize};
 };
 
 } // namespace Network

@@ -86,6 +86,7 @@ std::string ResourceErrorCategory::message(int ev) const
     switch (ev) {
     case 1: return "Read file error";
     case 2: return "Write file error";
+    case 3: return "File too large";
     default: return "Unknown error";
     }
 }
@@ -121,6 +122,7 @@ const ResourceErrorCategory& resourceCategory()
 }
 
 std::error_condition makeNetworkError(int number) { return networkCategory().default_error_condition(number); }
+std::error_condition makeResourceError(int number) { return std::error_condition(number, resourceCategory()); }
 std::error_condition makeHttpError(int status) { return httpCategory().default_error_condition(status); }
 std::error_condition makeCurlEasyError(int code)
 {

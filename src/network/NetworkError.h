@@ -64,7 +64,15 @@ enum NetworkErrorCode {
     HandlerException = 6,
 };
 
+// The resource manager's own failure numbers ("resource-error").
+enum ResourceErrorCode {
+    ReadFileError = 1,
+    WriteFileError = 2,
+    FileTooLarge = 3,
+};
+
 std::error_condition makeNetworkError(int number);
+std::error_condition makeResourceError(int number);
 std::error_condition makeHttpError(int status);
 std::error_condition makeCurlEasyError(int code);
 std::error_condition makeCurlMultiError(int code);

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 #include <sys/stat.h>
 
 namespace Engine {
@@ -109,6 +110,72 @@ bool copyFileWhole(const std::string& src, const std::string& dst)
     return ok;
 }
 
+// Writes the index document straight from the entries, as core::Amf would
+// encode it (an ECMA array with "data" and "version"), without building the
+// document first. Texts that repeat (member names, hosts, versions) are
+// written once and referenced after; paths are written in full, which AMF3
+// allows for any text.
+class IndexWriter {
+public:
+    explicit IndexWriter(size_t entries) { out_.reserve(64 + entries * 160); }
+
+    void byte(uint8_t b) { out_.push_back(b); }
+    void u29(uint32_t v)
+    {
+        v &= 0x1FFFFFFF;
+        if (v < 0x80) {
+            out_.push_back(uint8_t(v));
+        } else if (v < 0x4000) {
+            out_.push_back(uint8_t(0x80 | (v >> 7)));
+            out_.push_back(uint8_t(v & 0x7F));
+        } else if (v < 0x200000) {
+            out_.push_back(uint8_t(0x80 | (v >> 14)));
+            out_.push_back(uint8_t(0x80 | ((v >> 7) & 0x7F)));
+            out_.push_back(uint8_t(v & 0x7F));
+        } else {
+            out_.push_back(uint8_t(0x80 | (v >> 22)));
+            out_.push_back(uint8_t(0x80 | ((v >> 15) & 0x7F)));
+            out_.push_back(uint8_t(0x80 | ((v >> 8) & 0x7F)));
+            out_.push_back(uint8_t(v & 0xFF));
+        }
+    }
+    // A text without its marker: a reference when it was remembered before.
+    void text(const std::string& s, bool remember)
+    {
+        if (s.empty()) {
+            out_.push_back(0x01);
+            return;
+        }
+        if (remember) {
+            auto found = remembered_.find(s);
+            if (found != remembered_.end()) {
+                u29(found->second << 1);
+                return;
+            }
+            remembered_.emplace(s, written_);
+        }
+        // Every text written in full takes the reader's next reference.
+        ++written_;
+        u29((uint32_t(s.size()) << 1) | 1);
+        out_.insert(out_.end(), s.begin(), s.end());
+    }
+    void member(const char* name, const std::string& value, bool remember)
+    {
+        text(name, true);
+        out_.push_back(0x06);
+        text(value, remember);
+    }
+    const std::vector<uint8_t>& bytes() const { return out_; }
+
+private:
+    std::vector<uint8_t> out_;
+    std::unordered_map<std::string, uint32_t> remembered_;
+    uint32_t written_ = 0;
+};
+
+// AMF3 texts and counts hold at most 2^28 - 1.
+bool fitsU29(size_t n) { return n < (1u << 28); }
+
 } // namespace filecache_detail
 
 struct FileCache::Index {
@@ -120,6 +187,8 @@ FileCache::FileCache() : index_(new Index()) {}
 FileCache::~FileCache() = default;
 
 std::string FileCache::indexFilePath() { return cocos2d::getWritablePath() + "cache/file_cache.amf"; }
+
+std::string FileCache::downloadsFolderPath() { return cocos2d::getWritablePath() + "cache/file_cache.parts/"; }
 
 void FileCache::deleteCachedFile(const std::string& localPath)
 {
@@ -230,22 +299,38 @@ void FileCache::save()
     if (!dirty_)
         return;
     std::lock_guard<std::mutex> lock(mutex_);
-    core::Amf doc = core::Amf::makeArray();
-    doc["version"] = FormatVersion;
-    if (!index_->set.empty()) {
-        core::Amf data = core::Amf::makeArray();
-        data.dense().reserve(index_->set.size());
-        for (const Entry& e : index_->set) {
-            core::Amf item = core::Amf::makeArray();
-            item["s"] = e.host;
-            item["n"] = e.path;
-            item["v"] = e.version;
-            item["l"] = e.localPath;
-            data.push_back(std::move(item));
+    const auto& entries = index_->set;
+    bool fits = filecache_detail::fitsU29(entries.size());
+    for (const Entry& e : entries)
+        fits = fits && filecache_detail::fitsU29(e.host.size()) && filecache_detail::fitsU29(e.path.size()) &&
+               filecache_detail::fitsU29(e.version.size()) && filecache_detail::fitsU29(e.localPath.size());
+    if (!fits)
+        return;
+    filecache_detail::IndexWriter w(entries.size());
+    // {"data": [{"l", "n", "s", "v"}...], "version": 8}: members in name
+    // order, "data" left out when there are no entries.
+    w.byte(0x09);
+    w.u29(1);
+    if (!entries.empty()) {
+        w.text("data", true);
+        w.byte(0x09);
+        w.u29((uint32_t(entries.size()) << 1) | 1);
+        w.byte(0x01);
+        for (const Entry& e : entries) {
+            w.byte(0x09);
+            w.u29(1);
+            w.member("l", e.localPath, false);
+            w.member("n", e.path, false);
+            w.member("s", e.host, true);
+            w.member("v", e.version, true);
+            w.byte(0x01);
         }
-        doc["data"] = std::move(data);
     }
-    const std::vector<uint8_t> bytes = doc.encodeToBytes();
+    w.text("version", true);
+    w.byte(0x04);
+    w.u29(uint32_t(FormatVersion));
+    w.byte(0x01);
+    const std::vector<uint8_t>& bytes = w.bytes();
     // A torn index would empty the whole cache at the next start.
     writeFileWhole(indexFilePath(), bytes.data(), bytes.size());
     dirty_ = false;
@@ -253,15 +338,20 @@ void FileCache::save()
 
 const FileCache::Entry& FileCache::insert(const Entry& entry)
 {
-    return *index_->set.insert(entry).first;
+    auto result = index_->set.insert(entry);
+    if (result.second)
+        dirty_ = true;
+    return *result.first;
 }
 
 void FileCache::erase(const Entry& entry)
 {
     auto& all = index_->set.get<filecache_detail::ByAll>();
     auto it = all.find(boost::make_tuple(entry.host, entry.path, entry.version, entry.localPath));
-    if (it != all.end())
-        all.erase(it);
+    if (it == all.end())
+        return;
+    all.erase(it);
+    dirty_ = true;
 }
 
 boost::optional<FileCache::Entry> FileCache::findByPathAndVersion(const std::string& path,
@@ -315,6 +405,7 @@ void FileCache::removeEntry(const URI& uri)
         return;
     const std::string localPath = it->localPath;
     view.erase(it);
+    dirty_ = true;
     deleteCachedFile(localPath);
 }
 

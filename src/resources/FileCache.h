@@ -47,6 +47,8 @@ public:
     void importPrecache();
     void save();
 
+    // insert, erase and removeEntry mark the index changed when they add or
+    // remove an entry; lookups never do.
     const Entry& insert(const Entry& entry);
     void erase(const Entry& entry);
     boost::optional<Entry> findByPathAndVersion(const std::string& path, const std::string& version) const;
@@ -62,6 +64,9 @@ public:
 
     // writable folder + "cache/file_cache.amf".
     static std::string indexFilePath();
+    // writable folder + "cache/file_cache.parts/": the files of downloads in
+    // progress, each renamed into place once complete.
+    static std::string downloadsFolderPath();
     // Deletes writable folder + localPath when it is a cache path.
     static void deleteCachedFile(const std::string& localPath);
 

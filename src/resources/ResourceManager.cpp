@@ -7,11 +7,15 @@
 #include "network/Downloader.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"
+#include "core/MD5.h"
 #include "resources/CacheNames.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceWorker.h"
 
+#include <boost/filesystem.hpp>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -55,34 +59,6 @@ boost::any downloadConverter(const std::vector<uint8_t>& bytes, const Need& need
     return convertAmf(bytes, need, false);
 }
 
-// "bytes N-M/T": the first byte N and the total T; -1 for what is missing
-// or unknown ("*").
-struct ContentRange {
-    int64_t start = -1;
-    int64_t total = -1;
-};
-
-ContentRange parseContentRange(const std::string& text)
-{
-    ContentRange r;
-    const size_t at = text.find("bytes ");
-    if (at == std::string::npos)
-        return r;
-    const char* p = text.c_str() + at + 6;
-    char* end = nullptr;
-    const long long start = std::strtoll(p, &end, 10);
-    if (end != p && *end == '-')
-        r.start = int64_t(start);
-    const size_t slash = text.rfind('/');
-    if (slash != std::string::npos) {
-        p = text.c_str() + slash + 1;
-        const long long total = std::strtoll(p, &end, 10);
-        if (end != p)
-            r.total = int64_t(total);
-    }
-    return r;
-}
-
 bool isResumableStatus(int32_t status) { return status == 200 || status == 206; }
 
 } // namespace resourcemanager_detail
@@ -110,6 +86,10 @@ ResourceManager::ResourceManager()
     : worker_(new ResourceWorker()), fileCache_(new Engine::Resources::FileCache()), alive_(std::make_shared<int>(0))
 {
     fileCache_->load();
+    // Downloads a previous run left unfinished start again from their first
+    // byte: their parts are of no use.
+    boost::system::error_code ec;
+    boost::filesystem::remove_all(Engine::Resources::FileCache::downloadsFolderPath(), ec);
     downloader_ = Vesku::Network::Downloader::instance();
     Model::instance()->addListener(Evt::ConnectionRestored, this);
 }
@@ -148,7 +128,6 @@ std::shared_ptr<ReadOperation> ResourceManager::networkOrCacheReadOperation(cons
 {
     using Entry = Engine::Resources::FileCache::Entry;
     Engine::Resources::FileCache& cache = *fileCache_;
-    cache.setDirty();
     boost::optional<std::string> hit;
     boost::optional<std::string> orphan;
     boost::optional<std::string> replaced;
@@ -187,27 +166,42 @@ std::shared_ptr<ReadOperation> ResourceManager::networkOrCacheReadOperation(cons
         return nullptr;
     }
     downloads_[key].push_back(need);
-    startDownload(uri, replaced, need, 0, true);
+    startDownload(uri, replaced, need, Partial());
     return nullptr;
 }
 
 void ResourceManager::startDownload(const URI& uri, const boost::optional<std::string>& replaced,
-                                    const ResourcesNeedData::Need& need, int64_t offset, bool convert)
+                                    const ResourcesNeedData::Need& need, const Partial& progress)
 {
     std::weak_ptr<int> alive = alive_;
     auto completion = [this, alive](const std::error_condition& condition,
                                     const std::shared_ptr<Vesku::Network::FileHandle>& handle) {
         if (alive.lock())
             onNetworkOperationFinished(condition, handle);
+        else if (handle && !handle->spoolPath.empty())
+            std::remove(handle->spoolPath.c_str());
     };
-    Vesku::Network::Downloader::Processor processor;
-    if (convert)
-        processor = &resourcemanager_detail::downloadConverter;
-    else
-        processor = [](const std::vector<uint8_t>&, const ResourcesNeedData::Need&) { return boost::any(); };
-    const int32_t from = offset > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                                        : int32_t(offset);
-    downloader_->download(uri, replaced, need, completion, processor, from);
+    Vesku::Network::Downloader::Request request;
+    request.location = uri;
+    request.tag = replaced;
+    request.needData = need;
+    request.completion = completion;
+    request.processor = &resourcemanager_detail::downloadConverter;
+    request.resumeFrom = progress.size;
+    request.spoolPath = progress.spoolPath;
+    request.etag = progress.etag;
+    request.lastModified = progress.lastModified;
+    if (progress.inMemory) {
+        request.spoolPath.clear();
+        request.resumeFrom = 0;
+    } else if (request.spoolPath.empty()) {
+        // One file per download: a later download of the same address never
+        // writes into a file that a finished one is still handing over.
+        static std::atomic<uint64_t> serial{0};
+        request.spoolPath = Engine::Resources::FileCache::downloadsFolderPath() + md5Hex(uri.url()) + "-" +
+                            std::to_string(++serial);
+    }
+    downloader_->download(std::move(request));
 }
 
 void ResourceManager::failDownload(const URI& uri, const std::vector<ResourcesNeedData::Need>& needs,
@@ -221,8 +215,10 @@ void ResourceManager::failDownload(const URI& uri, const std::vector<ResourcesNe
         params["success"] = false;
         params["error_condition"] = condition;
         // A full address (the cross-shard list) has its own retry; the rest
-        // is read again, with its need, when the connection returns.
-        if (need.which() != 0 && stripUrlScheme(uri.path) == uri.path)
+        // is read again, with its need, when the connection returns. A file
+        // past its bound or that cannot be written gains nothing from that.
+        if (need.which() != 0 && stripUrlScheme(uri.path) == uri.path &&
+            condition.category() != Vesku::Network::resourceCategory())
             addNeed(retry_[url], need);
         Model::instance()->queueEvent(resourcemanager_detail::eventFor(need), params);
     }
@@ -232,6 +228,7 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
                                                  const std::shared_ptr<Vesku::Network::FileHandle>& handle)
 {
     namespace d = resourcemanager_detail;
+    using Vesku::Network::Downloader;
     if (!handle)
         return;
     const URI uri = handle->location;
@@ -245,47 +242,65 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
     auto data = handle->data ? handle->data : std::make_shared<std::vector<uint8_t>>();
 
     auto partialIt = partial_.find(key);
-    const bool resumed = partialIt != partial_.end();
-    const size_t offset = resumed ? partialIt->second.bytes->size() : 0;
-    const int resumes = resumed ? partialIt->second.resumes : 0;
-    // What this attempt's answer makes of the file: an append only after a
-    // 206 starting at the offset; a 200 is the whole file from byte 0; any
-    // other answer leaves bytes of no use and the file starts again.
-    std::shared_ptr<std::vector<uint8_t>> assembled;
-    bool restart = false;
-    if (offset == 0) {
-        assembled = data;
-    } else if (handle->status == 206 && d::parseContentRange(handle->contentRange).start == int64_t(offset)) {
-        assembled = partialIt->second.bytes;
-        assembled->insert(assembled->end(), data->begin(), data->end());
-    } else if (handle->status == 200) {
-        assembled = data;
-    } else {
-        assembled = std::make_shared<std::vector<uint8_t>>();
-        restart = true;
-    }
+    const Partial before = partialIt != partial_.end() ? partialIt->second : Partial();
+    // What this attempt's answer made of the file: a continuation only after
+    // a 206 of the same version starting at the offset; a 200 is the whole
+    // file from byte 0; any other answer leaves bytes of no use and the file
+    // starts again.
+    const bool continued = before.size > 0 && handle->status == 206 && !handle->changed &&
+                           Downloader::parseContentRange(handle->contentRange).start == before.size;
+    const bool restart = before.size > 0 && !continued && handle->status != 200;
 
-    auto resumeFrom = [&](const std::shared_ptr<std::vector<uint8_t>>& bytes) {
+    auto resumeFrom = [&](int64_t from) {
         Partial& p = partial_[key];
-        p.bytes = bytes;
-        p.resumes = resumes + 1;
-        startDownload(uri, handle->tag, handle->needData, int64_t(bytes->size()), false);
+        p.inMemory = before.inMemory;
+        if (p.inMemory)
+            from = 0;
+        p.size = from;
+        p.resumes = before.resumes + 1;
+        p.spoolPath = handle->spoolPath;
+        // The version the file's bytes belong to is the one of the answer
+        // that began it.
+        if (handle->status == 200) {
+            p.etag = handle->etag;
+            p.lastModified = handle->lastModified;
+        } else if (from == 0) {
+            p.etag.clear();
+            p.lastModified.clear();
+        }
+        startDownload(uri, handle->tag, handle->needData, p);
         handle->data.reset();
     };
+
+    // A file that cannot be written as it arrives (a full disk) is fetched
+    // again into memory.
+    if (condition == Vesku::Network::makeResourceError(Vesku::Network::WriteFileError) &&
+        !handle->spoolPath.empty() && running != downloads_.end() && before.resumes < MaxResumes) {
+        std::remove(handle->spoolPath.c_str());
+        Partial& p = partial_[key];
+        p = Partial();
+        p.inMemory = true;
+        p.resumes = before.resumes + 1;
+        startDownload(uri, handle->tag, handle->needData, p);
+        return;
+    }
 
     std::error_condition failure = condition;
     if (condition) {
         // Only a transfer that broke off during a file answer is resumed; an
-        // HTTP error status or an attempt that brought nothing ends it.
+        // HTTP error status, an attempt that brought nothing and a file past
+        // its bound or that cannot be written end it.
         const bool broke = running != downloads_.end() && d::isResumableStatus(handle->status) &&
-                           condition.category() != Vesku::Network::httpCategory() && (!data->empty() || restart);
-        if (broke && resumes < MaxResumes) {
-            resumeFrom(assembled);
+                           condition.category() != Vesku::Network::httpCategory() &&
+                           condition.category() != Vesku::Network::resourceCategory() &&
+                           (handle->received > 0 || restart);
+        if (broke && before.resumes < MaxResumes) {
+            resumeFrom(restart ? 0 : handle->fileSize);
             return;
         }
     } else if (restart) {
-        if (running != downloads_.end() && resumes < MaxResumes) {
-            resumeFrom(assembled);
+        if (running != downloads_.end() && before.resumes < MaxResumes) {
+            resumeFrom(0);
             return;
         }
         failure = Vesku::Network::makeNetworkError(Vesku::Network::SessionFailed);
@@ -295,24 +310,26 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
     } else {
         int64_t total = -1;
         if (handle->status == 206)
-            total = d::parseContentRange(handle->contentRange).total;
+            total = Downloader::parseContentRange(handle->contentRange).total;
         else if (handle->status == 200)
             total = handle->contentLength;
-        if (total >= 0 && int64_t(assembled->size()) != total)
+        if (total >= 0 && int64_t(data->size()) != total)
             failure = Vesku::Network::makeNetworkError(Vesku::Network::SessionFailed);
     }
 
     downloads_.erase(key);
     partial_.erase(key);
+    const std::string name = failure ? std::string() : cachedCopyName(uri);
+    if (name.empty() && !handle->spoolPath.empty())
+        std::remove(handle->spoolPath.c_str());
     if (failure) {
         failDownload(uri, needs, failure);
         return;
     }
 
-    auto bytes = std::make_shared<cocos2d::CCData>(cocos2d::CCData::NotOwned, assembled->data(),
-                                                   uint64_t(assembled->size()), assembled);
+    auto bytes = std::make_shared<cocos2d::CCData>(cocos2d::CCData::NotOwned, data->data(),
+                                                   uint64_t(data->size()), data);
     const std::string url = uri.pathWithQuery();
-    const std::string name = cachedCopyName(uri);
     bool wantsFile = false;
     for (const auto& need : needs)
         wantsFile = wantsFile || need.which() == 0;
@@ -325,6 +342,7 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
         op->path = uri.path;
         op->version = uri.query;
         op->replacedLocalPath = handle->tag;
+        op->sourceFile = handle->spoolPath;
         worker_->enqueue(op);
     } else if (wantsFile) {
         EventParams params;
@@ -343,14 +361,13 @@ void ResourceManager::onNetworkOperationFinished(const std::error_condition& con
         if (need.which() == 1) {
             params["data"] = bytes;
         } else {
-            // The network thread converted a single transfer for the need it
-            // was started with; a resumed file or a joined need is converted
-            // here.
+            // The network thread converted the whole file for the need the
+            // download was started with; a joined need is converted here.
             boost::any value;
-            if (!resumed && need.which() == handle->needData.which())
+            if (need.which() == handle->needData.which())
                 value = handle->result;
             else
-                value = d::convertAmf(*assembled, need, false);
+                value = d::convertAmf(*data, need, false);
             if (value.empty()) {
                 params["success"] = false;
                 params["error_condition"] = d::readError();
@@ -368,7 +385,6 @@ void ResourceManager::onWriteOperationFinished(WriteOperation& operation)
     EventParams params;
     if (op && op->success) {
         fileCache_->insert({op->host, op->path, op->version, op->target.path});
-        fileCache_->setDirty();
         if (op->replacedLocalPath && *op->replacedLocalPath != op->target.path)
             Engine::Resources::FileCache::deleteCachedFile(*op->replacedLocalPath);
         params["fullPath"] = op->target.localPath();
@@ -423,6 +439,7 @@ void ResourceManager::restartWorker()
     std::unique_ptr<ResourceWorker> fresh(new ResourceWorker());
     std::swap(worker_, fresh);
     fresh.reset();
+    ready_.clear();
     retry_.clear();
     downloads_.clear();
     partial_.clear();
@@ -436,12 +453,33 @@ void ResourceManager::cancelDownloads()
     partial_.clear();
 }
 
+void ResourceManager::setFrameBudget(std::chrono::microseconds budget,
+                                     std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    frameBudget_ = budget;
+    clock_ = std::move(clock);
+}
+
 size_t ResourceManager::notifyFinishedOperations()
 {
-    auto finished = worker_->takeFinished();
-    for (auto& op : finished)
+    const size_t max = ResourceWorker::MaxPerTake;
+    if (ready_.size() < max) {
+        auto finished = worker_->takeFinished(max - ready_.size());
+        for (auto& op : finished)
+            ready_.push_back(std::move(op));
+    }
+    auto now = [this] { return clock_ ? clock_() : std::chrono::steady_clock::now(); };
+    const auto start = now();
+    size_t count = 0;
+    while (!ready_.empty() && count < max) {
+        std::shared_ptr<Operation> op = std::move(ready_.front());
+        ready_.pop_front();
         op->notifyDelegate();
-    return finished.size();
+        ++count;
+        if (now() - start >= frameBudget_)
+            break;
+    }
+    return count;
 }
 
 void ResourceManager::readCrossShard(const std::string& address)

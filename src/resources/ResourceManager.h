@@ -8,7 +8,10 @@
 
 #include <boost/optional.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@ class FileCache;
 }
 } // namespace Engine
 
+class Operation;
 class ResourceWorker;
 
 // The way in for every file the game reads: bundle files and cached copies
@@ -60,9 +64,15 @@ public:
     void restartWorker();
     void cancelDownloads();
 
-    // The frame step's share: notifies at most 100 finished worker
-    // operations, in order; returns how many.
+    // The frame step's share: notifies finished worker operations in order,
+    // at most 100 and no more once the frame budget is spent (at least one
+    // runs); the rest wait for the next call. Returns how many ran.
     size_t notifyFinishedOperations();
+    static constexpr std::chrono::microseconds DefaultFrameBudget{4000};
+    // The frame budget and the clock it is measured with (tests count with
+    // a clock of their own); no clock: the steady clock.
+    void setFrameBudget(std::chrono::microseconds budget,
+                        std::function<std::chrono::steady_clock::time_point()> clock = nullptr);
 
     void onReadOperationFinished(ReadOperation& operation) override;
     void onWriteOperationFinished(WriteOperation& operation) override;
@@ -79,18 +89,30 @@ public:
     size_t partialCount() const { return partial_.size(); }
 
 private:
+    // A download that broke off: how much of it its file holds, of which
+    // version, and how often it was resumed.
     struct Partial {
-        std::shared_ptr<std::vector<uint8_t>> bytes;
+        int64_t size = 0;
         int resumes = 0;
+        std::string spoolPath;
+        std::string etag;
+        std::string lastModified;
+        // Its file could not be written: fetched whole into memory instead,
+        // from byte 0 at every attempt.
+        bool inMemory = false;
     };
 
     void startDownload(const URI& uri, const boost::optional<std::string>& replaced,
-                       const ResourcesNeedData::Need& need, int64_t offset, bool convert);
+                       const ResourcesNeedData::Need& need, const Partial& progress);
     void failDownload(const URI& uri, const std::vector<ResourcesNeedData::Need>& needs,
                       const std::error_condition& condition);
     static void addNeed(std::vector<ResourcesNeedData::Need>& needs, const ResourcesNeedData::Need& need);
 
     std::unique_ptr<ResourceWorker> worker_;
+    // Finished operations taken from the worker and not notified yet.
+    std::deque<std::shared_ptr<Operation>> ready_;
+    std::chrono::microseconds frameBudget_ = DefaultFrameBudget;
+    std::function<std::chrono::steady_clock::time_point()> clock_;
     // "url" texts of failed downloads with each kind of need asked.
     std::unordered_map<std::string, std::vector<ResourcesNeedData::Need>> retry_;
     // URI::url texts of running downloads with each kind of need asked.

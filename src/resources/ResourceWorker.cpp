@@ -34,14 +34,22 @@ void ResourceWorker::enqueue(std::shared_ptr<Operation> operation)
     wakeUp_.notify_all();
 }
 
-std::vector<std::shared_ptr<Operation>> ResourceWorker::takeFinished()
+std::vector<std::shared_ptr<Operation>> ResourceWorker::takeFinished() { return takeFinished(MaxPerTake); }
+
+std::vector<std::shared_ptr<Operation>> ResourceWorker::takeFinished(size_t max)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    const size_t n = std::min(finished_.size(), MaxPerTake);
+    const size_t n = std::min({finished_.size(), MaxPerTake, max});
     std::vector<std::shared_ptr<Operation>> taken(std::make_move_iterator(finished_.begin()),
                                                   std::make_move_iterator(finished_.begin() + std::ptrdiff_t(n)));
     finished_.erase(finished_.begin(), finished_.begin() + std::ptrdiff_t(n));
     return taken;
+}
+
+size_t ResourceWorker::finishedCount()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return finished_.size();
 }
 
 size_t ResourceWorker::queuedCount()

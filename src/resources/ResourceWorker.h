@@ -27,7 +27,11 @@ public:
 
     void enqueue(std::shared_ptr<Operation> operation);
     std::vector<std::shared_ptr<Operation>> takeFinished();
+    // The first min(max, MaxPerTake) finished operations, in order.
+    std::vector<std::shared_ptr<Operation>> takeFinished(size_t max);
     size_t queuedCount();
+    // Operations that have run and wait to be taken.
+    size_t finishedCount();
 
 private:
     void run();

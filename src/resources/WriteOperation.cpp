@@ -50,6 +50,15 @@ void WriteOperation::execute()
     const std::string full = cocos2d::getWritablePath() + target.pathWithQuery();
     const uint8_t* bytes = data ? data->bytes : nullptr;
     const size_t size = data ? size_t(data->size) : 0;
+    if (!sourceFile.empty()) {
+        const std::string folder = directoryOfPath(full);
+        if (!folder.empty())
+            makeDirectories(folder);
+        success = std::rename(sourceFile.c_str(), full.c_str()) == 0;
+        if (success)
+            return;
+        std::remove(sourceFile.c_str());
+    }
     success = writeFileWhole(full, bytes, size);
 }
 

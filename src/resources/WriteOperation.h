@@ -5,6 +5,7 @@
 #include "resources/URI.h"
 
 #include <memory>
+#include <string>
 
 namespace cocos2d {
 class CCData;
@@ -35,6 +36,10 @@ public:
     std::shared_ptr<cocos2d::CCData> data;
     WriteOperationDelegate* delegate;
     ResourcesNeedData::Need need;
+    // When set: a file of the same folder tree already holding the bytes (a
+    // completed download), renamed into place instead of writing the bytes
+    // again; gone afterwards either way.
+    std::string sourceFile;
     bool success = false;
 };
 

@@ -5,7 +5,9 @@
 
 #include "support/LoopbackHttp.h"
 #include "support/LoopbackTcp.h"
+#include "support/TestSupport.h"
 
+#include <boost/filesystem.hpp>
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
@@ -179,4 +181,83 @@ TEST(Downloader, AtMostFiveAtOnceAndCancelAll)
     testsupport::pumpFor(0.3);
     EXPECT_EQ(c.results.size(), 6u);
     EXPECT_EQ(server.requests().size(), 6u);
+}
+
+// A download written to a file as it arrives: a resume continues the file
+// only with an answer of the version it began with ("If-Range"), another
+// version starts the file again or is refused; a length past the bound is
+// refused before a byte is written.
+TEST(Downloader, SpooledFilesKeepToOneVersionAndTheBound)
+{
+    const std::string file = body(3000);
+    HttpTestServer server([&](const HttpRequest& r, HttpExchange& x) {
+        const std::string range = r.header("range");
+        const std::string ifRange = r.header("if-range");
+        const std::string etag = r.target == "/careless" ? "\"b\"" : "\"a\"";
+        if (range == "bytes=1000-" && (ifRange == etag || r.target == "/careless")) {
+            x.respond(206, file.substr(1000), {{"Content-Range", "bytes 1000-2999/3000"}, {"ETag", etag}});
+            return;
+        }
+        x.respond(200, file, {{"ETag", etag}});
+    });
+    testsupport::TempDir dir;
+    const std::string spool = dir.file("parts/x");
+    Collector c;
+    auto& dl = Downloader::instance();
+    auto request = [&](const std::string& path, int64_t from, const std::string& etag) {
+        Downloader::Request r;
+        r.location = networkFile(server, path);
+        r.needData = ResourcesNeedData::Yes();
+        r.completion = c.completion();
+        r.processor = sizeProcessor();
+        r.resumeFrom = from;
+        r.spoolPath = spool;
+        r.etag = etag;
+        dl->download(r);
+        const size_t n = c.results.size() + 1;
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return c.results.size() == n; }));
+        return c.results.back();
+    };
+
+    Result whole = request("/v", 0, "");
+    EXPECT_FALSE(whole.condition);
+    EXPECT_EQ(testsupport::readFile(spool), file);
+    EXPECT_EQ(text(*whole.file), file);
+    EXPECT_EQ(whole.file->etag, "\"a\"");
+    EXPECT_EQ(whole.file->fileSize, 3000);
+
+    // The first 1000 bytes and a broken attempt's rest: continued at 1000.
+    testsupport::writeFile(spool, file.substr(0, 1000) + "broken");
+    Result resumed = request("/v", 1000, "\"a\"");
+    EXPECT_FALSE(resumed.condition);
+    EXPECT_EQ(resumed.file->status, 206);
+    EXPECT_EQ(resumed.file->received, 2000);
+    EXPECT_EQ(testsupport::readFile(spool), file);
+    EXPECT_EQ(text(*resumed.file), file);
+    EXPECT_EQ(boost::any_cast<size_t>(resumed.file->result), 3000u);
+
+    // The server has another version than the one asked for: all of it.
+    testsupport::writeFile(spool, std::string(1000, 'x'));
+    Result restarted = request("/v", 1000, "\"old\"");
+    EXPECT_FALSE(restarted.condition);
+    EXPECT_EQ(restarted.file->status, 200);
+    EXPECT_EQ(testsupport::readFile(spool), file);
+
+    // A server that continues another version anyway is refused.
+    testsupport::writeFile(spool, file.substr(0, 1000));
+    Result refused = request("/careless", 1000, "\"a\"");
+    EXPECT_EQ(refused.condition, makeNetworkError(SessionFailed));
+    EXPECT_TRUE(refused.file->changed);
+    EXPECT_EQ(refused.file->received, 0);
+    EXPECT_EQ(testsupport::readFile(spool), file.substr(0, 1000));
+
+    // 3000 announced against a bound of 2000: nothing written.
+    boost::filesystem::remove(spool);
+    dl->setMaxFileSize(2000);
+    Result tooLarge = request("/v", 0, "");
+    dl->setMaxFileSize(Downloader::MaxFileSize);
+    EXPECT_EQ(tooLarge.condition, makeResourceError(FileTooLarge));
+    EXPECT_EQ(tooLarge.file->received, 0);
+    EXPECT_TRUE(tooLarge.file->data->empty());
+    EXPECT_FALSE(boost::filesystem::exists(spool));
 }

@@ -26,6 +26,7 @@ TEST(NetworkError, MessagesByCategoryAndNumber)
         {networkCategory(), 4, "Unable to validate SSL certificate"},
         {resourceCategory(), 1, "Read file error"},
         {resourceCategory(), 2, "Write file error"},
+        {resourceCategory(), 3, "File too large"},
         {resourceCategory(), 7, "Unknown error"},
     };
     for (const auto& c : cases)

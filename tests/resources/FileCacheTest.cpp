@@ -1,7 +1,9 @@
 #include "core/Amf.h"
 #include "engine/CCFileUtils.h"
 #include "platform/WritableFolder.h"
+#include "resources/CacheNames.h"
 #include "resources/FileCache.h"
+#include "resources/WriteOperation.h"
 #include "resources/URI.h"
 
 #include "support/TestSupport.h"
@@ -200,4 +202,85 @@ TEST_F(FileCacheIndex, SaveRoundTripDirtyFlagAndLookups)
     EXPECT_EQ(loaded.size(), 3u);
     loaded.erase({"h3", "gone", "ux=1", "cache/h3/gone&ux=1"});
     EXPECT_EQ(loaded.size(), 2u);
+}
+
+// A server whose host is named like the index: its copies and the index both
+// find their place, whichever is written first, and survive a reload.
+TEST_F(FileCacheIndex, AHostNamedLikeTheIndexKeepsApart)
+{
+    for (const bool copyFirst : {true, false}) {
+        boost::filesystem::remove_all(w("cache"));
+        FileCache cache;
+        cache.load();
+        const URI uri("/x", "1", "http://file_cache.amf");
+        const std::string name = cachedCopyName(uri);
+        ASSERT_FALSE(name.empty());
+        auto writeCopy = [&] {
+            ASSERT_TRUE(writeFileWhole(w(name), reinterpret_cast<const uint8_t*>("copy"), 4)) << name;
+            cache.insert({uri.host, uri.path, uri.query, name});
+        };
+        if (copyFirst)
+            writeCopy();
+        cache.setDirty();
+        cache.save();
+        if (!copyFirst) {
+            writeCopy();
+            cache.save();
+        }
+        ASSERT_TRUE(boost::filesystem::is_regular_file(FileCache::indexFilePath())) << copyFirst;
+        FileCache loaded;
+        loaded.load();
+        auto e = loaded.findByHostAndPath(uri.host, uri.path);
+        ASSERT_TRUE(e) << copyFirst;
+        EXPECT_EQ(testsupport::readFile(w(e->localPath)), "copy");
+    }
+}
+
+// The index file is the document core::Amf would write for the entries:
+// decoded, it equals that document; without repeated paths it is the same
+// bytes.
+TEST_F(FileCacheIndex, SavedIndexIsTheAmfDocument)
+{
+    for (const bool repeats : {false, true}) {
+        FileCache cache;
+        cache.load();
+        for (int i = 0; i < 300; ++i) {
+            const std::string n = std::to_string(i);
+            cache.insert({i % 3 ? "h1" : "h2", repeats ? "/p" + std::to_string(i % 7) : "/p" + n,
+                          i % 5 ? "ux=" + std::to_string(i % 4) : "", "cache/h/p" + n + "&ux"});
+        }
+        cache.insert({"", "/e", "v", "cache/e&v"});
+        cache.insert({std::string(200, 'x'), std::string(20000, 'y'), "ux=1", "cache/long"});
+        cache.save();
+        core::Amf expected = core::Amf::makeArray();
+        expected["version"] = FileCache::FormatVersion;
+        core::Amf data = core::Amf::makeArray();
+        FileCache reread;
+        reread.load();
+        const std::string bytes = testsupport::readFile(w("cache/file_cache.amf"));
+        core::Amf doc;
+        ASSERT_EQ(doc.decode(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size())),
+                  int32_t(bytes.size()));
+        ASSERT_TRUE(doc["data"].isArray());
+        for (const core::Amf& e : doc["data"].dense()) {
+            core::Amf item = core::Amf::makeArray();
+            item["s"] = e["s"].toString();
+            item["n"] = e["n"].toString();
+            item["v"] = e["v"].toString();
+            item["l"] = e["l"].toString();
+            data.push_back(std::move(item));
+            // Every entry written is one of the cache's.
+            EXPECT_TRUE(cache.findByHostAndPath(e["s"].toString(), e["n"].toString())) << e["n"].toString();
+        }
+        EXPECT_EQ(data.dense().size(), cache.size());
+        expected["data"] = std::move(data);
+        EXPECT_TRUE(doc == expected);
+        if (!repeats) {
+            const auto again = expected.encodeToBytes();
+            EXPECT_EQ(std::string(again.begin(), again.end()), bytes);
+        }
+        // Entries without a version are not kept across a load.
+        EXPECT_EQ(reread.size() + 60u, cache.size()) << repeats;
+        boost::filesystem::remove_all(w("cache"));
+    }
 }

@@ -111,6 +111,15 @@ TEST(CacheNames, HostileAddressesStayUnderTheCacheFolder)
         {{"/etc/passwd", "ux=1", ""}, "cache//etc/passwd&ux=1"},
         {{"..", "", ""}, "cache/..&"},
         {{"https://h/shared/data/crossshard.amf", "", ""}, "cache/h/shared/data/crossshard.amf&"},
+        // The first plain "&" is where the version begins.
+        {{"/a&b", "c", "srv"}, "cache/srv/a%26b&c"},
+        {{"/a", "b&c", "srv"}, "cache/srv/a&b&c"},
+        {{"/v&w.mp4", "ux=5", "srv"}, "cache/srv/v%26w.mp4&ux=5.mp4"},
+        // The cache's own names are no host folder.
+        {{"/x", "1", "http://file_cache.amf"}, "cache/%66ile_cache.amf/x&1"},
+        {{"/x", "1", "file_cache.parts"}, "cache/%66ile_cache.parts/x&1"},
+        {{"", "", "file_cache.amf"}, "cache/%66ile_cache.amf&"},
+        {{"/file_cache.amf", "1", "srv"}, "cache/srv/file_cache.amf&1"},
     };
     testsupport::TempDir dir;
     const std::string cacheRoot = boost::filesystem::path(dir.path() + "/cache").lexically_normal().string();
@@ -125,6 +134,25 @@ TEST(CacheNames, HostileAddressesStayUnderTheCacheFolder)
     // One address, one name: texts that differ only where escaping happens.
     EXPECT_NE(cachedCopyName({"/a%2E", "v", "s"}), cachedCopyName({"/a.", "v", "s"}));
     EXPECT_NE(cachedCopyName({"/%2E%2E", "v", "s"}), cachedCopyName({"/..", "v", "s"}));
+
+    EXPECT_NE(cachedCopyName({"/a&b", "c", "s"}), cachedCopyName({"/a", "b&c", "s"}));
+
+    // Long segments: a prefix and a digest, short enough for a folder entry
+    // with the suffix of a temporary file, and one per segment.
+    const std::string longA(300, 'a');
+    const std::string longB = std::string(299, 'a') + "b";
+    for (const URI& uri : {URI("/" + longA, "1", "srv"), URI("/d/x", longA, "srv"), URI("/" + longA + ".mp4", "ux=1", "srv")}) {
+        const std::string name = cachedCopyName(uri);
+        ASSERT_TRUE(isCacheLocalPath(name)) << name;
+        const std::string leaf = name.substr(name.rfind('/') + 1);
+        EXPECT_LE(leaf.size(), 224u) << name;
+        EXPECT_NE(leaf.find("%~"), std::string::npos) << name;
+    }
+    EXPECT_NE(cachedCopyName({"/" + longA, "1", "s"}), cachedCopyName({"/" + longB, "1", "s"}));
+    EXPECT_EQ(cachedCopyName({"/" + longA + ".mp4", "ux=1", "s"}).substr(cachedCopyName({"/" + longA + ".mp4", "ux=1", "s"}).size() - 4), ".mp4");
+    // Up to the limit a segment keeps its name.
+    const std::string fits(220, 'f');
+    EXPECT_EQ(cachedCopyName({"/" + fits, "1", "s"}), "cache/s/" + fits + "&1");
 
     EXPECT_EQ(stripUrlScheme("https://a/b"), "a/b");
     EXPECT_EQ(stripUrlScheme("http://a/b"), "a/b");

@@ -28,6 +28,7 @@
 
 #include <chrono>
 #include <dirent.h>
+#include <sys/resource.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -87,6 +88,25 @@ ResourcesNeedData::Need amfNeed()
     };
     return need;
 }
+
+// A writable folder and a bundle of their own for one test; the previous
+// ones come back after it.
+struct LocalFolders {
+    LocalFolders() : root(cocos2d::getResourceRoot())
+    {
+        platform::setWritableFolderOverride(writable.path());
+        cocos2d::setResourceRoot(bundle.path());
+        boost::filesystem::create_directories(bundle.file("static/data"));
+    }
+    ~LocalFolders()
+    {
+        cocos2d::setResourceRoot(root);
+        platform::setWritableFolderOverride("");
+    }
+    testsupport::TempDir writable;
+    testsupport::TempDir bundle;
+    std::string root;
+};
 
 } // namespace resourcemanagertest
 
@@ -280,7 +300,9 @@ TEST_P(ReadPath, DownloadsOnceServesFromDiskAndReplacesOldVersions)
     EXPECT_EQ(testsupport::readFile(fullPath), "video");
     EXPECT_EQ(requests().size(), 4u);
 
-    // The other road's host finds the same version cached and shares it.
+    // The other road's host finds the same version cached and shares it
+    // (once its copy is written: the AMF event comes before the write).
+    settle();
     enterAs(!https());
     manager->readFile("/data/t.amf?ux=5", amfNeed());
     ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 6; }));
@@ -525,17 +547,239 @@ TEST_P(ReadPath, FilesOfTheEnteredServerReachTheCacheAndServeTheNextRun)
     Vesku::Shard::Default::reset();
 }
 
+namespace resourcemanagertest {
+
+// The bound of one file, lowered for a test and put back after it.
+struct FileBound {
+    explicit FileBound(int64_t bytes) { Vesku::Network::Downloader::instance()->setMaxFileSize(bytes); }
+    ~FileBound() { Vesku::Network::Downloader::instance()->setMaxFileSize(Vesku::Network::Downloader::MaxFileSize); }
+};
+
+long peakResidentKilobytes()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// "METHOD PATH QUERY RANGE STATUS" lines of one path: "RANGE STATUS".
+std::vector<std::string> rangesOf(const std::vector<std::string>& lines, const std::string& path)
+{
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+        const size_t p = line.find(' ');
+        const size_t q = line.find(' ', p + 1);
+        if (line.substr(p + 1, q - p - 1) != path)
+            continue;
+        out.push_back(line.substr(line.find(' ', q + 1) + 1));
+    }
+    return out;
+}
+
+} // namespace resourcemanagertest
+
+// Servers that announce or send more than any file may hold: the answer is
+// refused before a byte is kept, or the transfer ends at the bound for good;
+// neither is resumed, and the cache folder keeps nothing of them.
+TEST_P(ReadPath, HostileFileServersStayWithinTheBound)
+{
+    const std::string endless = "/data/endless.bin";
+    start(R"({"/data/huge.bin": {"hugeLength": 4e9},
+              "/data/hugecut.bin": {"hugeLength": 4e9, "cutAfter": 65536},
+              "/data/endless.bin": {"hugeLength": 4e9, "noLength": true},
+              "/data/fits.bin": {"hugeLength": 300000, "cutAfter": 100000, "times": 1}})");
+    Listener l;
+    const long peakBefore = resourcemanagertest::peakResidentKilobytes();
+    // The full bound: a 4 GB announcement fails at once.
+    manager->readFile("/data/huge.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/hugecut.bin?ux=1", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    {
+        // A server that names no length is stopped where the bound is.
+        resourcemanagertest::FileBound bound(1 << 20);
+        manager->readFile(endless + "?ux=1", ResourceManager::needBytes());
+        ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 3; }));
+    }
+    manager->readFile("/data/fits.bin?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 4; }));
+    settle();
+    EXPECT_LT(resourcemanagertest::peakResidentKilobytes() - peakBefore, 64 * 1024);
+
+    const std::error_condition tooLarge(Vesku::Network::FileTooLarge, Vesku::Network::resourceCategory());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(l.results[i].success()) << l.results[i].url();
+        EXPECT_EQ(l.results[i].error(), tooLarge) << l.results[i].url();
+        // Final: not resumed, not read again when the connection returns.
+        EXPECT_FALSE(manager->isInRetrySet(l.results[i].url())) << l.results[i].url();
+    }
+    const auto log = requests();
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/huge.bin"), std::vector<std::string>{"- 200"});
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/hugecut.bin"), std::vector<std::string>{"- 200"});
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, endless), std::vector<std::string>{"- 200"});
+
+    // A file within the bound, cut once, is resumed and kept whole.
+    ASSERT_TRUE(l.results[3].success());
+    const std::string fits = l.results[3].bytes();
+    ASSERT_EQ(fits.size(), 300000u);
+    for (size_t i = 0; i < fits.size(); i += 997)
+        ASSERT_EQ(uint8_t(fits[i]), uint8_t(i % 251)) << i;
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/fits.bin"),
+              (std::vector<std::string>{"- 200", "bytes=100000- 206"}));
+    EXPECT_EQ(cacheFiles(), std::vector<std::string>{cacheName("/data/fits.bin", "ux=1")});
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/fits.bin", "ux=1"))), fits);
+    EXPECT_EQ(manager->partialCount(), 0u);
+    EXPECT_EQ(manager->downloadCount(), 0u);
+}
+
+// A file that changes on the server between a cut and its resume is fetched
+// whole in its new version: the resume names the first answer's version
+// (If-Range), and an answer of another version is not joined to it.
+TEST_P(ReadPath, AResumeNeverJoinsTwoVersions)
+{
+    const std::string v1 = content(300, 'k');
+    std::string v2 = v1;
+    for (char& c : v2)
+        c = char(uint8_t(c) ^ 0x5A);
+    testsupport::writeFile(files.file("data/honest.bin"), v1);
+    testsupport::writeFile(files.file("data/careless.bin"), v1);
+    start(R"({"/data/honest.bin": {"cutAfter": 100, "times": 1, "changesAfter": 1},
+              "/data/careless.bin": {"cutAfter": 100, "times": 1, "changesAfter": 1, "ignoreIfRange": true}})");
+    Listener l;
+    manager->readFile("/data/honest.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/careless.bin?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    settle();
+    for (const auto& r : l.results) {
+        ASSERT_TRUE(r.success()) << r.url();
+        EXPECT_EQ(r.bytes(), v2) << r.url();
+    }
+    const auto log = requests();
+    // The server answers the If-Range of an old version with the whole file.
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/honest.bin"),
+              (std::vector<std::string>{"- 200", "bytes=100- 200"}));
+    // One that continues anyway is refused and the file fetched again.
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/careless.bin"),
+              (std::vector<std::string>{"- 200", "bytes=100- 206", "- 200"}));
+    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{cacheName("/data/careless.bin", "ux=1"),
+                                                      cacheName("/data/honest.bin", "ux=1")}));
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/honest.bin", "ux=1"))), v2);
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/careless.bin", "ux=1"))), v2);
+}
+
+// A trickling server: the file arrives whole, also across a cut; a download
+// stopped halfway leaves nothing in the cache folder.
+TEST_P(ReadPath, TrickledFilesArriveWholeAndStoppedOnesLeaveNothing)
+{
+    const std::string slow = content(6000, 't');
+    testsupport::writeFile(files.file("data/slow.bin"), slow);
+    testsupport::writeFile(files.file("data/slowcut.bin"), slow);
+    testsupport::writeFile(files.file("data/stopped.bin"), content(200000, 'u'));
+    start(R"({"/data/slow.bin": {"trickle": 500, "trickleMs": 5},
+              "/data/slowcut.bin": {"trickle": 500, "trickleMs": 5, "cutAfter": 2600, "times": 1},
+              "/data/stopped.bin": {"trickle": 100, "trickleMs": 20}})");
+    Listener l;
+    manager->readFile("/data/slow.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/slowcut.bin?ux=1", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    settle();
+    std::map<std::string, const Result*> byUrl;
+    for (auto& r : l.results)
+        byUrl[r.url()] = &r;
+    EXPECT_EQ(byUrl["/data/slow.bin?ux=1"]->bytes(), slow);
+    ASSERT_TRUE(byUrl["/data/slowcut.bin?ux=1"]->success());
+    EXPECT_EQ(testsupport::readFile(getAnyValue<std::string>(byUrl["/data/slowcut.bin?ux=1"]->params, "fullPath", "")),
+              slow);
+    EXPECT_EQ(resourcemanagertest::rangesOf(requests(), "/data/slowcut.bin"),
+              (std::vector<std::string>{"- 200", "bytes=2600- 206"}));
+
+    manager->readFile("/data/stopped.bin?ux=1", ResourceManager::needBytes());
+    const std::string parts = Engine::Resources::FileCache::downloadsFolderPath();
+    auto partBytes = [&] {
+        uintmax_t n = 0;
+        boost::system::error_code ec;
+        if (boost::filesystem::is_directory(parts, ec))
+            for (auto& e : boost::filesystem::directory_iterator(parts))
+                n += boost::filesystem::file_size(e.path(), ec);
+        return n;
+    };
+    // Its bytes go to the file of the download as they arrive.
+    ASSERT_TRUE(pumpUntil([&] { return partBytes() >= 300; }));
+    manager->cancelDownloads();
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 3; }));
+    settle();
+    EXPECT_FALSE(l.results[2].success());
+    EXPECT_EQ(cacheFiles(), (std::vector<std::string>{cacheName("/data/slow.bin", "ux=1"),
+                                                      cacheName("/data/slowcut.bin", "ux=1")}));
+}
+
+// Downloads whose files cannot be written as they arrive (here: a file
+// stands where their folder would be) are fetched again into memory and
+// still delivered and cached.
+TEST_P(ReadPath, DownloadsThatCannotBeSpooledArriveThroughMemory)
+{
+    const std::string file = content(3000, 'm');
+    testsupport::writeFile(files.file("data/m.bin"), file);
+    testsupport::writeFile(files.file("data/mcut.bin"), file);
+    start(R"({"/data/mcut.bin": {"cutAfter": 1000, "times": 2}})");
+    boost::filesystem::create_directories(writable.file("cache"));
+    testsupport::writeFile(writable.file("cache/file_cache.parts"), "in the way");
+    Listener l;
+    manager->readFile("/data/m.bin?ux=1", ResourceManager::needBytes());
+    manager->readFile("/data/mcut.bin?ux=1", ResourcesNeedData::No());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 2; }));
+    settle();
+    for (const auto& r : l.results)
+        EXPECT_TRUE(r.success()) << r.url();
+    const auto log = requests();
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/m.bin"), (std::vector<std::string>{"- 200", "- 200"}));
+    // A break in memory starts the file again.
+    EXPECT_EQ(resourcemanagertest::rangesOf(log, "/data/mcut.bin"),
+              (std::vector<std::string>{"- 200", "- 200", "- 200"}));
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/m.bin", "ux=1"))), file);
+    EXPECT_EQ(testsupport::readFile(writable.file(cacheName("/data/mcut.bin", "ux=1"))), file);
+    EXPECT_EQ(manager->partialCount(), 0u);
+}
+
+// Addresses that once shared a cached file, or could not be cached at all.
+TEST_P(ReadPath, AwkwardAddressesGetCopiesOfTheirOwn)
+{
+    const std::string longName = "/data/" + std::string(300, 'n');
+    testsupport::writeFile(files.file("data/a&b"), "first");
+    testsupport::writeFile(files.file("data/a"), "second");
+    start("{\"" + longName + "\": {\"hugeLength\": 5000}}");
+    Listener l;
+    manager->readFile("/data/a&b?c", ResourceManager::needBytes());
+    manager->readFile("/data/a?b&c", ResourceManager::needBytes());
+    manager->readFile(longName + "?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 3; }));
+    settle();
+    // Read again: each from its own copy, none from the server.
+    manager->readFile("/data/a&b?c", ResourceManager::needBytes());
+    manager->readFile("/data/a?b&c", ResourceManager::needBytes());
+    manager->readFile(longName + "?ux=1", ResourceManager::needBytes());
+    ASSERT_TRUE(pumpUntil([&] { return l.results.size() == 6; }));
+    // Both rounds: each address its own bytes.
+    std::map<std::string, std::vector<std::string>> byUrl;
+    for (const auto& r : l.results) {
+        EXPECT_TRUE(r.success()) << r.url();
+        byUrl[r.url()].push_back(r.bytes());
+    }
+    EXPECT_EQ(byUrl["/data/a&b?c"], (std::vector<std::string>{"first", "first"}));
+    EXPECT_EQ(byUrl["/data/a?b&c"], (std::vector<std::string>{"second", "second"}));
+    ASSERT_EQ(byUrl[longName + "?ux=1"].size(), 2u);
+    for (const auto& bytes : byUrl[longName + "?ux=1"])
+        EXPECT_EQ(bytes.size(), 5000u);
+    EXPECT_EQ(requests().size(), 3u);
+    EXPECT_EQ(cacheFiles().size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, ReadPath, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Https" : "Http"; });
 
 TEST(ResourceManager, BundleReadsAndRestarts)
 {
-    testsupport::TempDir writable;
-    testsupport::TempDir bundle;
-    platform::setWritableFolderOverride(writable.path());
-    const std::string root = cocos2d::getResourceRoot();
-    cocos2d::setResourceRoot(bundle.path());
-    boost::filesystem::create_directories(bundle.file("static/data"));
+    resourcemanagertest::LocalFolders folders;
+    testsupport::TempDir& bundle = folders.bundle;
     testsupport::writeFile(bundle.file("static/data/x.png?ux=2"), "literal name");
     testsupport::writeFile(bundle.file("static/data/t.amf"), resourcemanagertest::amfFile(3));
     testsupport::writeFile(bundle.file("static/data/bad.amf"), resourcemanagertest::amfFile(3) + "x");
@@ -588,6 +832,98 @@ TEST(ResourceManager, BundleReadsAndRestarts)
         }
         EXPECT_EQ(l.results.size(), 6u);
     }
-    cocos2d::setResourceRoot(root);
-    platform::setWritableFolderOverride("");
+}
+
+// Finished file operations are notified within the frame budget: with a
+// clock that advances one millisecond per operation and a budget of three,
+// thirty finished reads take ten frames of three, in the order asked.
+TEST(ResourceManager, FinishedOperationsKeepToTheFrameBudget)
+{
+    resourcemanagertest::LocalFolders folders;
+    testsupport::TempDir& bundle = folders.bundle;
+    {
+        ResourceManager manager;
+        auto fake = std::make_shared<std::chrono::steady_clock::time_point>();
+        manager.setFrameBudget(std::chrono::milliseconds(3), [fake] {
+            *fake += std::chrono::milliseconds(1);
+            return *fake;
+        });
+        resourcemanagertest::Listener l;
+        std::vector<std::string> asked;
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = "static/data/f" + std::to_string(i) + ".bin";
+            testsupport::writeFile(bundle.file(name), std::to_string(i));
+            manager.readFile(name, ResourceManager::needBytes());
+            asked.push_back(name);
+        }
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (manager.worker().finishedCount() < 30 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(manager.worker().finishedCount(), 30u);
+        std::vector<size_t> perFrame;
+        while (l.results.size() < 30 && perFrame.size() < 100) {
+            const size_t before = l.results.size();
+            EXPECT_EQ(manager.notifyFinishedOperations(), std::min<size_t>(3, 30 - before));
+            Model::instance()->dispatchQueuedEvents();
+            perFrame.push_back(l.results.size() - before);
+        }
+        EXPECT_EQ(perFrame, std::vector<size_t>(10, 3));
+        ASSERT_EQ(l.results.size(), 30u);
+        for (size_t i = 0; i < 30; ++i)
+            EXPECT_EQ(l.results[i].url(), asked[i]);
+
+        // A restart drops what was taken but not notified.
+        for (int i = 0; i < 10; ++i)
+            manager.readFile(asked[size_t(i)], ResourceManager::needBytes());
+        end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (manager.worker().finishedCount() < 10 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(manager.notifyFinishedOperations(), 3u);
+        manager.restartWorker();
+        EXPECT_EQ(manager.notifyFinishedOperations(), 0u);
+        Model::instance()->dispatchQueuedEvents();
+        EXPECT_EQ(l.results.size(), 33u);
+    }
+}
+
+// Reading cached files leaves the index as it is: only an added or removed
+// entry makes it worth writing again.
+TEST(ResourceManager, ReadsLeaveTheIndexUnwritten)
+{
+    resourcemanagertest::LocalFolders folders;
+    testsupport::TempDir& writable = folders.writable;
+    {
+        ResourceManager manager;
+        auto& cache = manager.fileCache();
+        boost::filesystem::create_directories(writable.file("cache/h"));
+        testsupport::writeFile(writable.file("cache/h/x&1"), "copy");
+        cache.insert({"http://h", "/x", "1", "cache/h/x&1"});
+        EXPECT_TRUE(cache.isDirty());
+        cache.save();
+        EXPECT_FALSE(cache.isDirty());
+        const auto written = boost::filesystem::last_write_time(Engine::Resources::FileCache::indexFilePath());
+        resourcemanagertest::Listener l;
+        for (int i = 0; i < 3; ++i)
+            manager.networkOrCacheReadOperation(URI("/x", "1", "http://h"), ResourceManager::needBytes(), false);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (l.results.size() < 3 && std::chrono::steady_clock::now() < end) {
+            manager.notifyFinishedOperations();
+            Model::instance()->dispatchQueuedEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(l.results.size(), 3u);
+        for (const auto& r : l.results)
+            EXPECT_EQ(r.bytes(), "copy");
+        EXPECT_FALSE(cache.isDirty());
+        cache.save();
+        EXPECT_EQ(boost::filesystem::last_write_time(Engine::Resources::FileCache::indexFilePath()), written);
+        // Inserting what is there changes nothing; another host sharing the
+        // copy is a new entry.
+        cache.insert({"http://h", "/x", "1", "cache/h/x&1"});
+        EXPECT_FALSE(cache.isDirty());
+        manager.networkOrCacheReadOperation(URI("/x", "1", "http://g"), ResourceManager::needBytes(), false);
+        EXPECT_TRUE(cache.isDirty());
+        manager.restartWorker();
+        Model::instance()->dispatchQueuedEvents();
+    }
 }

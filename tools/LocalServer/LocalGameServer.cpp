@@ -9,7 +9,15 @@
 //    Content-Range) and per-path faults (the scenario's "fileFaults": {path:
 //    {"cutAfter": K, "times": n, "ignoreRange": true, "status": 500,
 //    "stall": true}}: a fault applies to the first n answers of the path, all
-//    of them without "times"); each such request is appended to the
+//    of them without "times"; hostile file servers: "hugeLength": N serves a
+//    made-up file of N bytes (Range honoured) without holding it in memory,
+//    "noLength": true leaves out Content-Length and ends the body by closing,
+//    "changesAfter": n serves another version of the file (other bytes, ETag
+//    and Last-Modified) from the answer n on, "ignoreIfRange": true answers a
+//    Range even when If-Range names another version, "trickle": B with
+//    "trickleMs": T sends B bytes every T milliseconds). Every file answer
+//    carries an ETag and a Last-Modified and honours If-Range. Each such
+//    request is appended to the
 //    scenario's "requestLog" file as "METHOD PATH QUERY RANGE STATUS" ("-"
 //    for an empty query or range);
 //  - a generated world of static data (tools/WorldGenerator; --world DIR or
@@ -583,6 +591,12 @@ public:
         bool ignoreRange = false;
         int status = 0;
         bool stall = false;
+        int64_t hugeLength = -1;
+        bool noLength = false;
+        bool changed = false;
+        bool ignoreIfRange = false;
+        int64_t trickle = 0;
+        int trickleMs = 0;
     };
 
     // The fault of this answer of the path; counts the answer.
@@ -595,6 +609,16 @@ public:
             return f;
         const core::Amf& spec = faults[path];
         f.ignoreRange = spec.hasKey("ignoreRange") && spec["ignoreRange"].toInt() != 0;
+        // What the file is holds for every answer, whatever "times" says.
+        if (spec.hasKey("hugeLength"))
+            f.hugeLength = int64_t(spec["hugeLength"].toDouble());
+        f.noLength = spec.hasKey("noLength") && spec["noLength"].toInt() != 0;
+        f.changed = spec.hasKey("changesAfter") && answer >= spec["changesAfter"].toInt();
+        f.ignoreIfRange = spec.hasKey("ignoreIfRange") && spec["ignoreIfRange"].toInt() != 0;
+        if (spec.hasKey("trickle"))
+            f.trickle = std::max<int64_t>(1, int64_t(spec["trickle"].toDouble()));
+        if (spec.hasKey("trickleMs"))
+            f.trickleMs = std::max(0, spec["trickleMs"].toInt());
         if (spec.hasKey("times") && answer >= spec["times"].toInt())
             return f;
         if (spec.hasKey("cutAfter"))
@@ -1076,60 +1100,132 @@ private:
         respond(404, "text/plain", {'n', 'o', 't', ' ', 'f', 'o', 'u', 'n', 'd'}, false);
     }
 
+    // The bytes of a served file: read from its folder, or made up (a huge
+    // file is never held whole).
+    struct FileBody {
+        std::vector<uint8_t> bytes;
+        int64_t size = 0;
+        bool madeUp = false;
+        uint8_t at(int64_t i) const { return madeUp ? uint8_t(i % 251) : bytes[size_t(i)]; }
+    };
+
     void serveFile(const std::string& path, const std::string& query, const std::string& file)
     {
         const std::string range = headers_.count("range") ? headers_["range"] : std::string();
+        const std::string ifRange = headers_.count("if-range") ? headers_["if-range"] : std::string();
         const Server::FileFault fault = server_.nextFileFault(path);
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            server_.logFileRequest(method_, path, query, range, 404);
-            respond(404, "text/plain", {'n', 'o', ' ', 'f', 'i', 'l', 'e'}, false);
-            return;
+        auto whole = std::make_shared<FileBody>();
+        if (fault.hugeLength >= 0) {
+            whole->madeUp = true;
+            whole->size = fault.hugeLength;
+        } else {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) {
+                server_.logFileRequest(method_, path, query, range, 404);
+                respond(404, "text/plain", {'n', 'o', ' ', 'f', 'i', 'l', 'e'}, false);
+                return;
+            }
+            whole->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // Another version: every byte differs.
+            if (fault.changed)
+                for (uint8_t& b : whole->bytes)
+                    b ^= 0x5A;
+            whole->size = int64_t(whole->bytes.size());
         }
-        std::vector<uint8_t> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (fault.status > 0) {
             server_.logFileRequest(method_, path, query, range, fault.status);
             respond(fault.status, "text/plain", {}, false);
             return;
         }
+        // The version's validators: a hash of the bytes (the size of a
+        // made-up file) and a date of its own per version.
+        uint64_t hash = 1469598103934665603ull;
+        for (uint8_t b : whole->bytes)
+            hash = (hash ^ b) * 1099511628211ull;
+        std::ostringstream tag;
+        tag << "\"" << std::hex << (whole->madeUp ? uint64_t(whole->size) : hash) << "\"";
+        const std::string etag = tag.str();
+        const std::string lastModified =
+            fault.changed ? "Thu, 02 Jan 2025 00:00:00 GMT" : "Wed, 01 Jan 2025 00:00:00 GMT";
+        const bool sameVersion = ifRange.empty() || fault.ignoreIfRange || ifRange == etag || ifRange == lastModified;
         int status = 200;
         std::vector<std::pair<std::string, std::string>> extra;
-        std::vector<uint8_t> body = whole;
-        if (!range.empty() && !fault.ignoreRange && range.compare(0, 6, "bytes=") == 0) {
-            const uint64_t from = std::strtoull(range.c_str() + 6, nullptr, 10);
-            if (from >= whole.size()) {
+        extra.emplace_back("ETag", etag);
+        extra.emplace_back("Last-Modified", lastModified);
+        int64_t from = 0;
+        if (!range.empty() && !fault.ignoreRange && sameVersion && range.compare(0, 6, "bytes=") == 0) {
+            from = int64_t(std::strtoull(range.c_str() + 6, nullptr, 10));
+            if (from >= whole->size) {
                 server_.logFileRequest(method_, path, query, range, 416);
                 respond(416, "text/plain", {}, false);
                 return;
             }
             status = 206;
-            body.assign(whole.begin() + std::ptrdiff_t(from), whole.end());
             extra.emplace_back("Content-Range", "bytes " + std::to_string(from) + "-" +
-                                                    std::to_string(whole.size() - 1) + "/" +
-                                                    std::to_string(whole.size()));
+                                                    std::to_string(whole->size - 1) + "/" +
+                                                    std::to_string(whole->size));
         }
         server_.logFileRequest(method_, path, query, range, status);
-        size_t send = body.size();
+        const int64_t length = whole->size - from;
+        int64_t send = length;
         if (fault.stall)
             send = 0;
-        else if (fault.cutAfter >= 0 && uint64_t(fault.cutAfter) < body.size())
-            send = size_t(fault.cutAfter);
-        const bool cut = send < body.size();
+        else if (fault.cutAfter >= 0 && fault.cutAfter < length)
+            send = fault.cutAfter;
+        const bool close = send < length || fault.noLength;
         std::ostringstream head;
         head << "HTTP/1.1 " << status << (status == 206 ? " Partial Content" : " OK") << "\r\n"
-             << "Content-Type: application/octet-stream\r\n"
-             << "Content-Length: " << body.size() << "\r\n";
+             << "Content-Type: application/octet-stream\r\n";
+        if (!fault.noLength)
+            head << "Content-Length: " << length << "\r\n";
         for (const auto& h : extra)
             head << h.first << ": " << h.second << "\r\n";
-        head << (cut ? "Connection: close\r\n" : "Connection: keep-alive\r\n") << "\r\n";
+        head << (close ? "Connection: close\r\n" : "Connection: keep-alive\r\n") << "\r\n";
         auto out = std::make_shared<std::vector<uint8_t>>();
         const std::string h = head.str();
         out->assign(h.begin(), h.end());
-        out->insert(out->end(), body.begin(), body.begin() + std::ptrdiff_t(send));
         auto self = this->shared_from_this();
         const bool stall = fault.stall;
-        asio::async_write(stream_, asio::buffer(*out), [self, out, cut, stall](const boost::system::error_code& ec,
-                                                                                size_t) {
+        const int64_t chunk = fault.trickle > 0 ? fault.trickle : 64 * 1024;
+        const int pauseMs = fault.trickle > 0 ? fault.trickleMs : 0;
+        // Writes the body a chunk at a time from byte `at` of the file until
+        // `end`, then closes or reads the next request; a client that went
+        // away ends it.
+        auto step = std::make_shared<std::function<void(int64_t)>>();
+        std::weak_ptr<std::function<void(int64_t)>> weakStep = step;
+        const int64_t end = from + send;
+        *step = [self, whole, out, end, chunk, pauseMs, close, weakStep](int64_t at) {
+            auto next = weakStep.lock();
+            if (!next)
+                return;
+            if (at >= end) {
+                if (close)
+                    self->closeStream();
+                else
+                    self->readRequest();
+                return;
+            }
+            const int64_t n = std::min(chunk, end - at);
+            out->resize(size_t(n));
+            for (int64_t i = 0; i < n; ++i)
+                (*out)[size_t(i)] = whole->at(at + i);
+            asio::async_write(self->stream_, asio::buffer(*out),
+                              [self, next, at, n, pauseMs](const boost::system::error_code& ec, size_t) {
+                                  if (ec)
+                                      return;
+                                  if (pauseMs <= 0) {
+                                      (*next)(at + n);
+                                      return;
+                                  }
+                                  self->longPollTimer_.expires_after(std::chrono::milliseconds(pauseMs));
+                                  self->longPollTimer_.async_wait([next, at, n](const boost::system::error_code& e) {
+                                      if (!e)
+                                          (*next)(at + n);
+                                  });
+                              });
+        };
+        asio::async_write(stream_, asio::buffer(*out), [self, out, step, from, stall](const boost::system::error_code& ec,
+                                                                                   size_t) {
             if (ec)
                 return;
             if (stall) {
@@ -1139,11 +1235,7 @@ private:
                 self->longPollTimer_.async_wait([self](const boost::system::error_code&) { self->closeStream(); });
                 return;
             }
-            if (cut) {
-                self->closeStream();
-                return;
-            }
-            self->readRequest();
+            (*step)(from);
         });
     }
 
