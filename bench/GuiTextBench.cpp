@@ -21,6 +21,7 @@
 #include "gui/widgets/GUILazySprite.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -151,6 +152,24 @@ void BM_RichTextHostile(benchmark::State& state)
 BENCHMARK(BM_RichTextHostile)
     ->ArgsProduct({{0, 1, 2, 3}, {1024, 8 * 1024, int64_t(GUIRichTextView::kMaxTextBytes), 64 * 1024}})
     ->Unit(benchmark::kMillisecond);
+
+// Drawing 64 KB of words (what the view keeps of them) once laid out.
+void BM_RichTextHostileDraw(benchmark::State& state)
+{
+    if (!ensureContext())
+        return state.SkipWithError("no GL context");
+    std::string text;
+    while (text.size() < 64 * 1024)
+        text += "word ";
+    auto view = GUICustomRichTextView::create(600, 0);
+    view->setText(text);
+    for (auto _ : state) {
+        view->visit();
+        glFinish();
+    }
+    state.counters["widgets"] = double(view->getWidgetCount());
+}
+BENCHMARK(BM_RichTextHostileDraw)->Unit(benchmark::kMillisecond);
 
 void BM_MarkupTokensPerToken(benchmark::State& state)
 {
