@@ -1,6 +1,8 @@
 // Text widgets on a real GL context (run under Xvfb: xvfb-run -a
 // bench_GuiTextBench): a label's text change against the bare engine label,
 // the rich-text view on a 20-word line with tags and on a 200-word text, the
+// hostile table (short words, line breaks, unknown smileys, unclosed openers
+// at 1 KB, 8 KB and the view's cap, plus 64 KB of words cut to the cap), the
 // markup tokenizer per token, and 500 lazy pictures waiting while 500 files
 // arrive. Also the GUI atlas's decode and upload.
 #include "app/GuiScale.h"
@@ -13,14 +15,17 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "gui/core/GUIFrame.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/widgets/GUILazySprite.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -114,6 +119,57 @@ BENCHMARK(BM_RichTextLine20WordsWithTags)->Unit(benchmark::kMicrosecond);
 
 void BM_RichText200Words(benchmark::State& state) { richText(state, 200, false); }
 BENCHMARK(BM_RichText200Words)->Unit(benchmark::kMicrosecond);
+
+// Texts a hostile server or player may send, made of one unit repeated: the
+// time per unit must not grow with the text (layout linear in the text).
+// Counter "per_word": seconds per unit laid out (units past the cap count
+// as the cap's share only).
+const char* const kHostileUnits[] = {"word ", "a\n", "(xyzzy)", "{(<"};
+const char* const kHostileNames[] = {"words", "line_breaks", "unknown_smileys", "open_braces"};
+
+void BM_RichTextHostile(benchmark::State& state)
+{
+    if (!ensureContext())
+        return state.SkipWithError("no GL context");
+    const std::string unit = kHostileUnits[state.range(0)];
+    const size_t bytes = size_t(state.range(1));
+    std::string text;
+    text.reserve(bytes + unit.size());
+    while (text.size() + unit.size() <= bytes)
+        text += unit;
+    size_t laidOut = std::min(text.size(), GUIRichTextView::kMaxTextBytes) / unit.size();
+    if (unit.find('\n') != std::string::npos)
+        laidOut = std::min(laidOut, GUIRichTextView::kMaxTextLines);
+    auto view = GUICustomRichTextView::create(600, 0);
+    for (auto _ : state)
+        view->setText(text, 0, true);
+    state.SetLabel(kHostileNames[state.range(0)]);
+    state.counters["per_word"] = benchmark::Counter(double(laidOut), benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
+    state.counters["widgets"] = double(view->getWidgetCount());
+    state.counters["height"] = double(view->getHeight());
+}
+BENCHMARK(BM_RichTextHostile)
+    ->ArgsProduct({{0, 1, 2, 3}, {1024, 8 * 1024, int64_t(GUIRichTextView::kMaxTextBytes), 64 * 1024}})
+    ->Unit(benchmark::kMillisecond);
+
+// Drawing 64 KB of words (what the view keeps of them) once laid out.
+void BM_RichTextHostileDraw(benchmark::State& state)
+{
+    if (!ensureContext())
+        return state.SkipWithError("no GL context");
+    std::string text;
+    while (text.size() < 64 * 1024)
+        text += "word ";
+    auto view = GUICustomRichTextView::create(600, 0);
+    view->setText(text);
+    for (auto _ : state) {
+        view->visit();
+        glFinish();
+    }
+    state.counters["widgets"] = double(view->getWidgetCount());
+}
+BENCHMARK(BM_RichTextHostileDraw)->Unit(benchmark::kMillisecond);
 
 void BM_MarkupTokensPerToken(benchmark::State& state)
 {

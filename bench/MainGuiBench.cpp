@@ -1,7 +1,10 @@
 // The main window on a real GL context (run under Xvfb: xvfb-run -a
 // bench_MainGuiBench): switching between the location and fight screens over
 // the built game screen (setupWidgets over existing widgets), and a frame
-// with the busy overlay open (its timer and the darkening drawn).
+// with the busy overlay open (its timer and the darkening drawn) against the
+// same frame without it: under software GL most of the difference is the
+// rasterizer's threads filling the full-screen darkening (wall time), little
+// of it the program's own work (CPU time).
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/Model.h"
@@ -14,6 +17,8 @@
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
 #include "engine/CCNode.h"
+#include "engine/GLState.h"
+#include "engine/Mat4.h"
 #include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/WidgetsHolder.h"
@@ -49,6 +54,14 @@ bool mainGuiContext()
         setenv("XDG_CACHE_HOME", cache.c_str(), 1);
         cocos2d::setResourceRoot(mainGuiBundleRoot());
         cocos2d::CCDirector::sharedDirector()->setWindowSize(cocos2d::CCSize(1000.0f, 800.0f));
+        // The director's projection: without it every widget is drawn in
+        // clip space, each glyph covering the window, and a frame measures
+        // the rasterizer filling the screen many times over.
+        glViewport(0, 0, 1000, 800);
+        cocos2d::matrixMode(cocos2d::kGLProjection);
+        cocos2d::loadIdentity();
+        cocos2d::multMatrix(cocos2d::Mat4::orthographic(0.0f, 1000.0f, 0.0f, 800.0f, -1.0f, 1.0f));
+        cocos2d::matrixMode(cocos2d::kGLModelView);
         setLanguageArgument("ru");
         guiScale = 0.512f;
         guiScaleComputed = true;
@@ -88,7 +101,8 @@ void BM_LocationFightSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_LocationFightSwitch)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameWithBusyOverlay(benchmark::State& state)
+// Frames of the game screen, with or without the busy overlay open.
+void gameScreenFrames(benchmark::State& state, bool busy)
 {
     if (!mainGuiContext()) {
         state.SkipWithError("no GL context");
@@ -97,8 +111,10 @@ void BM_FrameWithBusyOverlay(benchmark::State& state)
     auto gui = gameScreen();
     auto root = cocos2d::CCNode::create();
     root->addChild(gui, 0.0f);
-    VeskuServer::instance().serverTime = 1000.0;
-    gui->showLoader("Ремонт", 1e9, true, [] {}, false);
+    if (busy) {
+        VeskuServer::instance().serverTime = 1000.0;
+        gui->showLoader("Ремонт", 1e9, true, [] {}, false);
+    }
     for (auto _ : state) {
         root->updateTree(1.0f / 60.0f);
         Model::instance()->dispatchQueuedEvents();
@@ -107,7 +123,12 @@ void BM_FrameWithBusyOverlay(benchmark::State& state)
     }
     World::instance().setMainGui(nullptr);
 }
+
+void BM_FrameWithBusyOverlay(benchmark::State& state) { gameScreenFrames(state, true); }
 BENCHMARK(BM_FrameWithBusyOverlay)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithoutOverlay(benchmark::State& state) { gameScreenFrames(state, false); }
+BENCHMARK(BM_FrameWithoutOverlay)->Unit(benchmark::kMicrosecond);
 
 // A hint bubble shown and closed again by the same request (one cycle per
 // iteration); the popup manager and the Model must not keep anything.

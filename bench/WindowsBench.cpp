@@ -171,21 +171,34 @@ void BM_WindowOpenCloseAnimationFrames(benchmark::State& state)
 }
 BENCHMARK(BM_WindowOpenCloseAnimationFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// On a game screen of its own (a main window without a state has no alert,
+// and showAlert would return at once): each iteration replaces the message
+// on screen, and the alert must be open after it.
 void BM_AlertReplaceMessage(benchmark::State& state)
 {
     if (!ensureScreen())
         return state.SkipWithError("no GL context or bundle");
-    auto gui = benchScreen();
+    auto gui = MainGUI::create();
+    gui->setSize(kWidth, kHeight);
+    World::instance().setMainGui(gui);
+    gui->setState(MainGUI::StateLoading);
+    gui->setState(MainGUI::StateLocation);
+    Model::instance()->dispatchQueuedEvents();
     gui->initAlertWindow();
     GUIAlertButtons buttons;
     appendAlertButton(buttons, GUIAlertButtonWithTag("Да", "Green", 1, std::nullopt));
     appendAlertButton(buttons, GUIAlertButtonWithTag("Нет", "Red", 0, std::nullopt));
     bool flip = false;
+    bool shown = true;
     for (auto _ : state) {
         gui->showAlert("Информация", flip ? "Предмет продан за {MONEY 100}." : "Недостаточно денег для перемещения.",
                        buttons, false, false, nullptr);
+        shown = shown && gui->getAlert() && gui->getAlert()->isOpen();
         flip = !flip;
     }
+    if (!shown)
+        state.SkipWithError("the alert did not open");
+    World::instance().setMainGui(benchScreen());
 }
 BENCHMARK(BM_AlertReplaceMessage)->Unit(benchmark::kMillisecond);
 

@@ -137,6 +137,9 @@ bool CCNode::addChild(const CCNodePtr& child, float z)
 {
     if (!child || child->parent_)
         return false;
+    // The order is the child's before it is placed by it: set afterwards it
+    // would mark this node for a full re-sort at every addition.
+    child->zOrder_ = z;
     if (locked_)
         pending_.push_back({child, true});
     else

@@ -19,6 +19,9 @@ namespace Network {
 
 namespace servermessage_detail {
 
+// The most of a failed command's error text an alert shows.
+constexpr size_t kErrorTextCap = 4096;
+
 // The body of a log record: the message with its secrets masked, the
 // account cookies included.
 std::string maskedDump(const core::Amf& message)
@@ -84,7 +87,9 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     if (!quiet && status && !status->toBool() && error) {
         AlertRequest alert;
         alert.title = localizeText("Информация");
-        alert.text = escapeMarkup(error->dump());
+        // The log's bounded text form: a short reply repeating one value by
+        // reference, level upon level, would dump to megabytes.
+        alert.text = escapeMarkup(error->logText(servermessage_detail::kErrorTextCap));
         openAlert(alert);
     }
 

@@ -105,12 +105,21 @@ void GUIFrame::addWidget(const GUIWidgetPtr& child, int32_t order, float z)
                      child->getName().c_str());
         return;
     }
-    if (std::find(children_w_.begin(), children_w_.end(), child) != children_w_.end())
+    // A listed child has this frame as its parent frame or node parent (both
+    // set here): a new child costs no walk over the children.
+    if (child->getParentFrame() == this ||
+        (child->getParent() == this &&
+         std::find(children_w_.begin(), children_w_.end(), child) != children_w_.end()))
         return;
     child->setParentFrame(this);
     if (order < 0) {
         child->setLayoutOrder(0);
         children_w_.insert(children_w_.begin(), child);
+    } else if (order == 0) {
+        // Orders are never below 0, so no child precedes order 0: it goes
+        // last without a search (text views add thousands of words so).
+        child->setLayoutOrder(0);
+        children_w_.push_back(child);
     } else {
         child->setLayoutOrder(order);
         auto it = std::find_if(children_w_.begin(), children_w_.end(),

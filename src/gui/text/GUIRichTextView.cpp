@@ -1,6 +1,7 @@
 #include "gui/text/GUIRichTextView.h"
 
 #include "app/Locale.h"
+#include "core/Amf.h"
 #include "core/HtmlColor.h"
 #include "core/SafeFormat.h"
 #include "engine/CCTextConversion.h"
@@ -147,6 +148,12 @@ void RichTextLink::updateRect(GUIWidget* overrideWidget)
 std::vector<std::string> splitMarkupTokens(const std::string& text)
 {
     std::vector<std::string> tokens;
+    // The next closer of each kind found so far (npos: none to the end). A
+    // later opener reuses it while it lies ahead, so that openers without
+    // closers ("{{{{...") do not search the rest of the text each time.
+    const char closers[3] = {')', '>', '}'};
+    size_t nextClose[3] = {0, 0, 0};
+    bool searched[3] = {false, false, false};
     size_t p = 0;
     while (p < text.size()) {
         size_t open = text.find_first_of("(<{", p);
@@ -158,8 +165,12 @@ std::vector<std::string> splitMarkupTokens(const std::string& text)
         }
         if (open > p)
             tokens.push_back(text.substr(p, open - p));
-        const char closer = text[open] == '(' ? ')' : text[open] == '<' ? '>' : '}';
-        const size_t close = text.find(closer, open + 1);
+        const int kind = text[open] == '(' ? 0 : text[open] == '<' ? 1 : 2;
+        if (!searched[kind] || (nextClose[kind] != std::string::npos && nextClose[kind] <= open)) {
+            nextClose[kind] = text.find(closers[kind], open + 1);
+            searched[kind] = true;
+        }
+        const size_t close = nextClose[kind];
         if (close == std::string::npos) {
             tokens.push_back(text.substr(open, 1));
             p = open + 1;
@@ -169,6 +180,15 @@ std::vector<std::string> splitMarkupTokens(const std::string& text)
         }
     }
     return tokens;
+}
+
+void appendWidgetList(WidgetList& list, const WidgetList& more)
+{
+    if (!more || more->empty())
+        return;
+    if (!list)
+        list = std::make_shared<std::vector<GUIWidgetPtr>>();
+    list->insert(list->end(), more->begin(), more->end());
 }
 
 WidgetList tokenizeMarkup(GUIRichTextView& view, const GUIFramePtr& container, const std::string& text)
@@ -192,9 +212,28 @@ WidgetList tokenizeMarkup(GUIRichTextView& view, const GUIFramePtr& container, c
         } else {
             made = view.processText(container, token);
         }
-        result = mergeWidgetLists(result, made);
+        appendWidgetList(result, made);
     }
     return result;
+}
+
+std::string capRichText(const std::string& text)
+{
+    const size_t bytes = std::min(text.size(), GUIRichTextView::kMaxTextBytes);
+    std::string out;
+    size_t lines = 0;
+    for (size_t i = 0; i < bytes && out.empty(); ++i) {
+        if (text[i] == '\n' && ++lines >= GUIRichTextView::kMaxTextLines)
+            out = text.substr(0, i).append(core::Amf::LogTextCutMarker);
+    }
+    if (out.empty()) {
+        if (text.size() <= GUIRichTextView::kMaxTextBytes)
+            return text;
+        out = text.substr(0, GUIRichTextView::kMaxTextBytes + 1);
+    }
+    // The log's cut form: what fits, then the cut mark, within the byte cap.
+    core::Amf::capLogText(out, GUIRichTextView::kMaxTextBytes);
+    return out;
 }
 
 // --- The view ----------------------------------------------------------------------------
@@ -227,7 +266,7 @@ void GUIRichTextView::setText(const std::string& text, int32_t lineSpacing, bool
     if (text == text_ && !force)
         return;
     text_ = text;
-    const std::string working = replaceAll(replaceAll(text, "\r\n", "\n"), "\n", "<br />");
+    const std::string working = replaceAll(replaceAll(capRichText(text), "\r\n", "\n"), "\n", "<br />");
     const int32_t align = styleAlignmentFlags(currentStyle());
     setChildAlignment(align);
     auto content = GUIFrame::create();
@@ -239,6 +278,7 @@ void GUIRichTextView::setText(const std::string& text, int32_t lineSpacing, bool
     content->setChildAlignment(align);
     currentLine_.reset();
     links_.clear();
+    spaceWidth_ = -1;
     deferLineLayout_ = true;
     deferredLines_.clear();
     tokenizeMarkup(*this, content, working);
@@ -275,8 +315,13 @@ void GUIRichTextView::appendWidget(const GUIFramePtr& container, const GUIWidget
 {
     if (!currentLine_) {
         const TextStyle& style = currentStyle();
-        auto blank = GUILabel::create(" ", style.font, 0, 0, false);
-        const int32_t space = blank->getWidth();
+        // One measure per font and text: a text of many short lines would
+        // otherwise make a blank label for each.
+        if (spaceWidth_ < 0 || spaceFont_ != style.font) {
+            spaceFont_ = style.font;
+            spaceWidth_ = GUILabel::create(" ", style.font, 0, 0, false)->getWidth();
+        }
+        const int32_t space = spaceWidth_;
         currentLine_ = GUIFrame::create();
         currentLine_->init_construct();
         if (deferLineLayout_)
@@ -396,6 +441,6 @@ WidgetList GUIRichTextView::processUrl(const GUIFramePtr& container, const std::
                           safeFormat("link %s,%s", localizeText("ссылка") + " ", stripMarkupLiterals(token)));
     WidgetList out;
     for (const std::string& word : words)
-        out = mergeWidgetLists(out, tokenizeMarkup(*this, container, word + " "));
+        appendWidgetList(out, tokenizeMarkup(*this, container, word + " "));
     return out;
 }

@@ -41,6 +41,12 @@ using GUIRichTextViewPtr = std::shared_ptr<GUIRichTextView>;
 // in parentheses go to processTag and processSmile, which subclasses fill.
 class GUIRichTextView : public GUIFrame {
 public:
+    // What one view lays out: a longer text, or one with more line breaks,
+    // is cut (as log texts are) before it is read, so that a hostile text
+    // cannot take seconds to lay out or make a view of a million pixels.
+    static constexpr size_t kMaxTextBytes = 16 * 1024;
+    static constexpr size_t kMaxTextLines = 1000;
+
     // A height of 0 makes the view grow with its text.
     static GUIRichTextViewPtr create(int32_t width, int32_t height);
 
@@ -85,7 +91,19 @@ protected:
     // the end instead of once per word; (line, spacing) in creation order.
     bool deferLineLayout_ = false;
     std::vector<std::pair<GUIFramePtr, int32_t>> deferredLines_;
+    // The width of a blank in spaceFont_; -1 until measured for a text.
+    std::string spaceFont_;
+    int32_t spaceWidth_ = -1;
 };
+
+// Appends more's widgets to list, which belongs to the caller alone (made
+// when null; more is never shared into it).
+void appendWidgetList(WidgetList& list, const WidgetList& more);
+
+// The text a view lays out: at most kMaxTextBytes and kMaxTextLines line
+// breaks (the cut mark's own included), a longer text cut in the log's form
+// (ending in "... [cut]").
+std::string capRichText(const std::string& text);
 
 // Phase 1 of the tokenizer: plain runs and bracketed tokens ("(...)",
 // "<...>", "{...}", no nesting; an opener without closer is a token of its

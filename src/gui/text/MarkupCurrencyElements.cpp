@@ -11,6 +11,8 @@
 #include "gui/widgets/GUIMoney.h"
 #include "player/UserVO.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
 
@@ -53,12 +55,14 @@ void placeHonor(GUICustomRichTextView& view, const GUIFramePtr& frame, bool seco
 // level has no row.
 bool normValue(const MarkupArgs& args, double (*norm)(const Level&), int32_t& out)
 {
-    const float factor = float(std::atof(markup::arg(args, 0).c_str()));
+    // Held within the float range first: narrowing a larger double is
+    // undefined as well.
+    const double read = std::strtod(markup::arg(args, 0).c_str(), nullptr);
+    const float factor = float(std::clamp(read, -double(FLT_MAX), double(FLT_MAX)));
     const Level* row = levelRow(World::instance().getUser().getLevel());
     if (!row)
         return false;
-    const double value = double(factor) * norm(*row);
-    out = value >= 2147483647.0 ? INT32_MAX : value <= -2147483648.0 ? INT32_MIN : int32_t(value);
+    out = markup::clampToInt32(double(factor) * norm(*row));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -131,9 +132,26 @@ const std::string& arg(const MarkupArgs& args, size_t index)
     return index < args.size() ? args[index] : empty;
 }
 
+int32_t clampToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(INT32_MAX))
+        return INT32_MAX;
+    if (value <= double(INT32_MIN))
+        return INT32_MIN;
+    return int32_t(value);
+}
+
 int32_t argInt(const MarkupArgs& args, size_t index)
 {
-    return index < args.size() ? int32_t(std::atoi(args[index].c_str())) : 0;
+    // strtoll saturates where atoi is undefined.
+    return index < args.size() ? clampToInt32(double(std::strtoll(args[index].c_str(), nullptr, 10))) : 0;
+}
+
+int32_t argNumberInt(const MarkupArgs& args, size_t index)
+{
+    return index < args.size() ? clampToInt32(std::strtod(args[index].c_str(), nullptr)) : 0;
 }
 
 int32_t strictInt(const std::string& text)

@@ -34,7 +34,16 @@ TextStyle boldCopy(const GUICustomRichTextView& view);
 bool qualityColor(int32_t qualityId, cocos2d::ccColor3B& out);
 // The argument at index, empty when missing.
 const std::string& arg(const MarkupArgs& args, size_t index);
+// A number brought into the 32-bit range before it is converted (beyond it
+// the conversion would be undefined): truncated toward zero, clamped to the
+// range's ends, NaN reads 0.
+int32_t clampToInt32(double value);
+// The argument read as atoi reads it (sign and decimal digits; 0 when none),
+// clamped; 0 when missing.
 int32_t argInt(const MarkupArgs& args, size_t index);
+// The argument read as atof reads it (decimals and exponents too), clamped;
+// 0 when missing.
+int32_t argNumberInt(const MarkupArgs& args, size_t index);
 // An id written as an optional sign and decimal digits only, within 32 bits;
 // anything else reads 0.
 int32_t strictInt(const std::string& text);

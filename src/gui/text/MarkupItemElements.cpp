@@ -36,7 +36,7 @@ void itemNotFound(GUICustomRichTextView& view, const GUIFramePtr& frame)
 bool placeCell(GUICustomRichTextView& view, const GUIFramePtr& frame, const MarkupArgs& args,
                const char* background, bool infoCaption)
 {
-    const int32_t id = int32_t(std::atof(markup::arg(args, 0).c_str()));
+    const int32_t id = markup::argNumberInt(args, 0);
     if (!markup_items_detail::findTemplate(id))
         return true;
     auto cell = GUIItemCell::create(background, "", "static/data/gui/userInfo/item_info_overlay.png");

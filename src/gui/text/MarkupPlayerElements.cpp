@@ -35,7 +35,7 @@ cocos2d::ccColor3B nickColor(const MarkupArgs& args)
         return {0, 0, 0};
     std::string text = markup::trimmed(args[2]);
     if (text == "1" || text == "2")
-        text = std::atoi(text.c_str()) == World::instance().getEnumValue("kind", "sadar") ? "0xA40001" : "0x385D83";
+        text = markup::argInt(args, 2) == World::instance().getEnumValue("kind", "sadar") ? "0xA40001" : "0x385D83";
     return markup::parseColorText(text);
 }
 

@@ -264,7 +264,7 @@ bool objElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const Mar
     if (args.empty())
         return true;
     const std::string name = trimmed(args[0]);
-    const int32_t id = std::atoi(trimmed(arg(args, 1)).c_str());
+    const int32_t id = argInt(args, 1);
     std::string text;
     if (!markup_reference_detail::objectTitle(name, id, text))
         text = "InvalidTemplate: " + name;

@@ -5,13 +5,17 @@
 #include "app/Logger.h"
 #include "core/NamedColors.h"
 #include "data/World.h"
+#include "engine/CCDirector.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "gui/lists/GUIScrollPanel.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/TextStyle.h"
 #include "network/AlertRequest.h"
+#include "resources/ScissorStack.h"
 #include "screens/main/MainGUI.h"
 
 #include <SDL_opengl.h>
@@ -39,6 +43,69 @@ const std::array<const char*, 3> kSuppressedPhrases = {"Request error", "Undefin
 const std::array<const char*, 3> kAuthorizationPhrases = {"Unauthorized request", "Unhandled message",
                                                           "Unhandled request"};
 
+// The alert's text when it is taller than the room the screen leaves: the
+// toolkit's scroll panel holding the one text view, drawn clipped to its
+// inner area (its arrows stay outside the clip) and scrolled by lines: a
+// single item taller than the panel is never faded out or snapped to.
+class AlertTextScroll : public GUIScrollPanel {
+public:
+    AlertTextScroll()
+    {
+        setClipping(false, true);
+        speed = 400.0f * getGuiScale();
+    }
+
+    // Arrows and the wheel move three lines of the text at a time.
+    void fitStep()
+    {
+        int32_t line = alertScaled(20);
+        if (content_ && content_->getChildCount() > 0)
+            if (auto view = std::dynamic_pointer_cast<GUIRichTextView>(content_->getChildAt(0)))
+                if (view->getContent() && view->getContent()->getChildCount() > 0)
+                    line = std::max(1, view->getContent()->getChildren().back()->getHeight());
+        step_ = float(std::min(3 * line, std::max(1, getInnerHeight())));
+    }
+
+    void updateItemFade(int32_t index) override
+    {
+        if (GUIWidgetPtr item = content_ ? content_->getChildAt(index) : nullptr) {
+            item->setHidden(false);
+            item->setOpacity(255);
+        }
+    }
+
+    void visitClipped() override
+    {
+        cocos2d::pushMatrix();
+        cocos2d::multMatrix(cocos2d::Mat4::translation(float(getLeft()), float(getBottom()), 0.0f));
+        visitAttachedNodes();
+        const cocos2d::CCPoint inner =
+            convertToWorldSpace(cocos2d::CCPoint(float(paddingLeft_), float(paddingBottom_)));
+        pushScissor(inner.x, inner.y, float(getInnerWidth()), float(getInnerHeight()));
+        if (content_)
+            content_->visit();
+        popScissor();
+        if (backButton_)
+            backButton_->visit();
+        if (forwardButton_)
+            forwardButton_->visit();
+        cocos2d::popMatrix();
+    }
+
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override
+    {
+        // A released drag stays where it was let go, within the edges.
+        if (evt == Evt::WidgetMoveOutside && content_ && sender == content_.get()) {
+            dragging_ = false;
+            samples_.clear();
+            clampContent(false);
+            updateButtons();
+            return;
+        }
+        GUIScrollPanel::onWidgetAction(sender, id, evt, param);
+    }
+};
+
 void logAlertRefusal(const std::string& reason, const std::string& text)
 {
     if (Vesku::Log::Logger::instance().isEnabled())
@@ -64,6 +131,16 @@ GUIWidgetPtr makeCaption(const GUIAlertButtonWithTag& entry)
 }
 
 } // namespace
+
+int32_t GUIAlert::maxAlertHeight()
+{
+    int32_t screen = 0;
+    if (auto gui = World::instance().getMainGui())
+        screen = gui->getHeight();
+    else
+        screen = int32_t(cocos2d::CCDirector::sharedDirector()->getWindowSize().height);
+    return std::max(screen - 2 * alertScaled(20), 0);
+}
 
 GUIAlertButtonWithTag::GUIAlertButtonWithTag(const std::string& text, const std::string& style, int32_t tag,
                                              const std::optional<bool>& closeAlert)
@@ -123,6 +200,8 @@ void GUIAlert::dropMessageFrames()
         removeWidget(textFrame_, false);
         textFrame_.reset();
     }
+    textView_.reset();
+    textScroll_.reset();
 }
 
 void GUIAlert::onClose()
@@ -202,7 +281,13 @@ void GUIAlert::openAlertWindow(const std::string& title, const std::string& text
         return;
     }
     setWidth(alertScaled(720));
+    // A message on screen is replaced at once: its closing frames would never
+    // be seen (the opening below renders the new one), so it closes without
+    // rendering them.
+    const bool animates = hasFlag(WidgetFlag::AnimateOpenClose);
+    setFlag(WidgetFlag::AnimateOpenClose, false);
     close();
+    setFlag(WidgetFlag::AnimateOpenClose, animates);
     keep_ = keep;
     closeOnButton_ = true;
     callback_ = callback;
@@ -240,10 +325,27 @@ void GUIAlert::openAlertWindow(const std::string& title, const std::string& text
         style.horizontalAlignment = 2;
         view->pushStyle(style);
         view->setText(shownText);
-        textFrame_->addWidget(view, -1, 0.0f);
-        if (textFrame_->getHeight() < int32_t(400.0f * getGuiScale())) {
+        textView_ = view;
+        // The alert fits the screen: what the title, the buttons and the
+        // padding leave is the most the text frame may take (never less than
+        // its least height); a taller text scrolls inside it.
+        const int32_t least = alertScaled(400);
+        const int32_t room =
+            std::max(maxAlertHeight() - getHeight() - (buttonsFrame_ ? getSpacing() : 0), least);
+        if (view->getHeight() + 2 * pad > room) {
+            textScroll_ = std::make_shared<AlertTextScroll>();
+            textScroll_->init_construct();
+            textScroll_->setSize(textFrame_->getInnerWidth(), room - 2 * pad);
+            textScroll_->addItem(view);
+            static_cast<AlertTextScroll&>(*textScroll_).fitStep();
+            textScroll_->scrollToStart();
+            textFrame_->addWidget(textScroll_, -1, 0.0f);
+        } else {
+            textFrame_->addWidget(view, -1, 0.0f);
+        }
+        if (textFrame_->getHeight() < least) {
             textFrame_->setAutoHeight(false);
-            textFrame_->setHeight(alertScaled(400));
+            textFrame_->setHeight(least);
         }
         addWidget(textFrame_, 0, 0.0f);
     }

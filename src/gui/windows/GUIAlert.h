@@ -49,6 +49,8 @@ void clearAlertButtons(GUIAlertButtons& buttons);
 
 class GUIAlert;
 using GUIAlertPtr = std::shared_ptr<GUIAlert>;
+class GUICustomRichTextView;
+class GUIScrollPanel;
 
 // The game's one message box: title, marked-up text and a row of buttons
 // over a darkened screen. A new request replaces the message on screen
@@ -74,6 +76,16 @@ public:
     const std::function<void()>& getCallback() const { return callback_; }
     const GUIFramePtr& getButtonsFrame() const { return buttonsFrame_; }
     const GUIFramePtr& getTextFrame() const { return textFrame_; }
+    // The view of the current text; null when the text is empty.
+    const std::shared_ptr<GUICustomRichTextView>& getTextView() const { return textView_; }
+    // The panel the text scrolls in when the alert would not fit the screen
+    // with all of it; null otherwise.
+    const std::shared_ptr<GUIScrollPanel>& getTextScroll() const { return textScroll_; }
+    // The greatest height of the alert: the main window's (or the screen's)
+    // height less a margin above and below. Only a screen lower than the
+    // alert's least layout (title, a text frame of its least height, the
+    // buttons) sees a higher alert.
+    static int32_t maxAlertHeight();
     // The opacity of the backdrop in [0, 0.7] at this moment.
     float backdropOpacity() const;
 
@@ -83,6 +95,8 @@ private:
 
     GUIFramePtr buttonsFrame_;
     GUIFramePtr textFrame_;
+    std::shared_ptr<GUICustomRichTextView> textView_;
+    std::shared_ptr<GUIScrollPanel> textScroll_;
     bool keep_ = false;
     bool closeOnButton_ = true;
     std::function<void()> callback_;

@@ -154,21 +154,76 @@ void ItemsFrame::applyMode()
         collapse();
 }
 
+void ItemsFrame::showTile(const GUIWidgetPtr& child)
+{
+    if (auto* tile = dynamic_cast<Item::Frame*>(child.get())) {
+        ++tileVisits_;
+        tile->showInColumn();
+    }
+}
+
+void ItemsFrame::hideTile(const GUIWidgetPtr& child)
+{
+    if (auto* tile = dynamic_cast<Item::Frame*>(child.get())) {
+        ++tileVisits_;
+        tile->hideInColumn();
+    }
+}
+
 void ItemsFrame::addItem(const std::shared_ptr<Item::Frame>& tile)
 {
-    if (tile) {
-        // Oldest first in container order: the newest goes last, on top.
-        addWidget(tile, 0, 0.0f);
-        tile->setTouchTransparent(false);
-        tile->setOwner(std::static_pointer_cast<ItemsFrame>(selfPtr()));
+    if (!tile || tile->getParentFrame() == this) {
+        applyMode();
+        return;
     }
-    applyMode();
+    // Oldest first in container order: the newest goes last, on top.
+    addWidget(tile, 0, 0.0f);
+    tile->setTouchTransparent(false);
+    tile->setOwner(std::static_pointer_cast<ItemsFrame>(selfPtr()));
+    // The mode applied again, to the two tiles it changes for: the new one
+    // and, collapsed, the one it pushes out of the newest five.
+    const auto& children = getChildren();
+    const size_t count = children.size();
+    if (mode_ == 1) {
+        hideTile(tile);
+    } else {
+        showTile(tile);
+        if (count > size_t(kVisibleCount))
+            hideTile(children[count - 1 - size_t(kVisibleCount)]);
+    }
+    dropOldest();
+}
+
+void ItemsFrame::dropOldest()
+{
+    while (getChildCount() > kMaxTiles) {
+        // The oldest tile is hidden in either mode (the column shows at most
+        // five); it leaves as a closed tile does, so that its kind forgets it.
+        auto oldest = std::dynamic_pointer_cast<Item::Frame>(getChildren().front());
+        if (!oldest) {
+            removeWidget(getChildren().front(), false);
+            continue;
+        }
+        oldest->detachFromItemsFrame();
+        if (oldest->getParentFrame() == this)
+            removeWidget(oldest, false);
+        oldest->setOwner(nullptr);
+    }
 }
 
 void ItemsFrame::removeItem(const std::shared_ptr<Item::Frame>& tile)
 {
+    const auto& children = getChildren();
+    const bool listed = tile && tile->getParentFrame() == this;
     removeWidget(tile, false);
-    applyMode();
+    if (!listed) {
+        applyMode();
+        return;
+    }
+    // Collapsed, the next older tile takes the freed place among the newest
+    // five; the other tiles keep their state (expanded, all stay hidden).
+    if (mode_ == 0 && children.size() >= size_t(kVisibleCount))
+        showTile(children[children.size() - size_t(kVisibleCount)]);
 }
 
 void ItemsFrame::collapse()
@@ -178,23 +233,18 @@ void ItemsFrame::collapse()
     const size_t count = children.size();
     const size_t first = count >= size_t(kVisibleCount) ? count - size_t(kVisibleCount) : 0;
     for (size_t i = 0; i < count; ++i) {
-        auto tile = std::dynamic_pointer_cast<Item::Frame>(children[i]);
-        if (!tile)
-            continue;
         if (i >= first)
-            tile->showInColumn();
+            showTile(children[i]);
         else
-            tile->hideInColumn();
+            hideTile(children[i]);
     }
 }
 
 void ItemsFrame::expand()
 {
     mode_ = 1;
-    for (const auto& child : getChildren()) {
-        if (auto tile = std::dynamic_pointer_cast<Item::Frame>(child))
-            tile->hideInColumn();
-    }
+    for (const auto& child : getChildren())
+        hideTile(child);
 }
 
 } // namespace Notification

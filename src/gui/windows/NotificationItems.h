@@ -65,10 +65,14 @@ private:
 } // namespace Item
 
 // The column of notification tiles, oldest at the bottom: collapsed (mode 0)
-// it shows the newest five, expanded (mode 1) it hides every tile.
+// it shows the newest five, expanded (mode 1) it hides every tile. It holds
+// at most kMaxTiles: a burst of server events would otherwise pile up hidden
+// tiles that never age (the oldest hidden ones leave first), and adding a
+// tile touches only the tiles whose state it changes.
 class ItemsFrame : public GUIFrame {
 public:
     static constexpr int32_t kVisibleCount = 5;
+    static constexpr int32_t kMaxTiles = 32;
 
     static std::shared_ptr<ItemsFrame> create();
 
@@ -80,11 +84,19 @@ public:
     void collapse();
     void expand();
     int32_t getMode() const { return mode_; }
+    // How many times a tile was shown or hidden by the column so far: the
+    // work its mode switches did.
+    int64_t getTileVisits() const { return tileVisits_; }
 
 private:
     void applyMode();
+    void showTile(const GUIWidgetPtr& child);
+    void hideTile(const GUIWidgetPtr& child);
+    // Drops the oldest tiles while the column holds more than kMaxTiles.
+    void dropOldest();
 
     int32_t mode_ = 1;
+    int64_t tileVisits_ = 0;
 };
 
 } // namespace Notification

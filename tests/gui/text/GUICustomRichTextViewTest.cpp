@@ -12,6 +12,7 @@
 #include "features/hud/GUIItemCell.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
+#include "gui/text/MarkupElements.h"
 #include "gui/widgets/GUIBadge.h"
 #include "gui/widgets/GUIExp.h"
 #include "gui/widgets/GUIInputNumber.h"
@@ -28,6 +29,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -59,6 +62,7 @@ void installFixtureTables()
     AmfLongMap<ItemTpl> tpls;
     tpls[42] = ItemTpl::fromAmf(obj({{"id", n(42)}, {"title", s("Sword")}, {"quality", n(3)}, {"picture", s("static/data/gui/icons/info.png")}}));
     tpls[43] = ItemTpl::fromAmf(obj({{"id", n(43)}, {"title", s("Rag")}, {"quality", n(99)}}));
+    tpls[INT32_MAX] = ItemTpl::fromAmf(obj({{"id", n(INT32_MAX)}, {"title", s("Largest")}}));
     w.setItemTpls(std::move(tpls));
     AmfLongMap<Quality> qualities;
     qualities[3] = Quality::fromAmf(obj({{"id", n(3)}, {"color", s("#00ff00")}}));
@@ -228,6 +232,15 @@ protected:
         if (dynamic_cast<GUISprite*>(w.get()))
             return "[sprite]";
         return "[frame]";
+    }
+    // The number label of an experience or honour widget; null for others.
+    static GUILabel* valueLabel(const GUIWidgetPtr& w)
+    {
+        if (auto* exp = dynamic_cast<GUIExp*>(w.get()))
+            return exp->label().get();
+        if (auto* honor = dynamic_cast<GUIHonor*>(w.get()))
+            return honor->label().get();
+        return nullptr;
     }
     std::string links()
     {
@@ -431,12 +444,7 @@ TEST_F(GUICustomRichTextViewTest, ElementWidgetsCarryTheirValues)
                           {"{honornorm 2}", "100"}, {"{honor2 7}", "7"},       {"{honor2norm 0.5}", "10"}};
     for (const auto& c : cases) {
         view->setText(c.text, 0, true);
-        auto w = firstWidget();
-        GUILabel* label = nullptr;
-        if (auto* exp = dynamic_cast<GUIExp*>(w.get()))
-            label = exp->label().get();
-        if (auto* honor = dynamic_cast<GUIHonor*>(w.get()))
-            label = honor->label().get();
+        GUILabel* label = valueLabel(firstWidget());
         ASSERT_NE(label, nullptr) << c.text;
         EXPECT_EQ(label->getText(), c.label) << c.text;
     }
@@ -590,6 +598,140 @@ TEST_F(GUICustomRichTextViewTest, SmileysCountUpToTheLimitAndLinkOnRequest)
     ASSERT_NE(alt, nullptr);
     EXPECT_EQ(getAnyValue<std::string>(*alt, "text", ""), "<b>wink</b>\n:)");
     EXPECT_FALSE(getAnyValue<bool>(*alt, "allowSmiles", true));
+}
+
+TEST(MarkupNumbers, ArgumentsClampBeforeTheyBecomeIntegers)
+{
+    struct Value {
+        double value;
+        int32_t expect;
+    };
+    const Value values[] = {{1e300, INT32_MAX},         {-1e300, INT32_MIN},          {std::nan(""), 0},
+                            {HUGE_VAL, INT32_MAX},      {-HUGE_VAL, INT32_MIN},       {2147483647.9, INT32_MAX},
+                            {-2147483648.9, INT32_MIN}, {2147483646.5, 2147483646}, {1.9, 1},
+                            {-1.9, -1},                 {0.0, 0}};
+    for (const auto& v : values)
+        EXPECT_EQ(markup::clampToInt32(v.value), v.expect) << v.value;
+
+    // argInt reads as atoi does, argNumberInt as atof does; both clamp.
+    struct Arg {
+        std::string text;
+        int32_t asInt, asNumber;
+    };
+    const Arg args[] = {
+        {"1e300", 1, INT32_MAX},
+        {"-1e300", -1, INT32_MIN},
+        {"nan", 0, 0},
+        {"inf", 0, INT32_MAX},
+        {"99999999999999999999999", INT32_MAX, INT32_MAX},
+        {"-99999999999999999999999", INT32_MIN, INT32_MIN},
+        {"2147483648", INT32_MAX, INT32_MAX},
+        {" 42abc", 42, 42},
+        {"abc", 0, 0},
+        {"", 0, 0},
+    };
+    for (const auto& a : args) {
+        EXPECT_EQ(markup::argInt({a.text}, 0), a.asInt) << a.text;
+        EXPECT_EQ(markup::argNumberInt({a.text}, 0), a.asNumber) << a.text;
+    }
+    EXPECT_EQ(markup::argInt({}, 0), 0);
+    EXPECT_EQ(markup::argNumberInt({}, 0), 0);
+}
+
+TEST_F(GUICustomRichTextViewTest, HugeNumbersInElementsShowClamped)
+{
+    auto first = [&]() -> GUIWidgetPtr {
+        if (!view->getContent() || view->getContent()->getChildren().empty())
+            return nullptr;
+        auto line = std::static_pointer_cast<GUIFrame>(view->getContent()->getChildren().back());
+        return line->getChildren().empty() ? nullptr : line->getChildren().front();
+    };
+    struct Cell {
+        const char* text;
+        int32_t tplId; // 0: no cell
+    };
+    const Cell cells[] = {
+        {"{itemicon 1e300}", INT32_MAX}, {"{itemicon -1e300}", 0}, {"{itemicon nan}", 0}, {"{itempic 4.2e1}", 42}};
+    for (const auto& c : cells) {
+        view->setText(c.text, 0, true);
+        auto cell = std::dynamic_pointer_cast<GUIItemCell>(first());
+        EXPECT_EQ(cell ? cell->getItemTplId() : 0, c.tplId) << c.text;
+    }
+    view->setText("{item 99999999999999999999}", 0, true);
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    EXPECT_EQ(getAnyValue<int32_t>(view->getLinks()[0].params, "itemTplId", 0), INT32_MAX);
+    struct Money {
+        const char* text;
+        int32_t money;
+    };
+    const Money monies[] = {{"{money 99999999999999999999}", INT32_MAX},
+                            {"{money -99999999999999999999}", INT32_MIN},
+                            {"{money 1e300}", 1}};
+    for (const auto& m : monies) {
+        view->setText(m.text, 0, true);
+        auto money = std::dynamic_pointer_cast<GUIMoney>(first());
+        ASSERT_TRUE(money) << m.text;
+        EXPECT_EQ(money->getMoney(), m.money) << m.text;
+    }
+    struct Norm {
+        const char* text;
+        const char* label;
+    };
+    const Norm norms[] = {{"{expnorm 1e300}", "2147483647"},
+                          {"{expnorm -1e300}", "-2147483648"},
+                          {"{expnorm nan}", "0"},
+                          {"{honornorm 1e30}", "2147483647"}};
+    for (const auto& c : norms) {
+        view->setText(c.text, 0, true);
+        GUILabel* label = valueLabel(first());
+        ASSERT_NE(label, nullptr) << c.text;
+        EXPECT_EQ(label->getText(), c.label) << c.text;
+    }
+}
+
+// Texts a hostile server or player may send: each view lays out a bounded
+// part of them (the log's cut form ends it), so its widgets and its height
+// stay bounded whatever the input's size.
+TEST_F(GUICustomRichTextViewTest, HostileTextsStayWithinTheViewsBounds)
+{
+    view->setText("a");
+    const int32_t lineHeight = view->getHeight();
+    ASSERT_GT(lineHeight, 0);
+    auto repeat = [](const std::string& unit, size_t count) {
+        std::string out;
+        out.reserve(unit.size() * count);
+        for (size_t i = 0; i < count; ++i)
+            out += unit;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"64 KB of words", repeat("word ", 64 * 1024 / 5)},
+        {"10,000 line breaks", repeat("a\n", 10000)},
+        {"10,000 empty lines", repeat("\r\n", 10000)},
+        {"10,000 unknown smileys", repeat("(xyzzy)", 10000)},
+        {"10,000 known smileys", repeat("(smile)", 10000)},
+        {"openers without closers", repeat("{(<", 10000)},
+        {"unknown elements", repeat("{zz 1,2}", 10000)},
+        {"bold tags", repeat("<b>x", 10000)},
+        {"one long word", std::string(64 * 1024, 'w')},
+    };
+    const int32_t maxWidgets = int32_t(GUIRichTextView::kMaxTextBytes + 2 * GUIRichTextView::kMaxTextLines + 16);
+    const int32_t maxHeight = int32_t(GUIRichTextView::kMaxTextLines + 2) * lineHeight;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->setText(c.text, 0, true);
+        EXPECT_LE(view->getWidgetCount(), maxWidgets);
+        EXPECT_LE(view->getHeight(), maxHeight);
+        EXPECT_LE(view->getContent()->getChildCount(), int32_t(GUIRichTextView::kMaxTextLines + 1));
+        const std::string words = shows();
+        const std::string tail = "... [cut]";
+        ASSERT_GE(words.size(), tail.size());
+        EXPECT_EQ(words.substr(words.size() - tail.size()), tail);
+    }
 }
 
 TEST_F(GUICustomRichTextViewTest, ClicksHitLinkRectanglesEdgesIncluded)

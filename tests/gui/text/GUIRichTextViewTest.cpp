@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Tokens = std::vector<std::string>;
@@ -32,6 +34,10 @@ TEST(MarkupTokens, SplitsPlainRunsAndBracketedTokens)
         {"((x)", {"((x)"}},
         {"<a(b>c)", {"<a(b>", "c)"}},
         {"end (", {"end ", "("}},
+        {"{a}{b}", {"{a}", "{b}"}},                // each opener finds its own closer
+        {"{ {x} {", {"{ {x}", " ", "{"}},
+        {"(a{b)c}d(", {"(a{b)", "c}d", "("}},
+        {"{(<{(<", {"{", "(", "<", "{", "(", "<"}}, // openers without closers, none found twice
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitMarkupTokens(c.text), c.tokens) << c.text;
@@ -50,6 +56,49 @@ TEST(MarkupTokens, MergedListsKeepTheirInputs)
     EXPECT_EQ((*m)[1], w2);
     EXPECT_EQ(a->size(), 1u);
     EXPECT_EQ(b->size(), 1u);
+}
+
+TEST(MarkupTokens, LongTextsAreCutInTheLogsForm)
+{
+    const std::string marker(core::Amf::LogTextCutMarker);
+    const size_t cap = GUIRichTextView::kMaxTextBytes;
+    auto endsWithMarker = [&](const std::string& t) {
+        return t.size() >= marker.size() && t.compare(t.size() - marker.size(), marker.size(), marker) == 0;
+    };
+    std::string lines;
+    for (size_t i = 0; i < GUIRichTextView::kMaxTextLines + 5; ++i)
+        lines += "l" + std::to_string(i) + "\n";
+    const std::string lastLine = "l" + std::to_string(GUIRichTextView::kMaxTextLines - 1);
+    const size_t lastKept = lines.find("\n" + lastLine + "\n") + 1 + lastLine.size();
+    struct Case {
+        const char* name;
+        std::string text;
+        bool cut;
+        size_t kept; // bytes of the text kept before the mark when cut
+    };
+    const Case cases[] = {
+        {"short text", "a few words\nand a line", false, 0},
+        {"exactly the cap", std::string(cap, 'a'), false, 0},
+        {"one byte over", std::string(cap + 1, 'a'), true, cap - marker.size()},
+        {"64 KB", std::string(64 * 1024, 'w'), true, cap - marker.size()},
+        // A two-byte letter across the cut is not split.
+        {"letters", std::string(cap - marker.size() - 1, 'a') + "ж" + std::string(100, 'b'), true,
+         cap - marker.size() - 1},
+        {"line breaks", lines, true, lastKept},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown = capRichText(c.text);
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.text);
+            continue;
+        }
+        EXPECT_LE(shown.size(), cap);
+        EXPECT_TRUE(endsWithMarker(shown));
+        EXPECT_EQ(shown.size(), c.kept + marker.size());
+        EXPECT_EQ(shown.compare(0, c.kept, c.text, 0, c.kept), 0);
+        EXPECT_LE(size_t(std::count(shown.begin(), shown.end(), '\n')), GUIRichTextView::kMaxTextLines);
+    }
 }
 
 TEST(MarkupTokens, AddressesLinkOnlyOnTheInformationHost)

@@ -5,6 +5,8 @@
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/lists/GUIScrollPanel.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -386,6 +390,133 @@ TEST_F(AlertTest, FailedCommandRepliesShowTheServerError)
         Model::instance()->dispatchQueuedEvents();
     }
     VeskuServer::destroyInstance();
+}
+
+// A reply whose "error" lists levels of arrays, each level holding the one
+// before it twice by reference: a few hundred bytes that expand to hundreds of
+// kilobytes of text.
+std::vector<uint8_t> nestedReferenceReply(int levels, size_t textBytes)
+{
+    std::vector<uint8_t> out;
+    auto u29 = [&](uint32_t v) {
+        if (v >= 0x80)
+            out.push_back(uint8_t(0x80 | (v >> 7)));
+        out.push_back(uint8_t(v & 0x7F));
+    };
+    auto name = [&](const std::string& text) {
+        u29(uint32_t(text.size() << 1 | 1));
+        out.insert(out.end(), text.begin(), text.end());
+    };
+    out.insert(out.end(), {0x0A, 0x0B, 0x01}); // dynamic anonymous object: reference 0
+    name("seq");
+    out.insert(out.end(), {0x04, 41});
+    name("status");
+    out.push_back(0x02);
+    name("error");
+    out.push_back(0x09); // the list of levels: reference 1
+    u29(uint32_t((levels + 1) << 1 | 1));
+    out.push_back(0x01);
+    out.insert(out.end(), {0x09, 0x03, 0x01, 0x06}); // level 0: reference 2, one text
+    name(std::string(textBytes, 'x'));
+    for (int k = 1; k <= levels; ++k) {
+        out.insert(out.end(), {0x09, 0x05, 0x01});
+        for (int twice = 0; twice < 2; ++twice) {
+            out.push_back(0x09);
+            u29(uint32_t((k + 1) << 1)); // level k - 1
+        }
+    }
+    out.push_back(0x01);
+    return out;
+}
+
+TEST_F(AlertTest, NestedReferenceErrorsShowCapped)
+{
+    const std::vector<uint8_t> bytes = nestedReferenceReply(9, 150);
+    EXPECT_LE(bytes.size(), 260u);
+    auto message = std::make_shared<core::Amf>();
+    ASSERT_EQ(message->decode(bytes.data(), int32_t(bytes.size())), int32_t(bytes.size()));
+    ASSERT_TRUE(message->find("error"));
+    EXPECT_GT(message->find("error")->dump().size(), 100000u);
+    auto& server = VeskuServer::instance();
+    core::Amf command = core::Amf::makeArray();
+    command["cmd"] = "sellItem";
+    server.waitingCommands[41] = {command, false};
+    Vesku::Network::processServerMessage(message);
+    ASSERT_TRUE(alert->isOpen());
+    ASSERT_TRUE(alert->getTextView());
+    const std::string& text = alert->getTextView()->getText();
+    // The log's cut form, within the alert's cap (escaping adds a mark per
+    // brace at most).
+    EXPECT_LE(text.size(), 2u * 4096u);
+    const std::string marker(core::Amf::LogTextCutMarker);
+    ASSERT_GE(text.size(), marker.size());
+    EXPECT_EQ(text.substr(text.size() - marker.size()), marker);
+    Model::instance()->dispatchQueuedEvents();
+    VeskuServer::destroyInstance();
+}
+
+TEST_F(AlertTest, LongTextsScrollInAnAlertThatFitsTheScreen)
+{
+    // The default window of the client (the test surface is smaller than
+    // any alert).
+    gui->setSize(896, 819);
+    // Short texts keep the view in the text frame itself.
+    gui->showAlert("Информация", "Коротко.", plainButtons({{"Ok", 0}}), false, false, nullptr);
+    EXPECT_FALSE(alert->getTextScroll());
+    EXPECT_EQ(alert->getTextFrame()->getChildren().at(0), alert->getTextView());
+
+    std::string text;
+    for (int i = 0; text.size() < 60000; ++i)
+        text += "Строка " + std::to_string(i) + " длинного сообщения сервера\n";
+    gui->showAlert("Информация", text, plainButtons({{"Да", 1}, {"Нет", 0}}), false, false, [] {});
+    ASSERT_TRUE(alert->isOpen());
+    EXPECT_LE(alert->getHeight(), GUIAlert::maxAlertHeight());
+    // Every part of the alert lies on the main window.
+    auto onScreen = [&](const GUIWidgetPtr& w) {
+        ASSERT_TRUE(w);
+        const auto a = convertToMainGuiSpace(w.get(), cocos2d::CCPoint(0.0f, 0.0f));
+        const auto b = convertToMainGuiSpace(w.get(), cocos2d::CCPoint(float(w->getWidth()), float(w->getHeight())));
+        EXPECT_GE(a.x, 0.0f);
+        EXPECT_GE(a.y, 0.0f);
+        EXPECT_LE(b.x, float(gui->getWidth()));
+        EXPECT_LE(b.y, float(gui->getHeight()));
+    };
+    onScreen(alert);
+    onScreen(alert->getTitlePanel());
+    onScreen(alert->getCloseButton());
+    onScreen(alert->getButtonsFrame());
+    EXPECT_TRUE(alert->getCloseButton()->isVisible());
+
+    // The text scrolls in the toolkit's panel, from its top.
+    auto scroll = alert->getTextScroll();
+    ASSERT_TRUE(scroll);
+    onScreen(scroll);
+    EXPECT_EQ(scroll->getContent()->getChildAt(0), alert->getTextView());
+    EXPECT_TRUE(scroll->isScrollable());
+    EXPECT_EQ(scroll->getScrollOffset(), 0);
+    EXPECT_TRUE(scroll->getBackButton()->isHidden());
+    EXPECT_FALSE(scroll->getForwardButton()->isHidden());
+    EXPECT_FALSE(alert->getTextView()->isHidden());
+    // The forward arrow moves it down by lines, the view stays shown.
+    click(scroll->getForwardButton());
+    settle(30);
+    const int32_t moved = scroll->getScrollOffset();
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, scroll->getInnerHeight());
+    EXPECT_FALSE(alert->getTextView()->isHidden());
+    scroll->scrollToEnd();
+    EXPECT_EQ(scroll->getScrollOffset(), scroll->getContent()->getHeight() - scroll->getInnerHeight());
+    EXPECT_TRUE(scroll->getForwardButton()->isHidden());
+    // Its last words are the cut mark of the view's bound.
+    auto lines = alert->getTextView()->getContent()->getChildren();
+    ASSERT_FALSE(lines.empty());
+    auto last = std::static_pointer_cast<GUIFrame>(lines.front())->getChildren();
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(std::static_pointer_cast<GUILabel>(last.back())->getText(), "[cut]");
+
+    // The next short message goes back to the plain layout.
+    gui->showAlert("Информация", "Коротко.", plainButtons({{"Ok", 0}}), false, false, nullptr);
+    EXPECT_FALSE(alert->getTextScroll());
 }
 
 } // namespace

@@ -147,4 +147,51 @@ TEST_F(NotificationTest, CloseButtonIconAndExpiredItemLookup)
     EXPECT_FALSE(findExpiredItemTile(*column, 78));
 }
 
+// Thousands of tiles from a burst of server events: the column keeps a
+// bounded number, the newest shown, and each addition changes the state of a
+// bounded number of tiles whatever the column held before.
+TEST_F(NotificationTest, ThousandsOfTilesStayBoundedAndCheapToAdd)
+{
+    using Column = Gui::Notification::ItemsFrame;
+    gui->setState(MainGUI::StateLocation);
+    ASSERT_EQ(column->getMode(), 0);
+    std::vector<std::weak_ptr<Tile>> tiles;
+    int64_t visitsBefore = 0;
+    for (int i = 0; i < 3000; ++i) {
+        if (i == 100)
+            visitsBefore = column->getTileVisits();
+        tiles.push_back(addTile(10.0f, true));
+        ASSERT_LE(column->getChildCount(), Column::kMaxTiles);
+    }
+    // At most: the new tile, the one it pushes out of the newest five, and
+    // the one shown when the oldest leaves.
+    EXPECT_LE(column->getTileVisits() - visitsBefore, 3 * 2900);
+    EXPECT_EQ(column->getChildCount(), Column::kMaxTiles);
+    std::vector<bool> expected(size_t(Column::kMaxTiles), false);
+    std::fill(expected.end() - Column::kVisibleCount, expected.end(), true);
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(column->getChildren().back(), tiles.back().lock());
+    // Dropped tiles left the column as closed ones do; hidden ones do not age.
+    auto dropped = tiles.front().lock();
+    EXPECT_TRUE(!dropped || !dropped->getParentFrame());
+    frames(3, 1.0f);
+    auto hidden = std::static_pointer_cast<Tile>(column->getChildren().front());
+    EXPECT_EQ(hidden->getElapsed(), 0.0f);
+    EXPECT_NEAR(std::static_pointer_cast<Tile>(column->getChildren().back())->getElapsed(), 3.0f, 1e-3f);
+
+    // Closing a shown tile brings the next older one in, as before.
+    std::static_pointer_cast<Tile>(column->getChildren().back())->close();
+    EXPECT_EQ(column->getChildCount(), Column::kMaxTiles - 1);
+    expected.pop_back();
+    expected[expected.size() - size_t(Column::kVisibleCount)] = true;
+    EXPECT_EQ(shown(), expected);
+
+    // Expanded (the fight screen), additions stay bounded and hidden.
+    gui->setState(MainGUI::StateFight);
+    for (int i = 0; i < 100; ++i)
+        addTile();
+    EXPECT_EQ(column->getChildCount(), Column::kMaxTiles);
+    EXPECT_EQ(shown(), std::vector<bool>(size_t(Column::kMaxTiles), false));
+}
+
 } // namespace
