@@ -159,7 +159,10 @@ std::vector<std::string> splitMarkupTokens(const std::string& text)
         if (open > p)
             tokens.push_back(text.substr(p, open - p));
         const char closer = text[open] == '(' ? ')' : text[open] == '<' ? '>' : '}';
-        const size_t close = text.find(closer, open + 1);
+        // An element's closing brace marked as text belongs to an argument.
+        size_t close = text.find(closer, open + 1);
+        while (close != std::string::npos && text[close - 1] == kMarkupLiteral)
+            close = text.find(closer, close + 1);
         if (close == std::string::npos) {
             tokens.push_back(text.substr(open, 1));
             p = open + 1;
@@ -392,8 +395,8 @@ WidgetList GUIRichTextView::processUrl(const GUIFramePtr& container, const std::
 {
     const std::vector<std::string> words = splitString(token, ' ');
     if (words.size() == 1)
-        return processTag(container,
-                          safeFormat("link %s,%s", localizeText("ссылка") + " ", stripMarkupLiterals(token)));
+        return processTag(container, "link " + escapeMarkupArgument(localizeText("ссылка") + " ") + "," +
+                                         escapeMarkupArgument(token));
     WidgetList out;
     for (const std::string& word : words)
         out = mergeWidgetLists(out, tokenizeMarkup(*this, container, word + " "));

@@ -89,7 +89,7 @@ protected:
 
 // Phase 1 of the tokenizer: plain runs and bracketed tokens ("(...)",
 // "<...>", "{...}", no nesting; an opener without closer is a token of its
-// own).
+// own). An opener, or a closer, right after kMarkupLiteral is text.
 std::vector<std::string> splitMarkupTokens(const std::string& text);
 
 // Lays the text out into the container through the view's handlers and
