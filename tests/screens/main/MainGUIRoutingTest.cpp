@@ -917,7 +917,7 @@ TEST_F(MainGUIRoutingTest, KeysUnderAModalLayerGoToItAlone)
     EXPECT_FALSE(alertOpen());
     EXPECT_TRUE(chest->isOpen());
     // Return dismisses a question of several answers as its close button
-    // does: nobody leaves and the chat does not open beneath.
+    // does: nobody leaves and the chat input beneath takes no focus.
     gui->showExitConfirmation();
     settle(1);
     key(SDL_SCANCODE_RETURN, SDLK_RETURN);
@@ -925,9 +925,7 @@ TEST_F(MainGUIRoutingTest, KeysUnderAModalLayerGoToItAlone)
     EXPECT_EQ(returnsToLogin, 0);
     EXPECT_TRUE(ShellState::running);
     EXPECT_TRUE(commands().empty());
-    if (const auto& chat = gui->getChatPanel()) {
-        EXPECT_FALSE(chat->isOpen());
-    }
+    EXPECT_FALSE(cocos2d::CCIMEDispatcher::sharedDispatcher()->hasCurrentDelegate()); // no chat input focused
     // An alert of one button: Return answers with it.
     int answered = 0;
     GUIAlertButtons one;
