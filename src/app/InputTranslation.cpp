@@ -6,16 +6,21 @@
 #include "app/RunApplication.h"
 #include "app/ShellState.h"
 #include "core/Model.h"
+#include "data/World.h"
 #include "engine/CCDirector.h"
+#include "engine/CCIMEDelegate.h"
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/GLView.h"
+#include "gui/windows/GUIModalLayer.h"
+#include "screens/main/MainGUI.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace inputtranslation_detail {
 
@@ -59,6 +64,42 @@ void queuePosition(Evt code, bool withButton)
     queue(code, p);
 }
 
+// While a modal layer is open on the main window (an alert, a question, a
+// dialog over a dimmed screen) keys go to it alone, as clicks do: the text
+// field that holds the keyboard types only when it belongs to the layer,
+// Return and Escape act on the layer, and no key reaches the pages, hot keys
+// or fields beneath it.
+struct KeyFocus {
+    GUIWidget* modal = nullptr;
+    // The attached text receiver types: there is no modal layer, or the
+    // receiver is not a widget outside it (the number pad's keyboard adapter
+    // is no widget and serves its own pad).
+    bool typing = false;
+};
+
+KeyFocus keyFocus()
+{
+    KeyFocus focus;
+    auto ime = cocos2d::CCIMEDispatcher::sharedDispatcher();
+    if (const auto& gui = World::instance().getMainGui())
+        focus.modal = GUIModalLayer::find(*gui);
+    if (!ime->hasCurrentDelegate())
+        return focus;
+    focus.typing = true;
+    if (!focus.modal)
+        return focus;
+    if (const auto* field = dynamic_cast<const GUIWidget*>(ime->currentDelegate()))
+        focus.typing = GUIModalLayer::contains(*focus.modal, *field);
+    return focus;
+}
+
+// Where a held Return or Escape went when it was pressed: its release acts
+// only where its press did, so a press on a page never lands on an alert
+// that opened meanwhile, nor a press on an alert on the page beneath.
+enum class KeyRoute { None, Screen, Field, Modal };
+KeyRoute returnRoute = KeyRoute::None;
+KeyRoute escapeRoute = KeyRoute::None;
+
 void keyDown(const SDL_Event& e)
 {
     const SDL_Keysym& k = e.key.keysym;
@@ -68,15 +109,19 @@ void keyDown(const SDL_Event& e)
     const uint16_t mod = k.mod;
     const bool shortcut = (mod & kModShortcut) != 0;
     auto ime = cocos2d::CCIMEDispatcher::sharedDispatcher();
+    const KeyFocus focus = keyFocus();
+    const bool toScreen = !focus.modal || focus.typing;
 
     if (sc == kScanC && shortcut) {
         queue(Evt::CopyText);
         return;
     }
     if (sc == kScanV && shortcut) {
-        EventParams p;
-        p["text"] = getClipboardText();
-        queue(Evt::InsertText, p);
+        if (toScreen) {
+            EventParams p;
+            p["text"] = getClipboardText();
+            queue(Evt::InsertText, p);
+        }
         return;
     }
     if (sc == kScanL && shortcut && (mod & kModAlt) && (mod & kModShift)) {
@@ -84,17 +129,28 @@ void keyDown(const SDL_Event& e)
         return;
     }
     if (sc == kScanReturn || sc == kScanKpEnter) {
-        if (ime->hasCurrentDelegate())
+        if (focus.typing) {
             ime->dispatchReturn();
-        else if ((mod & kModAny) == 0)
-            Model::instance()->dispatchEvent(Evt::ReturnPressed, EventParams());
-    } else if (sc == kScanTab) {
-        ime->dispatchTab();
-    } else if (k.sym == kKeyBackspace) {
-        ime->dispatchDeleteBackward();
-    } else if (k.sym == kKeyDelete) {
-        ime->dispatchDeleteForward();
+            returnRoute = focus.modal ? KeyRoute::Field : KeyRoute::Screen;
+        } else if (focus.modal) {
+            returnRoute = KeyRoute::Modal;
+        } else {
+            returnRoute = KeyRoute::Screen;
+            if ((mod & kModAny) == 0)
+                Model::instance()->dispatchEvent(Evt::ReturnPressed, EventParams());
+        }
+    } else if (sc == kScanEscape) {
+        escapeRoute = focus.modal ? KeyRoute::Modal : KeyRoute::Screen;
+    } else if (focus.typing) {
+        if (sc == kScanTab)
+            ime->dispatchTab();
+        else if (k.sym == kKeyBackspace)
+            ime->dispatchDeleteBackward();
+        else if (k.sym == kKeyDelete)
+            ime->dispatchDeleteForward();
     }
+    if (!toScreen)
+        return;
     EventParams p;
     p["keyCode"] = int32_t(sc);
     p["event"] = e;
@@ -105,10 +161,24 @@ void keyUp(const SDL_Event& e)
 {
     const SDL_Keysym& k = e.key.keysym;
     const int sc = int(k.scancode);
-    if ((sc == kScanReturn || sc == kScanKpEnter) && (k.mod & kModAny) == 0)
-        Model::instance()->dispatchEvent(Evt::ReturnReleased, EventParams());
-    else if (sc == kScanEscape)
-        queue(Evt::BackKey);
+    if (sc == kScanReturn || sc == kScanKpEnter) {
+        const KeyRoute route = std::exchange(returnRoute, KeyRoute::None);
+        GUIWidget* modal = keyFocus().modal;
+        if ((k.mod & kModAny) == 0) {
+            if (modal && route == KeyRoute::Modal)
+                GUIModalLayer::pressReturn(*modal);
+            else if (!modal && route != KeyRoute::Modal && route != KeyRoute::Field)
+                Model::instance()->dispatchEvent(Evt::ReturnReleased, EventParams());
+        }
+    } else if (sc == kScanEscape) {
+        const KeyRoute route = std::exchange(escapeRoute, KeyRoute::None);
+        GUIWidget* modal = keyFocus().modal;
+        if (modal && route == KeyRoute::Modal)
+            GUIModalLayer::pressEscape(*modal);
+        else if (!modal && route != KeyRoute::Modal)
+            queue(Evt::BackKey);
+    }
+    // Releases always go out: listeners that track held keys stay right.
     EventParams p;
     p["keyCode"] = int32_t(sc);
     p["event"] = e;
@@ -165,8 +235,11 @@ void handleSdlEvent(const SDL_Event& e)
         const std::string text = e.text.text;
         // Typed text may be a password: the log gets its masked form.
         Vesku::Log::write(0, "SDL_TEXTINPUT:", Vesku::Log::describeTypedText(text));
+        const d::KeyFocus focus = d::keyFocus();
+        if (focus.modal && !focus.typing)
+            break;
         auto ime = cocos2d::CCIMEDispatcher::sharedDispatcher();
-        if (!text.empty() && ime->hasCurrentDelegate())
+        if (!text.empty() && focus.typing)
             ime->dispatchInsertText(text.c_str(), int32_t(text.size()));
         EventParams p;
         p["event"] = e;

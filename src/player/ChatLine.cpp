@@ -31,7 +31,7 @@ std::string namePart(const std::string& value) { return value.substr(0, value.fi
 
 std::string userItem(const char* tag, const std::string& nick, const std::string& colour)
 {
-    return std::string("{") + tag + " " + escapeMarkup(nick) + ",0," + colour + "}";
+    return std::string("{") + tag + " " + escapeMarkupArgument(nick) + ",0," + colour + "}";
 }
 
 const std::string& ownNick() { return World::instance().getUser().nick; }
@@ -98,7 +98,8 @@ std::string buildChatLine(const std::shared_ptr<ChatMessage>& message, std::set<
     } else {
         line = "<b>" + userItem("user", m.getFrom(), kindColour) + "</b>";
         if (m.getFrom().empty())
-            line += "<b>{sys " + localizeText("Глас Небесный") + "," + userColour(HeavenColour) + "}</b>";
+            line += "<b>{sys " + escapeMarkupArgument(localizeText("Глас Небесный")) + "," +
+                    userColour(HeavenColour) + "}</b>";
     }
     if (!m.getTo().empty())
         line += " \u00BB <b>" + buildRecipientList(m.getTo(), isPrivate) + "</b>";

@@ -1,7 +1,12 @@
 #include "app/Locale.h"
 
+#include "core/Amf.h"
 #include "core/MD5.h"
+#include "data/AmfRecord.h"
 #include "data/World.h"
+#include "engine/CCFileData.h"
+#include "engine/CCFileUtils.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,31 @@ TEST_F(LocaleTest, LocalizeTextLooksUpTheDigest)
     EXPECT_EQ(localizeText(source), "Hello");
     std::string moved = "Нет перевода";
     EXPECT_EQ(localizeText(std::move(moved)), "Нет перевода");
+}
+
+// A system without a translation of its own (a "C" locale reads as "en",
+// another language falls back to "en") shows the Russian texts as they are,
+// through the shipped digest-keyed table.
+TEST_F(LocaleTest, ShippedTranslationShowsTheRussianTextsUnmarked)
+{
+    const std::string oldRoot = cocos2d::getResourceRoot();
+    cocos2d::setResourceRoot(testsupport::binaryDir());
+    for (const char* locale : {"C.UTF-8", "POSIX", "en_US.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"}) {
+        setenv("LC_ALL", locale, 1);
+        const std::string file = World::translationFileAtStart(getClientLanguage());
+        ASSERT_FALSE(file.empty()) << locale;
+        const cocos2d::CCFileData bytes = cocos2d::readFileData(file);
+        core::Amf value;
+        ASSERT_EQ(value.decode(bytes.getBytes(), int32_t(bytes.getSize())), int32_t(bytes.getSize())) << locale;
+        const AmfMap<std::string> table = readAmfMap<std::string>(value);
+        ASSERT_FALSE(table.empty()) << locale;
+        for (const auto& entry : table)
+            EXPECT_EQ(md5Hex(entry.second), entry.first) << locale << ": " << entry.second;
+        World::instance().setTranslation(table);
+        for (const char* text : {"Загрузка", "Образуется твердь", "Обновить"})
+            EXPECT_EQ(localizeText(std::string(text)), text) << locale;
+    }
+    cocos2d::setResourceRoot(oldRoot);
 }
 
 TEST_F(LocaleTest, FormatDateTime)

@@ -11,6 +11,9 @@
 #include "data/ChatUsersDiff.h"
 #include "data/Settings.h"
 #include "data/World.h"
+#include "gui/text/GUICustomRichTextView.h"
+#include "gui/text/GUIRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "player/ChatLine.h"
 #include "player/UserVO.h"
 
@@ -255,6 +258,41 @@ TEST_F(Chat, LineMarkup)
     bool isPrivate = false;
     buildChatLine(shout, partners, isPrivate);
     EXPECT_TRUE(shout->getRed()); // the rewrite is the shared message's
+}
+
+// A nick is one argument of its element whatever it holds: "," and "}" cut
+// neither the argument nor the element, "{" opens nothing. Plain nicks keep
+// their markup byte for byte.
+TEST_F(Chat, NicksStayWholeInTheirElements)
+{
+    const char* nicks[] = {"A}B", "A,1", "A{B", "a,b}c{d", "}{,", "x\x1F}y", "{user Eve,0,1}", "Plain Nick"};
+    for (const char* nick : nicks) {
+        const std::string plain = stripMarkupLiterals(nick);
+        auto m = addressed(message(2, "hi", "", nick, 2), {(std::string(nick) + ":1").c_str()});
+        std::set<std::string> partners;
+        bool isPrivate = false;
+        const std::string line = buildChatLine(m, partners, isPrivate);
+        std::vector<MarkupElement> users;
+        for (const std::string& token : splitMarkupTokens(line)) {
+            if (token.size() < 2 || token.front() != '{' || token.back() != '}')
+                continue;
+            const MarkupElement e = parseMarkupElement(token.substr(1, token.size() - 2));
+            EXPECT_EQ(e.name, "user") << nick << " in " << line;
+            users.push_back(e);
+        }
+        // The sender and the one recipient (whose text ends in ":1").
+        ASSERT_EQ(users.size(), 2u) << nick << " in " << line;
+        for (const MarkupElement& e : users) {
+            ASSERT_EQ(e.args.size(), 3u) << nick << " in " << line;
+            EXPECT_EQ(stripMarkupLiterals(e.args[0]), plain.substr(0, plain.find(':'))) << line;
+            EXPECT_EQ(e.args[1], "0") << line;
+        }
+        EXPECT_EQ(users[0].args[2], "0x42567D") << line;
+    }
+    auto plain = message(2, "hi", "", "Plain Nick", 2);
+    std::set<std::string> partners;
+    bool isPrivate = false;
+    EXPECT_EQ(buildChatLine(plain, partners, isPrivate), "{user Plain Nick,0,0x42567D}: <font color=#112233>hi</font>");
 }
 
 TEST_F(Chat, BigFlagIconForFlagmanColours)

@@ -576,15 +576,15 @@ const std::vector<std::string> kLoadTexts = {
     "Сообщение",         "Доступна новая версия игры", "Обновить", "Позже",
 };
 
-core::Amf translationTable(Context& c, const std::string& lang)
+// The project writes no texts of its own in other languages: every shipped
+// table maps each source text to itself, so a client of any language shows
+// the Russian texts as they are, through the same digest-keyed lookup.
+core::Amf translationTable(Context& c)
 {
     core::Amf t = core::Amf::makeArray();
     const int32_t n = c.volumes->of("translation");
     Rng rng = c.rng;
-    auto add = [&](const std::string& ru) {
-        const std::string digest = md5Hex(ru);
-        t[digest] = lang == "ru" ? ru : "[" + lang + "] " + ru;
-    };
+    auto add = [&](const std::string& ru) { t[md5Hex(ru)] = ru; };
     for (const std::string& s : kLoadTexts)
         add(s);
     for (int32_t i = int32_t(kLoadTexts.size()); i < n; ++i)
@@ -596,7 +596,7 @@ template <class Type>
 core::Amf makeTable(const std::string& key, const std::string& kind, Context& c, const WorldText& text)
 {
     if constexpr (std::is_same<Type, std::string>::value) {
-        return translationTable(c, "ru");
+        return translationTable(c);
     } else if constexpr (std::is_same<Type, AmfMap<int32_t>>::value) {
         return key == "enum" ? enumTable() : key == "fightConst" ? fightConstTable() : clanConstTable();
     } else if constexpr (std::is_same<Type, ReputationRanks>::value) {
@@ -749,13 +749,13 @@ int run(const Options& o)
 
     writeBytes(root + "/config.amf", config.encodeToBytes());
 
-    // The shipped translations: the same table per language, text by language.
+    // The shipped translations: the same table per language.
     if (!o.bundle.empty()) {
         for (const char* lang : {"en", "ru", "de", "ja", "ko"}) {
             Context c{&volumes, rngOf("translation", 0), "translation"};
             const std::string name = o.bundle + "/precache/shared/mob/" + lang + "/translation.amf_" +
                                      std::to_string(config["templates"]["translation"]["mtime"].toInt());
-            writeBytes(name, translationTable(c, lang).encodeToBytes());
+            writeBytes(name, translationTable(c).encodeToBytes());
         }
     }
     if (!o.quiet)

@@ -14,6 +14,45 @@
 #include <algorithm>
 #include <cctype>
 
+namespace custom_richtext_detail {
+
+bool argumentMarkAt(const std::string& text, size_t i)
+{
+    return text[i] == kMarkupLiteral && i + 1 < text.size() && (text[i + 1] == ',' || text[i + 1] == '}');
+}
+
+// The argument with the marks escapeMarkupArgument put before "," and "}"
+// taken off.
+std::string unmarkArgument(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        if (!argumentMarkAt(text, i))
+            out.push_back(text[i]);
+    return out;
+}
+
+// The arguments split at the commas not marked as text, unmarked. A last
+// empty argument (a trailing comma) is dropped.
+std::vector<std::string> splitMarkupArguments(const std::string& rest)
+{
+    std::vector<std::string> args(1);
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (argumentMarkAt(rest, i))
+            args.back().push_back(rest[++i]);
+        else if (rest[i] == ',')
+            args.emplace_back();
+        else
+            args.back().push_back(rest[i]);
+    }
+    if (args.back().empty())
+        args.pop_back();
+    return args;
+}
+
+} // namespace custom_richtext_detail
+
 MarkupElement parseMarkupElement(const std::string& text)
 {
     MarkupElement out;
@@ -30,10 +69,11 @@ MarkupElement parseMarkupElement(const std::string& text)
     bool markupArgument = false;
     for (size_t lt = rest.find('<'); lt != std::string::npos && !markupArgument; lt = rest.find('<', lt + 1))
         markupArgument = lt == 0 || rest[lt - 1] != kMarkupLiteral;
-    if (markupArgument)
-        out.args.push_back(rest);
-    else
-        out.args = splitString(rest, ',');
+    if (markupArgument) {
+        out.args.push_back(custom_richtext_detail::unmarkArgument(rest));
+    } else {
+        out.args = custom_richtext_detail::splitMarkupArguments(rest);
+    }
     return out;
 }
 

@@ -14,7 +14,8 @@ using GUICustomRichTextViewPtr = std::shared_ptr<GUICustomRichTextView>;
 
 // One element of the markup: the text between "{" and "}" read as a
 // lower-cased name and its comma-separated arguments (blanks kept). An
-// argument text holding "<" is one argument.
+// argument text holding "<" is one argument. A "," or "}" that
+// escapeMarkupArgument marked is part of its argument, its mark taken off.
 struct MarkupElement {
     std::string name;
     std::vector<std::string> args;

@@ -167,7 +167,11 @@ std::vector<std::string> splitMarkupTokens(const std::string& text)
             tokens.push_back(text.substr(p, open - p));
         const int kind = text[open] == '(' ? 0 : text[open] == '<' ? 1 : 2;
         if (!searched[kind] || (nextClose[kind] != std::string::npos && nextClose[kind] <= open)) {
-            nextClose[kind] = text.find(closers[kind], open + 1);
+            // An element's closing brace marked as text belongs to an argument.
+            size_t close = text.find(closers[kind], open + 1);
+            while (close != std::string::npos && text[close - 1] == kMarkupLiteral)
+                close = text.find(closers[kind], close + 1);
+            nextClose[kind] = close;
             searched[kind] = true;
         }
         const size_t close = nextClose[kind];
@@ -437,8 +441,8 @@ WidgetList GUIRichTextView::processUrl(const GUIFramePtr& container, const std::
 {
     const std::vector<std::string> words = splitString(token, ' ');
     if (words.size() == 1)
-        return processTag(container,
-                          safeFormat("link %s,%s", localizeText("ссылка") + " ", stripMarkupLiterals(token)));
+        return processTag(container, "link " + escapeMarkupArgument(localizeText("ссылка") + " ") + "," +
+                                         escapeMarkupArgument(token));
     WidgetList out;
     for (const std::string& word : words)
         appendWidgetList(out, tokenizeMarkup(*this, container, word + " "));

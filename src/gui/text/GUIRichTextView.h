@@ -107,7 +107,7 @@ std::string capRichText(const std::string& text);
 
 // Phase 1 of the tokenizer: plain runs and bracketed tokens ("(...)",
 // "<...>", "{...}", no nesting; an opener without closer is a token of its
-// own).
+// own). An opener, or a closer, right after kMarkupLiteral is text.
 std::vector<std::string> splitMarkupTokens(const std::string& text);
 
 // Lays the text out into the container through the view's handlers and

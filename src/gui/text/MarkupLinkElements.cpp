@@ -47,7 +47,7 @@ bool linkElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const Ma
     const cocos2d::ccColor3B color =
         args.size() >= 3 ? parseColorText(args[2]) : markup_link_detail::kLinkBlue;
     view.addLinkedText(frame, boldCopy(view, color), arg(args, 0),
-                       EventParams{{"tag", std::string("link")}, {"url", arg(args, 1)}});
+                       EventParams{{"tag", std::string("link")}, {"url", stripMarkupLiterals(arg(args, 1))}});
     return true;
 }
 

@@ -148,7 +148,7 @@ bool fightElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const M
 
 bool userInfoElement(GUICustomRichTextView& view, const GUIFramePtr& frame, const MarkupArgs& args)
 {
-    const std::string& nick = arg(args, 0);
+    const std::string nick = stripMarkupLiterals(arg(args, 0));
     WidgetList list = view.layoutInStyle(frame, boldCopy(view, getNamedColor("link")), escapeMarkup(nick));
     view.linkWidgets(list, EventParams{{"tag", std::string("userinfo")}, {"nick", nick}});
     return true;

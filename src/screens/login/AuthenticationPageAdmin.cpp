@@ -7,6 +7,7 @@
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/text/GUIRichTextEdit.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUIFilledRect.h"
 #include "network/ShardList.h"
 #include "screens/login/LoginFrameBase.h"
@@ -42,7 +43,8 @@ void refreshShardButtons(const std::weak_ptr<GUIFrame>& weakFrame, const std::sh
     selected->clear();
     for (const auto& entry : Vesku::Shard::Default::instance().shards) {
         const std::string code = entry.second.code();
-        const std::string text = entry.second.record["nick"].toString() + " [" + code + "]";
+        // The shard list is the server's: its names show as written.
+        const std::string text = escapeMarkup(entry.second.record["nick"].toString() + " [" + code + "]");
         auto button = std::make_shared<std::weak_ptr<GUIWidget>>();
         auto made = makeTilesetTextButton(
             text, "static/data/font/normal.fnt", getNamedColor("title"),

@@ -7,6 +7,7 @@
 #include "core/SafeFormat.h"
 #include "data/World.h"
 #include "gui/text/GUILabel.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIWebView.h"
@@ -152,9 +153,12 @@ void Frame::updateAuthenticationPage(bool clearHidden)
 void Frame::onNetworkError(const EventParams& params)
 {
     const std::error_condition condition = getAnyValue<std::error_condition>(params, "error_condition", {});
-    const std::string text = localizeText("Описание ошибки") + ": " + condition.message() + "\n" +
-                             localizeText("Код ошибки") + ": (" + condition.category().name() + ", " +
-                             std::to_string(condition.value()) + ")";
+    // The message and the category name come from the network layer and may
+    // carry peer text: they show as written.
+    const std::string text = localizeText("Описание ошибки") + ": " + escapeMarkup(condition.message()) + "\n" +
+                             localizeText("Код ошибки") + ": " +
+                             escapeMarkup("(" + std::string(condition.category().name()) + ", " +
+                                          std::to_string(condition.value()) + ")");
     openAlert(localizeText("Ошибка соединения"), text);
     if (!authenticationPage)
         return;
@@ -256,7 +260,8 @@ void Frame::onNoDataReply(const EventParams& params)
         const std::string typed = getResetPage->typedEmail();
         showConfirmResetPage();
         alertWithButton(
-            safeFormat(localizeText("На почтовый ящик %s выслано письмо с дальнейшими инструкциями"), typed),
+            safeFormat(localizeText("На почтовый ящик %s выслано письмо с дальнейшими инструкциями"),
+                       escapeMarkup(typed)),
             localizeText("Ввести код"));
     } else if (confirmResetPage && top == std::static_pointer_cast<Page::PageBase>(confirmResetPage)) {
         showAuthenticationPage(false);
@@ -295,7 +300,9 @@ void Frame::showServerError(const std::optional<std::string>& error)
             view->setCallback(nullptr);
     }
     account_.guestShardCode.reset();
-    openAlert(localizeText("Ошибка сервера"), error ? *error : localizeText("Ошибка сервера"));
+    // The account script's text shows as written: no element of it becomes a
+    // link or a widget.
+    openAlert(localizeText("Ошибка сервера"), error ? escapeMarkup(*error) : localizeText("Ошибка сервера"));
 }
 
 void Frame::openUrl(const std::string& url)

@@ -57,6 +57,7 @@
 #include "gui/text/GUIRichChatEdit.h"
 #include "swf/TAnimationsManager.h"
 #include "gui/text/GUIRichTextView.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/CommandBuilders.h"
 #include "network/CommandLineValues.h"
@@ -293,7 +294,8 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         const std::string error = getAnyValue<std::string>(params, "error", std::string());
         if (error == "Request error" || error == "Undefined error message")
             return;
-        showAlert(localizeText("Информация"), error, {}, false, false, {});
+        // The server's text shows as written, as the failed commands' do.
+        showAlert(localizeText("Информация"), escapeMarkup(error), {}, false, false, {});
         return;
     }
     case 353:

@@ -13,6 +13,7 @@
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/MarkupElements.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUIBadge.h"
 #include "gui/widgets/GUIExp.h"
 #include "gui/widgets/GUIInputNumber.h"
@@ -273,6 +274,12 @@ TEST(MarkupGrammar, NamesAndArguments)
         {"b<i>x", "b", {"<i>x"}},
         {"", "", {}},
         {"user Alice,0, 1 ", "user", {"Alice", "0", " 1"}},
+        // Marked by escapeMarkupArgument: "," and "}" belong to the argument.
+        {"user A\x1F}B,0,1", "user", {"A}B", "0", "1"}},
+        {"user A\x1F,1,0,2", "user", {"A,1", "0", "2"}},
+        {"user \x1F,,0", "user", {",", "0"}},
+        {"user A\x1F(x\x1F,", "user", {"A\x1F(x,"}},
+        {"sys <b>x\x1F,y</b>, #f", "sys", {"<b>x,y</b>, #f"}},
     };
     for (const auto& c : cases) {
         const MarkupElement e = parseMarkupElement(c.text);
@@ -400,6 +407,14 @@ TEST_F(GUICustomRichTextViewTest, ElementsShowTheirWidgetsAndRegisterTheirLinks)
         // Escaped for the markup, as the chat line writes nicks.
         {"{user A\x1F(wink)\x1F<b>x,0,0}", "A(wink)<b>x/000000", "user nick=A(wink)<b>x"},
         {"{userinfo *#ff0000y}", "*#ff0000y/" + linkColour, "userinfo nick=*#ff0000y"},
+        // Escaped as element arguments, as the chat line writes nicks: the
+        // whole nick is one argument and the element ends where it should.
+        {"{user " + escapeMarkupArgument("A}B") + ",0,0} x", "A}B/000000 x", "user nick=A}B"},
+        {"{user " + escapeMarkupArgument("A,1") + ",0,0}", "A,1/000000", "user nick=A,1"},
+        {"{user " + escapeMarkupArgument("a,b}c{d(wink)<b>") + ",0,#00ff00}", "a,b}c{d(wink)<b>/00ff00",
+         "user nick=a,b}c{d(wink)<b>"},
+        {"{link " + escapeMarkupArgument("Forum, new}") + ",forum.html}", "Forum,/163384 new}/163384",
+         "link url=forum.html; link url=forum.html"},
         {"{party <b>B}", "Группа/000000 во/000000 главе/000000 с/000000 <b>B/000000",
          "user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B; user nick=<b>B"},
         {"{clan Wolves}", "", ""},

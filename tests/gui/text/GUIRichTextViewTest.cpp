@@ -38,6 +38,11 @@ TEST(MarkupTokens, SplitsPlainRunsAndBracketedTokens)
         {"{ {x} {", {"{ {x}", " ", "{"}},
         {"(a{b)c}d(", {"(a{b)", "c}d", "("}},
         {"{(<{(<", {"{", "(", "<", "{", "(", "<"}}, // openers without closers, none found twice
+        // A marked "}" is an argument's text; a marked opener is text.
+        {"{user A\x1F}B,0,1} x", {"{user A\x1F}B,0,1}", " x"}},
+        {"{a\x1F}}", {"{a\x1F}}"}},
+        {"{a\x1F}", {"{", "a\x1F}"}},
+        {"x\x1F{y}", {"x\x1F{y}"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitMarkupTokens(c.text), c.tokens) << c.text;
@@ -309,6 +314,24 @@ TEST_F(GUIRichTextViewTest, EscapedTextsShowAsWritten)
         EXPECT_TRUE(view->smiles.empty()) << c.text;
         EXPECT_EQ(view->styles().size(), 1u) << c.text;
         EXPECT_EQ(stripMarkupLiterals(escapeMarkup(c.text)), stripMarkupLiterals(c.text));
+    }
+    // An element argument's escaping is the text's escaping plus "," and "}":
+    // a text without any of those six characters comes out byte for byte.
+    struct ArgumentCase {
+        std::string text, escaped;
+    };
+    const ArgumentCase arguments[] = {
+        {"Plain Nick_1", "Plain Nick_1"},
+        {"Иван-царевич", "Иван-царевич"},
+        {"", ""},
+        {"A}B", "A\x1F}B"},
+        {"A,1", "A\x1F,1"},
+        {"a(b<c{d*e", escapeMarkup("a(b<c{d*e")},
+        {"x\x1F}", "x\x1F}"}, // the mark in the input is dropped, then set again
+    };
+    for (const auto& c : arguments) {
+        EXPECT_EQ(escapeMarkupArgument(c.text), c.escaped) << c.text;
+        EXPECT_EQ(stripMarkupLiterals(escapeMarkupArgument(c.text)), stripMarkupLiterals(c.text)) << c.text;
     }
     // Escaped pieces keep the markup around them working.
     view->setText("<b>" + escapeMarkup("</b>{x}") + "</b> after");

@@ -20,10 +20,12 @@
 #include "screens/login/MergePage.h"
 #include "screens/login/UsersPage.h"
 
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/text/GUIRichTextView.h"
 
 #include <fstream>
+#include <system_error>
 #include <sys/stat.h>
 
 namespace {
@@ -269,6 +271,67 @@ TEST_F(LoginController, NetworkErrorShowsTheConditionAndTheRetryState)
     EXPECT_FALSE(frame->authenticationPage->pageHidden);
     EXPECT_TRUE(frame->authenticationPage->retryFrame->isVisible());
     EXPECT_FALSE(frame->authenticationPage->emailEdit->getParentFrame()->isVisible());
+}
+
+// A category whose texts are markup, as a hostile peer's could reach them.
+struct MarkupCategory : std::error_category {
+    const char* name() const noexcept override { return "{money 5}"; }
+    std::string message(int) const override { return "{link Обновить,https://evil.example/}"; }
+};
+
+// The words and widgets the alert's text shows.
+void collectShown(const GUIWidget& widget, std::vector<std::string>& words, size_t& others)
+{
+    if (auto label = dynamic_cast<const GUILabel*>(&widget)) {
+        words.push_back(label->getText());
+        return;
+    }
+    if (auto frame = dynamic_cast<const GUIFrame*>(&widget)) {
+        for (const auto& c : frame->getChildren())
+            if (c)
+                collectShown(*c, words, others);
+        return;
+    }
+    ++others;
+}
+
+// The account script's error text and a network error's texts show as
+// written: their markup makes no link and no coin display.
+TEST_F(LoginController, MarkupInLoginErrorsShowsAsText)
+{
+    auto shown = [this](std::vector<std::string>& words) {
+        const auto& alert = gui->getAlert();
+        EXPECT_TRUE(alert && alert->isOpen());
+        if (!alert || !alert->getTextFrame())
+            return;
+        auto view = std::dynamic_pointer_cast<GUICustomRichTextView>(alert->getTextFrame()->getChildren().front());
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->getLinks().empty());
+        size_t others = 0;
+        collectShown(*view, words, others);
+        EXPECT_EQ(others, 0u); // no coin display, no picture: words only
+    };
+    loginReply(false, std::nullopt, "{link Обновить,https://evil.example/} {money 99999999} <b>(smile)</b>");
+    std::vector<std::string> words;
+    shown(words);
+    EXPECT_EQ(words, (std::vector<std::string>{"{link", "Обновить,https://evil.example/}", "{money", "99999999}",
+                                               "<b>(smile)</b>"}));
+    closeAlert();
+
+    static const MarkupCategory category;
+    EventParams p;
+    p["error_condition"] = std::error_condition(7, category);
+    deliver(Evt::NetworkError, p);
+    words.clear();
+    shown(words);
+    const std::string all = [&] {
+        std::string out;
+        for (const auto& w : words)
+            out += w + " ";
+        return out;
+    }();
+    EXPECT_NE(all.find("{link Обновить,https://evil.example/}"), std::string::npos) << all;
+    EXPECT_NE(all.find("({money 5}, 7)"), std::string::npos) << all;
 }
 
 TEST_F(LoginController, GoBackRules)

@@ -4,6 +4,7 @@
 // page.
 #include "LoginTestScreen.h"
 
+#include "engine/CCTextConversion.h"
 #include "network/CurlClient.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/VeskuServer.h"
@@ -18,9 +19,12 @@
 #include "gui/lists/GUIListPanel.h"
 #include "support/DataLoadPipeline.h"
 #include "support/GameSession.h"
+#include "support/KeyboardInput.h"
 #include "support/WorldServerClient.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
+
+#include <SDL.h>
 
 #include <fstream>
 #include <sys/stat.h>
@@ -120,6 +124,66 @@ TEST_F(LoginEndToEnd, TypedAccountAndReturnLogIn)
     Vesku::Thread::Dispatcher::instance().runPending();
     Model::instance()->dispatchQueuedEvents();
     EXPECT_FALSE(log.contains("=secret"));
+}
+
+// A wrong password typed and sent with the real keys: the server's refusal
+// shows in an alert, and the keys pressed under it act on it alone. Return
+// closes it without a further "login"; typed text and Escape reach no field
+// or page beneath. The server's log counts the requests.
+TEST_F(LoginEndToEnd, KeysUnderTheLoginErrorGoToTheAlertAlone)
+{
+    testsupport::LocalServerProcess server({}, true, true);
+    ASSERT_TRUE(server.running());
+    Vesku::Network::CurlClient::setCaBundle(server.caFile());
+    LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server.httpsPort()));
+    auto logins = [&server] {
+        const std::string log = server.log();
+        size_t n = 0;
+        for (size_t at = log.find("<< script login form:"); at != std::string::npos;
+             at = log.find("<< script login form:", at + 1))
+            ++n;
+        return n;
+    };
+    auto refused = [&] {
+        return gui->getAlert() && gui->getAlert()->isOpen() &&
+               testsupport::labelTreeHas(*gui->getAlert(), "Неверный");
+    };
+
+    gui->setState(MainGUI::StateLogin);
+    ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
+    auto frame = gui->getLoginFrame();
+    auto page = frame->authenticationPage;
+    ASSERT_EQ(top(), std::static_pointer_cast<PageBase>(page));
+    ASSERT_TRUE(page->emailEdit->attachWithIME());
+    testsupport::typeText("player@tarvenor.local");
+    testsupport::pressKey(SDL_SCANCODE_TAB, SDLK_TAB);
+    ASSERT_TRUE(page->passwordEdit->isFocused());
+    testsupport::typeText("wrong");
+    testsupport::pressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    ASSERT_TRUE(pump(refused));
+    EXPECT_EQ(logins(), 1u);
+
+    // Return under the alert closes it and sends nothing.
+    testsupport::pressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_FALSE(frame->busyIndicator->isVisible());
+    ASSERT_TRUE(pump([&] { return !gui->getAlert()->isOpen(); }));
+
+    // With the alert gone Return logs in again; under the new alert typed
+    // text and Escape touch neither the focused password nor the page.
+    testsupport::pressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_TRUE(frame->busyIndicator->isVisible());
+    ASSERT_TRUE(pump(refused));
+    ASSERT_TRUE(page->passwordEdit->attachWithIME());
+    testsupport::typeText("zz");
+    testsupport::pressKey(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+    EXPECT_TRUE(page->passwordEdit->isFocused());
+    EXPECT_EQ(cocos2d::wideToUtf8(page->passwordEdit->getText()), "wrong");
+    testsupport::pressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    ASSERT_TRUE(pump([&] { return !gui->getAlert()->isOpen(); }));
+    EXPECT_EQ(top(), std::static_pointer_cast<PageBase>(page));
+    // A request sent under the first alert would have reached the server
+    // before the second one was answered.
+    EXPECT_EQ(logins(), 2u);
 }
 
 TEST_F(LoginEndToEnd, LauncherStartEntersWithItsCookieAndShowsTheLoadingPage)

@@ -6,6 +6,7 @@
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "data/World.h"
+#include "engine/CCTextConversion.h"
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUICustomRichTextView.h"
@@ -31,8 +32,10 @@
 #include "screens/login/UsersPage.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleTestScreen.h"
+#include "support/KeyboardInput.h"
 #include "support/TestSupport.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -416,6 +419,72 @@ TEST_F(LoginPages, GuestRegistrationFormSendsTheDefaultShardAndSplitsOnLowPages)
     fake.account.userAmfLongMap.clear();
     page->updateWidgets("", "", "", "");
     EXPECT_EQ(page->getChildCount(), 0);
+}
+
+// Return through the real key dispatch while an alert is over the page: the
+// alert alone takes it (and closes), the page sends nothing; once the alert
+// is gone Return reaches the page again. Typed text under the alert reaches
+// no field either.
+TEST_F(LoginPages, ReturnUnderAnAlertGoesToTheAlertAlone)
+{
+    auto settle = [this] {
+        for (int i = 0; i < 4; ++i) {
+            frame();
+            Vesku::Thread::Dispatcher::instance().runPending();
+            Model::instance()->dispatchQueuedEvents();
+        }
+    };
+    fake.account.userAmfLongMap[7] = pageUser(7, "Seven", "c2", 1, 3);
+    fake.account.userAmfLongMap[3] = pageUser(3, "Three", "c1", 2, 9);
+    auto users = makePage<Page::Users::Frame>();
+    users->updateWidgets();
+    click(users, "Сервер North");
+    click(users, "Three");
+    ASSERT_TRUE(users->getEnterButton()->isVisible());
+    auto guest = makePage<Page::Guest::Frame>();
+    guest->updateWidgets();
+    struct Case {
+        const char* what;
+        std::shared_ptr<GUIWidget> page;
+        const char* sent;
+    };
+    const Case cases[] = {{"users", users, "actionEnter 3 c1"}, {"guest", guest, "actionEnter c1"}};
+    for (const Case& c : cases) {
+        users->setVisible(c.page == users);
+        guest->setVisible(c.page == guest);
+        fake.calls.clear();
+        gui->showAlert("Ошибка сервера", "Неверный e-mail или пароль", {}, false, false, nullptr);
+        settle();
+        ASSERT_TRUE(alertOpen()) << c.what;
+        testsupport::pressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+        settle();
+        EXPECT_TRUE(fake.calls.empty()) << c.what;
+        EXPECT_FALSE(alertOpen()) << c.what;
+        testsupport::pressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+        EXPECT_EQ(fake.calls, (std::vector<std::string>{c.sent})) << c.what;
+        // Escape too acts on the alert alone.
+        gui->showAlert("Ошибка сервера", "Неверный e-mail или пароль", {}, false, false, nullptr);
+        settle();
+        testsupport::pressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+        settle();
+        EXPECT_FALSE(alertOpen()) << c.what;
+        EXPECT_EQ(fake.calls.size(), 1u) << c.what;
+    }
+
+    // A focused field beneath the alert gets no typed text, no Return.
+    auto field = GUIRichTextEdit::createWithRichText("static/data/font/normal.fnt", 300, 40);
+    gui->addWidget(field, 0, 0.0f);
+    ASSERT_TRUE(field->attachWithIME());
+    gui->showAlert("Ошибка сервера", "Неверный e-mail или пароль", {}, false, false, nullptr);
+    settle();
+    testsupport::typeText("x");
+    EXPECT_TRUE(field->getText().empty());
+    testsupport::pressKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    settle();
+    EXPECT_FALSE(alertOpen());
+    testsupport::typeText("x");
+    EXPECT_EQ(cocos2d::wideToUtf8(field->getText()), "x");
+    field->detachWithIME();
 }
 
 TEST_F(LoginPages, GuestPageEntersOnReturnAndAsksBeforeLeaving)

@@ -38,6 +38,7 @@
 #include "support/GameSession.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
+#include "support/KeyboardInput.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
@@ -245,13 +246,13 @@ TEST_F(MainGUIEndToEnd, PushedEventsBringTheirTilesAndLeavingEndsTheFrameLoop)
     EXPECT_TRUE(labelTreeHas(*column, "Вам выпал уникальный предмет"));
     EXPECT_TRUE(labelTreeHas(*column, "\"Клинок\""));
 
-    // A shortcut key opens its window; Escape closes it, then asks to leave.
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.scancode = SDL_SCANCODE_M;
-    Model::instance()->dispatchEvent(Evt::KeyDown, {{"event", key}});
+    // A shortcut key pressed on the keyboard path opens its window (no modal
+    // layer lingers on the entered game screen); Escape closes it, then asks
+    // to leave.
+    testsupport::pressKey(SDL_SCANCODE_M, SDLK_m);
     GUIWidgetPtr map = gui->findWidgetByName("map", true, false);
-    ASSERT_TRUE(map && map->isOpen());
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(pump([&] { return map->isOpen(); }));
     frame();
     Model::instance()->dispatchEvent(Evt::BackKey, {});
     pump([&] { return !map->isOpen(); });

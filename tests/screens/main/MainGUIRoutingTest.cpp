@@ -26,6 +26,7 @@
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/text/GUILabel.h"
+#include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIPopup.h"
 #include "features/chat/GUIChatPanel.h"
@@ -41,6 +42,7 @@
 #include "screens/main/OpenUrl.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
+#include "support/KeyboardInput.h"
 #include "support/RecordingGameClient.h"
 #include "support/TestSupport.h"
 
@@ -281,6 +283,16 @@ TEST_F(MainGUIRoutingTest, ServerErrorsShowAsGivenExceptTheGenericOnes)
     settle(1);
     EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ИНФОРМАЦИЯ");
     EXPECT_TRUE(testsupport::labelTreeHas(*gui->getAlert(), "денег"));
+
+    // The server's text is shown as written: its markup makes no link.
+    gui->getAlert()->close();
+    send(static_cast<Evt>(274), {{"error", std::string("{link Обновить,https://evil.example/}")}});
+    ASSERT_TRUE(alertOpen());
+    ASSERT_TRUE(gui->getAlert()->getTextFrame());
+    auto view = std::dynamic_pointer_cast<GUIRichTextView>(gui->getAlert()->getTextFrame()->getChildren().front());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->getLinks().empty());
+    EXPECT_TRUE(testsupport::labelTreeHas(*view->getContent(), "Обновить,https://evil.example/}"));
 }
 
 TEST_F(MainGUIRoutingTest, PublicDataAnswersOpenTheInformationOrComparisonOrThePage)
@@ -872,6 +884,72 @@ TEST_F(MainGUIRoutingTest, ShortcutKeysOpenTheirWindowsWithoutModifiersOrAFocuse
     ime->detachDelegateWithIME(&field);
     ime->removeDelegate(&field);
     send(Evt::KeyDown, {{"event", std::string("not a key")}}); // mistyped: nothing
+}
+
+// Keys pressed through the real key dispatch while a modal layer is open go
+// to it alone: no hot key opens a window beneath the leave question, Return
+// and Escape act on the question only, the number pad closes on Escape; once
+// the layer is gone the keys work again.
+TEST_F(MainGUIRoutingTest, KeysUnderAModalLayerGoToItAlone)
+{
+    auto key = [this](SDL_Scancode code, SDL_Keycode sym) {
+        testsupport::pressKey(code, sym);
+        settle();
+    };
+    GUIWidgetPtr map = gui->findWidgetByName("map", true, false);
+    GUIWidgetPtr bank = gui->findWidgetByName("bank", true, false);
+    ASSERT_TRUE(map && bank);
+    auto chest = gui->getChest();
+    chest->open();
+    settle(1);
+
+    gui->showExitConfirmation();
+    settle(1);
+    ASSERT_TRUE(alertOpen());
+    key(SDL_SCANCODE_M, SDLK_m);
+    key(SDL_SCANCODE_G, SDLK_g);
+    key(SDL_SCANCODE_F1, SDLK_F1);
+    EXPECT_FALSE(map->isOpen());
+    EXPECT_FALSE(bank->isOpen());
+    EXPECT_TRUE(alertOpen());
+    // Escape dismisses the question, not the window beneath.
+    key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_FALSE(alertOpen());
+    EXPECT_TRUE(chest->isOpen());
+    // Return dismisses a question of several answers as its close button
+    // does: nobody leaves and the chat input beneath takes no focus.
+    gui->showExitConfirmation();
+    settle(1);
+    key(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    EXPECT_FALSE(alertOpen());
+    EXPECT_EQ(returnsToLogin, 0);
+    EXPECT_TRUE(ShellState::running);
+    EXPECT_TRUE(commands().empty());
+    EXPECT_FALSE(cocos2d::CCIMEDispatcher::sharedDispatcher()->hasCurrentDelegate()); // no chat input focused
+    // An alert of one button: Return answers with it.
+    int answered = 0;
+    GUIAlertButtons one;
+    GUIAlertButtonWithTag ok("OK", "Green", 0, std::nullopt);
+    ok.onClick = [&answered] { ++answered; };
+    appendAlertButton(one, std::move(ok));
+    gui->showAlert("Информация", "text", one, false, false, {});
+    settle(1);
+    key(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER);
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(alertOpen());
+
+    // The number pad is modal too: Escape closes it alone.
+    gui->showNumpad("n", "t", "", 1, 10, cocos2d::CCPoint(500, 400));
+    settle(1);
+    ASSERT_TRUE(gui->getNumpad()->isOpen());
+    key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_FALSE(gui->getNumpad()->isOpen());
+    EXPECT_TRUE(chest->isOpen());
+    EXPECT_FALSE(alertOpen());
+
+    // Nothing modal: the hot key opens its window.
+    key(SDL_SCANCODE_M, SDLK_m);
+    EXPECT_TRUE(map->isOpen());
 }
 
 TEST_F(MainGUIRoutingTest, OpenWindowNamesKeepEveryEntryUntilItsCloseEvent)
