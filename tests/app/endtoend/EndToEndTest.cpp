@@ -857,6 +857,9 @@ TEST_F(EndToEnd, ALauncherStartEndsAtReloginWhenTheGameDataChanged)
     // and meets the new game data.
     ASSERT_TRUE(waitForScreen(plan->reconnect, {plan->restoreButton}, "2-reconnect"));
     client->click(plan->restoreButton.centreX(), plan->restoreButton.centreY());
+    // The pointer leaves the place of the restore button, where the next
+    // dialog has its own.
+    client->moveTo(4, 4);
     ASSERT_TRUE(waitForScreen(plan->relogin, {plan->reloginButton}, "3-relogin")) << server->log();
     EXPECT_GE(count(server->log(), "<< script enter "), 2u);
     client->click(plan->reloginButton.centreX(), plan->reloginButton.centreY());
