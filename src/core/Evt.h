@@ -189,7 +189,12 @@
     X(TradeOppItemInfo, 263) \
     X(TradeOppMoney, 264) \
     X(TradeOppNote, 265) \
+    X(SeaFightHoleClicked, 266) \
+    X(SeaFightShieldClicked, 267) \
+    X(SeaFightTargetClicked, 268) \
+    X(SeaFightTurnChosen, 269) \
     X(SeaFightEntered, 270) \
+    X(SeaFightWheelLoaded, 271) \
     X(LogRecord, 272) \
     X(ToggleLogWindow, 273) \
     X(NewLogin, 275) \

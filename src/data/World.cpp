@@ -363,7 +363,9 @@ void World::resetSession()
     if (data_->connectionKeeper && data_->connectionKeeper->alertShown && data_->mainGui)
         if (const auto& alert = data_->mainGui->getAlert(); alert && alert->isOpen())
             alert->close();
-    Vesku::Network::BackgroundDownloader::instance().stop();
+    // Log-out ends the background download for good: a later log-in does not
+    // resume the old session's queue.
+    Vesku::Network::BackgroundDownloader::instance().finishSession();
     if (data_->mainGui)
         data_->mainGui->setState(MainGUI::StateTearDown);
     cocos2d::initWritablePaths();

@@ -239,16 +239,20 @@ void BackgroundDownloader::stop()
     if (idle_ && !waitingForList_)
         return;
     unsubscribe();
-    if (finished_) {
-        queue_.clear();
-        pending_.clear();
-        total_ = 0;
-        complete_ = 0;
-        completeAtLastReport_ = 0;
-    }
+    if (finished_)
+        forgetRun();
     pumpRequested_ = false;
     idle_ = true;
     waitingForList_ = false;
+}
+
+void BackgroundDownloader::forgetRun()
+{
+    queue_.clear();
+    pending_.clear();
+    total_ = 0;
+    complete_ = 0;
+    completeAtLastReport_ = 0;
 }
 
 void BackgroundDownloader::finishSession()
@@ -257,6 +261,9 @@ void BackgroundDownloader::finishSession()
         return;
     finished_ = true;
     stop();
+    // A run that a server reset paused is idle, so stop left its files: the
+    // log-out forgets them too.
+    forgetRun();
 }
 
 } // namespace Network

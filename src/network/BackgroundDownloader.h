@@ -72,6 +72,8 @@ public:
 private:
     BackgroundDownloader();
     void pump();
+    // Empties the queue, the pending table and the counts.
+    void forgetRun();
     void subscribe();
     void unsubscribe();
     std::string listPath() const;

@@ -13,6 +13,7 @@
 #include "network/ScriptClient.h"
 #include "network/VeskuServer.h"
 #include "protocol/SmallReplies.h"
+#include "screens/main/MainWindowRequests.h"
 
 #include <memory>
 
@@ -244,10 +245,11 @@ void ConnectionKeeper::showRelogin()
     Vesku::Network::AlertRequest::Button again;
     again.text = localizeText("Заново войти в игру");
     again.style = "Green";
+    // The main window's alert action -151 decides what follows: a client a
+    // launcher started for one account ends, any other returns to log-in.
     again.action = []() {
         VeskuServer::instance().reset(2);
-        if (auto& action = connectionkeeper_detail::resetSessionAction())
-            action();
+        MainWindowRequests::reLogin();
     };
     Vesku::Network::AlertRequest::Button cancel;
     cancel.text = localizeText("Отмена");

@@ -9,6 +9,9 @@
 #include "core/SafeFormat.h"
 #include "data/Settings.h"
 #include "data/World.h"
+#include "features/quests/TutorialManager.h"
+#include "features/seafight/SeaFightModel.h"
+#include "fight/CommandsManager.h"
 #include "fight/FightModel.h"
 #include "network/AlertRequest.h"
 #include "network/BackgroundDownloader.h"
@@ -182,18 +185,24 @@ void VeskuServer::reset(int32_t reason)
     entryRecord = core::Amf();
     gameClient.reset();
     waitingCommands.clear();
+    // The session's fight commands, fight, tutorial step and sea fight go
+    // with it: none of them may act on the next connection.
+    CommandsManager::instance().clear();
     FightModel::instance().reset();
-    EventParams params;
-    if (reason == 0 || reason == 2)
+    TutorialManager::instance().reset();
+    SeaFightModel::instance().reset();
+    if (reason == 0 || reason == 2) {
+        if (ResourceManager::exists())
+            ResourceManager::instance().restartWorker();
         serverTime = 0.0;
+    }
+    EventParams params;
     if (reason == 0)
         params["reason"] = std::string("resetWithLogout");
     else if (reason == 1)
         params["reason"] = std::string("newLoginAndOldData");
     else if (reason == 2)
         params["reason"] = std::string("newLoginAndNewData");
-    if ((reason == 0 || reason == 2) && ResourceManager::exists())
-        ResourceManager::instance().restartWorker();
     nextSeq = 1;
     Model::instance()->queueEvent(Evt::Reset, params);
 }

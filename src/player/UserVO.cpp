@@ -855,6 +855,9 @@ void UserVO::dropAutoUseItem(const ItemData* item)
     tile.key = tpl->id();
     tile.itemTplId = tpl->id();
     tile.closeAfter = 15.0;
+    tile.item = std::make_shared<const ItemData>(*item);
+    tile.beltItem = beltItem;
+    tile.stock = stock;
     std::string nameColour;
     const auto& qualities = world.getQualities();
     const auto quality = qualities.find(tpl->quality());

@@ -13,6 +13,7 @@
 #include "fight/CommandsManager.h"
 #include "media/BinaryBattleManager.h"
 #include "media/SkeletonAnimationManager.h"
+#include "network/BackgroundDownloader.h"
 #include "network/ConnectionKeeper.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
@@ -21,6 +22,7 @@
 #include "resources/BundleFiles.h"
 #include "swf/TAnimationsManager.h"
 #include "engine/CCFileUtils.h"
+#include "support/GameSession.h"
 #include "support/TestSupport.h"
 #include "support/WritableFolderEnvironment.h"
 
@@ -252,6 +254,42 @@ TEST(WorldResetSession, ALogOutWithoutWindowOrPlayerEmptiesTheSessionServices)
     EXPECT_TRUE(SkeletonAnimationManager::instance()->animations.empty());
     EXPECT_TRUE(TAnimationsManager::instance()->definitions.empty());
     EXPECT_EQ(world.getUser().kind, 0);
+    world.setMainGui(gui);
+    VeskuServer::destroyInstance();
+}
+
+// A log-out ends the background download for good: the old session's files
+// are forgotten and the next session's enter starts no download.
+TEST(WorldResetSession, ALogOutEndsTheBackgroundDownloadForGood)
+{
+    using Vesku::Network::BackgroundDownloader;
+    World& world = World::instance();
+    auto gui = world.getMainGui();
+    world.setMainGui(nullptr);
+    std::vector<std::string> reads;
+    testsupport::FreshDownloader fresh;
+    BackgroundDownloader& downloader = BackgroundDownloader::instance();
+    downloader.setServices(testsupport::recordingDownloads(reads));
+    std::vector<LoadFileInfo> files(5);
+    for (size_t i = 0; i < files.size(); ++i)
+        files[i].name = "f" + std::to_string(i);
+    downloader.setFiles(files);
+    ASSERT_EQ(downloader.pendingCount(), 2u);
+    ASSERT_EQ(downloader.queuedCount(), 3u);
+
+    // A server reset only pauses the run; the log-out ends it.
+    VeskuServer::instance().reset(1);
+    EXPECT_EQ(downloader.queuedCount(), 3u);
+    world.resetSession();
+    EXPECT_TRUE(downloader.isFinished());
+    EXPECT_TRUE(downloader.isIdle());
+    EXPECT_EQ(downloader.queuedCount(), 0u);
+    EXPECT_EQ(downloader.pendingCount(), 0u);
+    const size_t asked = reads.size();
+    downloader.start();
+    downloader.update(0.01);
+    EXPECT_EQ(reads.size(), asked);
+    EXPECT_TRUE(downloader.isIdle());
     world.setMainGui(gui);
     VeskuServer::destroyInstance();
 }

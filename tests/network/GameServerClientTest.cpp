@@ -22,6 +22,9 @@
 #include "core/Model.h"
 #include "data/Settings.h"
 #include "data/World.h"
+#include "features/quests/TutorialManager.h"
+#include "features/seafight/SeaFightModel.h"
+#include "fight/CommandsManager.h"
 #include "fight/FightModel.h"
 #include "gui/text/MarkupEscape.h"
 #include "platform/WritableFolder.h"
@@ -471,6 +474,141 @@ TEST(SessionReset, ReasonsClockAndCounter)
         EXPECT_EQ(vs.sendServerCommand(cmd, false), -1);
     }
     VeskuServer::destroyInstance();
+}
+
+namespace gameserverclient_test {
+
+// What the session models hold when the tutorial is reset: the fight
+// commands and the fight go before it, the sea fight after it.
+struct OrderTutorial : TutorialManager {
+    void reset() override
+    {
+        commandsLeft.push_back(CommandsManager::instance().commands().size());
+        inFight.push_back(FightModel::instance().inFight);
+        seaFightId.push_back(SeaFightModel::instance().fightId);
+        TutorialManager::reset();
+    }
+    std::vector<size_t> commandsLeft;
+    std::vector<bool> inFight;
+    std::vector<int32_t> seaFightId;
+};
+
+struct BlockRecorder : EventListener {
+    BlockRecorder() { Model::instance()->addListener(Evt::BlockUI, this); }
+    ~BlockRecorder() override { unsubscribeAll(); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        blocks.push_back(getAnyValue<bool>(p, "blockUI", true));
+    }
+    std::vector<bool> blocks;
+};
+
+} // namespace gameserverclient_test
+
+TEST(SessionReset, FightCommandsFightTutorialAndSeaFightGoInOrder)
+{
+    VeskuServer::destroyInstance();
+    Model::instance()->dispatchQueuedEvents();
+    gameserverclient_test::Recorder r;
+    gameserverclient_test::BlockRecorder blocks;
+    auto owned = std::make_unique<gameserverclient_test::OrderTutorial>();
+    gameserverclient_test::OrderTutorial& tutorial = *owned;
+    TutorialManager::setInstance(std::move(owned));
+    for (int32_t reason : {0, 1, 2}) {
+        SCOPED_TRACE(reason);
+        tutorial.commandsLeft.clear();
+        tutorial.inFight.clear();
+        tutorial.seaFightId.clear();
+        blocks.blocks.clear();
+        r.resets.clear();
+        // A fight command running in its queue, a fight, a tutorial step that
+        // blocks the interface and a sea fight with the captain's advice.
+        auto command = std::make_shared<BaseCmd>();
+        CommandsManager::instance().registerCommand(command);
+        CommandsManager::instance().queue("main").push(command);
+        command->start();
+        FightModel::instance().inFight = true;
+        tutorial.running = true;
+        tutorial.currentStep = "step";
+        tutorial.pendingStep = "next";
+        EventParams block;
+        block["blockUI"] = true;
+        Model::instance()->dispatchEvent(Evt::BlockUI, block);
+        SeaFightModel& sea = SeaFightModel::instance();
+        sea.fightId = 9;
+        sea.inSeaFight = true;
+        sea.recommendedAmmo = 3;
+        sea.recommendedPart = 2;
+        sea.trueAmmo = true;
+        sea.ammo[5] = 4;
+
+        VeskuServer::instance().reset(reason);
+        EXPECT_TRUE(CommandsManager::instance().commands().empty());
+        EXPECT_TRUE(CommandsManager::instance().queues().empty());
+        EXPECT_FALSE(FightModel::instance().inFight);
+        ASSERT_FALSE(tutorial.commandsLeft.empty());
+        EXPECT_EQ(tutorial.commandsLeft[0], 0u);
+        EXPECT_FALSE(tutorial.inFight[0]);
+        EXPECT_EQ(tutorial.seaFightId[0], 9);
+        EXPECT_TRUE(tutorial.currentStep.empty());
+        EXPECT_TRUE(tutorial.pendingStep.empty());
+        EXPECT_FALSE(tutorial.running);
+        EXPECT_EQ(sea.fightId, 0);
+        EXPECT_FALSE(sea.inSeaFight);
+        EXPECT_EQ(sea.recommendedAmmo, -1);
+        EXPECT_EQ(sea.recommendedPart, -1);
+        EXPECT_FALSE(sea.usesRealAmmo());
+        EXPECT_EQ(sea.getAmmoCount(5), 0);
+        // The unblock is queued: it reaches the interface at the next flush,
+        // with the reset's event, and the interface is left unblocked.
+        EXPECT_EQ(blocks.blocks, std::vector<bool>{true});
+        testsupport::pumpFor(0.01);
+        ASSERT_GE(blocks.blocks.size(), 2u);
+        EXPECT_FALSE(blocks.blocks.back());
+        EXPECT_EQ(r.resets.size(), 1u);
+        EXPECT_EQ(command->elapsed(), 0.0f) << "a cleared command is advanced no more";
+    }
+    TutorialManager::setInstance(nullptr);
+    VeskuServer::destroyInstance();
+}
+
+// The tutorial hears the reset's event on its own: a step shown when the
+// session ends leaves nothing blocked.
+TEST(SessionReset, TheResetEventStopsTheTutorial)
+{
+    Model::instance()->dispatchQueuedEvents();
+    gameserverclient_test::BlockRecorder blocks;
+    TutorialManager& tutorial = TutorialManager::instance();
+    tutorial.currentStep = "step";
+    EventParams reason;
+    reason["reason"] = std::string("newLoginAndOldData");
+    Model::instance()->queueEvent(Evt::Reset, reason);
+    EXPECT_EQ(tutorial.currentStep, "step");
+    Model::instance()->dispatchQueuedEvents();
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(tutorial.currentStep.empty());
+    EXPECT_EQ(blocks.blocks, std::vector<bool>{false});
+    TutorialManager::setInstance(nullptr);
+}
+
+// The sea-fight model listens, for its whole life, to the scene's clicks and
+// the turn wheel; a reset keeps the subscriptions.
+TEST(SessionReset, TheSeaFightModelKeepsItsSubscriptions)
+{
+    SeaFightModel& sea = SeaFightModel::instance();
+    sea.reset();
+    std::vector<Evt> codes;
+    for (const auto& [code, dispatcher] : sea.subscriptions())
+        if (dispatcher == Model::instance())
+            codes.push_back(code);
+    const std::vector<Evt> expected{Evt::SeaFightHoleClicked, Evt::SeaFightShieldClicked, Evt::SeaFightTargetClicked,
+                                    Evt::SeaFightTurnChosen, Evt::SeaFightWheelLoaded};
+    EXPECT_EQ(codes, expected);
+    // A click through the real queue outside a fight changes nothing.
+    Model::instance()->queueEvent(Evt::SeaFightHoleClicked, EventParams());
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(sea.fightId, 0);
+    EXPECT_EQ(sea.recommendedAmmo, -1);
 }
 
 TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)

@@ -71,4 +71,15 @@ bool logInToLocalServer(const LocalServerProcess& server, size_t character)
     return pumpUntil([&] { return steps.entered; });
 }
 
+Vesku::Network::BackgroundDownloader::Services recordingDownloads(std::vector<std::string>& reads)
+{
+    Vesku::Network::BackgroundDownloader::Services services;
+    services.dataFilesLocation = [] { return URI("shared/data/dataFiles.amf", "ux=1", "https://h"); };
+    services.isCached = [](const URI&) { return false; };
+    services.readFile = [&reads](const std::string& name, const ResourcesNeedData::Need&) { reads.push_back(name); };
+    services.hasFile = [](const LoadFileInfo&) { return false; };
+    services.readFileList = [](const boost::any&, std::vector<LoadFileInfo>&) { return false; };
+    return services;
+}
+
 } // namespace testsupport

@@ -9,6 +9,7 @@
 #include "data/AmfLongMap.h"
 
 class BaseUser;
+class ItemData;
 
 // The notification tiles the player model asks the main window's notification
 // column to show, as descriptions. The main window installs the column when it
@@ -48,6 +49,11 @@ struct Tile {
     int32_t itemTplId = 0;
     // An expiring item's seconds left; 0 when it has run out.
     double secondsLeft = 0.0;
+    // "outOfItem": the used-up item, whether it came from a belt (else from
+    // the automatic use) and whether the tavern room still holds it.
+    std::shared_ptr<const ItemData> item;
+    bool beltItem = false;
+    bool stock = false;
 
     // Request tiles ("friendRequest", "partyRequest", "raidRequest",
     // "mentorsRequest"): what the tile is about as text (the sender's nick,

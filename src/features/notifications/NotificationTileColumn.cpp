@@ -3,6 +3,7 @@
 #include "app/GuiScale.h"
 #include "core/HtmlColor.h"
 #include "core/NamedColors.h"
+#include "features/notifications/OutForItemFrame.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
@@ -39,6 +40,8 @@ NotificationTileColumn::~NotificationTileColumn() = default;
 std::shared_ptr<Gui::Notification::Item::Frame> NotificationTileColumn::buildTile(const NotificationRequests::Tile& tile)
 {
     namespace detail = notification_tile_column_detail;
+    if (tile.kind == "outOfItem" && tile.item)
+        return Modules::Notifications::OutForItem::ItemFrame::create(*tile.item, tile.beltItem, tile.stock);
     std::optional<float> lifetime;
     if (tile.closeAfter > 0.0)
         lifetime = float(tile.closeAfter);

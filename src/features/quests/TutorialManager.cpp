@@ -1,5 +1,7 @@
 #include "features/quests/TutorialManager.h"
 
+#include "core/Model.h"
+
 namespace {
 
 std::unique_ptr<TutorialManager>& tutorialManagerSlot()
@@ -9,6 +11,19 @@ std::unique_ptr<TutorialManager>& tutorialManagerSlot()
 }
 
 } // namespace
+
+TutorialManager::TutorialManager()
+{
+    Model::instance()->addListener(Evt::Reset, this);
+}
+
+TutorialManager::~TutorialManager() = default;
+
+void TutorialManager::onEvent(Evt code, EventDispatcher*, const EventParams&)
+{
+    if (code == Evt::Reset)
+        reset();
+}
 
 TutorialManager& TutorialManager::instance()
 {
@@ -47,6 +62,9 @@ bool isTutorialShown(const std::string& key)
 
 void TutorialManager::reset()
 {
+    EventParams params;
+    params["blockUI"] = false;
+    Model::instance()->queueEvent(Evt::BlockUI, std::move(params));
     running = false;
     pendingStep.clear();
     currentStep.clear();

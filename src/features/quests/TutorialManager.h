@@ -1,18 +1,22 @@
 #pragma once
 
+#include "core/EventListener.h"
+
 #include <memory>
 #include <string>
 
 // Shows the tutorial steps of the game. Widgets ask it whether a pending
-// step's window conditions hold and hand it the step keys they carry.
-class TutorialManager {
+// step's window conditions hold and hand it the step keys they carry. A
+// session reset (Evt::Reset on Model) stops the running tutorial.
+class TutorialManager : public EventListener {
 public:
+    TutorialManager();
     // The process-wide manager, created on first use.
     static TutorialManager& instance();
     // Replaces the process-wide manager (null restores a plain one).
     static void setInstance(std::unique_ptr<TutorialManager> manager);
 
-    virtual ~TutorialManager() = default;
+    ~TutorialManager() override;
 
     // Shows the steps of the key: a window's name from its help button
     // (fromHelp), or a widget's step key.
@@ -23,9 +27,12 @@ public:
     virtual bool isStepShown(const std::string& key);
     // Whether a client tutorial exists under the key (a window's help topic).
     virtual bool hasTutorial(const std::string& key);
-    // Stops the running tutorial and forgets its pending and current steps
-    // (after a log-out).
+    // Stops the running tutorial: the interface a step blocked is unblocked
+    // (Evt::BlockUI with "blockUI" false, queued on Model) and the pending
+    // and current steps are forgotten.
     virtual void reset();
+
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
 
     bool running = false;
     std::string pendingStep;

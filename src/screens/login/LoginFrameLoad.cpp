@@ -6,6 +6,7 @@
 #include "data/LoadController.h"
 #include "data/LoadItemInterface.h"
 #include "data/World.h"
+#include "gui/text/MarkupEscape.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/LoginEvents.h"
 #include "network/ScriptClient.h"
@@ -172,10 +173,14 @@ void Frame::onLoadFailed(const EventParams& params)
 
     rememberFailedUrl(failedLoadUrls_, getAnyValue<std::string>(params, "url", std::string()));
     const std::error_condition condition = getAnyValue<std::error_condition>(params, "error_condition", {});
-    const std::string text = "\n" + localizeText("Описание ошибки") + ": " + condition.message() + "\n" +
-                             localizeText("Код ошибки") + ": (" + condition.category().name() + ", " +
-                             std::to_string(condition.value()) + ")" + "\n" +
-                             localizeText("Не удалось загрузить файлы") + ":" + failedUrlsText(failedLoadUrls_);
+    // The file names come from the server and the messages from the system:
+    // they show as written, none of their brackets becomes markup.
+    const std::string text = "\n" + localizeText("Описание ошибки") + ": " + escapeMarkup(condition.message()) +
+                             "\n" + localizeText("Код ошибки") + ": " +
+                             escapeMarkup("(" + std::string(condition.category().name()) + ", " +
+                                          std::to_string(condition.value()) + ")") +
+                             "\n" + localizeText("Не удалось загрузить файлы") + ":" +
+                             escapeMarkup(failedUrlsText(failedLoadUrls_));
     if (const auto& gui = world.getMainGui())
         gui->showAlert(localizeText("Ошибка загрузки"), text, buttons, true, false, nullptr);
 }

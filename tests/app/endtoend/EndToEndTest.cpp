@@ -31,6 +31,7 @@
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/AlertRequest.h"
+#include "network/ConnectionKeeper.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
 #include "network/Dispatcher.h"
@@ -92,12 +93,14 @@ const char* const kPushes =
 
 // Where things are and how they look on each screen of the walk.
 struct ScreenPlan {
-    Shot login, users, expanded, picked, loading, leaveOnLogin, exitOnGame, reconnect;
+    Shot login, users, expanded, picked, loading, leaveOnLogin, exitOnGame, reconnect, relogin;
     // The game screen with the column scrolled to its end, with the window
     // of the shortcut key open, with the pushed event's tile.
     Shot columnAtEnd, shortcutWindow, pushedTile;
     WindowRect email, authTitle, usersTitle, shardBlock, character, enterButton, loadingTitle;
     WindowRect leaveOnLoginButton, exitOnGameButton, restoreButton;
+    // The relogin dialog's "Заново войти в игру" (after the game data changed).
+    WindowRect reloginButton;
     // The exit item's button where the column's end shows it; the column's
     // forward arrow (empty when the column fits and does not scroll).
     WindowRect chatButton, leftSlider, exitItem, columnForward;
@@ -382,6 +385,21 @@ private:
         if (!alertButton("Восстановить", plan.restoreButton))
             return "no restore button";
         gui->getAlert()->close();
+        settle();
+
+        // The keeper's relogin dialog, as it opens it.
+        {
+            ConnectionKeeper keeper;
+            keeper.showRelogin();
+        }
+        settle();
+        if (!gui->getAlert()->isOpen() || !gui->getAlert()->getButtonsFrame() ||
+            gui->getAlert()->getButtonsFrame()->getChildren().empty())
+            return "no relogin dialog";
+        plan.relogin = render();
+        plan.reloginButton =
+            rectOf(*std::dynamic_pointer_cast<GUIWidget>(gui->getAlert()->getButtonsFrame()->getChildren().front()));
+        gui->getAlert()->close();
         return std::string();
     }
 
@@ -511,6 +529,7 @@ const ScreenPlan& screenPlan(std::string& error)
         saveShot(plan->loading, "plan-loading");
         saveShot(plan->exitOnGame, "plan-exit-question");
         saveShot(plan->reconnect, "plan-reconnect");
+        saveShot(plan->relogin, "plan-relogin");
         saveShot(plan->leaveOnLogin, "plan-quit-question");
         saveShot(plan->columnAtEnd, "plan-column-end");
         saveShot(plan->shortcutWindow, "plan-shortcut-window");
@@ -575,7 +594,7 @@ protected:
     // The client as scripts/run starts it, trusting the server's test
     // authority; its fresh settings name this server's HTTPS port as the
     // cross-shard host (scripts/run's fixed port is that setting's default).
-    void startClient()
+    void startClient(const std::vector<std::string>& extraOptions = {})
     {
         const std::string folder = home.path() + "/cache/tarvenor/";
         ::mkdir((home.path() + "/cache").c_str(), 0700);
@@ -583,8 +602,11 @@ protected:
         platform::setWritableFolderOverride(folder);
         LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
         platform::setWritableFolderOverride(std::string());
+        std::vector<std::string> options{"-width", std::to_string(kWindowWidth), "-height",
+                                         std::to_string(kWindowHeight), "lang=ru"};
+        options.insert(options.end(), extraOptions.begin(), extraOptions.end());
         client = std::make_unique<ClientRun>(
-            std::vector<std::string>{"-width", std::to_string(kWindowWidth), "-height", std::to_string(kWindowHeight), "lang=ru"},
+            options,
             std::vector<std::string>{"TARVENOR_CA_BUNDLE=" + server->caFile(), "SDL_AUDIODRIVER=dummy",
                                      "LIBGL_ALWAYS_SOFTWARE=1", "LP_NUM_THREADS=2"},
             home.path());
@@ -802,6 +824,48 @@ TEST_F(EndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAgain)
     saveShot(client->lastShot(), "8-game-screen-again");
     EXPECT_TRUE(game) << gameScreenMisses(client->lastShot());
     EXPECT_TRUE(client->running());
+}
+
+// A client a launcher started for one character ("--game_domain=" and
+// "--user=") logs in by itself; when the game data changed on the server
+// while the connection was lost, the relogin dialog's "Заново войти в игру"
+// ends it normally (exit code 0) instead of showing the login screen.
+TEST_F(EndToEnd, ALauncherStartEndsAtReloginWhenTheGameDataChanged)
+{
+    const std::string world = worldWithPingTimeout(4000);
+    startServer({"--fault", "stall-after-enter"}, world);
+    if (!HasFatalFailure())
+        startClient({"--game_domain=127.0.0.1:" + std::to_string(server->httpsPort()),
+                     std::string("--user=") + kCharacterUid});
+    if (HasFatalFailure())
+        return;
+    const bool game = client->waitFor([&](const Shot& s) { return gameScreenMisses(s).empty(); });
+    saveShot(client->lastShot(), "1-launcher-game-screen");
+    ASSERT_TRUE(game) << gameScreenMisses(client->lastShot()) << client->stderrText();
+
+    // The configuration document is replaced: a new version in the script's
+    // next enter.
+    namespace fs = std::filesystem;
+    const fs::path config = fs::path(world) / "data" / "config.amf";
+    const fs::path built = fs::path(testsupport::binaryDir()) / "worlds" / "realistic" / "data" / "config.amf";
+    fs::remove(config);
+    fs::copy_file(built, config);
+    const auto later = fs::last_write_time(built) + std::chrono::hours(1);
+    fs::last_write_time(config, later);
+
+    // The keep-alive finds the server silent; "Восстановить" logs in again
+    // and meets the new game data.
+    ASSERT_TRUE(waitForScreen(plan->reconnect, {plan->restoreButton}, "2-reconnect"));
+    client->click(plan->restoreButton.centreX(), plan->restoreButton.centreY());
+    // The pointer leaves the place of the restore button, where the next
+    // dialog has its own.
+    client->moveTo(4, 4);
+    ASSERT_TRUE(waitForScreen(plan->relogin, {plan->reloginButton}, "3-relogin")) << server->log();
+    EXPECT_GE(count(server->log(), "<< script enter "), 2u);
+    client->click(plan->reloginButton.centreX(), plan->reloginButton.centreY());
+    EXPECT_EQ(client->waitForExit(), 0) << client->stderrText();
+    // No second game "enter": the client left at the dialog.
+    EXPECT_EQ(count(server->log(), "<< enter "), 1u);
 }
 
 } // namespace app_end_to_end

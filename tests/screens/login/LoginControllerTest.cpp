@@ -441,6 +441,25 @@ TEST_F(LoginController, LoadFailureAlertWithAndWithoutRetry)
     }
 }
 
+// The server names the files: their brackets show as written and make no
+// markup of the alert's text.
+TEST_F(LoginController, LoadFailureAlertShowsServerFileNamesAsWritten)
+{
+    auto loader = std::make_shared<LoadController>(LoadController::FileSource{[](auto&, auto&) {}, [] {}});
+    loader->load({std::make_shared<RetryStep>(false)});
+    World::instance().setDataLoader(loader);
+    EventParams p;
+    p["url"] = std::string("/d/<font color=#FF0000>red</font>");
+    p["error_condition"] = std::make_error_condition(std::errc::connection_refused);
+    deliver(Evt::LoadFailed, p);
+    ASSERT_TRUE(alertShows("ОШИБКА ЗАГРУЗКИ", "<font"));
+    EXPECT_TRUE(labelTreeHas(*gui->getAlert(), "</font>"));
+    // The code line keeps its parentheses (no smiley eats them).
+    EXPECT_TRUE(labelTreeHas(*gui->getAlert(), "(generic,"));
+    closeAlert();
+    frame->resetLoginScreen();
+}
+
 TEST_F(LoginController, FailedAddressList)
 {
     std::deque<std::string> urls;

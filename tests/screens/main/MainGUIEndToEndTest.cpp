@@ -10,6 +10,9 @@
 #include "data/SeaportSettings.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/notifications/MinerAttackFrame.h"
+#include "features/quests/TutorialManager.h"
+#include "fight/CommandsManager.h"
+#include "network/BackgroundDownloader.h"
 #include "features/notifications/ShipArrivalFrame.h"
 #include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/ShipInviteGoneFrame.h"
@@ -122,6 +125,20 @@ protected:
             },
             60.0, frameTime);
     }
+    // The account script's log-in with the built-in account and its enter of
+    // the first character.
+    void logInAndEnterScript(SessionLog& log)
+    {
+        log.login.reset();
+        log.enter.reset();
+        ScriptClient& client = ScriptClient::instance();
+        client.login("player@tarvenor.local", "secret");
+        ASSERT_TRUE(pump([&] { return log.login != nullptr; }));
+        ASSERT_TRUE(log.login->status && log.login->users && !log.login->users->empty());
+        client.enter(log.login->cookies, int64_t(log.login->users->at(0).uid()), "local");
+        ASSERT_TRUE(pump([&] { return log.enter != nullptr; }));
+        ASSERT_TRUE(log.enter->status());
+    }
     // Logs in with the built-in account, enters the first character and the
     // game server, and shows the game screen.
     void enterGameScreen(const testsupport::LocalServerProcess& server, SessionLog& log)
@@ -132,13 +149,9 @@ protected:
         EXPECT_FALSE(gui->getLoginFrame());
         ASSERT_TRUE(pump([&] { return gui->getLoginFrame() != nullptr; }));
         EXPECT_TRUE(CrossShard::instance().document(CrossShard::Main));
-        ScriptClient& client = ScriptClient::instance();
-        client.login("player@tarvenor.local", "secret");
-        ASSERT_TRUE(pump([&] { return log.login != nullptr; }));
-        ASSERT_TRUE(log.login->status && log.login->users && !log.login->users->empty());
-        client.enter(log.login->cookies, int64_t(log.login->users->at(0).uid()), "local");
-        ASSERT_TRUE(pump([&] { return log.enter != nullptr; }));
-        ASSERT_TRUE(log.enter->status());
+        logInAndEnterScript(log);
+        if (HasFatalFailure())
+            return;
         VeskuServer& vs = VeskuServer::instance();
         // The log-in's frames moved the clock; from here it moves only when the
         // enter reply sets it (frames of no length).
@@ -462,6 +475,130 @@ TEST_F(MainGUIEndToEnd, ASilentServerBringsTheReconnectDialogAndRestoreEntersAga
     ASSERT_TRUE(pump([&] { return log.enterReplies > entersBefore; }));
     EXPECT_TRUE(log.logged("<< CMD: enter"));
     // An idle keeper, as World has from its start.
+    World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
+}
+
+// One session ends and the next begins with nothing of the old one: the
+// game server drops the connection at the first command after "enter"; the
+// reconnect dialog's "Восстановить" enters again with no fight command,
+// blocked interface or waiting command of the first session left; the log-out
+// ends the background download, and the next log-in starts none.
+TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
+{
+    using Vesku::Network::BackgroundDownloader;
+    struct Blocks : EventListener {
+        Blocks() { Model::instance()->addListener(Evt::BlockUI, this); }
+        ~Blocks() override { unsubscribeAll(); }
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            values.push_back(getAnyValue<bool>(p, "blockUI", true));
+        }
+        std::vector<bool> values;
+    };
+    testsupport::LocalServerProcess server({"--fault", "drop-after-enter"});
+    ASSERT_TRUE(server.running());
+    World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
+    SessionLog log;
+    Blocks blocks;
+    enterGameScreen(server, log);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(pump([&] { return World::instance().connectionKeeper()->state == ConnectionKeeper::InGame; }));
+    VeskuServer& vs = VeskuServer::instance();
+
+    // The first session: a fight command running in its queue, a tutorial
+    // step that blocks the interface, and the background download of six
+    // files the cache lacks (two asked at a time; the requests stay open).
+    auto command = std::make_shared<BaseCmd>();
+    CommandsManager::instance().registerCommand(command);
+    CommandsManager::instance().queue("main").push(command);
+    command->start();
+    TutorialManager& tutorial = TutorialManager::instance();
+    tutorial.running = true;
+    tutorial.currentStep = "step";
+    EventParams block;
+    block["blockUI"] = true;
+    Model::instance()->queueEvent(Evt::BlockUI, block);
+    std::vector<std::string> reads;
+    testsupport::FreshDownloader fresh;
+    BackgroundDownloader& downloader = BackgroundDownloader::instance();
+    downloader.setServices(testsupport::recordingDownloads(reads));
+    std::vector<LoadFileInfo> files(6);
+    for (size_t i = 0; i < files.size(); ++i)
+        files[i].name = "data/file" + std::to_string(i) + ".png";
+    downloader.setFiles(files);
+    ASSERT_TRUE(pump([&] { return command->elapsed() > 0.0f && !blocks.values.empty(); }));
+    EXPECT_EQ(downloader.pendingCount(), 2u);
+    EXPECT_EQ(downloader.queuedCount(), 4u);
+
+    // The server drops the connection at the next command: the dialog.
+    core::Amf store = core::Amf::makeArray();
+    store["cmd"] = "storeCustomData";
+    store["key"] = "k";
+    store["val"] = "";
+    ASSERT_GT(vs.sendServerCommand(store, false), 0);
+    ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
+    ASSERT_TRUE(labelTreeHas(*gui->getAlert(), "Восстановить"));
+    frames(3);
+    EXPECT_TRUE(CommandsManager::instance().commands().empty());
+    EXPECT_TRUE(CommandsManager::instance().queues().empty());
+    const float ran = command->elapsed();
+    EXPECT_TRUE(tutorial.currentStep.empty());
+    EXPECT_FALSE(tutorial.running);
+    ASSERT_FALSE(blocks.values.empty());
+    EXPECT_FALSE(blocks.values.back());
+    EXPECT_TRUE(vs.waitingCommands.empty());
+    EXPECT_TRUE(vs.entryRecord.isUndefined());
+    // The download is paused: fast frames ask for nothing more.
+    EXPECT_TRUE(downloader.isIdle());
+    const size_t asked = reads.size();
+    testsupport::pumpFor(0.05);
+    EXPECT_EQ(reads.size(), asked);
+
+    // "Восстановить", clicked: the log-in again and a new "enter".
+    const int entersBefore = log.enterReplies;
+    const auto& buttons = gui->getAlert()->getButtonsFrame()->getChildren();
+    ASSERT_EQ(buttons.size(), 1u);
+    const auto restore = std::dynamic_pointer_cast<GUIWidget>(buttons.front());
+    const auto at = restore->convertToWorldSpace(
+        cocos2d::CCPoint(restore->getWidth() / 2.0f, restore->getHeight() / 2.0f));
+    press(at.x, at.y);
+    release(at.x, at.y);
+    ASSERT_TRUE(pump([&] {
+        return log.enterReplies > entersBefore &&
+               World::instance().connectionKeeper()->state == ConnectionKeeper::InGame;
+    }));
+    EXPECT_FALSE(gui->getAlert()->isOpen());
+    // Nothing of the first session came back with it.
+    frames(3);
+    EXPECT_TRUE(CommandsManager::instance().commands().empty());
+    EXPECT_EQ(command->elapsed(), ran);
+    EXPECT_FALSE(blocks.values.back());
+    EXPECT_TRUE(tutorial.currentStep.empty());
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("<< CMD: storeCustomData") != std::string::npos; }),
+              1);
+
+    // The game menu's leave: log-out. The download ends for good.
+    WidgetParam param;
+    gui->onWidgetAction(gui.get(), -151, Evt::AlertButton, param);
+    EXPECT_EQ(gui->getState(), MainGUI::StateLogin);
+    EXPECT_TRUE(downloader.isFinished());
+    EXPECT_EQ(downloader.queuedCount(), 0u);
+    EXPECT_EQ(downloader.pendingCount(), 0u);
+
+    // In again: the new session's download queue is empty and asks nothing.
+    const int entersAfterLogOut = log.enterReplies;
+    logInAndEnterScript(log);
+    if (HasFatalFailure())
+        return;
+    VeskuServer::instance().enter();
+    ASSERT_TRUE(pump([&] { return log.enterReplies > entersAfterLogOut; }));
+    downloader.start();
+    testsupport::pumpFor(0.05);
+    EXPECT_EQ(downloader.queuedCount(), 0u);
+    EXPECT_EQ(downloader.pendingCount(), 0u);
+    EXPECT_EQ(reads.size(), asked);
     World::instance().setConnectionKeeper(std::make_unique<ConnectionKeeper>());
 }
 

@@ -248,9 +248,14 @@ TEST_F(MainGUIOpenersTest, OutForItemTilesGoOneAtATimeByTag)
 {
     const auto& column = gui->getNotifications();
     ASSERT_TRUE(column);
-    auto other = std::make_shared<Modules::Notifications::OutForItem::ItemFrame>(std::string(), 8);
-    auto first = std::make_shared<Modules::Notifications::OutForItem::ItemFrame>(std::string(), 7);
-    auto second = std::make_shared<Modules::Notifications::OutForItem::ItemFrame>(std::string(), 7);
+    auto tile = [](int32_t tplId) {
+        ItemData item;
+        item.setItemTplId(tplId);
+        return Modules::Notifications::OutForItem::ItemFrame::create(item, true, false);
+    };
+    auto other = tile(8);
+    auto first = tile(7);
+    auto second = tile(7);
     for (const auto& tile : {other, first, second})
         addNotificationTile(column, tile);
     gui->removeOutForItemNotification(7);

@@ -5,6 +5,10 @@
 // before the game screen.
 #include "app/LocalSettings.h"
 #include "app/Locale.h"
+#include "app/ShellState.h"
+#include "core/EventListener.h"
+#include "network/CommandLineValues.h"
+#include "network/Dispatcher.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
@@ -16,6 +20,11 @@
 #include "features/misc/LogWindow.h"
 #include "features/notifications/NotificationRequests.h"
 #include "features/notifications/NotificationTileColumn.h"
+#include "features/notifications/OutForItemFrame.h"
+#include "features/hud/GUIItemCell.h"
+#include "data/ItemData.h"
+#include "data/StaticTableRecords.h"
+#include "gui/text/GUILabel.h"
 #include "fight/FightModel.h"
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/TilesetButtons.h"
@@ -309,6 +318,156 @@ TEST_F(MainWindowHooksTest, ALogOutClosesTheKeepersAlertAndDropsPendingLoginCall
     Modules::Login::runPendingCalls();
     EXPECT_EQ(ran, 0);
     frame();
+    VeskuServer::destroyInstance();
+    CrossShard::instance().reset();
+}
+
+// The out-of-item tile the player model asks for: the used-up item's cell,
+// the text column (heading on top, the name in its quality's colour, the
+// stock line lowest) and "Купить", which opens the shop on the item.
+TEST_F(MainWindowHooksTest, TheOutOfItemTileShowsTheItemsCellTextsAndShopButton)
+{
+    World& world = World::instance();
+    const std::string longTitle(60, 'w');
+    AmfLongMap<ItemTpl> tpls;
+    for (int32_t id : {7, 8}) {
+        core::Amf t = core::Amf::makeArray();
+        t["id"] = core::Amf(id);
+        t["title"] = id == 7 ? std::string("Трава") : longTitle;
+        t["quality"] = core::Amf(3);
+        tpls[id] = ItemTpl::fromAmf(t);
+    }
+    world.setItemTpls(std::move(tpls));
+    AmfLongMap<Quality> qualities;
+    core::Amf q = core::Amf::makeArray();
+    q["id"] = core::Amf(3);
+    q["color"] = std::string("#00ff00");
+    qualities[3] = Quality::fromAmf(q);
+    world.setQualities(std::move(qualities));
+    enterLocation();
+    std::vector<int32_t> offers;
+    MainWindowRequests::setStoreOfferHandler([&](int32_t tplId) { offers.push_back(tplId); });
+    NotificationTileColumn* column = MainWindowHooks::tileColumn();
+    ASSERT_TRUE(column);
+
+    struct Case {
+        bool belt, stock;
+        const char* heading;
+    };
+    const Case cases[] = {{true, true, "Закончился предмет:"},
+                          {true, false, "Закончился предмет:"},
+                          {false, true, "Закончился предмет, настроенный на автоиспользование:"},
+                          {false, false, "Закончился предмет, настроенный на автоиспользование:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.heading) + (c.stock ? " stock" : ""));
+        ItemData item;
+        item.setItemTplId(7);
+        NotificationRequests::Tile tile;
+        tile.kind = "outOfItem";
+        tile.key = 7;
+        tile.item = std::make_shared<const ItemData>(item);
+        tile.beltItem = c.belt;
+        tile.stock = c.stock;
+        NotificationRequests::add(tile);
+        frame();
+        auto frameWidget = std::dynamic_pointer_cast<Modules::Notifications::OutForItem::ItemFrame>(
+            column->findWidget("outOfItem", 7));
+        ASSERT_TRUE(frameWidget);
+        EXPECT_EQ(frameWidget->getTag(), 7);
+        const auto& row = frameWidget->getContentFrame()->getChildren();
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_EQ(row[0], frameWidget->getItemCell());
+        EXPECT_EQ(frameWidget->getItemCell()->getItemTplId(), 7);
+        EXPECT_EQ(row[1], frameWidget->getTextColumn());
+        EXPECT_EQ(row[2], frameWidget->getBuyButton());
+        EXPECT_EQ(frameWidget->getHeadingLabel()->getText(), c.heading);
+        EXPECT_EQ(frameWidget->getNameLabel()->getText(), "\"Трава\"");
+        const cocos2d::ccColor3B green = frameWidget->getNameLabel()->getColor();
+        EXPECT_EQ(std::vector<int>({green.r, green.g, green.b}), std::vector<int>({0, 255, 0}));
+        ASSERT_EQ(bool(frameWidget->getStockLabel()), c.stock);
+        const auto& lines = frameWidget->getTextColumn()->getChildren();
+        ASSERT_EQ(lines.size(), c.stock ? 3u : 2u);
+        EXPECT_EQ(lines.back(), frameWidget->getHeadingLabel());
+        // The first child stacks lowest: the heading shows on top.
+        const auto top = [](GUIWidget& w) { return w.convertToWorldSpace(cocos2d::CCPoint(0.0f, 0.0f)).y; };
+        EXPECT_GT(top(*frameWidget->getHeadingLabel()), top(*frameWidget->getNameLabel()));
+        if (c.stock) {
+            EXPECT_EQ(lines.front(), frameWidget->getStockLabel());
+            EXPECT_EQ(frameWidget->getStockLabel()->getText(), "У вас есть запас в комнате в таверне.");
+            const cocos2d::ccColor3B stock = frameWidget->getStockLabel()->getColor();
+            EXPECT_EQ(std::vector<int>({stock.r, stock.g, stock.b}), std::vector<int>({0, 170, 119}));
+            EXPECT_GT(top(*frameWidget->getNameLabel()), top(*frameWidget->getStockLabel()));
+        }
+        // The heading wraps inside the column.
+        EXPECT_LE(frameWidget->getHeadingLabel()->getWidth(), frameWidget->getTextColumn()->getInnerWidth());
+        click(*frameWidget->getBuyButton());
+        EXPECT_EQ(offers, std::vector<int32_t>{7});
+        offers.clear();
+        NotificationRequests::remove("outOfItem", 7);
+    }
+
+    // A long name stays on one line, wider than the column.
+    ItemData item;
+    item.setItemTplId(8);
+    auto tile = Modules::Notifications::OutForItem::ItemFrame::create(item, true, true);
+    EXPECT_GT(tile->getNameLabel()->getWidth(), tile->getTextColumn()->getInnerWidth());
+    EXPECT_EQ(tile->getNameLabel()->getText(), "\"" + longTitle + "\"");
+    EXPECT_LE(tile->getHeadingLabel()->getWidth(), tile->getTextColumn()->getInnerWidth());
+    world.setItemTpls({});
+    world.setQualities({});
+}
+
+// "Заново войти в игру" of the relogin dialog resets the session for new game
+// data and raises the main window's leave action -151: a client a launcher
+// started for one account ("--game_domain=" and "--user=") ends, any other
+// returns to the login screen.
+TEST_F(MainWindowHooksTest, TheReloginButtonGoesThroughTheLeaveAction)
+{
+    struct Resets : EventListener {
+        Resets() { Model::instance()->addListener(Evt::Reset, this); }
+        ~Resets() override { unsubscribeAll(); }
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            reasons.push_back(getAnyValue<std::string>(p, "reason", "<none>"));
+        }
+        std::vector<std::string> reasons;
+    };
+    LocalSettings::setCrossShardHost("127.0.0.1:1");
+    World& world = World::instance();
+    for (bool launcher : {true, false}) {
+        SCOPED_TRACE(launcher);
+        commandLineGameDomain = launcher ? "127.0.0.1:1" : "";
+        commandLineUser = launcher ? "1001" : "";
+        ShellState::running = true;
+        enterLocation();
+        Resets resets;
+        ConnectionKeeper* keeper = world.connectionKeeper();
+        ASSERT_TRUE(keeper);
+        keeper->showRelogin();
+        const std::shared_ptr<GUIAlert> alert = gui->getAlert();
+        ASSERT_TRUE(alert && alert->isOpen());
+        ASSERT_TRUE(testsupport::labelTreeHas(*alert, "Заново"));
+        const auto& buttons = alert->getButtonsFrame()->getChildren();
+        ASSERT_EQ(buttons.size(), 2u);
+        click(*std::dynamic_pointer_cast<GUIWidget>(buttons.front()));
+        // The button acts at the next frame's step of the main thread.
+        Vesku::Thread::Dispatcher::instance().runPending();
+        frames(10);
+        EXPECT_EQ(resets.reasons, std::vector<std::string>{"newLoginAndNewData"});
+        // The dialog has closed (another screen's late error may show).
+        EXPECT_FALSE(alert->isOpen() && testsupport::labelTreeHas(*alert, "Заново"));
+        EXPECT_EQ(ShellState::running, !launcher);
+        if (launcher) {
+            EXPECT_EQ(world.connectionKeeper(), keeper);
+            EXPECT_EQ(gui->getState(), MainGUI::StateLocation);
+        } else {
+            EXPECT_NE(world.connectionKeeper(), keeper);
+            EXPECT_EQ(gui->getState(), MainGUI::StateLogin);
+        }
+    }
+    commandLineGameDomain.clear();
+    commandLineUser.clear();
+    ShellState::running = false;
     VeskuServer::destroyInstance();
     CrossShard::instance().reset();
 }
