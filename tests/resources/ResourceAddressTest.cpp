@@ -141,7 +141,8 @@ TEST(CacheNames, HostileAddressesStayUnderTheCacheFolder)
     // with the suffix of a temporary file, and one per segment.
     const std::string longA(300, 'a');
     const std::string longB = std::string(299, 'a') + "b";
-    for (const URI& uri : {URI("/" + longA, "1", "srv"), URI("/d/x", longA, "srv"), URI("/" + longA + ".mp4", "ux=1", "srv")}) {
+    const std::string longVideo = "/" + longA + ".mp4";
+    for (const URI& uri : {URI("/" + longA, "1", "srv"), URI("/d/x", longA, "srv"), URI(longVideo, "ux=1", "srv")}) {
         const std::string name = cachedCopyName(uri);
         ASSERT_TRUE(isCacheLocalPath(name)) << name;
         const std::string leaf = name.substr(name.rfind('/') + 1);
@@ -149,7 +150,8 @@ TEST(CacheNames, HostileAddressesStayUnderTheCacheFolder)
         EXPECT_NE(leaf.find("%~"), std::string::npos) << name;
     }
     EXPECT_NE(cachedCopyName({"/" + longA, "1", "s"}), cachedCopyName({"/" + longB, "1", "s"}));
-    EXPECT_EQ(cachedCopyName({"/" + longA + ".mp4", "ux=1", "s"}).substr(cachedCopyName({"/" + longA + ".mp4", "ux=1", "s"}).size() - 4), ".mp4");
+    const std::string video = cachedCopyName({longVideo, "ux=1", "s"});
+    EXPECT_EQ(video.substr(video.size() - 4), ".mp4");
     // Up to the limit a segment keeps its name.
     const std::string fits(220, 'f');
     EXPECT_EQ(cachedCopyName({"/" + fits, "1", "s"}), "cache/s/" + fits + "&1");

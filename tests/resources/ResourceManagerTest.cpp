@@ -687,8 +687,8 @@ TEST_P(ReadPath, TrickledFilesArriveWholeAndStoppedOnesLeaveNothing)
         byUrl[r.url()] = &r;
     EXPECT_EQ(byUrl["/data/slow.bin?ux=1"]->bytes(), slow);
     ASSERT_TRUE(byUrl["/data/slowcut.bin?ux=1"]->success());
-    EXPECT_EQ(testsupport::readFile(getAnyValue<std::string>(byUrl["/data/slowcut.bin?ux=1"]->params, "fullPath", "")),
-              slow);
+    const std::string saved = getAnyValue<std::string>(byUrl["/data/slowcut.bin?ux=1"]->params, "fullPath", "");
+    EXPECT_EQ(testsupport::readFile(saved), slow);
     EXPECT_EQ(resourcemanagertest::rangesOf(requests(), "/data/slowcut.bin"),
               (std::vector<std::string>{"- 200", "bytes=2600- 206"}));
 
