@@ -6,7 +6,9 @@ union SDL_Event;
 
 // Turns one SDL event into touches for the touch dispatcher, text for the
 // current text receiver, window changes for the director and the GL view, and
-// events on Model.
+// events on Model. While the main window shows a modal layer
+// (GUIModalLayer) keys go to it alone: Return and Escape act on it, a text
+// field inside it types, and nothing beneath hears a key.
 void handleSdlEvent(const SDL_Event& event);
 
 // Brings the window and render sizes, the input scale, the GL view and the
