@@ -12,6 +12,7 @@
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
 #include "features/quests/TutorialManager.h"
+#include "features/seafight/SeaFightModel.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "resources/PlistReader.h"
@@ -58,6 +59,10 @@ void GuiTestScreen::SetUp()
     guiScaleComputed = true;
     ShellState::wantedCursor = 0;
     TutorialManager::setInstance(nullptr);
+    // The tutorial and the sea-fight model listen on Model for their whole
+    // life: they exist before any test counts Model's listeners.
+    TutorialManager::instance();
+    SeaFightModel::instance();
     Model::instance()->dispatchQueuedEvents();
     root = cocos2d::CCNode::create();
     gui = MainGUI::create();

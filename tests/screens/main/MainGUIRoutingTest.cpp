@@ -210,7 +210,8 @@ protected:
     }
     void TearDown() override
     {
-        ConnectionKeeper::setReturnToLogin(nullptr);
+        // The world's own return to the login screen again.
+        ConnectionKeeper::setReturnToLogin([] { World::instance().resetSession(); });
         setWebPageOpener(nullptr);
         ShellState::running = false;
         World::instance().setSettings(Settings());

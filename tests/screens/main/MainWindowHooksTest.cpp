@@ -328,7 +328,7 @@ TEST_F(MainWindowHooksTest, ALogOutClosesTheKeepersAlertAndDropsPendingLoginCall
 TEST_F(MainWindowHooksTest, TheOutOfItemTileShowsTheItemsCellTextsAndShopButton)
 {
     World& world = World::instance();
-    const std::string longTitle(60, 'w');
+    const std::string longTitle(400, 'w');
     AmfLongMap<ItemTpl> tpls;
     for (int32_t id : {7, 8}) {
         core::Amf t = core::Amf::makeArray();
@@ -411,6 +411,7 @@ TEST_F(MainWindowHooksTest, TheOutOfItemTileShowsTheItemsCellTextsAndShopButton)
     item.setItemTplId(8);
     auto tile = Modules::Notifications::OutForItem::ItemFrame::create(item, true, true);
     EXPECT_GT(tile->getNameLabel()->getWidth(), tile->getTextColumn()->getInnerWidth());
+    EXPECT_EQ(tile->getNameLabel()->getHeight(), tile->getStockLabel()->getHeight());
     EXPECT_EQ(tile->getNameLabel()->getText(), "\"" + longTitle + "\"");
     EXPECT_LE(tile->getHeadingLabel()->getWidth(), tile->getTextColumn()->getInnerWidth());
     world.setItemTpls({});
