@@ -6,6 +6,7 @@
 #include "app/Locale.h"
 #include "app/LogMask.h"
 #include "app/Logger.h"
+#include "app/RendererKind.h"
 #include "app/ShellState.h"
 #include "app/StartupOptions.h"
 #include "engine/CCApplication.h"
@@ -36,6 +37,7 @@
 #include "platform/DisplayLoss.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <boost/filesystem.hpp>
@@ -72,6 +74,24 @@ void showCursor(int32_t kind)
     SDL_Cursor* c = ShellState::cursors[(kind >= 0 && kind <= 2) ? kind : 0];
     if (c)
         SDL_SetCursor(c);
+}
+
+// The GL renderer's name, asked of a context on a hidden 1 x 1 window that
+// goes again at once; empty when no context can be made.
+std::string probeRenderer()
+{
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe)
+        return std::string();
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        if (const GLubyte* text = glGetString(GL_RENDERER))
+            name = reinterpret_cast<const char*>(text);
+        SDL_GL_MakeCurrent(probe, nullptr);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
 }
 
 SDL_Window* createWindow(const std::string& title, int w, int h, uint32_t flags)
@@ -197,8 +217,12 @@ int runApplication(int argc, char** argv)
         dispH = mode.h;
     }
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    const std::string renderer = d::probeRenderer();
+    const bool multisampling = RendererKind::wantsMultisampling(renderer);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisampling ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisampling ? 4 : 0);
     // The engine draws with OpenGL 2.1 into the renderer's context.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
 
@@ -263,6 +287,8 @@ int runApplication(int argc, char** argv)
         Vesku::Log::write(3, title + " run with NO params", "");
     Vesku::Log::write(3, "Window size: " + std::to_string(ShellState::windowSize.x) + " x " +
                              std::to_string(ShellState::windowSize.y), "");
+    Vesku::Log::write(3, "GL renderer: " + (renderer.empty() ? std::string("unknown") : renderer) +
+                             (multisampling ? " (4x multisampling)" : " (no multisampling)"), "");
     Vesku::Log::write(3, "Render size: " + std::to_string(ShellState::renderSize.x) + " x " +
                              std::to_string(ShellState::renderSize.y), "");
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);

@@ -240,7 +240,10 @@ TEST_F(LabelBMFontTest, GeneratedNormalFontDrawsRussian)
             if (readPixel(x, y).r > 128)
                 ++lit;
     EXPECT_GT(lit, 20);
-    EXPECT_EQ(readPixel(4 + w + 10, 4 + h / 2), (Rgba{0, 0, 0, 255}));
+    // Nothing above the text (the line at the generated size is wider than
+    // the framebuffer).
+    ASSERT_LT(4 + h + 4, kHeight);
+    EXPECT_EQ(readPixel(cx, 4 + h + 4), (Rgba{0, 0, 0, 255}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/CCData.h"
 #include "engine/CCDirector.h"
 #include "engine/CCImage.h"
+#include "engine/CCRenderTexture.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "engine/CCTextureCache.h"
 #include "engine/GLState.h"
@@ -18,6 +19,10 @@
 #include "resources/PlistReader.h"
 #include "screens/main/MainGUI.h"
 #include "support/TestSupport.h"
+
+#include <SDL_opengl.h>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -99,6 +104,25 @@ void GuiTestScreen::draw()
 {
     clear();
     root->visit();
+}
+
+std::vector<uint8_t> GuiTestScreen::drawOffscreen(int width, int height)
+{
+    std::vector<uint8_t> pixels(size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
+    auto director = cocos2d::CCDirector::sharedDirector();
+    const cocos2d::CCSize window = director->getWindowSize();
+    auto target = cocos2d::CCRenderTexture::create();
+    if (pixels.empty() || !target->initWithSize("", width, height, false))
+        return {};
+    target->begin();
+    director->setWindowSize(cocos2d::CCSize(float(width), float(height)));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    root->visit();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    director->setWindowSize(window);
+    target->end();
+    return pixels;
 }
 
 void GuiTestScreen::press(float x, float y, bool doubleClick)

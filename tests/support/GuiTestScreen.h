@@ -2,8 +2,10 @@
 
 #include "support/GLContextFixture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 class CCNode;
@@ -29,6 +31,10 @@ protected:
     void frames(int count, float dt = 1.0f / 60.0f);
     // Clears and draws the root node.
     void draw();
+    // The root node drawn offscreen on a black screen of width x height,
+    // the director's window being that screen meanwhile (so that clipping
+    // frames clip to it): RGBA rows from the bottom up.
+    std::vector<uint8_t> drawOffscreen(int width, int height);
 
 public:
     // Pointer input (public so that tables of cases can drive it).

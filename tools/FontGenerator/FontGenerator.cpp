@@ -3,8 +3,15 @@
 // families (area, invert, the two gold gradients, the three login faces), each
 // a text BMFont description "<name>.fnt" with one atlas PNG beside it. Glyphs
 // are rendered with FreeType from the DejaVu fonts of Debian. Labels draw
-// bitmap text at 1.1 x the GUI scale, so the faces are rendered at about
-// their TrueType size divided by 1.1, one size per family.
+// bitmap text at 1.1 x the GUI scale, which is 0.27 at the default 896 x 819
+// window with the default screen scale of 75 %: a face of n pixels stands
+// about 0.3 n pixels on screen there. The body faces (small, normal) are
+// rendered at 39-40 px, so that a line of body text (a capital's top to a
+// descender's foot) is at least 11 px high on screen; the larger families
+// grow alike. The login faces keep their sizes.
+// Labels are drawn scaled down with linear filtering, which blurs about a
+// pixel of ink into every gap: the space is 0.4 em wide (DejaVu's own is
+// 0.32 em), so that words stay apart on screen.
 // Usage: FontGenerator <output folder> <regular .ttf> <bold .ttf>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -37,22 +44,22 @@ struct Face {
 };
 
 const Face kFaces[] = {
-    {"small", 24, Style::Regular},
-    {"small_bold", 24, Style::Bold},
-    {"small_outlined", 24, Style::Outlined},
-    {"small_gradient", 24, Style::Bold, Fill::Gradient},
-    {"normal", 25, Style::Regular},
-    {"normal_bold", 25, Style::Bold},
-    {"normal_outlined", 25, Style::Outlined},
-    {"normal_gradient", 25, Style::Bold, Fill::Gradient},
-    {"large", 29, Style::Regular},
-    {"large_bold", 29, Style::Bold},
-    {"large_outlined", 29, Style::Outlined},
-    {"huge", 42, Style::Regular},
-    {"huge_bold", 42, Style::Bold},
-    {"huge_outlined", 42, Style::Outlined},
-    {"area", 24, Style::Outlined},
-    {"invert", 29, Style::Bold, Fill::Colour, {92, 64, 51}},
+    {"small", 39, Style::Regular},
+    {"small_bold", 39, Style::Bold},
+    {"small_outlined", 39, Style::Outlined},
+    {"small_gradient", 39, Style::Bold, Fill::Gradient},
+    {"normal", 40, Style::Regular},
+    {"normal_bold", 40, Style::Bold},
+    {"normal_outlined", 40, Style::Outlined},
+    {"normal_gradient", 40, Style::Bold, Fill::Gradient},
+    {"large", 45, Style::Regular},
+    {"large_bold", 45, Style::Bold},
+    {"large_outlined", 45, Style::Outlined},
+    {"huge", 62, Style::Regular},
+    {"huge_bold", 62, Style::Bold},
+    {"huge_outlined", 62, Style::Outlined},
+    {"area", 39, Style::Outlined},
+    {"invert", 45, Style::Bold, Fill::Colour, {92, 64, 51}},
     {"login_large", 73, Style::Bold, Fill::Colour, {244, 188, 87}},
     {"login_normal", 45, Style::Regular},
     {"login_small", 33, Style::Regular},
@@ -139,6 +146,8 @@ Glyph makeGlyph(FT_Face face, uint32_t code, FT_Stroker stroker, int outline)
     if (!fill)
         fail("cannot render character " + std::to_string(code));
     g.advance = int((face->glyph->advance.x + 32) >> 6) + outline;
+    if (code == 0x20 || code == 0xA0)
+        g.advance = std::max(g.advance, int(std::lround(0.4 * double(face->size->metrics.x_ppem))) + outline);
     if (!stroker) {
         g.width = int(fill->bitmap.width);
         g.height = int(fill->bitmap.rows);

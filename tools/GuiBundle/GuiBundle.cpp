@@ -11,6 +11,10 @@
 //   picture    name WxH look          one picture of that size in atlas pixels
 //   nine:C,E,WxH prefix ... look      nine pieces prefix + "TL.png" ... "C.png":
 //                                     C x C corners, edges E long, a W x H centre
+// Options: top=N makes the top row of pieces N high (a header band), air=N
+// leaves the lowest N rows of the bottom pieces transparent (what lies under
+// the frame's lower edge shows through), count=N writes N pictures, "%i" in
+// the name standing for 0 ... N-1.
 //   sound      name                   a short tone
 //   movie      name                   an empty one-frame SWF movie (header,
 //                                     ShowFrame, End), a stand-in until the
@@ -325,6 +329,8 @@ struct Entry {
     std::string dest = "atlas";
     int w = 0, h = 0;
     int corner = 0, edge = 0, centreW = 0, centreH = 0;
+    int top = 0, air = 0, count = 0;
+    int index = 0; // of a numbered picture
 };
 
 bool parseSize(const std::string& s, int& w, int& h)
@@ -374,8 +380,29 @@ std::vector<Entry> readManifest(const std::string& path)
         while (opts >> token) {
             if (token.rfind("dest=", 0) == 0)
                 e.dest = token.substr(5);
+            else if (token.rfind("top=", 0) == 0)
+                e.top = std::atoi(token.c_str() + 4);
+            else if (token.rfind("air=", 0) == 0)
+                e.air = std::atoi(token.c_str() + 4);
+            else if (token.rfind("count=", 0) == 0)
+                e.count = std::atoi(token.c_str() + 6);
             else if (token.rfind("caption=", 0) == 0)
                 e.caption = token.substr(8);
+        }
+        if (e.top < 0 || e.top > 512 || e.air < 0 || (e.kind == "nine" && e.air >= e.corner) || e.count < 0 ||
+            e.count > 10)
+            fail(where + ": bad top, air or count");
+        if (e.count > 0) {
+            const size_t at = e.name.find("%i");
+            if (at == std::string::npos)
+                fail(where + ": count= needs %i in the name");
+            for (int i = 0; i < e.count; ++i) {
+                Entry one = e;
+                one.name.replace(at, 2, std::to_string(i));
+                one.index = i;
+                out.push_back(one);
+            }
+            continue;
         }
         out.push_back(e);
     }
@@ -393,6 +420,8 @@ Rgb hueOf(const std::string& word)
         {"tab", {206, 164, 92}},    {"rail", {84, 72, 62}},      {"slider", {208, 176, 104}},
         {"white", {250, 250, 250}}, {"gold", {240, 200, 64}},    {"silver", {204, 204, 214}},
         {"bronze", {192, 122, 62}}, {"real", {84, 184, 232}},    {"banner", {226, 176, 66}},
+        {"lightyellow", {246, 232, 184}}, {"lightgreen", {204, 236, 170}}, {"darkyellow", {214, 178, 104}},
+        {"dark", {74, 52, 36}},
     };
     auto it = hues.find(word);
     if (it != hues.end())
@@ -410,6 +439,10 @@ Rgb rimOf(const std::string& look)
         return {28, 22, 18};
     if (look == "edit")
         return {120, 110, 100};
+    if (look == "lightgreen")
+        return {46, 112, 40};
+    if (look == "dark")
+        return {30, 20, 12};
     return {60, 40, 24};
 }
 
@@ -443,9 +476,25 @@ Rgb barHue(const std::string& name)
     return hueOf("gold");
 }
 
+// The login panel: parchment under a dark header band that fills the top row
+// of pieces (the logo and the light page title stand on it), a gold line
+// between them.
+void drawHeaderPanel(Image& img, int headerHeight)
+{
+    drawPlate(img, hueOf("parchment"), rimOf("parchment"), false);
+    const Rgb header{62, 42, 28}, line{196, 150, 72};
+    for (int y = 4; y < headerHeight && y < img.h - 4; ++y)
+        for (int x = 4; x < img.w - 4; ++x)
+            img.set(x, y, y >= headerHeight - 3 ? line : header);
+}
+
 void drawNineWhole(Image& img, const Entry& e)
 {
     const std::string& look = e.look;
+    if (look == "login-panel") {
+        drawHeaderPanel(img, e.top > 0 ? e.top : e.corner);
+        return;
+    }
     if (look.rfind("button-", 0) == 0) {
         drawPlate(img, hueOf(look.substr(7)), {60, 40, 24}, true);
         return;
@@ -461,10 +510,75 @@ void drawNineWhole(Image& img, const Entry& e)
     drawPlate(img, hueOf(look), rimOf(look), look != "parchment");
 }
 
+// The game's emblem: a gold disc with a dark letter in the middle of a
+// transparent picture. Its top rows stay empty (the logo row reaches above
+// its frame) and so do its lowest (the page title overlaps the logo).
+void drawLogo(Image& img, TextPainter& text)
+{
+    const int top = img.h / 10, bottom = img.h / 6;
+    const int emblem = std::min(img.w, img.h - top - bottom);
+    Image disc(emblem, emblem);
+    drawDisc(disc, hueOf("banner"), {72, 44, 20});
+    text.drawCentered(disc, "T", emblem * 3 / 5, {72, 44, 20}, emblem / 2);
+    const int x0 = (img.w - emblem) / 2, y0 = top;
+    for (int y = 0; y < emblem; ++y)
+        for (int x = 0; x < emblem; ++x) {
+            const uint8_t* p = disc.at(x, y);
+            img.blend(x0 + x, y0 + y, {p[0], p[1], p[2]}, p[3]);
+        }
+}
+
+// Gold letters with a dark rim on a transparent picture.
+void drawWordmark(Image& img, TextPainter& text, const std::string& word)
+{
+    const int px = img.h * 2 / 3;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            Image shifted(img.w, img.h);
+            text.drawCentered(shifted, word, px, {48, 28, 12}, img.h / 2);
+            for (int y = 0; y < img.h; ++y)
+                for (int x = 0; x < img.w; ++x) {
+                    const uint8_t* p = shifted.at(x, y);
+                    img.blend(x + dx, y + dy, {p[0], p[1], p[2]}, p[3]);
+                }
+        }
+    text.drawCentered(img, word, px, hueOf("banner"), img.h / 2);
+}
+
+// A login picture: a sky of one colour per number over darker hills, so that
+// each number is told apart at the picture's left middle.
+void drawSplash(Image& img, int index)
+{
+    static const Rgb kSky[3] = {{40, 70, 110}, {90, 60, 30}, {30, 90, 60}};
+    const Rgb sky = kSky[index % 3];
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            const float u = float(x) / float(img.w);
+            const float far = 0.72f + 0.05f * std::sin(u * 7.0f + float(index)) + 0.02f * std::sin(u * 23.0f);
+            const float near = 0.84f + 0.04f * std::sin(u * 4.0f + 2.0f * float(index));
+            const float v = float(y) / float(img.h);
+            img.set(x, y, v > near ? shade(sky, 0.35f) : v > far ? shade(sky, 0.6f) : sky);
+        }
+}
+
 Image drawPicture(const Entry& e, TextPainter& text, const std::string& captionExtra)
 {
     Image img(e.w, e.h);
     const std::string& look = e.look;
+    if (look == "logo") {
+        drawLogo(img, text);
+        return img;
+    }
+    if (look == "wordmark") {
+        drawWordmark(img, text, e.caption.empty() ? "TARVENOR" : e.caption);
+        return img;
+    }
+    if (look == "splash") {
+        drawSplash(img, e.index);
+        return img;
+    }
     const std::string family = folderOf(e.name);
     bool lightText = false;
     if (look == "plate" || look == "banner") {
@@ -493,12 +607,11 @@ Image drawPicture(const Entry& e, TextPainter& text, const std::string& captionE
         // A chosen picture: its hue inside a bright rim.
         drawPlate(img, hueOf(look.substr(9)), {255, 244, 150}, true);
     } else if (look.rfind("flat-", 0) == 0 && look.size() == 11) {
-        // One opaque colour, so that a screenshot tells the picture apart.
+        // A bevelled plate of one colour of its own, so that a screenshot
+        // tells the picture apart by its middle.
         const unsigned long v = std::strtoul(look.substr(5).c_str(), nullptr, 16);
         const Rgb fill{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
-        for (int y = 0; y < e.h; ++y)
-            for (int x = 0; x < e.w; ++x)
-                img.set(x, y, fill, 255);
+        drawPlate(img, fill, {40, 26, 16}, true);
         return img;
     } else if (look.rfind("shadow-", 0) == 0) {
         // Black, strongest at the named side, fading to nothing.
@@ -678,17 +791,21 @@ void writeAtlas(std::vector<Frame>& frames, const std::string& bundleDir, const 
 void addNinePieces(const Entry& e, std::vector<Frame>& frames)
 {
     const int c = e.corner;
-    const int W = 2 * c + std::max(e.edge, e.centreW), H = 2 * c + std::max(e.edge, e.centreH);
+    const int t = e.top > 0 ? e.top : c; // the top row's height
+    const int W = 2 * c + std::max(e.edge, e.centreW), H = t + c + std::max(e.edge, e.centreH);
+    // The frame is drawn above the transparent rows of its lower edge.
+    Image drawn(W, H - e.air);
+    drawNineWhole(drawn, e);
     Image whole(W, H);
-    drawNineWhole(whole, e);
+    std::copy(drawn.rgba.begin(), drawn.rgba.end(), whole.rgba.begin());
     struct Cut {
         const char* suffix;
         int x, y, w, h;
     };
     const Cut cuts[] = {
-        {"TL.png", 0, 0, c, c},         {"TR.png", W - c, 0, c, c},     {"BL.png", 0, H - c, c, c},
-        {"BR.png", W - c, H - c, c, c}, {"T.png", c, 0, e.edge, c},     {"B.png", c, H - c, e.edge, c},
-        {"L.png", 0, c, c, e.edge},     {"R.png", W - c, c, c, e.edge}, {"C.png", c, c, e.centreW, e.centreH},
+        {"TL.png", 0, 0, c, t},         {"TR.png", W - c, 0, c, t},     {"BL.png", 0, H - c, c, c},
+        {"BR.png", W - c, H - c, c, c}, {"T.png", c, 0, e.edge, t},     {"B.png", c, H - c, e.edge, c},
+        {"L.png", 0, t, c, e.edge},     {"R.png", W - c, t, c, e.edge}, {"C.png", c, t, e.centreW, e.centreH},
     };
     for (const Cut& cut : cuts)
         frames.push_back({e.name + cut.suffix, whole.crop(cut.x, cut.y, cut.w, cut.h)});

@@ -557,15 +557,6 @@ uint8_t handSample(int x, int y, int c)
     const bool edge = inside && (x == 6 || x == 23 || y == 27 || (finger && (x == 10 || x == 14 || y == 0)));
     return inside && !edge ? uint8_t(c == 2 ? 200 : 240) : 0;
 }
-int splashIndex = 0;
-// One solid colour per splash, so that a test tells the pictures apart by
-// any pixel.
-uint8_t splashSample(int, int, int c)
-{
-    const int base[3][3] = {{40, 70, 110}, {90, 60, 30}, {30, 90, 60}};
-    return uint8_t(base[splashIndex][c]);
-}
-
 Bytes rgbaPng(int width, int height, uint8_t (*sample)(int, int, int))
 {
     PngSpec s;
@@ -586,12 +577,8 @@ Bytes rgbaPng(int width, int height, uint8_t (*sample)(int, int, int))
 void writeBundle(const std::string& root)
 {
     makeDirs(root + "/static/data/cursor");
-    makeDirs(root + "/static/data/login");
     writeFile(root + "/static/data/cursor/cursorArrow_medium.png", rgbaPng(32, 32, arrowSample));
     writeFile(root + "/static/data/cursor/cursorHand_medium.png", rgbaPng(32, 32, handSample));
-    for (splashIndex = 0; splashIndex < 3; ++splashIndex)
-        writeFile(root + "/static/data/login/screen" + std::to_string(splashIndex) + ".jpg",
-                  encodeJpeg(1024, 768, 3, JCS_RGB, JCS_YCbCr, splashSample, 85));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ GUIAuction::GUIAuction() : GUIWindow2("auction", 2, 0)
     setSuperTitle(localizeText("Аукцион"));
     setHelpButtonVisible(true);
     WindowShell::setOpenSound(*this, "auction");
+    fitToScreen(2.0f);
 }
 
 void GUIAuction::openBuyPage(int32_t itemTplId)

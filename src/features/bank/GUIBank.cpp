@@ -1,5 +1,7 @@
 #include "features/bank/GUIBank.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIBank> GUIBank::create()
 {
     auto widget = std::make_shared<GUIBank>();
@@ -9,4 +11,14 @@ std::shared_ptr<GUIBank> GUIBank::create()
 
 GUIBank::GUIBank() : GUIWindow2("bank", 2, 0)
 {
+    fitToScreen(2.0f);
+    setSuperTitle(localizeText("Банк"));
+    setHelpButtonVisible(true);
+}
+
+void GUIBank::onOpen()
+{
+    // The window follows the current screen size.
+    fitToScreen(2.0f);
+    GUIWindow2::onOpen();
 }

@@ -10,4 +10,6 @@ public:
     static std::shared_ptr<GUIBank> create();
 
     GUIBank();
+
+    void onOpen() override;
 };

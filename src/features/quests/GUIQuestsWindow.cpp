@@ -1,5 +1,7 @@
 #include "features/quests/GUIQuestsWindow.h"
 
+#include "app/Locale.h"
+
 std::shared_ptr<GUIQuestsWindow> GUIQuestsWindow::create()
 {
     auto widget = std::make_shared<GUIQuestsWindow>();
@@ -9,6 +11,10 @@ std::shared_ptr<GUIQuestsWindow> GUIQuestsWindow::create()
 
 GUIQuestsWindow::GUIQuestsWindow() : GUIWindow2("taskslog", 2, 0)
 {
+    setSuperTitle(localizeText("Журнал заданий"));
+    setHelpButtonVisible(true);
+    fitToScreen(2.0f);
+    setLayout(FrameLayout::Vertical, 0);
 }
 
 void GUIQuestsWindow::showTaskType(int32_t type)

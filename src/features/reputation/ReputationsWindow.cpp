@@ -1,5 +1,6 @@
 #include "features/reputation/ReputationsWindow.h"
 
+#include "app/Locale.h"
 #include "data/Reputation.h"
 #include "data/World.h"
 #include "player/UserVO.h"
@@ -30,6 +31,9 @@ std::vector<const Reputation*> Window::collectShownReputations()
 Window::Window() : GUIWindow2("reputations", 2, 0), reputations_(collectShownReputations())
 {
     setFlag(WidgetFlag::GroupMember, true);
+    setSuperTitle(localizeText("Репутации"));
+    setHelpButtonVisible(true);
+    fitToScreen(2.0f);
 }
 
 } // namespace Reputations

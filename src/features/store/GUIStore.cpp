@@ -76,6 +76,10 @@ GUIStore::GUIStore() : GUIWindow2("store", 3, 2)
     specialSubTypes_[2] = makeStoreSubType(-3, localizeText("Докупка предметов"), "static/data/gui/icons/tabAll.png");
     setSuperTitle(localizeText("Магазин"));
     basketButtonIndex_ = addTitleButton(localizeText("Корзина"), [this] { toggleBasket(); });
+    setAutoHeight(false);
+    setChildAlignment(17);
+    setLayout(FrameLayout::Vertical, 0);
+    fitToScreen(2.0f);
 }
 
 core::Amf GUIStore::makeStoreSettings(bool hide, const std::list<int32_t>& trends, bool basket)

@@ -1,5 +1,8 @@
 #include "features/worldmap/GUIMap.h"
 
+#include "app/Locale.h"
+#include "screens/main/WindowShell.h"
+
 #include "data/World.h"
 #include "player/UserVO.h"
 
@@ -10,8 +13,14 @@ std::shared_ptr<GUIMap> GUIMap::create()
     return widget;
 }
 
-GUIMap::GUIMap() : GUIWindow2("map", 0, 0)
+GUIMap::GUIMap() : GUIWindow2("map", 2, 0)
 {
+    setHelpButtonVisible(true);
+    fitToScreen(1.5f);
+    setFlag(WidgetFlag::GroupMember, true);
+    WindowShell::setOpenSound(*this, "map");
+    setTitle(localizeText("Карты"), 0);
+    setSuperTitle(localizeText("Карты"));
 }
 
 void GUIMap::onCalendarDiff(const EventParams& params)

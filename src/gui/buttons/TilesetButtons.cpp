@@ -5,6 +5,54 @@
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 
+#include <algorithm>
+
+namespace tilesetbuttons_detail {
+
+void scaleCaptionLabels(const GUIWidgetPtr& widget, float factor)
+{
+    if (auto label = std::dynamic_pointer_cast<GUILabel>(widget)) {
+        label->setTextScale(label->getTextScale() * factor);
+        return;
+    }
+    if (auto frame = std::dynamic_pointer_cast<GUIFrame>(widget)) {
+        for (const auto& child : frame->getChildren())
+            scaleCaptionLabels(child, factor);
+        frame->updateLayout();
+    }
+}
+
+int64_t captionLabelsWidth(const GUIWidgetPtr& widget)
+{
+    if (auto label = std::dynamic_pointer_cast<GUILabel>(widget))
+        return label->getWidth();
+    int64_t sum = 0;
+    if (auto frame = std::dynamic_pointer_cast<GUIFrame>(widget))
+        for (const auto& child : frame->getChildren())
+            sum += captionLabelsWidth(child);
+    return sum;
+}
+
+// A caption wider than the room of a fixed-width button is drawn smaller
+// until it fits instead of running over the button's edges. Only its words
+// shrink, not the gaps between them; truncated widths may need a second
+// round.
+void shrinkCaptionToRoom(const GUIWidgetPtr& caption, int32_t room)
+{
+    if (!caption || room <= 0)
+        return;
+    for (int round = 0; round < 4 && caption->getWidth() > room; ++round) {
+        const int64_t words = captionLabelsWidth(caption);
+        const int64_t gaps = std::max<int64_t>(int64_t(caption->getWidth()) - words, 0);
+        if (words <= 0)
+            return;
+        const float factor = room > gaps ? float(int64_t(room) - gaps) / float(words) : 0.1f;
+        scaleCaptionLabels(caption, std::clamp(factor, 0.1f, 0.99f));
+    }
+}
+
+} // namespace tilesetbuttons_detail
+
 namespace Gui {
 namespace Button {
 
@@ -56,6 +104,10 @@ std::shared_ptr<ButtonWithTextImplFrame> ButtonWithTextImplFrame::create(
         button->setWidth(*width);
     button->setAutoHeight(false);
     button->setPadding(paddingLeft, 0, paddingRight, 0);
+    if (width) {
+        ::tilesetbuttons_detail::shrinkCaptionToRoom(caption, *width - paddingLeft - paddingRight);
+        button->updateLayout();
+    }
     button->setPressedLook(Gui::Button::ButtonWithTilesets::PressedLook::tint({191, 191, 191}));
     addTilesetBackground(*button, prefix);
     button->showTilesetVisitor(button->isPressed() || button->isSelected());
@@ -116,6 +168,10 @@ void setButtonContent(GUIFrame& frame, const GUIWidgetPtr& content, std::optiona
         frame.setAutoWidth(true);
     if (content)
         frame.addWidget(content);
+    if (content && width) {
+        tilesetbuttons_detail::shrinkCaptionToRoom(content, *width - paddingLeft - paddingRight);
+        frame.updateLayout();
+    }
 }
 
 void addTilesetBackground(GUIWidget& widget, const std::string& prefix)

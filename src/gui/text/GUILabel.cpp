@@ -5,6 +5,7 @@
 #include "engine/CCLabelBMFontMultiline.h"
 #include "engine/CCLabelTTF.h"
 #include "engine/CCTextConversion.h"
+#include "gui/core/GUIFrame.h"
 #include "gui/text/TextStyle.h"
 
 #include <algorithm>
@@ -131,11 +132,96 @@ void GUILabel::setText(const std::string& text)
     if (text == text_)
         return;
     text_ = text;
+    showText();
+}
+
+void GUILabel::fitToWidth(int32_t width)
+{
+    const int32_t wanted = std::max(width, 0);
+    if (wanted == fitWidth_)
+        return;
+    fitWidth_ = wanted;
+    showText();
+}
+
+void GUILabel::fitToRow(const std::vector<GUILabelPtr>& labels)
+{
+    std::vector<GUILabelPtr> shown;
+    GUIFrame* row = nullptr;
+    for (const auto& label : labels)
+        if (label && label->getParentFrame() && !label->isIgnoredByLayout() && label->isVisible()) {
+            if (row && label->getParentFrame() != row)
+                continue;
+            row = label->getParentFrame();
+            label->fitToWidth(0);
+            shown.push_back(label);
+        }
+    if (shown.empty())
+        return;
+    // The room of all of them: the row's inner width less its other children
+    // and one spacing between every two children.
+    int64_t room = row->getInnerWidth();
+    int64_t children = 0;
+    for (const auto& child : row->getChildren()) {
+        if (!child || child->isIgnoredByLayout() || !child->isVisible())
+            continue;
+        ++children;
+        if (std::find(shown.begin(), shown.end(), child) == shown.end())
+            room -= child->getWidth();
+    }
+    room -= int64_t(row->getSpacing()) * std::max<int64_t>(children - 1, 0);
+    int64_t natural = 0;
+    for (const auto& label : shown)
+        natural += label->getWidth();
+    if (natural <= room)
+        return;
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const GUILabelPtr& a, const GUILabelPtr& b) { return a->getWidth() < b->getWidth(); });
+    int64_t rest = std::max<int64_t>(room, 0);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const int64_t share = rest / int64_t(shown.size() - i);
+        shown[i]->fitToWidth(int32_t(std::clamp<int64_t>(std::min<int64_t>(shown[i]->getWidth(), share), 1, INT32_MAX)));
+        rest -= std::min<int64_t>(shown[i]->getWidth(), rest);
+    }
+}
+
+void GUILabel::showRawText(const std::string& text)
+{
     if (bitmap_)
-        bitmap_->setText(text_);
+        bitmap_->setText(text);
     else if (ttf_)
-        ttf_->setText(text_);
+        ttf_->setText(text);
     resizeToText();
+}
+
+void GUILabel::showText()
+{
+    showRawText(text_);
+    if (fitWidth_ <= 0 || getWidth() <= fitWidth_)
+        return;
+    // The longest beginning that fits with the ellipsis, found by halving:
+    // a few layouts of a text no longer than the cap, whatever its length.
+    constexpr size_t kLongestShown = 512;
+    std::wstring wide = cocos2d::utf8ToWide(text_);
+    if (wide.size() > kLongestShown)
+        wide.resize(kLongestShown);
+    const std::wstring ellipsis = L"\u2026";
+    auto shown = [&wide, &ellipsis](size_t n) {
+        std::wstring cut = wide.substr(0, n);
+        while (!cut.empty() && (cut.back() == L' ' || cut.back() == L'\t'))
+            cut.pop_back();
+        return cocos2d::wideToUtf8(cut + ellipsis);
+    };
+    size_t low = 0, high = wide.size();
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        showRawText(shown(middle));
+        if (getWidth() <= fitWidth_)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    showRawText(shown(low));
 }
 
 std::wstring GUILabel::getDisplayedText() const

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cocos2d {
 class CCLabelBMFontMultiline;
@@ -40,6 +41,18 @@ public:
     // label's own stored layout fields stay.
     virtual void setTextWithLayout(const std::string& text, int32_t width, int32_t alignment, bool singleLine);
 
+    // Keeps the label at most `width` wide: a wider text shows only as much
+    // of its beginning as fits, ended by an ellipsis ("…"); getText stays the
+    // whole text. 0 or less lifts the limit. For one-line texts a server
+    // sends (names), which would otherwise run out of their row.
+    void fitToWidth(int32_t width);
+    int32_t getFitWidth() const { return fitWidth_; }
+    // Fits labels that share one row (children of one horizontal frame) to
+    // the room its other children leave: while their texts are too wide
+    // together, each gets an equal share of the room, a narrower text keeping
+    // its own width and leaving the rest to the others.
+    static void fitToRow(const std::vector<GUILabelPtr>& labels);
+
     const std::string& getText() const { return text_; }
     const std::string& getFont() const { return font_; }
     float getTextScale() const { return scale_; }
@@ -51,6 +64,9 @@ public:
 
 protected:
     void resizeToText();
+    // Shows the text, cut to the fit width when one is set.
+    void showText();
+    void showRawText(const std::string& text);
 
     float scale_ = 1.0f;
     std::shared_ptr<cocos2d::CCLabelBMFontMultiline> bitmap_;
@@ -62,4 +78,5 @@ protected:
     bool singleLine_ = false;
     bool trueType_ = false;
     float fontSize_ = 0.0f;
+    int32_t fitWidth_ = 0;
 };

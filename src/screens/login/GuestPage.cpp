@@ -78,13 +78,13 @@ void Frame::updateWidgets()
     auto spacer = createSpacerFrame();
     const auto& shards = Vesku::Shard::Default::instance().shards;
     auto shard = shards.find(shardCode_);
+    auto shardLabel = createPageLabel(shard == shards.end() ? std::string() : shard->second.record["nick"].toString(),
+                                      large, "standart");
     panel->addWidget(nick, 0, 0.0f);
     panel->addWidget(level, 0, 0.0f);
     panel->addWidget(spacer, 0, 0.0f);
-    panel->addWidget(
-        createPageLabel(shard == shards.end() ? std::string() : shard->second.record["nick"].toString(), large,
-                        "standart"),
-        0, 0.0f);
+    panel->addWidget(shardLabel, 0, 0.0f);
+    GUILabel::fitToRow({nick, shardLabel});
     spacer->setWidth(remainingWidthInParent(spacer));
 
     auto note = createPageLabel(localizeText("Этим персонажем Вы можете играть до 4-го уровня. После этого Вы сможете "

@@ -64,12 +64,12 @@ void Frame::updateWidgets(const std::string& text1, const std::string& text2, co
     level->setColor(kindColor(kind));
     const auto& shards = Vesku::Shard::Default::instance().shards;
     auto shard = shards.find(user.shard());
+    auto shardLabel = createPageLabel(
+        " " + (shard == shards.end() ? std::string() : shard->second.record["nick"].toString()), large, "standart");
     header->addWidget(nick, 0, 0.0f);
     header->addWidget(level, 0, 0.0f);
-    header->addWidget(
-        createPageLabel(" " + (shard == shards.end() ? std::string() : shard->second.record["nick"].toString()), large,
-                        "standart"),
-        0, 0.0f);
+    header->addWidget(shardLabel, 0, 0.0f);
+    GUILabel::fitToRow({nick, shardLabel});
 
     auto notice = createPageLabel(
         localizeText("Чтобы продолжить играть Вашим персонажем далее, необходимо пройти дорегистрацию:"), large,

@@ -15,6 +15,8 @@
 #include "gui/widgets/GUILazySprite.h"
 #include "screens/login/UsersItemFrame.h"
 
+#include <algorithm>
+
 namespace Modules {
 namespace Login {
 namespace Page {
@@ -31,7 +33,7 @@ GUIFramePtr shardBlockRow(int32_t layout, int32_t spacing, int32_t alignment)
     return frame;
 }
 
-GUIWidgetPtr shardBlockLabel(const std::string& text, const char* font, const char* colour)
+std::shared_ptr<GUILabel> shardBlockLabel(const std::string& text, const char* font, const char* colour)
 {
     auto label = GUILabel::create(text, font, 0, 0, false);
     label->setColor(getNamedColor(colour));
@@ -118,17 +120,19 @@ void ShardItemOrUserItemsFrame::createShardFrame(int32_t width, const std::strin
     if (shard != shards.end())
         countGroup->addWidget(shardFlagsFrame(shard->second), 0, 0.0f);
 
-    header->addWidget(shardBlockLabel(localizeText("Сервер") + " " + nick, "static/data/font/large.fnt", "standart"),
-                      0, 0.0f);
+    auto shardName = shardBlockLabel(localizeText("Сервер") + " " + nick, "static/data/font/large.fnt", "standart");
+    header->addWidget(shardName, 0, 0.0f);
     header->addWidget(spacerA, 0, 0.0f);
     header->addWidget(countGroup, 0, 0.0f);
+    shardName->fitToWidth(std::max(1, remainingWidthInParent(shardName)));
 
     std::weak_ptr<GUIFrame> weakGroup = countGroup, weakA = spacerA, weakB = spacerB;
+    std::weak_ptr<GUILabel> weakName = shardName;
     getColumnWidth_ = [weakGroup] {
         auto group = weakGroup.lock();
         return group ? group->getWidth() : 0;
     };
-    setColumnWidth_ = [weakGroup, weakA, weakB](int32_t w) {
+    setColumnWidth_ = [weakGroup, weakA, weakB, weakName](int32_t w) {
         auto group = weakGroup.lock();
         if (!group)
             return;
@@ -136,7 +140,13 @@ void ShardItemOrUserItemsFrame::createShardFrame(int32_t width, const std::strin
         group->setWidth(w);
         if (auto b = weakB.lock())
             b->setWidth(remainingWidthInParent(b));
-        if (auto a = weakA.lock())
+        auto a = weakA.lock();
+        if (auto name = weakName.lock(); name && a) {
+            a->setWidth(0);
+            name->fitToWidth(0);
+            name->fitToWidth(std::max(1, remainingWidthInParent(name)));
+        }
+        if (a)
             a->setWidth(remainingWidthInParent(a));
     };
 
@@ -147,9 +157,10 @@ void ShardItemOrUserItemsFrame::createShardFrame(int32_t width, const std::strin
     auto titleLine = shardBlockRow(FrameLayout::Vertical, 0, 1 | 2);
     titleLine->setAutoHeight(true);
     titleLine->setWidth(expanded_->getInnerWidth());
-    titleLine->addWidget(shardBlockLabel(safeFormat(localizeText("Ваши персонажи на сервере %s:"), nick),
-                                         "static/data/font/large.fnt", "standart"),
-                         0, 0.0f);
+    auto titleLabel = shardBlockLabel(safeFormat(localizeText("Ваши персонажи на сервере %s:"), nick),
+                                      "static/data/font/large.fnt", "standart");
+    titleLine->addWidget(titleLabel, 0, 0.0f);
+    titleLabel->fitToWidth(std::max(1, titleLine->getInnerWidth()));
     for (auto it = users.rbegin(); it != users.rend(); ++it) {
         auto row = std::make_shared<ItemFrame>(owner_, *it, expanded_->getInnerWidth());
         row->init_construct();

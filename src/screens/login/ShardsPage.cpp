@@ -90,16 +90,18 @@ void Frame::updateWidgets()
         auto spacer = createSpacerFrame();
         auto flags = GUIFramePtr();
         createShardFlagsRow(flags, entry.second);
-        titleLine->addWidget(createPageLabel(shard["nick"].toString(), "static/data/font/large_bold.fnt", "red"), 0,
-                             0.0f);
-        titleLine->addWidget(
-            createPageLabel("(" + shard["title"].toString() + ")", "static/data/font/large.fnt", "standart"), 0, 0.0f);
+        auto nickLabel = createPageLabel(shard["nick"].toString(), "static/data/font/large_bold.fnt", "red");
+        auto titleLabel =
+            createPageLabel("(" + shard["title"].toString() + ")", "static/data/font/large.fnt", "standart");
+        titleLine->addWidget(nickLabel, 0, 0.0f);
+        titleLine->addWidget(titleLabel, 0, 0.0f);
         titleLine->addWidget(spacer, 0, 0.0f);
         if (flags) {
             flags->setPadding(flags->getPaddingLeft(), flags->getPaddingBottom(), flags->getPaddingRight(),
                               int32_t(10 * s));
             titleLine->addWidget(flags, 0, 0.0f);
         }
+        GUILabel::fitToRow({nickLabel, titleLabel});
         spacer->setWidth(remainingWidthInParent(spacer));
         row->addWidget(createPageLabel(shard["description"].toString(), "static/data/font/normal.fnt", "standart",
                                        row->getInnerWidth(), 0),

@@ -3,10 +3,13 @@
 #include "app/GuiScale.h"
 #include "core/NamedColors.h"
 #include "gui/buttons/TilesetButtons.h"
+#include "gui/core/LayoutFill.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "network/LoginEvents.h"
+
+#include <algorithm>
 
 namespace Modules {
 namespace Login {
@@ -57,6 +60,13 @@ ItemFrame::ItemFrame(UserSelector* owner, const Vesku::Login::User& user, int32_
                                   "static/data/font/normal_bold.fnt", 0, 0, false);
     level->setColor(userKindColor(kind));
     addWidget(level, 0, 0.0f);
+    // A long nick is cut to the room the row leaves; a clan or rank picture
+    // still on its way is given a square of the row's height.
+    int32_t pending = 0;
+    for (const auto& child : getChildren())
+        if (child && child != name && child != level && child->getWidth() == 0)
+            pending += getInnerHeight() + getSpacing();
+    name->fitToWidth(std::max(1, remainingWidthInParent(name) - pending));
 
     setCallback([this] {
         if (owner_)

@@ -23,6 +23,7 @@
 #include "gui/windows/GUIWindow2.h"
 #include "features/hud/GUITutorialPad.h"
 #include "features/items/GUIItemInfo.h"
+#include "features/moderation/GUIBugReport.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
@@ -208,7 +209,10 @@ void MainGUI::onEscapeKey()
             if (!child || child->getName() != last)
                 continue;
             auto* window = dynamic_cast<GUIWindow2*>(child.get());
-            if (window && window->getCloseButton() && !window->getCloseButton()->isHidden()) {
+            // The error report hides its close button; Escape is its way out.
+            const bool closable = window && ((window->getCloseButton() && !window->getCloseButton()->isHidden()) ||
+                                             child == bugReport_);
+            if (closable) {
                 window->close();
                 return;
             }

@@ -274,7 +274,7 @@ private:
         plan.leftSlider = rectOf(*bottom->getLeftSlider());
         // The pictures' flat colours of the stand-in bundle (of an item that
         // is open to the player: the others are greyed).
-        const std::pair<const char*, uint32_t> icons[] = {{"auction", 0xE0A000}};
+        const std::pair<const char*, uint32_t> icons[] = {{"auction", 0xC89A48}};
         for (const auto& [name, colour] : icons) {
             auto item = column->findItem(name);
             if (!item || !item->getIcon())
@@ -639,15 +639,15 @@ protected:
                 missing += line;
             }
         };
-        expectColour("chat button", plan->chatButton, 0xC02020);
-        expectColour("slider", plan->leftSlider, 0x20C020);
+        expectColour("chat button", plan->chatButton, 0xA04A3A);
+        expectColour("slider", plan->leftSlider, 0x5E8A4A);
         for (const auto& [r, colour] : plan->menuIcons)
             expectColour("menu icon", r, colour);
         // Every cell in view shows its cell picture around its item.
         for (const auto& r : plan->beltCells)
-            if (!sameColour(s.at(r.x + 2, r.y + 2), 0xE0E000, 16) &&
-                !sameColour(s.at(r.centreX(), r.centreY()), 0xE0E000, 16))
-                expectColour("belt cell", r, 0xE0E000);
+            if (!sameColour(s.at(r.x + 2, r.y + 2), 0xB8A878, 16) &&
+                !sameColour(s.at(r.centreX(), r.centreY()), 0xB8A878, 16))
+                expectColour("belt cell", r, 0xB8A878);
         // No login panel left.
         if (sameInside(s, plan->login, plan->email))
             missing += "the login panel still shows; ";

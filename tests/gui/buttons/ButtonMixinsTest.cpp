@@ -175,3 +175,39 @@ TEST_F(ButtonMixinsTest, ContentLayoutAndMissingAtlas)
 }
 
 } // namespace
+
+namespace {
+
+// A caption wider than the room of a fixed-width button is drawn smaller
+// until it fits; one that fits, or a button sized by its caption, keeps the
+// font's scale.
+TEST_F(ButtonMixinsTest, CaptionsShrinkToTheRoomOfAFixedWidthButton)
+{
+    const std::string longText = "Управление персонажами аккаунта";
+    for (int32_t width : {60, 90, 400}) {
+        SCOPED_TRACE(width);
+        auto plain = Gui::Default::Button::Detail::ButtonWithTextImplFrame::create(
+            longText, "static/data/font/normal.fnt", std::nullopt,
+            "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_", width, 5, 5, nullptr);
+        const auto natural = GUILabel::create(longText, "static/data/font/normal.fnt");
+        ASSERT_TRUE(plain->getCaption());
+        EXPECT_LE(plain->getCaption()->getWidth(), width - 10);
+        if (natural->getWidth() <= width - 10)
+            EXPECT_EQ(plain->getCaption()->getWidth(), natural->getWidth());
+        else
+            EXPECT_LT(plain->getCaption()->getTextScale(), natural->getTextScale());
+
+        auto rich = makeTilesetTextButton(longText, "static/data/font/normal.fnt", std::nullopt,
+                                          "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_", "",
+                                          nullptr, width);
+        ASSERT_EQ(rich->getChildCount(), 1);
+        EXPECT_LE(rich->getChildAt(0)->getWidth(), rich->getInnerWidth());
+    }
+    auto sized = makeTilesetTextButton(longText, "static/data/font/normal.fnt", std::nullopt,
+                                       "static/data/gui/tilesets/general/buttons/btn_light_yellow_shadow_h34_", "",
+                                       nullptr, std::nullopt);
+    EXPECT_EQ(sized->getChildAt(0)->getWidth(),
+              createButtonCaption(longText, "static/data/font/normal.fnt", std::nullopt)->getWidth());
+}
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "app/Locale.h"
+#include "engine/CCBMFontConfiguration.h"
 #include "engine/CCLabelBMFontMultiline.h"
 #include "engine/CCLabelTTF.h"
+#include "gui/core/GUIFrame.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUILabelWithCurssor.h"
 #include "gui/text/TextStyle.h"
@@ -9,6 +11,10 @@
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -162,7 +168,8 @@ TEST_F(GUILabelTest, CursorBlinksAndSelectionHighlights)
     label->setColor(cocos2d::ccColor3B{255, 0, 0});
     label->setCursorIndex(0);
     EXPECT_EQ(label->getCursorPoint().x, 0.0f);
-    label->setCursorIndex(7);
+    // Before the space, where no glyph's ink reaches.
+    label->setCursorIndex(3);
     const int cx = 10 + int(label->getCursorPoint().x);
     EXPECT_GT(cx, 20);
     draw();
@@ -187,6 +194,148 @@ TEST_F(GUILabelTest, CursorBlinksAndSelectionHighlights)
     label->setSelectionAnchor(1);
     label->setText("other");
     EXPECT_EQ(label->getSelectionAnchor(), -1);
+}
+
+} // namespace
+
+
+namespace {
+
+// The spaces of a text keep their width on screen: with the bundle's fonts at
+// the test's scale a text with spaces is wider than the same text without
+// them by about a space each, and the drawn words stand apart by a run of
+// empty columns that the text without spaces does not have.
+TEST_F(GUILabelTest, SpacesKeepTheirWidthOnScreen)
+{
+    struct Case {
+        const char* spaced;
+        const char* glued;
+    };
+    const Case cases[] = {
+        {"Забыли пароль?", "Забылипароль?"},
+        {"хотите выйти", "хотитевыйти"},
+        {"получен файл", "полученфайл"},
+    };
+    // The widest run of ink-free columns between the first and the last
+    // inked column of a label drawn at (2, 10).
+    auto widestGap = [this](const GUILabelPtr& label) {
+        label->setPosition(2, 10, WidgetAlign::Left | WidgetAlign::Bottom);
+        gui->addWidget(label);
+        draw();
+        std::vector<bool> inked(size_t(label->getWidth()), false);
+        for (int x = 0; x < label->getWidth() && 2 + x < kWidth; ++x)
+            for (int y = 0; y < label->getHeight() && 10 + y < kHeight; ++y) {
+                const auto p = readPixel(2 + x, 10 + y);
+                if (p.r + p.g + p.b > 60) {
+                    inked[size_t(x)] = true;
+                    break;
+                }
+            }
+        gui->removeWidget(label);
+        int first = -1, last = -1;
+        for (int x = 0; x < int(inked.size()); ++x)
+            if (inked[size_t(x)]) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        int widest = 0, run = 0;
+        for (int x = first; first >= 0 && x <= last; ++x) {
+            run = inked[size_t(x)] ? 0 : run + 1;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    };
+    for (const char* face : {"small", "normal", "large"}) {
+        const std::string font = std::string("static/data/font/") + face + ".fnt";
+        const auto blank = GUILabel::create(" ", font);
+        EXPECT_GE(blank->getWidth(), 3) << face;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(face) + ": " + c.spaced);
+            const auto spaced = GUILabel::create(c.spaced, font);
+            const auto glued = GUILabel::create(c.glued, font);
+            EXPECT_GE(spaced->getWidth(), glued->getWidth() + blank->getWidth() - 1);
+            const int spacedGap = widestGap(spaced);
+            const int gluedGap = widestGap(glued);
+            EXPECT_GE(spacedGap, 2);
+            EXPECT_GT(spacedGap, gluedGap);
+        }
+    }
+}
+
+// At the default window (896 x 819, screen scale 75 %) body text stands at
+// least 11 px high on screen: a capital's top to a descender's foot, at the
+// labels' scale there; a space stays at least 3 px wide.
+TEST_F(GUILabelTest, BodyTextIsElevenPixelsHighAtTheDefaultWindow)
+{
+    const float defaultScale = 1.1f * 0.75f * std::min(896.0f / 2499.2f, 819.0f / 1548.8f);
+    for (const char* face : {"small", "small_bold", "normal", "normal_bold", "large"}) {
+        SCOPED_TRACE(face);
+        auto label = GUILabel::create("Зр", std::string("static/data/font/") + face + ".fnt");
+        ASSERT_TRUE(label->bitmapLabel());
+        const auto& font = *label->bitmapLabel()->getConfiguration();
+        const auto& capital = font.glyphFor(0x0417); // З
+        const auto& descender = font.glyphFor(0x0440); // р
+        const float ink = float(descender.yOffset) + descender.height - float(capital.yOffset);
+        EXPECT_GE(ink * defaultScale, 11.0f);
+        EXPECT_GE(int(float(font.glyphFor(' ').xAdvance) * defaultScale), 3);
+    }
+}
+
+// A name wider than its room shows its beginning and an ellipsis and fits;
+// the label's text stays whole; a name that fits is left alone; labels that
+// share a row share its room.
+TEST_F(GUILabelTest, LongNamesAreCutWithAnEllipsisToTheirRoom)
+{
+    const std::string font = "static/data/font/large.fnt";
+    const std::string nick = "Длиннющееимяперсонажасервера Очень Далёкого Севера";
+    auto label = GUILabel::create(nick, font);
+    const int natural = label->getWidth();
+    for (int room : {natural + 5, natural, natural / 2, 20, 1}) {
+        SCOPED_TRACE(room);
+        label->fitToWidth(room);
+        const std::wstring shown = label->getDisplayedText();
+        EXPECT_EQ(label->getText(), nick);
+        if (room >= natural) {
+            EXPECT_EQ(label->getWidth(), natural);
+            EXPECT_EQ(shown.find(L'\u2026'), std::wstring::npos);
+        } else {
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.back(), L'\u2026');
+            if (room > 20)
+                EXPECT_LE(label->getWidth(), room);
+        }
+    }
+    // A new text is fitted to the same room; lifting the limit shows it all.
+    label->fitToWidth(natural / 2);
+    label->setText(nick + nick);
+    EXPECT_LE(label->getWidth(), natural / 2);
+    label->fitToWidth(0);
+    EXPECT_EQ(label->getDisplayedText().back(), L'а');
+
+    // Two names and a fixed picture in one row of 300 px.
+    auto row = GUIFrame::create();
+    row->init_construct();
+    row->setLayout(FrameLayout::Horizontal, 6);
+    row->setWidth(300);
+    auto first = GUILabel::create(nick, font);
+    auto second = GUILabel::create("(" + nick + ")", font);
+    auto shortName = GUILabel::create("Ян", font);
+    auto picture = GUIFrame::createWithSize(40, 10);
+    row->addWidget(first, 0, 0.0f);
+    row->addWidget(picture, 0, 0.0f);
+    row->addWidget(second, 0, 0.0f);
+    GUILabel::fitToRow({first, second});
+    EXPECT_LE(first->getWidth() + second->getWidth() + 40 + 2 * 6, 300);
+    EXPECT_EQ(first->getDisplayedText().back(), L'\u2026');
+    EXPECT_EQ(second->getDisplayedText().back(), L'\u2026');
+    // A short name keeps its width and leaves the rest to the long one.
+    row->removeWidget(second);
+    row->addWidget(shortName, 0, 0.0f);
+    const int shortWidth = shortName->getWidth();
+    GUILabel::fitToRow({first, shortName});
+    EXPECT_EQ(shortName->getWidth(), shortWidth);
+    EXPECT_LE(first->getWidth() + shortWidth + 40 + 2 * 6, 300);
+    EXPECT_GT(first->getWidth(), 300 - shortWidth - 40 - 2 * 6 - 30);
 }
 
 } // namespace

@@ -2,9 +2,7 @@
 #include "app/Locale.h"
 #include "core/Model.h"
 #include "data/World.h"
-#include "engine/CCDirector.h"
 #include "engine/CCNode.h"
-#include "engine/CCRenderTexture.h"
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
@@ -39,7 +37,6 @@
 #include "support/TestSupport.h"
 #include "support/WorldServerClient.h"
 
-#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -152,21 +149,8 @@ protected:
     // The whole screen drawn offscreen into a PNG of the build tree.
     void screenshot(const std::string& name)
     {
-        // The director's window is the screen here, so that clipping frames
-        // clip to the screen and not to the test's small framebuffer.
-        auto director = cocos2d::CCDirector::sharedDirector();
-        const cocos2d::CCSize window = director->getWindowSize();
-        auto target = cocos2d::CCRenderTexture::create();
-        ASSERT_TRUE(target->initWithSize("", kShotWidth, kShotHeight, false));
-        target->begin();
-        director->setWindowSize(cocos2d::CCSize(float(kShotWidth), float(kShotHeight)));
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        root->visit();
-        std::vector<uint8_t> pixels(size_t(kShotWidth) * kShotHeight * 4);
-        glReadPixels(0, 0, kShotWidth, kShotHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        director->setWindowSize(window);
-        target->end();
+        const std::vector<uint8_t> pixels = drawOffscreen(kShotWidth, kShotHeight);
+        ASSERT_FALSE(pixels.empty());
         const std::string png = testsupport::encodeRgbaPng(kShotWidth, kShotHeight, [&](int x, int y) {
             const uint8_t* p = &pixels[(size_t(kShotHeight - 1 - y) * kShotWidth + size_t(x)) * 4];
             return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | 0xFF;

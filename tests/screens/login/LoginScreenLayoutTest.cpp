@@ -3,6 +3,7 @@
 // the automatic login shows the first page.
 #include "LoginTestScreen.h"
 
+#include "core/NamedColors.h"
 #include "engine/CCImage.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
@@ -26,6 +27,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,56 @@ TEST_F(LoginScreenLayout, InfoButtonsUnlessALauncherStartedTheClient)
         Modules::Login::discardPendingCalls();
         // The launcher start sent its enter: let the guard go for the next case.
         Vesku::Network::Logic::ScriptClient::destroyInstance();
+    }
+}
+
+// The page title and the three info captions show where the layout puts
+// them: ink of their colour in the upper and the lower half of each label's
+// rectangle (nothing drawn over them), on a background that stands apart
+// from the text (light text on a dark ground).
+TEST_F(LoginScreenLayout, TitleAndInfoCaptionsShowWhereTheLayoutPutsThem)
+{
+    auto frame = buildScreen();
+    frame->showAuthenticationPage(false);
+    frames(3);
+    ASSERT_EQ(frame->infoButtons.size(), 3u);
+    ASSERT_GT(frame->pageTitleLabel->getText().size(), 1u);
+
+    // The whole screen drawn offscreen at the main window's size.
+    const int W = gui->getWidth(), H = gui->getHeight();
+    const std::vector<uint8_t> pixels = drawOffscreen(W, H);
+    ASSERT_EQ(pixels.size(), size_t(W) * size_t(H) * 4);
+
+    const cocos2d::ccColor3B text = getNamedColor("sandyBrown");
+    auto luminance = [](int r, int g, int b) { return (299 * r + 587 * g + 114 * b) / 1000; };
+    auto check = [&](const char* what, GUILabel& label) {
+        SCOPED_TRACE(what);
+        const cocos2d::CCPoint corner = label.convertToWorldSpace(cocos2d::CCPoint(0.0f, 0.0f));
+        const int x0 = int(corner.x), y0 = int(corner.y), w = label.getWidth(), h = label.getHeight();
+        ASSERT_TRUE(x0 >= 0 && y0 >= 0 && x0 + w <= W && y0 + h <= H) << x0 << "," << y0 << " " << w << "x" << h;
+        int inkLow = 0, inkHigh = 0, rest = 0;
+        int64_t restLuminance = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const uint8_t* p = &pixels[(size_t(y) * size_t(W) + size_t(x)) * 4];
+                const bool ink = std::abs(p[0] - text.r) <= 40 && std::abs(p[1] - text.g) <= 40 &&
+                                 std::abs(p[2] - text.b) <= 40;
+                if (ink)
+                    (y < y0 + h / 2 ? inkLow : inkHigh) += 1;
+                else {
+                    ++rest;
+                    restLuminance += luminance(p[0], p[1], p[2]);
+                }
+            }
+        EXPECT_GE(inkLow, 4);
+        EXPECT_GE(inkHigh, 4);
+        ASSERT_GT(rest, 0);
+        EXPECT_GE(luminance(text.r, text.g, text.b) - int(restLuminance / rest), 60);
+    };
+    check("page title", *frame->pageTitleLabel);
+    for (const auto& button : frame->infoButtons) {
+        ASSERT_TRUE(button->getCaption());
+        check(button->getCaption()->getText().c_str(), *button->getCaption());
     }
 }
 

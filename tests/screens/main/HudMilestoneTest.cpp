@@ -163,11 +163,11 @@ TEST_F(HudMilestone, TheScenariosPlayerEntersTheLocationScreenWithItsHud)
         return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
     };
     const auto chat = pixelOf(*bottom->getChatButton());
-    EXPECT_TRUE(near(chat, 0xC0, 0x20, 0x20)) << chat;
+    EXPECT_TRUE(near(chat, 0xA0, 0x4A, 0x3A)) << chat;
     const auto slider = pixelOf(*bottom->getLeftSlider());
-    EXPECT_TRUE(near(slider, 0x20, 0xC0, 0x20)) << slider;
+    EXPECT_TRUE(near(slider, 0x5E, 0x8A, 0x4A)) << slider;
     const auto icon = pixelOf(*gui->getButtonPanel()->findItem("auction")->getIcon());
-    EXPECT_TRUE(near(icon, 0xE0, 0xA0, 0x00)) << icon;
+    EXPECT_TRUE(near(icon, 0xC8, 0x9A, 0x48)) << icon;
 
     // The server saw the script's log-in and enter with the chosen character
     // and the game's "enter".

@@ -1168,11 +1168,11 @@ TEST_F(HudTest, TheLocationScreenShowsTheBarAndTheColumnByPixels)
     auto firstCell = std::dynamic_pointer_cast<GUIFrame>(bottom->getBeltCells())->getChildAt(0);
     auto auction = gui->getButtonPanel()->findItem("auction");
     const Case cases[] = {
-        {"chat button", bottom->getChatButton().get(), 0xC02020},
-        {"first belt cell", firstCell.get(), 0xE0E000},
-        {"left slider", bottom->getLeftSlider().get(), 0x20C020},
-        {"shop icon", bottom->getShopButton()->getIcon().get(), 0x00E0E0},
-        {"auction icon", auction->getIcon().get(), 0xE0A000},
+        {"chat button", bottom->getChatButton().get(), 0xA04A3A},
+        {"first belt cell", firstCell.get(), 0xB8A878},
+        {"left slider", bottom->getLeftSlider().get(), 0x5E8A4A},
+        {"shop icon", bottom->getShopButton()->getIcon().get(), 0x4A8A8A},
+        {"auction icon", auction->getIcon().get(), 0xC89A48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1181,10 +1181,15 @@ TEST_F(HudTest, TheLocationScreenShowsTheBarAndTheColumnByPixels)
         const auto pixel = readPixel(int(p.x), int(p.y));
         EXPECT_TRUE(hudNear(pixel, c.rgb)) << pixel << " at " << p.x << "," << p.y;
     }
-    // The column's picture lies right of the bar's top, at the screen edge.
+    // The column's picture lies above the bar; the column stands at the
+    // screen's right edge (its captions may make it wider than half this
+    // small screen).
     const cocos2d::CCPoint columnCorner = auction->getButtonFrame()->convertToWorldSpace(cocos2d::CCPoint(1.0f, 1.0f));
     EXPECT_GT(int(columnCorner.y), bottom->getHeight());
-    EXPECT_GT(int(columnCorner.x), kWidth / 2);
+    auto& column = *gui->getButtonPanel();
+    const cocos2d::CCPoint columnRight =
+        column.convertToWorldSpace(cocos2d::CCPoint(float(column.getWidth()), float(column.getHeight()) / 2.0f));
+    EXPECT_GT(int(columnRight.x), kWidth * 3 / 4);
 }
 
 } // namespace

@@ -25,9 +25,12 @@
 #include "fight/GUIAttackUserDialog.h"
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/GUINumpad.h"
+#include "gui/buttons/GUISpriteButton.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
+#include "gui/windows/GUIWindow2.h"
+#include "resources/StringUtils.h"
 #include "gui/windows/GUIPopup.h"
 #include "features/chat/GUIChatPanel.h"
 #include "screens/main/GUILoader.h"
@@ -951,6 +954,56 @@ TEST_F(MainGUIRoutingTest, KeysUnderAModalLayerGoToItAlone)
     // Nothing modal: the hot key opens its window.
     key(SDL_SCANCODE_M, SDLK_m);
     EXPECT_TRUE(map->isOpen());
+
+// The letter keys of windows whose content their own code builds open a
+// window of its size with its title, never a window of nothing; F1's error
+// report, which has no close button, closes on Escape without the leave
+// question.
+TEST_F(MainGUIRoutingTest, LetterKeysOpenShellsOfTheirSizeWithTheirTitles)
+{
+    struct Case {
+        int32_t scancode;
+        const char* window;
+        float ratio;
+        const char* superTitle;
+    };
+    const Case cases[] = {
+        {4, "auction", 2.0f, "Аукцион"},   {9, "battles", 2.0f, "Сражения"},
+        {10, "bank", 2.0f, "Банк"},        {16, "map", 1.5f, "Карты"},
+        {20, "taskslog", 2.0f, "Журнал заданий"}, {21, "reputations", 2.0f, "Репутации"},
+        {22, "store", 2.0f, "Магазин"},
+    };
+    const int32_t W = gui->getWidth(), H = gui->getHeight();
+    auto scaled = [](float n) { return int32_t(n * guiScale); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        send(Evt::KeyDown, {{"event", keyEvent(c.scancode, 0)}});
+        auto* window = dynamic_cast<GUIWindow2*>(gui->findWidgetByName(c.window, true, false).get());
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(window->isOpen());
+        EXPECT_TRUE(window->isVisible());
+        const int32_t top = window->getTitleOverhang() + (window->getStyle() >= 2 ? scaled(36) : 0);
+        const int32_t height = H - top - scaled(148);
+        EXPECT_EQ(window->getHeight(), height);
+        EXPECT_EQ(window->getWidth(), std::min(W - 2 * scaled(120), int32_t(float(height) * c.ratio)));
+        EXPECT_GT(window->getWidth(), W / 3);
+        ASSERT_TRUE(window->getSuperTitleLabel());
+        EXPECT_EQ(window->getSuperTitleLabel()->getText(), toUpper(localizeText(c.superTitle)));
+        window->close();
+    }
+
+    send(Evt::KeyDown, {{"event", keyEvent(58, 0)}});
+    auto* report = dynamic_cast<GUIWindow2*>(gui->findWidgetByName("bugReportWindow", true, false).get());
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(report->isOpen());
+    ASSERT_TRUE(report->getCloseButton());
+    EXPECT_TRUE(report->getCloseButton()->isHidden());
+    EXPECT_GT(report->getWidth(), 0);
+    settle();
+    send(Evt::BackKey, {});
+    settle();
+    EXPECT_FALSE(report->isOpen());
+    EXPECT_FALSE(alertOpen());
 }
 
 TEST_F(MainGUIRoutingTest, OpenWindowNamesKeepEveryEntryUntilItsCloseEvent)

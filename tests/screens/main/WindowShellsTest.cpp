@@ -198,8 +198,8 @@ using Size = std::pair<int32_t, int32_t>;
 // (whose title overhang the fitted windows use); no function, no check.
 using SizeRule = std::function<std::optional<Size>(const ScreenCase&, GUIWidget&)>;
 
-// The size GUIWindow2::fitToScreen(2.0) gives on the screen.
-std::optional<Size> fitted(const ScreenCase& c, GUIWidget& w)
+// The size GUIWindow2::fitToScreen(ratio) gives on the screen.
+std::optional<Size> fittedWith(const ScreenCase& c, GUIWidget& w, float ratio)
 {
     auto* window = dynamic_cast<GUIWindow2*>(&w);
     if (!window)
@@ -208,7 +208,12 @@ std::optional<Size> fitted(const ScreenCase& c, GUIWidget& w)
     if (window->getStyle() >= 2)
         top += sc(36, c.scale);
     const int32_t available = c.height - top - sc(148, c.scale);
-    return Size{std::min(c.width - 2 * sc(120, c.scale), available * 2), available};
+    return Size{std::min(c.width - 2 * sc(120, c.scale), int32_t(float(available) * ratio)), available};
+}
+
+std::optional<Size> fitted(const ScreenCase& c, GUIWidget& w)
+{
+    return fittedWith(c, w, 2.0f);
 }
 
 SizeRule widthOnly(std::function<int32_t(const ScreenCase&)> width)
@@ -271,10 +276,10 @@ std::vector<ShellRow> shellRows()
         {17, shellIs<GUIMedalInfo>, "medalInfoWindow", 1, "", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return sc(880, c.scale); }), {},
          nullptr, false},
         {18, shellIs<GUIAmmoPanel>, "ammoPanel", 1, "", "", kGroup, nullptr, {}, nullptr, false},
-        {19, shellIs<GUIArenaWindow>, "battles", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {19, shellIs<GUIArenaWindow>, "battles", 2, "", "Сражения", kGroup, kFit, {}, "battles", false},
         {20, shellIs<GUIArenaReminder>, "arenaReminder", 1, "Сражение", "", kOnTop, nullptr,
          {Evt::QueuesChanged, Evt::QueueInfo, Evt::QueueUpdated, Evt::QueueDeclined, Evt::UserState}, nullptr, false},
-        {21, shellIs<GUIQuestsWindow>, "taskslog", 2, "", "", 0, nullptr, {}, nullptr, false},
+        {21, shellIs<GUIQuestsWindow>, "taskslog", 2, "", "Журнал заданий", 0, kFit, {}, nullptr, false},
         {22, shellIs<GUITaskWindow>, "taskWindow", 1, "", "", 0, fixedSize([](const ScreenCase& c) { return Size{2 * c.width / 3, 3 * c.height / 4}; }), {},
          nullptr, false},
         {23, shellIs<GUINpcDialog>, "npcDialog", 1, "", "", kSeparate, nullptr, {}, nullptr, false},
@@ -287,10 +292,10 @@ std::vector<ShellRow> shellRows()
         {37, shellIs<GUIBonusInfoWindow>, "bonusInfoWindow", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
         {38, shellIs<GUIBonusInfoWindow>, "bonusInfoWindow", kNoCheck, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
         {39, shellIs<GUIUniqueItemBuyWindow>, "uniqueItemBuyWindow", 1, "Покупка", "", kCloseOnSibling, widthOnly([](const ScreenCase& c) { return 2 * c.width / 3; }), {}, nullptr, false},
-        {47, shellIs<GUIStore>, "store", 3, "", "Магазин", kGroup, nullptr, {}, "store", false},
-        {48, shellIs<GUIAuction>, "auction", 2, "", "Аукцион", 0, nullptr, {}, "auction", false},
+        {47, shellIs<GUIStore>, "store", 3, "", "Магазин", kGroup, kFit, {}, "store", false},
+        {48, shellIs<GUIAuction>, "auction", 2, "", "Аукцион", 0, kFit, {}, "auction", false},
         {49, shellIs<Gui::Book::Window>, "book", 2, "", "Книга заклинаний", kGroup, kFit, {}, "book", false},
-        {50, shellIs<Gui::Reputations::Window>, "reputations", 2, "", "", kGroup, nullptr, {}, nullptr, false},
+        {50, shellIs<Gui::Reputations::Window>, "reputations", 2, "", "Репутации", kGroup, kFit, {}, nullptr, false},
         {51, shellIs<GUIRepairWindow>, "repairWindow", 1, "", "", 0, nullptr, {}, nullptr, false},
         {52, shellIs<Modules::Collections::Window>, "collections", 2, "", "Коллекции", kGroup, kFit, {}, "collections", false},
         {53, shellIs<Gui::Professions::Window>, "professions", 2, "", "Профессии", kGroup, kFit, {}, "professions", false},
@@ -322,7 +327,9 @@ std::vector<ShellRow> shellRows()
         {72, shellIs<GUIMinerWindow>, "minerWindow", 2, "", "", 0, kFit, {Evt::FarmPointUpdated, Evt::AreaFarmPointUpdated}, nullptr, false},
         {73, shellIs<GUIBagBoostWindow>, "bagBoostWindow", 1, "Рюкзак переполнен", "", 0, widthOnly([](const ScreenCase& c) { return sc(900, c.scale); }), {},
          nullptr, false},
-        {77, shellIs<GUIBank>, "bank", 2, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
+        {76, shellIs<GUIMap>, "map", 2, "", "Карты", kGroup,
+         [](const ScreenCase& c, GUIWidget& w) { return fittedWith(c, w, 1.5f); }, {}, "map", false},
+        {77, shellIs<GUIBank>, "bank", 2, "", "Банк", kNoCheck, kFit, {}, nullptr, false},
         {78, shellIs<GUIHelpWindow>, "helpInfo", 2, nullptr, nullptr, kNoCheck, nullptr, {}, nullptr, false},
         {79, shellIs<Modules::Bonus::OfferWindow>, "bonusOfferWindow", 1, "", "", kSeparate, nullptr, {Evt::MoneyBonus}, nullptr, false},
         {80, shellIs<Modules::Bonus::DailyBonusWindow>, "dailyBonusWindow", 1, "", "", kSeparate | kOnTop, nullptr, {Evt::MoneyBonus}, nullptr, false},
