@@ -21,4 +21,6 @@ GUIBugReport::GUIBugReport() : GUIWindow2("bugReportWindow", 2, 0)
                plusScaled(getPaddingTop(), 20));
     setSeparateLayer(true);
     setCloseButtonVisible(false);
+    // No close button, as the report asks for; Escape is its way out.
+    setFlag(WidgetFlag::EscapeCloses, true);
 }

@@ -55,6 +55,8 @@ constexpr uint32_t DragRefused = 0x4000000;
 constexpr uint32_t HasTooltip = 0x8000000;
 constexpr uint32_t TooltipShown = 0x10000000;
 constexpr uint32_t AnimateOpenClose = 0x20000000;
+// A window without a close button that Escape still closes.
+constexpr uint32_t EscapeCloses = 0x40000000;
 } // namespace WidgetFlag
 
 // Alignment bits of positions and of a container's child alignment. The y

@@ -82,6 +82,8 @@ void GUIModalLayer::pressEscape(GUIWidget& layer)
         const auto& close = window->getCloseButton();
         if (close && close->isVisible() && !close->isHidden())
             modal_layer_detail::click(*close);
+        else if (window->hasFlag(WidgetFlag::EscapeCloses))
+            window->close();
     } else if (auto* numpad = dynamic_cast<GUINumpad*>(&layer)) {
         numpad->handleKey(GUINumpad::kClose);
     }

@@ -23,7 +23,6 @@
 #include "gui/windows/GUIWindow2.h"
 #include "features/hud/GUITutorialPad.h"
 #include "features/items/GUIItemInfo.h"
-#include "features/moderation/GUIBugReport.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
@@ -209,9 +208,8 @@ void MainGUI::onEscapeKey()
             if (!child || child->getName() != last)
                 continue;
             auto* window = dynamic_cast<GUIWindow2*>(child.get());
-            // The error report hides its close button; Escape is its way out.
             const bool closable = window && ((window->getCloseButton() && !window->getCloseButton()->isHidden()) ||
-                                             child == bugReport_);
+                                             window->hasFlag(WidgetFlag::EscapeCloses));
             if (closable) {
                 window->close();
                 return;

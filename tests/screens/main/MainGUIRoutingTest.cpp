@@ -954,6 +954,7 @@ TEST_F(MainGUIRoutingTest, KeysUnderAModalLayerGoToItAlone)
     // Nothing modal: the hot key opens its window.
     key(SDL_SCANCODE_M, SDLK_m);
     EXPECT_TRUE(map->isOpen());
+}
 
 // The letter keys of windows whose content their own code builds open a
 // window of its size with its title, never a window of nothing; F1's error
@@ -1000,7 +1001,8 @@ TEST_F(MainGUIRoutingTest, LetterKeysOpenShellsOfTheirSizeWithTheirTitles)
     EXPECT_TRUE(report->getCloseButton()->isHidden());
     EXPECT_GT(report->getWidth(), 0);
     settle();
-    send(Evt::BackKey, {});
+    // A real Escape: the report is a layer of its own, which takes the keys.
+    testsupport::pressKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     settle();
     EXPECT_FALSE(report->isOpen());
     EXPECT_FALSE(alertOpen());
