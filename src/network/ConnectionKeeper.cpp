@@ -91,6 +91,12 @@ void ConnectionKeeper::onNetworkError(const std::error_condition& condition)
 
 void ConnectionKeeper::onConnected()
 {
+    markConnected();
+    entering = true;
+}
+
+void ConnectionKeeper::markConnected()
+{
     httpFallbackActive = false;
     if (state == LoggingInAgain)
         Model::instance()->queueEvent(Evt::ConnectionRestored);
@@ -105,6 +111,7 @@ void ConnectionKeeper::relogin()
     auto& client = Vesku::Network::Logic::ScriptClient::instance();
     client.enter(client.cookies(), client.characterUid(), client.shardCode());
     state = LoggingInAgain;
+    entering = false;
     Vesku::Network::showLoader(localizeText("Авторизация"));
 }
 
@@ -123,10 +130,13 @@ void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& pa
         return;
     case Evt::EnterReply: {
         auto reply = getAnyValue<std::shared_ptr<EnterReply>>(params, "event", nullptr);
-        if (!reply)
+        // A reply that no entry of this keeper awaits (a keeper still idle,
+        // or one whose entry was answered) changes nothing.
+        if (!reply || !entering)
             return;
+        entering = false;
         if (reply->replyStatus() || reply->guestExceeded())
-            onConnected();
+            markConnected();
         else
             showReconnect(localizeText("Не удалось авторизоваться"));
         return;

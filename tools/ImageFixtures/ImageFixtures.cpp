@@ -586,12 +586,21 @@ Bytes rgbaPng(int width, int height, uint8_t (*sample)(int, int, int))
 void writeBundle(const std::string& root)
 {
     makeDirs(root + "/static/data/cursor");
-    makeDirs(root + "/static/data/login");
     writeFile(root + "/static/data/cursor/cursorArrow_medium.png", rgbaPng(32, 32, arrowSample));
     writeFile(root + "/static/data/cursor/cursorHand_medium.png", rgbaPng(32, 32, handSample));
-    for (splashIndex = 0; splashIndex < 3; ++splashIndex)
-        writeFile(root + "/static/data/login/screen" + std::to_string(splashIndex) + ".jpg",
-                  encodeJpeg(1024, 768, 3, JCS_RGB, JCS_YCbCr, splashSample, 85));
+}
+
+// The numbered login pictures are test fixtures: the program tests place
+// them in a bundle of their own, so that a built client never shows one.
+// Older builds wrote them into the bundle; those copies go.
+void writeSplashes(const std::string& dir, const std::string& root)
+{
+    makeDirs(dir + "/login");
+    for (splashIndex = 0; splashIndex < 3; ++splashIndex) {
+        const std::string name = "/login/screen" + std::to_string(splashIndex) + ".jpg";
+        writeFile(dir + name, encodeJpeg(1024, 768, 3, JCS_RGB, JCS_YCbCr, splashSample, 85));
+        std::remove((root + "/static/data" + name).c_str());
+    }
 }
 
 } // namespace
@@ -611,5 +620,6 @@ int main(int argc, char** argv)
     writeHostile(dir);
     writeTilesetFixture(dir);
     writeBundle(argv[2]);
+    writeSplashes(dir, argv[2]);
     return 0;
 }
