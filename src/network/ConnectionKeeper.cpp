@@ -130,15 +130,16 @@ void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& pa
         return;
     case Evt::EnterReply: {
         auto reply = getAnyValue<std::shared_ptr<EnterReply>>(params, "event", nullptr);
-        // A reply that no entry of this keeper awaits (a keeper still idle,
-        // or one whose entry was answered) changes nothing.
-        if (!reply || !entering)
+        if (!reply)
             return;
+        const bool awaited = entering;
         entering = false;
         if (reply->replyStatus() || reply->guestExceeded())
             markConnected();
-        else
+        else if (awaited)
             showReconnect(localizeText("Не удалось авторизоваться"));
+        // A failed reply that no entry of this keeper awaits (a keeper still
+        // idle, or one whose entry was answered) changes nothing.
         return;
     }
     case Evt::LoginActionEnter: {

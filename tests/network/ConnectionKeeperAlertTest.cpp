@@ -54,7 +54,7 @@ void queueEnterReply(bool status)
     Model::instance()->dispatchQueuedEvents();
 }
 
-TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedReplyCounts)
+TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedEntryFails)
 {
     std::vector<AlertRequest> alerts;
     Vesku::Network::setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
@@ -67,7 +67,6 @@ TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedReplyCounts)
     };
     const Step steps[] = {
         {"idle, failed", false, false, ConnectionKeeper::Idle, 0},
-        {"idle, accepted", false, true, ConnectionKeeper::Idle, 0},
         {"entering, failed", true, false, ConnectionKeeper::InGame, 1},
         {"answered already, failed", false, false, ConnectionKeeper::InGame, 1},
         {"entering again, accepted", true, true, ConnectionKeeper::InGame, 1},
@@ -84,6 +83,12 @@ TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedReplyCounts)
         EXPECT_FALSE(keeper.entering);
     }
     EXPECT_TRUE(keeper.alertShown);
+    // An accepted reply counts in any state: a keeper still idle is in the
+    // game.
+    ConnectionKeeper idle;
+    queueEnterReply(true);
+    EXPECT_EQ(idle.state, ConnectionKeeper::InGame);
+    EXPECT_EQ(alerts.size(), 1u);
     Vesku::Network::setAlertHandler(nullptr);
 }
 
