@@ -590,17 +590,15 @@ void writeBundle(const std::string& root)
     writeFile(root + "/static/data/cursor/cursorHand_medium.png", rgbaPng(32, 32, handSample));
 }
 
-// The numbered login pictures are test fixtures: the program tests place
-// them in a bundle of their own, so that a built client never shows one.
-// Older builds wrote them into the bundle; those copies go.
-void writeSplashes(const std::string& dir, const std::string& root)
+// The numbered login pictures of one solid colour each are test fixtures:
+// the program tests place them in a bundle of their own, so that a built
+// client never shows one (the bundle's own come from the GUI bundle tool).
+void writeSplashes(const std::string& dir)
 {
     makeDirs(dir + "/login");
-    for (splashIndex = 0; splashIndex < 3; ++splashIndex) {
-        const std::string name = "/login/screen" + std::to_string(splashIndex) + ".jpg";
-        writeFile(dir + name, encodeJpeg(1024, 768, 3, JCS_RGB, JCS_YCbCr, splashSample, 85));
-        std::remove((root + "/static/data" + name).c_str());
-    }
+    for (splashIndex = 0; splashIndex < 3; ++splashIndex)
+        writeFile(dir + "/login/screen" + std::to_string(splashIndex) + ".jpg",
+                  encodeJpeg(1024, 768, 3, JCS_RGB, JCS_YCbCr, splashSample, 85));
 }
 
 } // namespace
@@ -620,6 +618,6 @@ int main(int argc, char** argv)
     writeHostile(dir);
     writeTilesetFixture(dir);
     writeBundle(argv[2]);
-    writeSplashes(dir, argv[2]);
+    writeSplashes(dir);
     return 0;
 }
