@@ -107,6 +107,8 @@ TEST(Logger, CategoryColours)
 
 TEST(Logger, RecordsTravelToModel)
 {
+    // Records that earlier tests left queued arrive first.
+    World::instance().update(0.016f);
     RecordCollector collector("GUIWindow2");
     auto written = Vesku::Log::write(2, "GUIWindow2", "onOpen: bag");
     ASSERT_TRUE(written);
