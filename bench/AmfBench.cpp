@@ -163,15 +163,20 @@ void BM_AmfCopyTableBytes(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
+enum class Masking { None, WhileWriting, OnACopy };
+
 // The log text of the reply as the reply hand-off writes it: the decoded
-// message, secrets masked first (the copy that masking makes included).
-void logTextBench(benchmark::State& state, const Amf& value, bool mask, bool bounded)
+// message with its secrets masked while the text is written; OnACopy is the
+// older road that masked a full copy of the message first.
+void logTextBench(benchmark::State& state, const Amf& value, Masking mask, bool bounded)
 {
     size_t size = 0;
     for (auto _ : state) {
         std::string text;
-        if (mask)
+        if (mask == Masking::OnACopy)
             text = bounded ? Vesku::Log::maskSecrets(value).logText() : Vesku::Log::maskSecrets(value).dump();
+        else if (mask == Masking::WhileWriting)
+            text = Vesku::Log::maskedLogText(value);
         else
             text = bounded ? value.logText() : value.dump();
         size = text.size();
@@ -209,18 +214,36 @@ const Amf& hostileValue()
     return value;
 }
 
-void BM_AmfLogTextReply(benchmark::State& state) { logTextBench(state, decodedReply(), false, true); }
-void BM_AmfLogTextMaskedReply(benchmark::State& state) { logTextBench(state, decodedReply(), true, true); }
-void BM_AmfDumpReply(benchmark::State& state) { logTextBench(state, decodedReply(), false, false); }
-void BM_AmfLogTextHostile(benchmark::State& state) { logTextBench(state, hostileValue(), false, true); }
-void BM_AmfDumpHostile(benchmark::State& state) { logTextBench(state, hostileValue(), false, false); }
+void BM_AmfLogTextReply(benchmark::State& state) { logTextBench(state, decodedReply(), Masking::None, true); }
+void BM_AmfLogTextMaskedReply(benchmark::State& state)
+{
+    logTextBench(state, decodedReply(), Masking::WhileWriting, true);
+}
+void BM_AmfLogTextMaskedCopyReply(benchmark::State& state)
+{
+    logTextBench(state, decodedReply(), Masking::OnACopy, true);
+}
+void BM_AmfDumpReply(benchmark::State& state) { logTextBench(state, decodedReply(), Masking::None, false); }
+void BM_AmfLogTextHostile(benchmark::State& state) { logTextBench(state, hostileValue(), Masking::None, true); }
+void BM_AmfLogTextMaskedHostile(benchmark::State& state)
+{
+    logTextBench(state, hostileValue(), Masking::WhileWriting, true);
+}
+void BM_AmfLogTextMaskedCopyHostile(benchmark::State& state)
+{
+    logTextBench(state, hostileValue(), Masking::OnACopy, true);
+}
+void BM_AmfDumpHostile(benchmark::State& state) { logTextBench(state, hostileValue(), Masking::None, false); }
 
 } // namespace
 
 BENCHMARK(BM_AmfLogTextReply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmfLogTextMaskedReply)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfLogTextMaskedCopyReply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmfDumpReply)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AmfLogTextHostile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfLogTextMaskedHostile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AmfLogTextMaskedCopyHostile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmfDumpHostile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmfDecodeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmfDecodeAndReleaseTable)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "app/LogMask.h"
 
 #include "core/Amf.h"
+#include "core/AmfLogText.h"
 
 #include <cctype>
 
@@ -133,11 +134,36 @@ const std::string& maskedValue()
     return mask;
 }
 
-bool isSecretKey(const std::string& name)
+bool isSecretKey(const std::string& name) { return isSecretName(name); }
+
+bool isSecretName(std::string_view name)
 {
-    const std::string key = logmask_detail::lowered(name);
-    return key == "token" || key == "resetcode" || key == "key" || key == "mobiletoken" ||
-           key == "bugreporttoken" || key.find("password") != std::string::npos || key.rfind("setcookie[", 0) == 0;
+    // Compared in lower case without making a lowered copy: the log text of
+    // every server message asks this of each member name.
+    const auto lower = [](char c) { return char(std::tolower(static_cast<unsigned char>(c))); };
+    const auto equals = [&](std::string_view word) {
+        if (name.size() != word.size())
+            return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if (lower(name[i]) != word[i])
+                return false;
+        return true;
+    };
+    const auto startsAt = [&](size_t at, std::string_view word) {
+        if (name.size() - at < word.size())
+            return false;
+        for (size_t i = 0; i < word.size(); ++i)
+            if (lower(name[at + i]) != word[i])
+                return false;
+        return true;
+    };
+    if (equals("token") || equals("resetcode") || equals("key") || equals("mobiletoken") ||
+        equals("bugreporttoken") || startsAt(0, "setcookie["))
+        return true;
+    for (size_t at = 0; at + 8 <= name.size(); ++at)
+        if (startsAt(at, "password"))
+            return true;
+    return false;
 }
 
 std::string maskValue(const std::string& name, const std::string& value)
@@ -150,6 +176,16 @@ core::Amf maskSecrets(const core::Amf& value)
     core::Amf copy = value;
     logmask_detail::maskInPlace(copy);
     return copy;
+}
+
+std::string maskedLogText(const core::Amf& value) { return maskedLogText(value, core::Amf::LogTextCap); }
+
+std::string maskedLogText(const core::Amf& value, size_t maxBytes)
+{
+    core::LogTextMask mask;
+    mask.isSecret = &isSecretName;
+    mask.text = maskedValue();
+    return core::maskedLogText(value, maxBytes, mask);
 }
 
 std::string maskCommandLine(const std::string& text)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 class Amf;
@@ -22,6 +23,7 @@ const std::string& maskedValue();
 // "mobileToken", "bugReportToken" (in any letter case), every name that
 // contains "password" and every cookie the server sets ("setCookie[...]").
 bool isSecretKey(const std::string& name);
+bool isSecretName(std::string_view name);
 
 // The value, or the mask when the name is a secret's.
 std::string maskValue(const std::string& name, const std::string& value);
@@ -29,6 +31,12 @@ std::string maskValue(const std::string& name, const std::string& value);
 // A copy of an AMF value with the value of every member that has a secret
 // name, at any depth, replaced by the mask text.
 core::Amf maskSecrets(const core::Amf& value);
+
+// The capped log text (core::Amf::logText) of the value with its secrets
+// masked as maskSecrets masks them, written straight from the value: the
+// text is the one of the masked copy, without making the copy.
+std::string maskedLogText(const core::Amf& value);
+std::string maskedLogText(const core::Amf& value, size_t maxBytes);
 
 // The command line with the value of every "token=" (up to a semicolon, a
 // line feed or the end) and of the cookie options "--account=" and "--user="

@@ -1,5 +1,7 @@
 #include "core/Amf.h"
 
+#include "core/AmfLogText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -524,7 +526,9 @@ private:
 
 } // namespace amfvalue
 
-std::string Amf::logText(size_t maxBytes) const
+std::string Amf::logText(size_t maxBytes) const { return maskedLogText(*this, maxBytes, LogTextMask()); }
+
+std::string maskedLogText(const Amf& value, size_t maxBytes, const LogTextMask& mask)
 {
     std::string out;
     out.reserve(std::min(maxBytes, size_t(4096)));
@@ -533,43 +537,50 @@ std::string Amf::logText(size_t maxBytes) const
     // An explicit stack instead of recursion: values built in code are not
     // bound by the decoder's depth limit.
     struct Level {
-        const ArrayRecord* record;
-        Members::const_iterator member;
+        const Amf::Members* members;
+        const Amf::Dense* dense;
+        Amf::Members::const_iterator member;
         size_t index;
         int depth;
     };
     std::vector<Level> stack;
     auto open = [&](const Amf& v, int depth) {
-        if (v.type_ != Array) {
+        if (v.type() != Amf::Array) {
             text.scalar(v);
             return false;
         }
         text.append("{\n");
-        stack.push_back({v.payload_.a, v.payload_.a->members.begin(), 0, depth});
+        stack.push_back({&v.members(), &v.dense(), v.members().begin(), 0, depth});
         return true;
     };
     char buf[amfvalue::kNumberRoom];
-    open(*this, 1);
+    open(value, 1);
     while (!stack.empty() && !text.full()) {
         Level& level = stack.back();
-        const ArrayRecord& r = *level.record;
         const Amf* child = nullptr;
-        if (level.member != r.members.end()) {
+        if (level.member != level.members->end()) {
             text.indent(level.depth);
             text.append("\"");
             text.append(level.member->first);
             text.append("\":");
+            const bool secret = mask.isSecret && mask.isSecret(level.member->first);
             child = &level.member->second;
             ++level.member;
-        } else if (level.index < r.dense.size()) {
-            if (level.index == 0 && !r.members.empty()) {
+            if (secret) {
+                text.append("\"");
+                text.append(mask.text);
+                text.append("\",\n");
+                continue;
+            }
+        } else if (level.index < level.dense->size()) {
+            if (level.index == 0 && !level.members->empty()) {
                 text.indent(level.depth);
                 text.append("- - -\n");
             }
             text.indent(level.depth);
             text.append(amfvalue::intText(buf, sizeof buf, int64_t(level.index)));
             text.append(": ");
-            child = &r.dense[level.index];
+            child = &(*level.dense)[level.index];
             ++level.index;
         }
         if (child) {
@@ -586,7 +597,7 @@ std::string Amf::logText(size_t maxBytes) const
     }
     if (text.full()) {
         out.push_back('\0');  // one byte past the cap marks the text as longer
-        capLogText(out, maxBytes);
+        Amf::capLogText(out, maxBytes);
     }
     return out;
 }

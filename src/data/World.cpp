@@ -251,7 +251,7 @@ void World::runEnterSequence()
     }
     setGameLoadCount(getGameLoadCount() + 1);
     VeskuServer& server = VeskuServer::instance();
-    const core::Amf& lang = server.entryRecord["lang"];
+    const core::Amf& lang = std::as_const(server.entryRecord)["lang"];
     if (lang.isString())
         languageData_->languageOverride = lang.toString();
     else
@@ -263,7 +263,7 @@ void World::runEnterSequence()
     const int32_t kind = user_ ? user_->getKind() : -1;
     user_.reset(new UserVO);
     if (kind > 0)
-        user_->kind = kind;
+        user_->setKind(kind);
     buildOffersIndex();
     data_->previousLocaleAtlasLang.reset();
     if (data_->mainGui)
@@ -804,7 +804,7 @@ void World::onLoginButton()
         steps.push_back(std::make_shared<ForegroundFilesLoader>(localizeText("Мир наполняется светом"),
                                                                 localizeText("Дождитесь, пока загрузится видео"),
                                                                 localizeText("Загрузить видео позже")));
-    const core::Amf& lang = VeskuServer::instance().entryRecord["lang"];
+    const core::Amf& lang = std::as_const(VeskuServer::instance().entryRecord)["lang"];
     const std::string language = lang.isString() ? lang.toString() : std::string();
     if (!language.empty() && language != languageData_->localeLanguage) {
         steps.push_back(std::make_shared<LocaleAtlasPreloader>(language));
@@ -892,7 +892,7 @@ void World::loadTranslationAtStart()
 
 void World::updateTranslationList(const std::string& source)
 {
-    const core::Amf& lang = VeskuServer::instance().entryRecord["lang"];
+    const core::Amf& lang = std::as_const(VeskuServer::instance().entryRecord)["lang"];
     const std::string key = lang.toString();
     auto list = readTranslationList();
     auto entry = list.find(key);

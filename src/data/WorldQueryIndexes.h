@@ -23,8 +23,30 @@ struct WorldQueryIndexes {
     std::map<int32_t, std::set<int32_t>> slotTemplatesIndex;
     // Slot mask -> the slot with that mask (the highest slot id wins).
     std::map<int32_t, const Slot*> slotByMaskIndex;
-    // Area id -> its route links (ids ascending) that cost money or agility.
-    std::map<int32_t, std::vector<int32_t>> areaLinkGraph;
+    // The route links (those that cost money or agility) as an adjacency
+    // list over dense area numbers, with what the route search reads of
+    // each link: built when "areaLinks" is stored.
+    struct AreaRouteGraph {
+        struct Edge {
+            int32_t fromNode;
+            int32_t toNode;
+            int32_t linkId;
+            int32_t cost;
+            int32_t agility;
+            int32_t kind;
+        };
+        std::unordered_map<int32_t, int32_t> nodeOfArea;
+        // Node n's links (ids ascending) are edges[firstEdge[n], firstEdge[n + 1]).
+        std::vector<uint32_t> firstEdge;
+        std::vector<Edge> edges;
+        size_t nodeCount() const { return nodeOfArea.size(); }
+        void clear()
+        {
+            nodeOfArea.clear();
+            firstEdge.clear();
+            edges.clear();
+        }
+    } areaLinkGraph;
 
     // By item template, built on first use: every offer (ascending id), the
     // recipes making it, the first recommendation naming it and the first

@@ -23,12 +23,14 @@ LoaderHandler& loaderHandler()
 
 void setAlertHandler(AlertHandler handler) { alertrequest_detail::alertHandler() = std::move(handler); }
 
-void openAlert(const AlertRequest& request)
+bool openAlert(const AlertRequest& request)
 {
     // A copy: the handler may replace itself while it runs.
     AlertHandler handler = alertrequest_detail::alertHandler();
-    if (handler)
-        handler(request);
+    if (!handler)
+        return false;
+    handler(request);
+    return true;
 }
 
 void setLoaderHandler(LoaderHandler handler) { alertrequest_detail::loaderHandler() = std::move(handler); }

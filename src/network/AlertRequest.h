@@ -32,9 +32,10 @@ struct AlertRequest {
 };
 
 using AlertHandler = std::function<void(const AlertRequest&)>;
-// Without a handler alerts are dropped (the main window has no alert yet).
+// Without a handler alerts are dropped (the main window has no alert yet);
+// openAlert tells whether a handler took the request.
 void setAlertHandler(AlertHandler handler);
-void openAlert(const AlertRequest& request);
+bool openAlert(const AlertRequest& request);
 
 // The main window's busy overlay. A plain one shows a text; a timed action
 // counts down to finishTime (server seconds) under its title and, with

@@ -92,6 +92,12 @@ void ConnectionKeeper::onNetworkError(const std::error_condition& condition)
 
 void ConnectionKeeper::onConnected()
 {
+    markConnected();
+    entering = true;
+}
+
+void ConnectionKeeper::markConnected()
+{
     httpFallbackActive = false;
     if (state == LoggingInAgain)
         Model::instance()->queueEvent(Evt::ConnectionRestored);
@@ -106,6 +112,7 @@ void ConnectionKeeper::relogin()
     auto& client = Vesku::Network::Logic::ScriptClient::instance();
     client.enter(client.cookies(), client.characterUid(), client.shardCode());
     state = LoggingInAgain;
+    entering = false;
     Vesku::Network::showLoader(localizeText("Авторизация"));
 }
 
@@ -126,10 +133,14 @@ void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& pa
         auto reply = getAnyValue<std::shared_ptr<EnterReply>>(params, "event", nullptr);
         if (!reply)
             return;
+        const bool awaited = entering;
+        entering = false;
         if (reply->replyStatus() || reply->guestExceeded())
-            onConnected();
-        else
+            markConnected();
+        else if (awaited)
             showReconnect(localizeText("Не удалось авторизоваться"));
+        // A failed reply that no entry of this keeper awaits (a keeper still
+        // idle, or one whose entry was answered) changes nothing.
         return;
     }
     case Evt::LoginActionEnter: {

@@ -42,10 +42,17 @@ public:
     // One of the keeper's own alerts (reconnect, relogin) was opened since
     // the keeper was last in the game.
     bool alertShown = false;
+    // An "enter" went out and its reply is awaited: only then does a failed
+    // enter reply bring the reconnect dialog. Both roads into the game (the
+    // world's first entry and a log-in again) call onConnected right before
+    // or after sending "enter".
+    bool entering = false;
 
 private:
     // The alerts' actions hold this weakly: a keeper replaced while its
     // alert is open is no longer reached by a click.
+    void markConnected();
+
     std::shared_ptr<ConnectionKeeper*> self_ = std::make_shared<ConnectionKeeper*>(this);
 };
 

@@ -102,7 +102,7 @@ ReplyHandler& replyHandler()
 
 // The reply's text form with the enter key, the mobile token and the
 // account cookies masked.
-std::string replyDump(const core::Amf& reply) { return Log::maskSecrets(reply).logText(); }
+std::string replyDump(const core::Amf& reply) { return Log::maskedLogText(reply); }
 
 void log(int32_t category, const std::string& title, const core::Amf& reply)
 {

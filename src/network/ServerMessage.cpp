@@ -6,7 +6,6 @@
 #include "app/Logger.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
-#include "app/Locale.h"
 #include "gui/text/MarkupEscape.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
@@ -21,14 +20,6 @@ namespace servermessage_detail {
 
 // The most of a failed command's error text an alert shows.
 constexpr size_t kErrorTextCap = 4096;
-
-// The body of a log record: the message with its secrets masked, the
-// account cookies included.
-std::string maskedDump(const core::Amf& message)
-{
-    core::Amf masked = Log::maskSecrets(message);
-    return masked.logText();
-}
 
 } // namespace servermessage_detail
 
@@ -55,7 +46,7 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
             std::string name = it->second.command["cmd"].toString();
             if (name != "ping" && Log::Logger::instance().isEnabled()) {
                 Log::write(7, safeFormat(">> RESPONSE to %s: %s", name, "-seq=" + std::to_string(seq)),
-                           servermessage_detail::maskedDump(msg));
+                           Log::maskedLogText(msg));
             }
             reply = createCommandReply(name, msg);
             if (reply) {
@@ -66,7 +57,7 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     }
     if (const core::Amf* events = msg.find("events")) {
         if (Log::Logger::instance().isEnabled())
-            Log::write(8, ">> ASYNC SERVER DATA", servermessage_detail::maskedDump(msg));
+            Log::write(8, ">> ASYNC SERVER DATA", Log::maskedLogText(msg));
         std::shared_ptr<BaseEvent::List> list = readEventList(*events, server.serverTime);
         if (list && !list->empty()) {
             if (reply) {

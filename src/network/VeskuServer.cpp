@@ -106,7 +106,7 @@ int32_t VeskuServer::sendServerCommand(const core::Amf& command, bool quiet)
             // The enter key and any other secret member never reach the log.
             Vesku::Log::write(6,
                               safeFormat("<< CMD: %s %s", name + " -" + mode, "-seq=" + std::to_string(nextSeq)),
-                              Vesku::Log::maskSecrets(copy).logText());
+                              Vesku::Log::maskedLogText(copy));
         }
     }
     if (!gameClient)
@@ -125,14 +125,16 @@ void VeskuServer::enter()
 {
     if (entryRecord.isUndefined())
         return;
-    const int32_t env = entryRecord["env"].toInt();
-    const std::string cid = entryRecord["cid"].toString();
-    const std::string key = entryRecord["key"].toString();
-    const std::string lang = entryRecord["lang"].toString();
+    // Read through a const view: looking a member up must not add it.
+    const core::Amf& record = entryRecord;
+    const int32_t env = record["env"].toInt();
+    const std::string cid = record["cid"].toString();
+    const std::string key = record["key"].toString();
+    const std::string lang = record["lang"].toString();
 
     std::shared_ptr<Vesku::Network::GameClient> client;
     if (LocalSettings::getUseHttp() || LocalSettings::isTcpTemporarilyDisabled()) {
-        auto curl = std::make_shared<Vesku::Network::CurlGameClient>(entryRecord["http"].toString(), pingInterval());
+        auto curl = std::make_shared<Vesku::Network::CurlGameClient>(record["http"].toString(), pingInterval());
         curl->open();
         gameClient = curl;
         sendEnter(env, cid, key, lang);
@@ -141,7 +143,7 @@ void VeskuServer::enter()
         // The enter closure holds no pointer to this object: a reset may
         // replace it before the connection is made.
         auto tcp = std::make_shared<Vesku::Network::TcpGameClient>(
-            entryRecord["host"].toString(), entryRecord["port"].toInt(), [env, cid, key, lang]() {
+            record["host"].toString(), record["port"].toInt(), [env, cid, key, lang]() {
                 if (VeskuServer::exists())
                     VeskuServer::instance().sendEnter(env, cid, key, lang);
             },
@@ -173,7 +175,7 @@ void VeskuServer::sendEnter(int32_t env, const std::string& cid, const std::stri
     cmd["raw_push_token"] = "";
     cmd["device_info"] = getDeviceInfo();
     if (Vesku::Log::Logger::instance().isEnabled())
-        Vesku::Log::write(0, "sendEnterAmf", Vesku::Log::maskSecrets(cmd).logText());
+        Vesku::Log::write(0, "sendEnterAmf", Vesku::Log::maskedLogText(cmd));
     sendServerCommand(cmd, false);
 }
 

@@ -699,12 +699,14 @@ void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)
 {
     const ItemData* old = bag.findItem(info->id());
     const int32_t oldCountInBag = old ? CpyItemsCL::countAt(*old, "bag") : 0;
+    // The old belt count is the old item's whenever there was one: a pending
+    // refill moves by the belt's change, with or without a fighter.
     int32_t oldBeltCount = 0;
     int32_t usedInFight = 0;
-    const FightUserVO* self = FightModel::instance().getSelfFighter().get();
-    if (old && self && old->getTpl()) {
+    if (old && old->getTpl()) {
         oldBeltCount = CpyItemsCL::countAt(*old, uservo_detail::beltOf(*old->getTpl(), activeBelt));
-        if (uservo_detail::mainWindowInFight())
+        const FightUserVO* self = FightModel::instance().getSelfFighter().get();
+        if (self && uservo_detail::mainWindowInFight())
             usedInFight = self->getSpellUsedCount(old->getItemTplId());
     }
     const bool wasIntact = old && old->getDurability() > 0;

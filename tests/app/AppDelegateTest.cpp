@@ -40,6 +40,9 @@ protected:
         dir = std::make_unique<testsupport::TempDir>();
         platform::setWritableFolderOverride(dir->path());
         cocos2d::GLView::sharedView().setFrameSize(kWidth, kHeight);
+        // The launch attaches the view afresh, so that the director takes
+        // this frame size whatever window size an earlier test left.
+        cocos2d::CCDirector::sharedDirector()->attachView(nullptr);
     }
     void TearDown() override
     {

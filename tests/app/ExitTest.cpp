@@ -38,6 +38,8 @@ void pushTwoPendingEvents()
 // What start-up and launch leave behind: the window with its GL renderer,
 // the director with a running scene, the root layer in World holding a
 // textured sprite (the splash), programs in the GL state's cache.
+std::string splashFixture() { return testsupport::binaryDir() + "/fixtures/images/login/screen0.jpg"; }
+
 bool startShellWithAScene()
 {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
@@ -54,7 +56,7 @@ bool startShellWithAScene()
     view.setFrameSize(64, 48);
     auto director = cocos2d::CCDirector::sharedDirector();
     director->attachView(&view);
-    auto texture = cocos2d::CCTextureCache::sharedTextureCache()->addImage("static/data/login/screen0.jpg");
+    auto texture = cocos2d::CCTextureCache::sharedTextureCache()->addImage(splashFixture());
     if (!texture)
         return false;
     auto scene = cocos2d::CCScene::create();
@@ -102,7 +104,7 @@ TEST(ProgramExit, ReleaseShellLeavesNothingForStaticTeardown)
             if (!startShellWithAScene())
                 std::_Exit(3);
             pushTwoPendingEvents();
-            auto texture = cocos2d::CCTextureCache::sharedTextureCache()->addImage("static/data/login/screen0.jpg");
+            auto texture = cocos2d::CCTextureCache::sharedTextureCache()->addImage(splashFixture());
             releaseShell();
             if (ShellState::window || ShellState::renderer || ShellState::pendingEventCount() != 0)
                 std::_Exit(4);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +50,55 @@ TEST(LogMask, AmfMembersAtAnyDepth)
     EXPECT_EQ(masked.dump().find("1234"), std::string::npos);
     EXPECT_EQ(masked.dump().find("cookie\""), std::string::npos);
     EXPECT_EQ(masked["setCookie[account]"], core::Amf("********"));
+}
+
+// The log text masked while it is written is, byte for byte, the text of
+// the masked copy, the cut included.
+TEST(LogMask, MaskedLogTextIsTheTextOfTheMaskedCopy)
+{
+    const auto object = [](std::initializer_list<std::pair<const char*, core::Amf>> members) {
+        core::Amf o = core::Amf::makeArray();
+        for (const auto& m : members)
+            o[m.first] = m.second;
+        return o;
+    };
+    core::Amf list = core::Amf::makeArray();
+    list.push_back(object({{"mobileToken", core::Amf("abc")}, {"id", core::Amf(int32_t(7))}}));
+    list.push_back(core::Amf("password"));
+    list["key"] = object({{"inner", core::Amf("x")}});
+    core::Amf deep = object({{"Password2", core::Amf("p")}});
+    for (int i = 0; i < 12; ++i)
+        deep = object({{"next", deep}, {"TOKEN", core::Amf(double(i))}});
+    core::Amf big = core::Amf::makeArray();
+    for (int i = 0; i < 400; ++i)
+        big[("k" + std::to_string(i)).c_str()] =
+            object({{"resetCode", core::Amf("r")}, {"text", core::Amf(std::string(20, 'a'))}});
+    const uint8_t raw[] = {1, 2, 3};
+    const core::Amf bytes = core::Amf::makeBytes(raw, sizeof raw);
+    struct Case {
+        const char* what;
+        core::Amf value;
+    };
+    const Case cases[] = {
+        {"scalar", core::Amf("password")},
+        {"undefined", core::Amf()},
+        {"flat", object({{"cmd", core::Amf("enter")}, {"key", core::Amf("s3cr3t")}, {"seq", core::Amf(int32_t(3))}})},
+        {"secret names in any case",
+         object({{"newPassword", core::Amf(int32_t(1))}, {"SETCOOKIE[user]", core::Amf("u")},
+                 {"bugReportToken", core::Amf(true)}, {"keyboard", core::Amf("k")}, {"tokens", core::Amf("t")}})},
+        {"secret holding an object", object({{"token", object({{"a", core::Amf("b")}})}, {"b", bytes}, {"d", core::Amf::makeDate(1.5e12)}})},
+        {"members and elements", object({{"list", list}, {"empty", core::Amf::makeArray()}})},
+        {"deep", deep},
+        {"long", big},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Vesku::Log::maskedLogText(c.value), Vesku::Log::maskSecrets(c.value).logText());
+        for (size_t cap : {size_t(0), size_t(5), size_t(40), size_t(64), size_t(333), size_t(4096)})
+            EXPECT_EQ(Vesku::Log::maskedLogText(c.value, cap), Vesku::Log::maskSecrets(c.value).logText(cap))
+                << cap;
+    }
+    EXPECT_EQ(Vesku::Log::maskedLogText(object({{"key", core::Amf("s3cr3t")}})).find("s3cr3t"), std::string::npos);
 }
 
 TEST(LogMask, CommandLineToken)

@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,13 +21,22 @@ namespace {
 using Vesku::Log::Logger;
 using Vesku::Log::Record;
 
+// The records of one title: background work that earlier tests of the
+// program started (an atlas that finishes loading, say) may post records of
+// its own at any frame.
 struct RecordCollector : EventListener {
-    RecordCollector() { Model::instance()->addListener(Evt::LogRecord, this); }
+    explicit RecordCollector(std::string wanted) : title(std::move(wanted))
+    {
+        Model::instance()->addListener(Evt::LogRecord, this);
+    }
     ~RecordCollector() override { unsubscribeAll(); }
     void onEvent(Evt, EventDispatcher*, const EventParams& params) override
     {
-        records.push_back(getAnyValue(params, "record", std::shared_ptr<Record>()));
+        auto record = getAnyValue(params, "record", std::shared_ptr<Record>());
+        if (!record || !record->title || *record->title == title)
+            records.push_back(record);
     }
+    std::string title;
     std::vector<std::shared_ptr<Record>> records;
 };
 
@@ -96,7 +107,9 @@ TEST(Logger, CategoryColours)
 
 TEST(Logger, RecordsTravelToModel)
 {
-    RecordCollector collector;
+    // Records that earlier tests left queued arrive first.
+    World::instance().update(0.016f);
+    RecordCollector collector("GUIWindow2");
     auto written = Vesku::Log::write(2, "GUIWindow2", "onOpen: bag");
     ASSERT_TRUE(written);
     EXPECT_EQ(written->category, 2);
@@ -110,7 +123,7 @@ TEST(Logger, RecordsTravelToModel)
 TEST(Logger, OtherThreadsRecordsArriveInOrderAtTheNextFrame)
 {
     World::instance().update(0.016f);
-    RecordCollector collector;
+    RecordCollector collector("AmfCurlSession::processReceiveBuffer_ ERROR:");
     std::thread network([] {
         Vesku::Log::write(1, "AmfCurlSession::processReceiveBuffer_ ERROR:", "first");
         Vesku::Log::write(1, "AmfCurlSession::processReceiveBuffer_ ERROR:", "second");
@@ -126,7 +139,7 @@ TEST(Logger, OtherThreadsRecordsArriveInOrderAtTheNextFrame)
 TEST(Logger, DisabledLoggerMakesNoRecord)
 {
     World::instance().update(0.016f);
-    RecordCollector collector;
+    RecordCollector collector("title");
     Logger::instance().setEnabled(false);
     EXPECT_FALSE(Vesku::Log::write(0, "title", "body"));
     Logger::instance().setEnabled(true);

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -46,6 +47,47 @@ int waitForExit(pid_t pid, int timeoutMs)
     }
 }
 
+// Links every entry of the folder `from` into the folder `to`, but the one
+// named `inner`, which becomes a folder of its own filled the same way with
+// the rest of the path; at the end of the path, the entries that `keepOut`
+// names are left out.
+void linkAllBut(const std::filesystem::path& from, const std::filesystem::path& to,
+                const std::vector<std::string>& path, size_t depth, bool (*keepOut)(const std::string&))
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(from, error)) {
+        const std::string name = entry.path().filename().string();
+        if (depth < path.size() && name == path[depth])
+            continue;
+        if (depth == path.size() && keepOut(name))
+            continue;
+        fs::create_symlink(entry.path(), to / name);
+    }
+    if (depth < path.size())
+        linkAllBut(from / path[depth], to / path[depth], path, depth + 1, keepOut);
+}
+
+bool isLoginPicture(const std::string& name) { return name.rfind("screen", 0) == 0; }
+
+// The run's own bundle in `at`: the build's bundle through links, with the
+// numbered login pictures of the test fixtures in static/data/login. The
+// program takes its resources from its own folder; the pictures never enter
+// the build's bundle. Returns the program's path in it.
+std::string makeBundle(const std::string& at)
+{
+    namespace fs = std::filesystem;
+    const fs::path build = testsupport::binaryDir();
+    linkAllBut(build, at, {"static", "data", "login"}, 0, isLoginPicture);
+    const fs::path pictures = build / "fixtures" / "images" / "login";
+    for (int n = 0; n < 3; ++n) {
+        const std::string name = "screen" + std::to_string(n) + ".jpg";
+        fs::copy_file(pictures / name, fs::path(at) / "static" / "data" / "login" / name);
+    }
+    return at + "/Tarvenor";
+}
+
 // One run of the program and what the X server shows of it. The run is
 // killed and reaped when the object goes, on every path of the test (a
 // failed assertion included), and dies with the test process.
@@ -56,7 +98,7 @@ public:
     {
         display_ = XOpenDisplay(displayName);
         program_window::ignoreForeignWindowErrors();
-        const std::string program = testsupport::binaryDir() + "/Tarvenor";
+        const std::string program = makeBundle(home_.path() + "/bundle");
         const pid_t parent = getpid();
         pid_ = fork();
         if (pid_ == 0) {

@@ -37,9 +37,17 @@ struct PaymentsHeard : EventListener {
     }
 };
 
+struct KindsHeard : EventListener {
+    std::vector<int32_t> kinds;
+    void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+    {
+        kinds.push_back(getAnyValue<int32_t>(p, "kind", -1));
+    }
+};
+
 // The whole run of one process: launch, login screen, a held data load, the
 // enter sequence, a log-out and a second log-in.
-TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
+void launchLoginHoldEnterLogoutAndEnterAgain()
 {
     // Other tests of the program point the folder elsewhere and remove it.
     setenv("XDG_CACHE_HOME", testsupport::writableFolder().c_str(), 1);
@@ -68,6 +76,8 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     // A finished data load under the hold waits with its data.
     PaymentsHeard heard;
     Model::instance()->addListener(Evt::PaymentProductsLoaded, &heard);
+    KindsHeard kinds;
+    Model::instance()->addListener(Evt::KindChanged, &kinds);
     const int loads = getGameLoadCount();
     world.getUser().kind = 3;
     world.setDataLoader(finishedLoader());
@@ -89,6 +99,8 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     EXPECT_EQ(world.loginPhase(), 5);
     EXPECT_EQ(heard.count, 1);
     EXPECT_FALSE(heard.success);
+    // The kind carried over to the new player model is announced.
+    EXPECT_EQ(kinds.kinds, std::vector<int32_t>{3});
 
     // Log-out: back to the login screen with a fresh keeper and no player.
     world.setEnterOnHold(true);
@@ -108,7 +120,22 @@ TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
     world.update(0.016f);
     EXPECT_EQ(world.loginPhase(), 5);
     EXPECT_EQ(heard.count, 2);
+    EXPECT_EQ(kinds.kinds, std::vector<int32_t>{3});
     heard.unsubscribeAll();
+    kinds.unsubscribeAll();
+}
+
+// Other tests of the program move the world on: the run starts in a process
+// of its own, whose failures show in its output.
+TEST(WorldPhases, LaunchLoginHoldEnterLogoutAndEnterAgain)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            launchLoginHoldEnterLogoutAndEnterAgain();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(WorldFrameDispatcher, AThrowingTaskDoesNotDropTheRestOfItsBatch)

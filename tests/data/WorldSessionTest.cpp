@@ -220,6 +220,18 @@ TEST(WorldTranslation, TheListKeepsTheNewestTablePerServerLanguage)
     std::remove(translationListPath().c_str());
     world.setTranslation(table(), std::string());
     EXPECT_TRUE(readTranslationList().empty());
+
+    // Filing a table under an enter record without "lang" leaves the record
+    // without it.
+    VeskuServer::instance().entryRecord = core::Amf::makeArray();
+    VeskuServer::instance().entryRecord["cid"] = "c";
+    world.setTranslation(table(), "data/translation.amf?ux=9");
+    EXPECT_EQ(VeskuServer::instance().entryRecord.find("lang"), nullptr);
+    EXPECT_EQ(VeskuServer::instance().entryRecord.members().size(), 1u);
+
+    std::remove(translationListPath().c_str());
+    world.setTranslation({});
+    world.setTranslation({}, "x");
     VeskuServer::destroyInstance();
 }
 

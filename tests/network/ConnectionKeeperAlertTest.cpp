@@ -1,6 +1,9 @@
+#include "core/Amf.h"
+#include "core/Model.h"
 #include "network/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
 #include "network/Dispatcher.h"
+#include "protocol/SmallReplies.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,56 @@ TEST(ConnectionKeeperAlerts, ActionsOfAReplacedKeeperReachNothing)
     confirm.buttons.at(1).action();
     Vesku::Thread::Dispatcher::instance().runPending();
     EXPECT_EQ(alerts.size(), 3u);
+    Vesku::Network::setAlertHandler(nullptr);
+}
+
+// The game server's reply to "enter", as the world queues it.
+void queueEnterReply(bool status)
+{
+    core::Amf m = core::Amf::makeArray();
+    m["evt"] = "enter";
+    m["status"] = status;
+    EventParams params;
+    params["event"] = std::make_shared<EnterReply>(m);
+    Model::instance()->queueEvent(Evt::EnterReply, std::move(params));
+    Model::instance()->dispatchQueuedEvents();
+}
+
+TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedEntryFails)
+{
+    std::vector<AlertRequest> alerts;
+    Vesku::Network::setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    struct Step {
+        const char* what;
+        bool connect; // the keeper enters first
+        bool status;
+        uint32_t state;
+        size_t alerts;
+    };
+    const Step steps[] = {
+        {"idle, failed", false, false, ConnectionKeeper::Idle, 0},
+        {"entering, failed", true, false, ConnectionKeeper::InGame, 1},
+        {"answered already, failed", false, false, ConnectionKeeper::InGame, 1},
+        {"entering again, accepted", true, true, ConnectionKeeper::InGame, 1},
+        {"answered already, failed again", false, false, ConnectionKeeper::InGame, 1},
+    };
+    ConnectionKeeper keeper;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.connect)
+            keeper.onConnected();
+        queueEnterReply(s.status);
+        EXPECT_EQ(keeper.state, s.state);
+        EXPECT_EQ(alerts.size(), s.alerts);
+        EXPECT_FALSE(keeper.entering);
+    }
+    EXPECT_TRUE(keeper.alertShown);
+    // An accepted reply counts in any state: a keeper still idle is in the
+    // game.
+    ConnectionKeeper idle;
+    queueEnterReply(true);
+    EXPECT_EQ(idle.state, ConnectionKeeper::InGame);
+    EXPECT_EQ(alerts.size(), 1u);
     Vesku::Network::setAlertHandler(nullptr);
 }
 

@@ -442,6 +442,8 @@ TEST(SendPath, RefusalSetsAlertAndKeepTheCounter)
 TEST(SessionReset, ReasonsClockAndCounter)
 {
     VeskuServer::destroyInstance();
+    // Resets that earlier tests of the program queued arrive first.
+    testsupport::pumpFor(0.01, 0.0f);
     gameserverclient_test::Recorder r;
     struct Case {
         int32_t reason;

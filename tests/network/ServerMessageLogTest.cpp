@@ -14,13 +14,17 @@
 
 namespace {
 
+// The records of server messages (">> RESPONSE to ...", ">> ASYNC SERVER
+// DATA"): work that earlier tests of the program left running may post
+// records of its own.
 struct ServerLogCollector : EventListener {
     ServerLogCollector() { Model::instance()->addListener(Evt::LogRecord, this); }
     ~ServerLogCollector() override { Model::instance()->removeListener(Evt::LogRecord, this); }
     void onEvent(Evt, EventDispatcher*, const EventParams& p) override
     {
         if (auto r = findAnyValue<std::shared_ptr<Vesku::Log::Record>>(p, "record"))
-            records.push_back(*r);
+            if (*r && (*r)->title && (*r)->title->rfind(">> ", 0) == 0)
+                records.push_back(*r);
     }
     std::vector<std::shared_ptr<Vesku::Log::Record>> records;
 };

@@ -189,13 +189,13 @@ TEST(TcpSession, ConnectFailureLeavesTheSessionUnregistered)
     }
     auto tcp = NetworkManager::instance().tcpClient();
     auto session = std::make_shared<TcpSession>(tcp, &handler);
-    size_t before = tcp->sessions()->size();
     std::atomic<bool> resolveFailed{false};
     tcp->connect(session, "127.0.0.1", port, [&](const std::error_condition&) { resolveFailed = true; });
     testsupport::pumpFor(0.2);
     EXPECT_FALSE(session->isRunning());
     EXPECT_FALSE(resolveFailed);
-    EXPECT_EQ(tcp->sessions()->size(), before);
+    // Not registered; sessions of earlier tests may still be winding down.
+    EXPECT_EQ(tcp->sessions()->find(session->id()), nullptr);
     EXPECT_TRUE(handler.started.empty());
     EXPECT_TRUE(handler.errors.empty());
 

@@ -193,11 +193,34 @@ TEST_F(ItemFollowUp, BeltRefillCountsWithAndWithoutAFighter)
     deliver(itemInfo("f", 5, object({{"bag", Amf(0)}, {"belt", Amf(3)}})));
     EXPECT_EQ(user().beltRefillCounts["belt"].count(5), 0u); // 3 + 0 - 3: removed
 
-    // Without a fighter the old belt count reads 0: the whole new belt count
-    // is taken off.
+    // Without a fighter the old item still gives the old belt count: only
+    // the belt's change moves the pending count. A new item has none.
     FightModel::instance().reset();
-    user().beltRefillCounts["belt"][5] = 4;
+    struct Step {
+        const char* what;
+        const char* id;
+        int32_t belt;
+        int32_t pending; // -1: no pending count left
+    };
+    const Step steps[] = {
+        {"same belt count", "f", 3, 4},
+        {"one more on the belt", "f", 4, 3},
+        {"one taken off the belt", "f", 3, 4},
+        {"belt filled", "f", 7, -1},
+    };
     deliver(itemInfo("f", 5, object({{"belt", Amf(3)}})));
+    user().beltRefillCounts["belt"][5] = 4;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        deliver(itemInfo(s.id, 5, object({{"belt", Amf(s.belt)}})));
+        if (s.pending < 0)
+            EXPECT_EQ(user().beltRefillCounts["belt"].count(5), 0u);
+        else
+            EXPECT_EQ(user().beltRefillCounts["belt"][5], s.pending);
+    }
+    // A first update of an item (no old one) takes its whole belt count off.
+    user().beltRefillCounts["belt"][5] = 4;
+    deliver(itemInfo("g", 5, object({{"belt", Amf(3)}})));
     EXPECT_EQ(user().beltRefillCounts["belt"][5], 1);
 }
 

@@ -557,6 +557,15 @@ uint8_t handSample(int x, int y, int c)
     const bool edge = inside && (x == 6 || x == 23 || y == 27 || (finger && (x == 10 || x == 14 || y == 0)));
     return inside && !edge ? uint8_t(c == 2 ? 200 : 240) : 0;
 }
+int splashIndex = 0;
+// One solid colour per splash, so that a test tells the pictures apart by
+// any pixel.
+uint8_t splashSample(int, int, int c)
+{
+    const int base[3][3] = {{40, 70, 110}, {90, 60, 30}, {30, 90, 60}};
+    return uint8_t(base[splashIndex][c]);
+}
+
 Bytes rgbaPng(int width, int height, uint8_t (*sample)(int, int, int))
 {
     PngSpec s;
@@ -581,6 +590,17 @@ void writeBundle(const std::string& root)
     writeFile(root + "/static/data/cursor/cursorHand_medium.png", rgbaPng(32, 32, handSample));
 }
 
+// The numbered login pictures of one solid colour each are test fixtures:
+// the program tests place them in a bundle of their own, so that a built
+// client never shows one (the bundle's own come from the GUI bundle tool).
+void writeSplashes(const std::string& dir)
+{
+    makeDirs(dir + "/login");
+    for (splashIndex = 0; splashIndex < 3; ++splashIndex)
+        writeFile(dir + "/login/screen" + std::to_string(splashIndex) + ".jpg",
+                  encodeJpeg(1024, 768, 3, JCS_RGB, JCS_YCbCr, splashSample, 85));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -598,5 +618,6 @@ int main(int argc, char** argv)
     writeHostile(dir);
     writeTilesetFixture(dir);
     writeBundle(argv[2]);
+    writeSplashes(dir);
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "data/loaders/AmfLoader.h"
 
 #include "app/Locale.h"
+#include "app/Logger.h"
 #include "data/MobileVersions.h"
 #include "data/Settings.h"
 #include "data/World.h"
 #include "network/AlertRequest.h"
+#include "platform/PlainAlert.h"
 #include "screens/main/OpenUrl.h"
 
 #include <cerrno>
@@ -33,6 +35,7 @@ void AmfLoader::finishLoad()
     const std::string clientMin = versions.clientMin();
     const std::string clientCurrent = versions.clientCurrent();
 
+    bool mandatory = false;
     Vesku::Network::AlertRequest alert;
     Vesku::Network::AlertRequest::Button update;
     update.text = localizeText("Обновить");
@@ -44,6 +47,7 @@ void AmfLoader::finishLoad()
         const boost::optional<std::string>& text = settings.textUpdateNeed();
         alert.text = localizeText(text ? *text : std::string("Требуется обновить игру."));
         alert.buttons.push_back(update);
+        mandatory = true;
     } else if (!clientCurrent.empty() && !compareVersions(clientVersion(), clientCurrent)) {
         const boost::optional<std::string>& text = settings.textUpdateMay();
         alert.text = localizeText(text ? *text : std::string("Вышло обновление игры."));
@@ -60,7 +64,17 @@ void AmfLoader::finishLoad()
     world.setEnterOnHold(true);
     alert.title = localizeText("Информация");
     alert.keep = true;
-    Vesku::Network::openAlert(alert);
+    if (Vesku::Network::openAlert(alert))
+        return;
+    // No alert window takes the dialog. An optional update lets the player
+    // in; a required one keeps the hold and still tells the player why the
+    // game does not go on.
+    if (!mandatory) {
+        world.setEnterOnHold(false);
+        return;
+    }
+    Vesku::Log::write(1, "Client update required", alert.text);
+    platform::showPlainAlert(alert.title, alert.text);
 }
 
 const char* clientVersion() { return TARVENOR_VERSION; }

@@ -13,7 +13,8 @@ std::string enterText(const char* name)
 {
     if (!VeskuServer::exists())
         return std::string();
-    const core::Amf& v = VeskuServer::instance().entryRecord[name];
+    const core::Amf& record = VeskuServer::instance().entryRecord;
+    const core::Amf& v = record[name];
     return v.isString() ? v.str() : std::string();
 }
 

@@ -8,7 +8,8 @@
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/widgets/GUISprite.h"
 
-GUICell::GUICell(const std::string& background, const std::string& place, const std::string& overlay) : place_(place)
+GUICell::GUICell(const std::string& background, const std::string& place, const std::string& overlay)
+    : markImage_(overlay), place_(place)
 {
     if (!background.empty()) {
         background_ = GUISprite::create(background);
@@ -51,7 +52,8 @@ void GUICell::layout()
 {
     for (const GUIWidgetPtr& child : {std::static_pointer_cast<GUIWidget>(background_),
                                       std::static_pointer_cast<GUIWidget>(icon_),
-                                      std::static_pointer_cast<GUIWidget>(overlay_)})
+                                      std::static_pointer_cast<GUIWidget>(overlay_),
+                                      std::static_pointer_cast<GUIWidget>(mark_)})
         if (child)
             child->setPosition(width_ / 2, height_ / 2, 3);
     if (countLabel_)
@@ -66,3 +68,23 @@ void GUICell::setCount(int32_t count)
 }
 
 void GUICell::setCountVisible(bool visible) { countLabel_->setVisible(visible); }
+
+void GUICell::showMark(const cocos2d::ccColor3B& tint)
+{
+    if (!mark_) {
+        if (markImage_.empty())
+            return;
+        mark_ = GUISprite::create(markImage_);
+        addWidget(mark_, 0, 9.0f);
+        layout();
+    }
+    mark_->setColor(tint);
+}
+
+void GUICell::hideMark()
+{
+    if (!mark_)
+        return;
+    removeWidget(mark_, false);
+    mark_.reset();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ccColor3B.h"
 #include "gui/core/GUIFrame.h"
 
 #include <string>
@@ -29,11 +30,19 @@ public:
     virtual void setCountVisible(bool visible);
     const std::shared_ptr<GUILabel>& getCountLabel() const { return countLabel_; }
 
+    // The mark over the cell (the picture given as the overlay, at z 9),
+    // made on first use and tinted: white shows the picture as it is.
+    void showMark(const cocos2d::ccColor3B& tint);
+    void hideMark();
+    const std::shared_ptr<GUISprite>& getMark() const { return mark_; }
+
 protected:
     std::shared_ptr<GUISprite> background_;
     std::shared_ptr<GUILazySprite> icon_;
     std::shared_ptr<GUISprite> overlay_;
     std::shared_ptr<GUILabel> countLabel_;
+    std::shared_ptr<GUISprite> mark_;
+    std::string markImage_;
     std::string place_;
     std::string iconPath_;
     int32_t itemTplId_ = 0;

@@ -34,6 +34,16 @@ public:
     const std::optional<NpcItem>& getNpcItem() const { return npcItem_; }
     void setMaxLevel(int32_t level) { maxLevel_ = level; }
     int32_t getMaxLevel() const { return maxLevel_; }
+    // Binds the player's own item of the template with its count at place
+    // (0 and no item when the player has none there) and requires one: a
+    // smaller count shows the lack mark.
+    void setUserItem(int32_t itemTplId, const std::string& place);
+    int32_t getRequiredCount() const { return requiredCount_; }
+    // The check mark at the bottom left (an item the player uses
+    // automatically), made on first use.
+    void setChecked(bool checked);
+    bool isChecked() const;
+
     // What a click on the cell does; the owner of the cell sets it.
     void setUseAction(std::function<void(GUIItemCell&)> action) { useAction_ = std::move(action); }
     void runUseAction();
@@ -46,5 +56,7 @@ private:
     std::optional<ItemData> itemData_;
     std::optional<NpcItem> npcItem_;
     int32_t maxLevel_ = 0;
+    int32_t requiredCount_ = -1;
+    std::shared_ptr<GUISprite> checkMark_;
     std::function<void(GUIItemCell&)> useAction_;
 };

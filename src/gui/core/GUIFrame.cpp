@@ -574,13 +574,42 @@ bool GUIFrame::hitTest(const CCPoint& point)
 
 // --- Drawing ---------------------------------------------------------------------------
 
+namespace guiframe_snapshot_detail {
+
+// What the open and close animation shows of a frame, in the frame's own
+// coordinates: its rectangle joined with those of its children (a window's
+// title panel may stand out above it).
+struct Rect {
+    int32_t left, bottom, width, height;
+};
+
+Rect snapshotRect(const GUIFrame& frame)
+{
+    int32_t l = 0, b = 0, r = frame.getWidth(), t = frame.getHeight();
+    for (const GUIWidgetPtr& child : frame.getChildren()) {
+        if (!child || !child->isVisible() || child->getWidth() <= 0 || child->getHeight() <= 0)
+            continue;
+        l = std::min(l, child->getLeft());
+        b = std::min(b, child->getBottom());
+        r = std::max(r, child->getLeft() + child->getWidth());
+        t = std::max(t, child->getBottom() + child->getHeight());
+    }
+    return {l, b, r - l, t - b};
+}
+
+} // namespace guiframe_snapshot_detail
+
 void GUIFrame::visit()
 {
     if (!isVisible() || (flags_ & (WidgetFlag::Hidden | WidgetFlag::NotDrawn)))
         return;
     if (animTime_ > 0.0f && snapshot_) {
-        const CCSize screen = mainWindowSize();
-        snapshot_->CCNode::setPosition(CCPoint(float(int32_t(screen.width) / 2), float(int32_t(screen.height) / 2)));
+        // The snapshot holds the frame alone: centred where the frame's
+        // picture lies, it scales about the frame's centre.
+        const guiframe_snapshot_detail::Rect r = guiframe_snapshot_detail::snapshotRect(*this);
+        const CCSize size = snapshot_->getSprite() ? snapshot_->getSprite()->getContentSize() : CCSize();
+        snapshot_->CCNode::setPosition(CCPoint(float(getLeft() + r.left + int32_t(size.width) / 2),
+                                               float(getBottom() + r.bottom + int32_t(size.height) / 2)));
         snapshot_->visit();
         return;
     }
@@ -624,16 +653,22 @@ void GUIFrame::renderSnapshot()
 {
     if (width_ <= 0 || height_ <= 0)
         return;
+    // A texture the size of what the animation shows of the frame, not of
+    // the whole window: making and filling it stays cheap for small frames.
+    const guiframe_snapshot_detail::Rect r = guiframe_snapshot_detail::snapshotRect(*this);
     if (!snapshot_) {
-        const CCSize screen = mainWindowSize();
         auto rt = cocos2d::CCRenderTexture::create();
-        if (!rt->initWithSize("GUIWidget", int32_t(screen.width), int32_t(screen.height), false))
+        if (!rt->initWithSize("GUIWidget", r.width, r.height, false))
             return;
         snapshot_ = rt;
     }
     snapshot_->begin();
     clearTransparentGrey();
+    // The frame drawn from the corner of that rectangle.
+    cocos2d::pushMatrix();
+    cocos2d::multMatrix(cocos2d::Mat4::translation(float(-getLeft() - r.left), float(-getBottom() - r.bottom), 0.0f));
     plainVisit();
+    cocos2d::popMatrix();
     snapshot_->end();
 }
 

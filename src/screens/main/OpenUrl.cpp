@@ -106,7 +106,8 @@ std::string webPageAddress(const std::string& text)
     std::string address = text;
     trim(address);
     if (!d::startsWith(address, "http://") && !d::startsWith(address, "https://")) {
-        const core::Amf& domainValue = VeskuServer::instance().entryRecord["info_domain"];
+        const core::Amf& record = VeskuServer::instance().entryRecord;
+        const core::Amf& domainValue = record["info_domain"];
         const std::string domain = domainValue.isString() ? domainValue.str() : std::string();
         std::string full = (domain.find("http://") != std::string::npos ||
                             domain.find("https://") != std::string::npos)

@@ -17,6 +17,7 @@
 #include "data/loaders/SettingsLoader.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
+#include "platform/PlainAlert.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"
 #include "screens/main/OpenUrl.h"
@@ -193,6 +194,8 @@ TEST(LoadSteps, VersionCheckDialogs)
         {"min decides alone", "b3.9", "3.0", 1},
     };
     std::vector<std::string> opened;
+    // The texts compared are the built-in ones, whatever an earlier test chose.
+    World::instance().setTranslation({});
     setWebPageOpener([&](const std::string& a) { opened.push_back(a); });
     VeskuServer::instance().entryRecord = object({{"info_domain", core::Amf("www.tarvenor.test/")}});
     for (const Case& c : cases) {
@@ -240,6 +243,28 @@ TEST(LoadSteps, VersionCheckDialogs)
         AmfLoader("t").finishLoad();
         ASSERT_EQ(alerts.opened.size(), 1u);
         EXPECT_EQ(alerts.opened[0].text, "");
+    }
+    // No alert window takes the dialog: an optional update lets the player
+    // in, a required one keeps the hold and shows its text in the system's
+    // box.
+    {
+        Vesku::Network::setAlertHandler(nullptr);
+        std::vector<std::pair<std::string, std::string>> plain;
+        platform::setPlainAlertShower(
+            [&](const std::string& title, const std::string& text) { plain.emplace_back(title, text); });
+        World::instance().setSettings(Settings());
+        setMobileVersions("3.0", "4.0");
+        World::instance().setEnterOnHold(true);
+        AmfLoader("t").finishLoad();
+        EXPECT_FALSE(World::instance().enterOnHold());
+        EXPECT_TRUE(plain.empty());
+        setMobileVersions("4.0", "");
+        AmfLoader("t").finishLoad();
+        EXPECT_TRUE(World::instance().enterOnHold());
+        ASSERT_EQ(plain.size(), 1u);
+        EXPECT_EQ(plain[0].first, "Информация");
+        EXPECT_EQ(plain[0].second, "Требуется обновить игру.");
+        platform::setPlainAlertShower(nullptr);
     }
     setWebPageOpener(nullptr);
     VeskuServer::instance().entryRecord = core::Amf();

@@ -22,25 +22,25 @@ namespace loader_test {
 // fresh for every test whatever ran before.
 inline void runIsolated(const std::function<void()>& body)
 {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        int code = 1;
+    // A process started anew rather than a fork: a fork would inherit the
+    // singletons that earlier tests of the program made, without the worker
+    // threads they own, and wait on those for ever.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
         {
-            testsupport::TempDir writable;
-            ::setenv("XDG_CACHE_HOME", writable.path().c_str(), 1);
-            body();
-            code = ::testing::Test::HasFailure() ? 1 : 0;
-        }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::_exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "isolated test body failed or crashed";
+            int code = 1;
+            {
+                testsupport::TempDir writable;
+                ::setenv("XDG_CACHE_HOME", writable.path().c_str(), 1);
+                body();
+                code = ::testing::Test::HasFailure() ? 1 : 0;
+            }
+            std::fflush(stdout);
+            std::fflush(stderr);
+            ::_exit(code);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "isolated test body failed or crashed";
 }
 
 // Collects the events of the given codes that Model delivers.

@@ -205,6 +205,33 @@ TEST_F(TilesetTest, AttachedNodesFollowTheWidgetSize)
 
 // --- Pop animation --------------------------------------------------------------
 
+// The snapshot is the size of the frame, not of the window, and shows the
+// frame at its place while it scales about the frame's centre.
+TEST_F(TilesetTest, PopAnimationSnapshotHoldsTheFrameAlone)
+{
+    auto f = GUIFrame::createWithSize(40, 30);
+    f->setPosition(40, 30, WidgetAlign::Left | WidgetAlign::Bottom);
+    f->attachNode(createSingleTileset(kPrefix + "e20_C.png"));
+    gui->addWidget(f);
+    f->setAnimateOpenClose(true);
+    f->close();
+    frames(30);
+    f->open();
+    ASSERT_NE(f->getSnapshot(), nullptr);
+    ASSERT_NE(f->getSnapshot()->getSprite(), nullptr);
+    EXPECT_EQ(f->getSnapshot()->getSprite()->getContentSize(), cocos2d::CCSize(40, 30));
+    frames(3, 0.0625f); // progress 0.75: scale 1.05, opacity 191
+    ASSERT_NE(f->getSnapshot(), nullptr);
+    draw();
+    const Rgba centre = readPixel(60, 45);
+    EXPECT_GT(centre.r, 150) << centre;
+    EXPECT_LT(centre.g, 40) << centre;
+    EXPECT_GT(centre.b, 150) << centre;
+    // Beyond the scaled frame: nothing drawn.
+    for (const auto& p : {std::pair<int, int>{10, 10}, {100, 80}, {36, 45}, {84, 45}})
+        EXPECT_EQ(readPixel(p.first, p.second).r, 0) << p.first << "," << p.second;
+}
+
 TEST_F(TilesetTest, PopAnimationScalesAndFadesTheSnapshotAndHidesAClosedFrameAtTheEnd)
 {
     auto f = GUIFrame::createWithSize(40, 30);

@@ -12,6 +12,8 @@
 #include "data/StaticTableRecords.h"
 #include "data/SubArea.h"
 #include "data/TemplateCollection.h"
+#include "data/Settings.h"
+#include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "engine/CCNode.h"
 #include "features/collections/CollectionsWindow.h"
@@ -89,6 +91,10 @@ protected:
         testsupport::loadGuiBundleAtlas();
         World::instance().setMainGui(nullptr);
         root->removeChild(gui);
+        // The windows read these tables when they are made: empty, whatever
+        // an earlier test of the program stored.
+        World::instance().setSettings(Settings());
+        World::instance().setPartyRoles({});
         gui = MainGUI::create();
         gui->setSize(1000, 800);
         root->addChild(gui, 0.0f);
