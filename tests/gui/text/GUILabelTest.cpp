@@ -301,8 +301,9 @@ TEST_F(GUILabelTest, LongNamesAreCutWithAnEllipsisToTheirRoom)
         } else {
             ASSERT_FALSE(shown.empty());
             EXPECT_EQ(shown.back(), L'\u2026');
-            if (room > 20)
+            if (room > 20) {
                 EXPECT_LE(label->getWidth(), room);
+            }
         }
     }
     // A new text is fitted to the same room; lifting the limit shows it all.
