@@ -159,6 +159,11 @@ TEST_F(ButtonTest, PriceButtonsRowCaptionAndPrice)
 
 TEST_F(ButtonTest, CjkCaptionsGetAWideButton)
 {
+    // The language is process-wide: give the next test the one it had.
+    struct RestoreLanguage {
+        std::string previous = languageArgument();
+        ~RestoreLanguage() { setLanguageArgument(previous); }
+    } restore;
     setLanguageArgument("ja");
     auto button = createLabelButton("A", cocos2d::ccColor3B{1, 2, 3}, "static/data/font/normal.fnt",
                                     buttonTilesetForStyle("Green"));
