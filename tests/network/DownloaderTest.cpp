@@ -117,20 +117,23 @@ TEST(Downloader, SuccessNotFoundAndResume)
 TEST(Downloader, StallTimesOutButASlowTrickleDoesNot)
 {
     HttpTestServer server([&](const HttpRequest& r, HttpExchange& x) {
-        x.write("HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n");
+        x.write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(r.target == "/stall" ? 20 : 40) + "\r\n\r\n");
         if (r.target == "/stall") {
             x.write("0123456789");
             x.pause(60);
             return;
         }
-        for (int i = 0; i < 20; ++i) {
-            x.write(std::string(1, char('A' + i)));
+        // Two seconds in all, twice the time-out, a byte every 50 ms.
+        for (int i = 0; i < 40; ++i) {
+            x.write(std::string(1, char('A' + i % 20)));
             x.pause(0.05);
         }
     });
     Collector c;
     auto& dl = Downloader::instance();
-    dl->setInactivityTimeout(400);
+    // A second: long beside the trickle's gaps even when the machine is busy
+    // or the network thread still works off an earlier test's traffic.
+    dl->setInactivityTimeout(1000);
     dl->download(networkFile(server, "/trickle"), boost::none, ResourcesNeedData::Yes(), c.completion(), nullptr);
     dl->download(networkFile(server, "/stall"), boost::none, ResourcesNeedData::Yes(), c.completion(), nullptr);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return c.results.size() == 2; }));
@@ -138,7 +141,7 @@ TEST(Downloader, StallTimesOutButASlowTrickleDoesNot)
     EXPECT_EQ(c.results[0].condition, std::make_error_condition(std::errc::timed_out));
     EXPECT_EQ(text(*c.results[0].file), "0123456789");
     EXPECT_FALSE(c.results[1].condition);
-    EXPECT_EQ(text(*c.results[1].file), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(text(*c.results[1].file), "ABCDEFGHIJKLMNOPQRSTABCDEFGHIJKLMNOPQRST");
     // The stalled transfer itself is stopped soon after: nothing else runs.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return dl->activeCount() == 0; }));
     dl->setInactivityTimeout(Downloader::InactivitySeconds * 1000);

@@ -102,21 +102,50 @@ struct BuiltTable {
     float bitmapScale = 1.0f;
 };
 
+std::mutex& builtTableMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+BuiltTable& builtTableStorage()
+{
+    static BuiltTable built;
+    return built;
+}
+
+bool& builtTableReady()
+{
+    static bool ready = false;
+    return ready;
+}
+
+void fillBuiltTable()
+{
+    const float scale = getGuiScale();
+    BuiltTable& built = builtTableStorage();
+    built.table = buildTtfFontTable(isCjkLanguage(), scale);
+    built.bitmapScale = 1.1f * scale;
+    builtTableReady() = true;
+}
+
 const BuiltTable& builtTable()
 {
-    static std::once_flag once;
-    static BuiltTable built;
-    std::call_once(once, [] {
-        const float scale = getGuiScale();
-        built.table = buildTtfFontTable(isCjkLanguage(), scale);
-        built.bitmapScale = 1.1f * scale;
-    });
-    return built;
+    std::lock_guard<std::mutex> lock(builtTableMutex());
+    if (!builtTableReady())
+        fillBuiltTable();
+    return builtTableStorage();
 }
 
 } // namespace textstyle_detail
 
 const TtfFontTable& getTtfFontTable() { return textstyle_detail::builtTable().table; }
+
+void rebuildTtfFontTable()
+{
+    std::lock_guard<std::mutex> lock(textstyle_detail::builtTableMutex());
+    textstyle_detail::fillBuiltTable();
+}
 
 float bitmapLabelScale() { return textstyle_detail::builtTable().bitmapScale; }
 

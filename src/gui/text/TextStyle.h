@@ -56,6 +56,11 @@ TtfFontTable buildTtfFontTable(bool cjk, float scale);
 // The process-wide table, built once on first use from the client language
 // and guiScale of that moment.
 const TtfFontTable& getTtfFontTable();
+// Builds the process-wide table again from the language and guiScale of now.
+// The program never does: its table keeps the moment of the first label.
+// Tests that switch the client language call it after the switch and after
+// switching back, so that labels of later tests see their own language.
+void rebuildTtfFontTable();
 // The drawing scale of bitmap labels in every client: 1.1 x guiScale as it
 // was when the table was built (in CJK clients the table holds point sizes).
 float bitmapLabelScale();

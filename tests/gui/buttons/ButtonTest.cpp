@@ -159,12 +159,18 @@ TEST_F(ButtonTest, PriceButtonsRowCaptionAndPrice)
 
 TEST_F(ButtonTest, CjkCaptionsGetAWideButton)
 {
-    // The language is process-wide: give the next test the one it had.
+    // The language and the font table built from it are process-wide: give
+    // the next test the ones it had.
     struct RestoreLanguage {
         std::string previous = languageArgument();
-        ~RestoreLanguage() { setLanguageArgument(previous); }
+        ~RestoreLanguage()
+        {
+            setLanguageArgument(previous);
+            rebuildTtfFontTable();
+        }
     } restore;
     setLanguageArgument("ja");
+    rebuildTtfFontTable();
     auto button = createLabelButton("A", cocos2d::ccColor3B{1, 2, 3}, "static/data/font/normal.fnt",
                                     buttonTilesetForStyle("Green"));
     auto label = std::static_pointer_cast<GUILabel>(button->getChildren().at(0));
