@@ -13,6 +13,7 @@ std::shared_ptr<GUICheckBox> GUICheckBox::create(const std::string& tilesetPrefi
 
 GUICheckBox::GUICheckBox(const std::string& tilesetPrefix, const std::string& checkImage)
 {
+    setCallback([this] { toggle(); });
     setLayout(FrameLayout::Vertical, 0);
     setChildAlignment(WidgetAlign::CenterX | WidgetAlign::CenterY);
     setAutoWidth(true);
@@ -34,14 +35,6 @@ GUICheckBox::GUICheckBox(const std::string& tilesetPrefix, const std::string& ch
 }
 
 GUICheckBox::~GUICheckBox() = default;
-
-void GUICheckBox::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
-{
-    (void)id;
-    (void)param;
-    if (sender == this && evt == Evt::WidgetClick)
-        toggle();
-}
 
 void GUICheckBox::showState()
 {

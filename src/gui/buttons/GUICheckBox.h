@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ccColor3B.h"
+#include "gui/buttons/ButtonMixins.h"
 #include "gui/core/GUIFrame.h"
 
 #include <string>
@@ -10,15 +11,13 @@ class Tileset;
 
 // A small square box with a nine-slice background and a check mark shown
 // while checked; toggled by its own click unless its owner takes the clicks
-// away (action target cleared).
-class GUICheckBox : public GUIFrame {
+// away (action target cleared). Its click callback is the toggle.
+class GUICheckBox : public Gui::Button::ActionAdapter::Widget<GUIFrame> {
 public:
     static std::shared_ptr<GUICheckBox> create(const std::string& tilesetPrefix, const std::string& checkImage);
 
     GUICheckBox(const std::string& tilesetPrefix, const std::string& checkImage);
     ~GUICheckBox() override;
-
-    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
     void setChecked(bool value);
     bool isChecked() const { return checked_; }

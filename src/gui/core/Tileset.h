@@ -51,6 +51,7 @@ public:
     std::array<float, 4> getClipRect() const { return {clipRect_[0], clipRect_[1], clipRect_[2], clipRect_[3]}; }
 
     int32_t getKey() const { return key_; }
+    void setKey(int32_t key) { key_ = key; }
     int32_t getLeftWidth() const { return leftWidth_; }
     int32_t getTopHeight() const { return topHeight_; }
     int32_t getBottomHeight() const { return bottomHeight_; }

@@ -9,7 +9,7 @@
 #include "engine/CCTextConversion.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabelWithCurssor.h"
-#include "gui/text/GUIRichTextView.h"
+#include "gui/text/GUICustomRichTextView.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -111,12 +111,15 @@ void GUIRichTextEdit::buildChildren(int32_t innerLayout, int32_t innerAlign, con
     label_->setColor(viewStyle.color);
     label_->setActionTarget(this, 0);
     inner_->addWidget(label_, -1, 0.0f);
-    richView_ = GUIRichTextView::create(viewWidth < 0 ? inner_->getInnerWidth() : 0,
+    richView_ = GUICustomRichTextView::create(viewWidth < 0 ? inner_->getInnerWidth() : 0,
                                         viewWidth < 0 ? 0 : label_->lineHeight());
     if (viewWidth >= 0)
         richView_->setAutoWidth(true);
     richView_->pushStyle(viewStyle);
-    richView_->setActionTarget(this, 0);
+    // A single-line view keeps its own clicks, so the links of its markup
+    // open; the click also reaches inner, which takes the keyboard.
+    if (viewWidth < 0)
+        richView_->setActionTarget(this, 0);
     inner_->addWidget(richView_, -1, 0.0f);
 }
 
@@ -545,6 +548,7 @@ void GUIRichTextEdit::setNormalBackground(const std::shared_ptr<Tileset>& tilese
     normalBackground_ = tileset;
     if (!tileset)
         return;
+    tileset->setKey(0);
     attachNode(tileset);
     showAttachedNode(0);
 }
@@ -555,6 +559,7 @@ void GUIRichTextEdit::setFocusedBackground(const std::shared_ptr<Tileset>& tiles
     focusedBackground_ = tileset;
     if (!tileset)
         return;
+    tileset->setKey(1);
     attachNode(tileset);
     hideAttachedNode(1);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 class GUILabelWithCurssor;
-class GUIRichTextView;
+class GUICustomRichTextView;
 class Tileset;
 class GUIRichTextEdit;
 using GUIRichTextEditPtr = std::shared_ptr<GUIRichTextEdit>;
@@ -59,7 +59,7 @@ public:
     int32_t getSelectionEnd() const { return selectionEnd_; }
     bool isSingleLine() const { return singleLine_; }
     const std::shared_ptr<GUILabelWithCurssor>& getLabel() const { return label_; }
-    const std::shared_ptr<GUIRichTextView>& getRichView() const { return richView_; }
+    const std::shared_ptr<GUICustomRichTextView>& getRichView() const { return richView_; }
     const GUIFramePtr& getInner() const { return inner_; }
     const TextStyle& getStyle() const { return style_; }
 
@@ -86,7 +86,7 @@ protected:
     void buildChildren(int32_t innerLayout, int32_t innerAlign, const TextStyle& viewStyle, int32_t labelWrap,
                        int32_t viewWidth);
 
-    std::shared_ptr<GUIRichTextView> richView_;
+    std::shared_ptr<GUICustomRichTextView> richView_;
     std::shared_ptr<GUILabelWithCurssor> label_;
     bool focused_ = false;
     std::wstring text_;

@@ -140,6 +140,12 @@ TEST_F(OptionsTest, SimpleCheckBox)
     }
     box->setChecked(true);
     EXPECT_TRUE(box->isChecked());
+    // The box is a clickable frame whose click callback is its toggle.
+    Gui::Button::ActionAdapter::Widget<GUIFrame>& clickable = *box;
+    ASSERT_TRUE(clickable.getCallback());
+    clickable.getCallback()();
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
     // An owner that takes the clicks away drives the box itself.
     box->setActionTarget(nullptr, 0);
     EXPECT_TRUE(box->isTouchTransparent());

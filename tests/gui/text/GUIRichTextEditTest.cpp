@@ -6,9 +6,12 @@
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCTextConversion.h"
 #include "gui/core/GuiRecorder.h"
+#include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "features/chat/GUIChatUserBox.h"
 #include "gui/lists/GUIListPanel.h"
+#include "gui/core/Tileset.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabelWithCurssor.h"
 #include "gui/text/GUIRichChatEdit.h"
 #include "gui/text/GUIRichTextEdit.h"
@@ -261,6 +264,111 @@ TEST_F(TextEditTest, PlaceholderAndOutsidePress)
     field->loseFocusOnOutsideClick = true;
     mouseDownAt(100, 5);
     EXPECT_FALSE(field->isFocused());
+}
+
+// Queued Model events of one code, as they arrive.
+struct EventLog : EventListener {
+    explicit EventLog(Evt code) : code(code) { Model::instance()->addListener(code, this); }
+    ~EventLog() override { Model::instance()->removeListener(code, this); }
+    void onEvent(Evt, EventDispatcher*, const EventParams& params) override { received.push_back(params); }
+    Evt code;
+    std::vector<EventParams> received;
+};
+
+core::Amf tableRow(std::initializer_list<std::pair<const char*, core::Amf>> members)
+{
+    core::Amf v = core::Amf::makeArray();
+    for (const auto& m : members)
+        v[m.first] = m.second;
+    return v;
+}
+
+// An unfocused field shows its placeholder and its text through the game's
+// markup view: elements, smileys and their links work there; a click on a
+// link opens it, and every click takes the keyboard.
+TEST_F(TextEditTest, UnfocusedFieldShowsMarkupElementsSmileysAndLinks)
+{
+    World& w = World::instance();
+    AmfLongMap<ItemTpl> tpls;
+    tpls[42] = ItemTpl::fromAmf(tableRow({{"id", core::Amf(42)}, {"title", core::Amf(std::string("Sword"))}}));
+    w.setItemTpls(std::move(tpls));
+    AmfMap<Smile> smiles;
+    smiles["(smile)"] = Smile::fromAmf(tableRow({{"title", core::Amf(std::string("smile"))},
+                                                 {"pictureMobile", core::Amf(std::string("static/data/gui/icons/info.png"))}}));
+    w.setSmiles(std::move(smiles));
+
+    auto field = makeField(400);
+    field->placeholder = L"{item 42} (smile)";
+    field->setText("");
+    frames(2);
+    auto view = field->getRichView();
+    ASSERT_FALSE(view->isHidden());
+    ASSERT_EQ(view->getLinks().size(), 1u);
+    EXPECT_EQ(view->getSmileyCount(), 1);
+    EXPECT_FALSE(testsupport::labelTreeHas(*view, "item"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*view, "Sword"));
+
+    // The typed text shows the same way once the field lets the keyboard go.
+    ASSERT_TRUE(field->attachWithIME());
+    type("(smile)");
+    field->detachWithIME();
+    frames(2);
+    EXPECT_EQ(utf8(*field), "(smile)");
+    EXPECT_EQ(field->getRichView()->getSmileyCount(), 1);
+    EXPECT_FALSE(testsupport::labelTreeHas(*view, "smile"));
+
+    field->setText("");
+    frames(2);
+    EventLog links(Evt::TextLinkClicked);
+    const RichTextLink& link = view->getLinks().at(0);
+    const cocos2d::CCPoint word = view->getContent()->convertToWorldSpace(
+        cocos2d::CCPoint(float(link.left) + float(link.width) / 2, float(link.bottom) + float(link.height) / 2));
+    press(word.x, word.y);
+    frame();
+    release(word.x, word.y);
+    frames(4);
+    ASSERT_EQ(links.received.size(), 1u);
+    EXPECT_EQ(getAnyValue<std::string>(links.received[0], "tag", ""), "iteminfo");
+    EXPECT_EQ(getAnyValue<int32_t>(links.received[0], "itemTplId", 0), 42);
+    // The same click takes the keyboard.
+    EXPECT_TRUE(field->isFocused());
+    field->detachWithIME();
+
+    // Beside the text the field takes the keyboard and opens nothing.
+    const cocos2d::CCPoint beside = field->convertToWorldSpace(cocos2d::CCPoint(380.0f, 15.0f));
+    press(beside.x, beside.y);
+    frame();
+    release(beside.x, beside.y);
+    frames(4);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(links.received.size(), 1u);
+
+    w.setItemTpls({});
+    w.setSmiles({});
+}
+
+// The two backgrounds sit under keys 0 and 1 whatever key their tilesets
+// were made with; the focused one shows only while the field holds the
+// keyboard.
+TEST_F(TextEditTest, BackgroundsTakeKeysZeroAndOne)
+{
+    auto field = makeField(200);
+    auto normal = createNineSliceTileset(5, "static/data/gui/tilesets/general/edit_fields/edit_small_normal_", 8);
+    auto focused = createNineSliceTileset(5, "static/data/gui/tilesets/general/edit_fields/edit_small_selected_", 8);
+    ASSERT_TRUE(normal && focused);
+    field->setNormalBackground(normal);
+    field->setFocusedBackground(focused);
+    EXPECT_EQ(field->getAttachedNode(0), normal);
+    EXPECT_EQ(field->getAttachedNode(1), focused);
+    EXPECT_EQ(field->getAttachedNode(5), nullptr);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(focused->isVisible());
+    ASSERT_TRUE(field->attachWithIME());
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_TRUE(focused->isVisible());
+    field->detachWithIME();
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(focused->isVisible());
 }
 
 TEST_F(TextEditTest, MouseSelectionCopyPasteAndDelete)
