@@ -66,7 +66,13 @@ struct Game {
         peer = server.accept();
         EXPECT_TRUE(testsupport::pumpUntil([&] { return startedRuns == 1; }, 60.0, 0.0f));
     }
-    ~Game() { client->stop(); }
+    // What the client handed to the main thread before it stopped is
+    // delivered here, at no frame length, rather than in the next test.
+    ~Game()
+    {
+        client->stop();
+        testsupport::pumpFor(0.02, 0.0f);
+    }
 
     bool pingWithin(double seconds)
     {
@@ -139,6 +145,9 @@ TEST(GameClient, AnswerAfterPingClearsItAndTheNextPingFollowsOneIntervalLater)
     game.peer->write(frameBytes(amfBytes(amfObject({{"time", 2.0}}))));
     EXPECT_EQ(game.peer->readFrame(), amfBytes(pingMessage()));
     EXPECT_TRUE(sink.errors.empty());
+    // The message reaches the main thread here, not in whichever test runs
+    // next (it would set that test's server clock).
+    EXPECT_TRUE(testsupport::pumpUntil([] { return getServerTime() == 2.0; }, 60.0, 0.0f));
 }
 
 TEST(GameClient, HeldReadingIsNotSilence)
