@@ -27,6 +27,17 @@ const Evt kFightResultsItemEvents[] = {Evt::ItemInfo, Evt::ItemDrop, Evt::ItemsC
 
 GUIFightResults::GUIFightResults() : GUIWindow2("fightresults", 0, 0)
 {
+    setVisible(false);
+    setTouchTransparent(false);
+    setDraggable(true);
+    setAnimateOpenClose(true);
+    setRaiseOnSelect(true);
+    setLayout(FrameLayout::Vertical, 0);
+    setPadding(0, 0, 0, static_cast<int32_t>(200.0f * guiScale));
+    setWidth(static_cast<int32_t>(1040.0f * guiScale));
+    setAutoHeight(true);
+    setSeparateLayer(true);
+    setFlag(WidgetFlag::HidesKeyboard, true);
 }
 
 GUIFightResults::~GUIFightResults()

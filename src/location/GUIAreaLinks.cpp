@@ -13,11 +13,10 @@ GUIAreaLinks::GUIAreaLinks()
 
 void GUIAreaLinks::hideList(bool deselect)
 {
-    if (!deselect)
-        return;
-    for (const auto& child : getChildren())
-        if (child)
-            child->setSelected(false);
+    // The links keep no deferred rebuild, so the argument has nothing more
+    // to clear.
+    (void)deselect;
+    collapse();
 }
 
 void GUIAreaLinks::collapse()

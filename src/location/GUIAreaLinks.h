@@ -12,7 +12,7 @@ public:
 
     GUIAreaLinks();
 
-    // Closes the open list; with deselect the buttons lose their selection.
+    // Closes the open list and deselects every button.
     void hideList(bool deselect);
 
     // The panel of a link's own buttons (the task's links), empty until made.

@@ -509,6 +509,13 @@ void sendPartyExchangeRoles(const std::string& firstNick, const std::string& sec
     commandbuilders_detail::send(c);
 }
 
+void sendPartyChangeRole(const std::string& nick, int32_t roleId)
+{
+    core::Amf c = commandbuilders_detail::nickCommand("partyChangeRole", nick);
+    c["roleId"] = core::Amf(roleId);
+    commandbuilders_detail::send(c);
+}
+
 int32_t sendInterruptAction()
 {
     return commandbuilders_detail::send(commandbuilders_detail::command("interruptAction"));

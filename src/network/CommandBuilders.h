@@ -97,5 +97,6 @@ void sendUndress(const std::string& place);
 void sendUnequipShip(const std::string& shipId, const std::string& itemId);
 void sendShipInvite(const std::string& nick);
 void sendPartyExchangeRoles(const std::string& firstNick, const std::string& secondNick);
+void sendPartyChangeRole(const std::string& nick, int32_t roleId);
 // Cancels the player's timed action; the seq, or -1 when nothing was sent.
 int32_t sendInterruptAction();

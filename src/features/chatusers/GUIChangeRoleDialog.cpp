@@ -11,10 +11,12 @@
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
+#include "network/CommandBuilders.h"
 #include "player/UserVO.h"
 #include "screens/main/WindowShell.h"
 
 #include <algorithm>
+#include <vector>
 
 std::shared_ptr<GUIChangeRoleDialog> GUIChangeRoleDialog::create()
 {
@@ -80,7 +82,7 @@ void GUIChangeRoleDialog::fillFor(const BaseUser& member, bool assign)
     auto addRow = [&](const std::string& icon, const std::string& caption) {
         auto row = createCheckboxFrameWithIcon(look, icon, caption, std::nullopt, std::nullopt);
         row->setAutoWidth(true);
-        row->setActionTarget(this, -206);
+        row->setActionTarget(this, kRoleRowAction);
         list->addItem(row);
         widest = std::max(widest, row->getWidth());
         lastHeight = row->getHeight();
@@ -142,9 +144,56 @@ void GUIChangeRoleDialog::fillFor(const BaseUser& member, bool assign)
     content_->addWidget(label, 0, 0.0f);
     setTitle(localizeText("Выбор роли"), 1);
 
+    updateConfirmButton();
+    open();
+}
+
+void GUIChangeRoleDialog::updateConfirmButton()
+{
     const GUIWidgetPtr& active = changeButton_ ? changeButton_ : exchangeButton_;
+    if (!active)
+        return;
     const bool checked = findCheckedBox() != nullptr;
     active->setOpacity(checked ? 255 : 127);
     active->setTouchEnabled(checked);
-    open();
+}
+
+void GUIChangeRoleDialog::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
+{
+    if (evt != Evt::WidgetClick || !sender) {
+        GUIWindow2::onWidgetAction(sender, id, evt, param);
+        return;
+    }
+    if (id == kRoleRowAction) {
+        std::vector<GUIWidget*> rows;
+        for (const auto& row : roleIds_)
+            rows.push_back(row.first);
+        for (const auto& row : roleHolders_)
+            rows.push_back(row.first);
+        for (GUIWidget* row : rows) {
+            if (row == sender)
+                row->onWidgetAction(sender, id, evt, param);
+            else if (auto* box = dynamic_cast<Gui::Button::Checkbox::Widget*>(row); box && box->isChecked())
+                box->setChecked(false);
+        }
+        updateConfirmButton();
+        return;
+    }
+    if (changeButton_ && sender == changeButton_.get()) {
+        const auto role = roleIds_.find(findCheckedBox());
+        if (role == roleIds_.end())
+            return;
+        sendPartyChangeRole(nick_, role->second);
+        close();
+        return;
+    }
+    if (exchangeButton_ && sender == exchangeButton_.get()) {
+        const auto holder = roleHolders_.find(findCheckedBox());
+        if (holder == roleHolders_.end())
+            return;
+        sendPartyExchangeRoles(nick_, holder->second);
+        close();
+        return;
+    }
+    GUIWindow2::onWidgetAction(sender, id, evt, param);
 }

@@ -32,7 +32,17 @@ public:
     // The first checked row of the role list; null when none is checked.
     GUIWidget* findCheckedBox() const;
 
+    // A click on a row checks it alone (or unchecks it); the button sends the
+    // change for the checked row and closes the dialog.
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
+
 private:
+    // The action id of the rows of the role list.
+    static constexpr int32_t kRoleRowAction = -206;
+
+    // The button is pressable only while a row is checked.
+    void updateConfirmButton();
+
     GUIFramePtr content_;
     GUIWidgetPtr roleList_;
     GUIWidgetPtr changeButton_;

@@ -13,7 +13,12 @@ std::shared_ptr<GUIEventsPad> GUIEventsPad::create()
     return widget;
 }
 
-GUIEventsPad::GUIEventsPad() : GUIListPanel(true, false) {}
+GUIEventsPad::GUIEventsPad() : GUIListPanel(true, false)
+{
+    // The pad's icons hang centred from its top edge rather than starting at
+    // its left edge.
+    contentAlign_ = 0x11;
+}
 
 GUIEventsPad::~GUIEventsPad() = default;
 

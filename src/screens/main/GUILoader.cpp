@@ -23,20 +23,23 @@ std::shared_ptr<GUILoader> GUILoader::create()
 GUILoader::GUILoader()
 {
     setName("main_gear");
-    setLayout(FrameLayout::Vertical, static_cast<int32_t>(12.0f * guiScale));
-    setChildAlignment(3);
-    setAutoWidth(true);
     setAutoHeight(true);
+    setAutoWidth(true);
+    setLayout(FrameLayout::Vertical, static_cast<int32_t>(8.0f * guiScale));
+    setRaiseOnSelect(true);
+    setChildAlignment(3);
     setTouchTransparent(true);
 }
 
 void GUILoader::init_construct()
 {
     GUIFrame::init_construct();
-    timer_ = GUILoaderTimer::create();
+    // The timer's higher order puts it first, so the vertical layout shows the
+    // gear above the texts.
     gear_ = GUISimpleGear::create();
-    addWidget(timer_, 0, 0.0f);
-    addWidget(gear_, 1, 0.0f);
+    addWidget(gear_, 0, 1.0f);
+    timer_ = GUILoaderTimer::create();
+    addWidget(timer_, 1, 2.0f);
 }
 
 void GUILoader::showWithData(const std::string& text, double endTime, bool interruptible,

@@ -12,7 +12,7 @@
 #include <limits>
 
 namespace {
-const char* const kLoaderTimerFont = "static/data/font/normal_bold.fnt";
+const char* const kLoaderTimerFont = "static/data/font/normal_gradient.fnt";
 } // namespace
 
 std::shared_ptr<GUILoaderTimer> GUILoaderTimer::create()
@@ -24,7 +24,7 @@ std::shared_ptr<GUILoaderTimer> GUILoaderTimer::create()
 
 GUILoaderTimer::GUILoaderTimer()
 {
-    setLayout(FrameLayout::Vertical, static_cast<int32_t>(4.0f * guiScale));
+    setLayout(FrameLayout::Vertical, static_cast<int32_t>(10.0f * guiScale));
     setChildAlignment(3);
     setAutoWidth(true);
     setAutoHeight(true);
@@ -34,8 +34,8 @@ GUILoaderTimer::GUILoaderTimer()
 void GUILoaderTimer::init_construct()
 {
     GUIFrame::init_construct();
-    countdownLabel_ = GUILabel::create("", kLoaderTimerFont);
-    textLabel_ = GUILabel::create("", kLoaderTimerFont);
+    textLabel_ = GUILabel::create("", kLoaderTimerFont, static_cast<int32_t>(900.0f * guiScale), 1);
+    countdownLabel_ = GUILabel::create("", kLoaderTimerFont, 0, 1);
     addWidget(countdownLabel_, 0, 0.0f);
     addWidget(textLabel_, 0, 0.0f);
 }

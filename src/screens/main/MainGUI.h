@@ -339,7 +339,6 @@ public:
     // The clan window is built unless the settings' "inGameClanSupport" is
     // present and empty.
     static bool clanWindowWanted(const std::optional<std::string>& inGameClanSupport);
-    void setInGameClanSupport(std::optional<std::string> value) { inGameClanSupport_ = std::move(value); }
 
     const std::shared_ptr<GUIAttackUserDialog>& getAttackUserDialog() const { return attackUserDialog_; }
     const std::shared_ptr<GUIHealerDialog>& getHealerDialog() const { return healerDialog_; }
@@ -761,7 +760,6 @@ private:
     std::shared_ptr<Modules::Statue::Window> statueWindow_;
     std::shared_ptr<GUIBuffsList> buffsList_;
     GUIFramePtr rootContent_;
-    std::optional<std::string> inGameClanSupport_;
     std::function<void(int32_t)> alertTagHandler_;
     bool ownsHooks_ = false;
 

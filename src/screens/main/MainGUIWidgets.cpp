@@ -1,6 +1,8 @@
 #include "screens/main/MainGUI.h"
 
 #include "app/GuiScale.h"
+#include "data/Settings.h"
+#include "data/World.h"
 #include "features/arena/GUIArenaReminder.h"
 #include "features/arena/GUIArenaWindow.h"
 #include "features/auction/GUIAuction.h"
@@ -140,6 +142,13 @@ void mainGuiWindowRow(Modules::MainWindow::WidgetsHolder* holder, MainGUI::State
     }
     if (state == MainGUI::StateFight || !member->hasFlag(WidgetFlag::ClosedInFight))
         member->close();
+}
+
+// The settings table's "inGameClanSupport", absent or a text.
+std::optional<std::string> mainGuiInGameClanSupport()
+{
+    const auto& value = World::instance().getSettings().inGameClanSupport();
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 template <class T, class Creator, class... Extra>
@@ -336,7 +345,7 @@ void MainGUI::setupWidgets()
     // 58 GUIAdmin
     mainGuiWindowRow(holder, state_, admin_, [] { return GUIAdmin::create(); });
     // 59 GUIClanInfoWindow
-    if (clanWindowWanted(inGameClanSupport_))
+    if (clanWindowWanted(mainGuiInGameClanSupport()))
         mainGuiWindowRow(holder, state_, clanInfoWindow_, [] { return GUIClanInfoWindow::create(); });
     // 60 GUIMiniGameWindow
     mainGuiWindowRow(holder, state_, miniGameWindow_, [] { return GUIMiniGameWindow::create(); });
@@ -370,9 +379,12 @@ void MainGUI::setupWidgets()
     // 73 GUIBagBoostWindow
     mainGuiWindowRow(holder, state_, bagBoostWindow_, [] { return GUIBagBoostWindow::create(); });
     // 74 GUILoader
-    mainGuiPanelRow(holder, loader_, [] {
+    mainGuiPanelRow(holder, loader_, [this] {
         auto loader = GUILoader::create();
+        loader->setPosition(getWidth() / 2, getHeight() / 2, 3);
+        loader->setSeparateLayer(true);
         loader->close();
+        loader->setActionTarget(this, 0);
         return loader;
     });
     // 75 GUIFightResults

@@ -1,13 +1,19 @@
 #include "app/Locale.h"
 #include "core/Model.h"
+#include "data/Settings.h"
 #include "data/World.h"
 #include "features/auction/GUIAuction.h"
+#include "features/chat/GUIChatPanel.h"
 #include "features/hud/GUITopPanel.h"
 #include "features/store/GUIStore.h"
 #include "gui/buttons/GUINumpad.h"
+#include "gui/text/GUILabel.h"
+#include "gui/widgets/GUISimpleGear.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/CommandLineValues.h"
 #include "network/CrossShard.h"
+#include "screens/main/GUILoader.h"
+#include "screens/main/GUILoaderTimer.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/WidgetsHolder.h"
 #include "support/GuiBundleAtlas.h"
@@ -185,6 +191,7 @@ protected:
     }
     void TearDown() override
     {
+        World::instance().setSettings(Settings());
         GuiTestScreen::TearDown();
         commandLineGameDomain = oldDomain_;
         CrossShard::instance().reset();
@@ -272,6 +279,40 @@ TEST_F(BuildOrderTest, FightAndLocationRebuildNothingAndApplyTheWindowRule)
     EXPECT_EQ(gui->getWidgetsHolder()->removerCount(), 121u);
 }
 
+TEST_F(BuildOrderTest, TheBusyOverlayIsBuiltCentredWithItsGearAboveItsTextsAndLiftsTheChat)
+{
+    gui->setState(MainGUI::StateLoading);
+    gui->setState(MainGUI::StateLocation);
+    const auto& loader = gui->getLoader();
+    ASSERT_TRUE(loader);
+    EXPECT_FALSE(loader->isOpen());
+    EXPECT_EQ(loader->getX(), 1000 / 2);
+    EXPECT_EQ(loader->getY(), 800 / 2);
+    EXPECT_EQ(loader->getAlign(), 3);
+    EXPECT_TRUE(loader->hasFlag(WidgetFlag::SeparateLayer));
+    EXPECT_TRUE(loader->hasFlag(WidgetFlag::RaiseOnSelect));
+    // The timer comes first in the vertical layout, so the gear is above it;
+    // in the timer the message is above the waiting line.
+    ASSERT_TRUE(loader->getGear() && loader->getTimer());
+    EXPECT_EQ(loader->getChildren().front(), loader->getTimer());
+    EXPECT_GT(loader->getGear()->getBottom(), loader->getTimer()->getBottom());
+    const auto& timer = loader->getTimer();
+    EXPECT_GT(timer->getTextLabel()->getBottom(), timer->getCountdownLabel()->getBottom());
+
+    // Opening the overlay reaches the main window, which keeps the open chat
+    // above it.
+    const auto& chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    chat->open();
+    gui->showLoader("", 0.0, false, {}, false);
+    ASSERT_TRUE(loader->isOpen());
+    frames(2);
+    ASSERT_TRUE(loader->isOpen());
+    EXPECT_TRUE(chat->hasFlag(WidgetFlag::StayOnTop));
+    gui->hideLoader();
+    EXPECT_FALSE(chat->hasFlag(WidgetFlag::StayOnTop));
+}
+
 TEST_F(BuildOrderTest, LeavingTheGameScreenEmptiesEveryMemberAndTheClanRowFollowsTheSetting)
 {
     gui->setState(MainGUI::StateLoading);
@@ -282,12 +323,25 @@ TEST_F(BuildOrderTest, LeavingTheGameScreenEmptiesEveryMemberAndTheClanRowFollow
         EXPECT_FALSE(w);
     EXPECT_TRUE(top.expired());
 
-    gui->setInGameClanSupport(std::string());
-    gui->setState(MainGUI::StateLocation);
-    EXPECT_FALSE(gui->getClanInfoWindow());
-    EXPECT_EQ(gui->getWidgetsHolder()->removerCount(), 120u);
-    EXPECT_TRUE(MainGUI::clanWindowWanted(std::string("1")));
-    EXPECT_TRUE(MainGUI::clanWindowWanted(std::nullopt));
+    // The row reads the "settings" table as loaded: present and empty
+    // skips the clan window, a text or no field builds it.
+    struct ClanCase {
+        const char* value; // nullptr: the field is absent
+        bool built;
+    };
+    for (const ClanCase& c : {ClanCase{"", false}, ClanCase{"1", true}, ClanCase{nullptr, true}}) {
+        SCOPED_TRACE(c.value ? c.value : "(absent)");
+        core::Amf settings;
+        settings["levelCap"] = 100;
+        if (c.value)
+            settings["inGameClanSupport"] = std::string(c.value);
+        World::instance().setSettings(Settings::fromAmf(settings));
+        gui->setState(MainGUI::StateLocation);
+        EXPECT_EQ(bool(gui->getClanInfoWindow()), c.built);
+        EXPECT_EQ(gui->getWidgetsHolder()->removerCount(), c.built ? 121u : 120u);
+        gui->setState(MainGUI::StateLoading);
+    }
+    World::instance().setSettings(Settings());
 }
 
 } // namespace

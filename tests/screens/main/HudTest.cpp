@@ -1247,6 +1247,41 @@ TEST_F(HudTest, StatusPanelsHangUnderTheTopPanelAndTheOfferIconIsBuiltClosed)
 
 namespace {
 
+TEST_F(HudTest, RebuildingTheScreenClosesTheLinksListAndThePadCentresItsIcons)
+{
+    guiScale = 1.0f;
+    enterLocation(1000, 700);
+    // An open list of links and a selected link button go when the screen
+    // is built again for the fight.
+    const auto& links = gui->getAreaLinks();
+    ASSERT_TRUE(links);
+    GUIFramePtr list = GUIFrame::createWithSize(200, 100);
+    gui->addWidget(list);
+    links->setSubPanel(list);
+    GUIFramePtr button = GUIFrame::createWithSize(40, 20);
+    links->addWidget(button);
+    links->selectChild(button);
+    list->open();
+    ASSERT_TRUE(button->isSelected());
+    gui->setState(MainGUI::StateFight);
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_FALSE(button->isSelected());
+    links->setSubPanel(nullptr);
+    links->removeWidget(button);
+    gui->removeWidget(list);
+
+    // Icons narrower than the events pad hang centred from its top.
+    const auto& pad = gui->getEventsPad();
+    ASSERT_TRUE(pad);
+    for (int i = 0; i < 2; ++i)
+        pad->addItem(GUIFrame::createWithSize(60, 40));
+    pad->updateScrollBar();
+    const GUIFramePtr& content = pad->getContent();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->getLeft(), pad->getPaddingLeft() + pad->getInnerWidth() / 2 - content->getWidth() / 2);
+    EXPECT_EQ(content->getAlign(), 0x11);
+}
+
 TEST_F(HudTest, StoredSettingsAndTheLevelUpReachTheirWindows)
 {
     enterLocation(1000, 800);

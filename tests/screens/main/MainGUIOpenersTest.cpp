@@ -9,6 +9,8 @@
 #include "data/BaseUser.h"
 #include "data/DiceTpl.h"
 #include "data/Npc.h"
+#include "data/PartyRole.h"
+#include "data/PartyVO.h"
 #include "data/StaticTableRecords.h"
 #include "data/SubArea.h"
 #include "data/TemplateCollection.h"
@@ -29,7 +31,9 @@
 #include "features/minigames/GUIDiceWnd.h"
 #include "features/notifications/OutForItemFrame.h"
 #include "fight/GUIAttackPanel.h"
+#include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/core/Tileset.h"
+#include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
 #include "gui/windows/NotificationItems.h"
@@ -569,6 +573,82 @@ TEST_F(MainGUIOpenersTest, RoleDialogWithoutRowsOpensDimmed)
         EXPECT_TRUE(testsupport::labelTreeHas(*dialog, "Изменить роль персонажа"));
         EXPECT_TRUE(testsupport::labelTreeHas(*dialog, "Матрос"));
     }
+}
+
+TEST_F(MainGUIOpenersTest, RoleDialogRowsCheckAloneAndTheButtonSendsTheChange)
+{
+    auto dialog = gui->getChangeRoleDialog();
+    ASSERT_TRUE(dialog);
+    AmfLongMap<PartyRole> roles;
+    roles.emplace(3, PartyRole::fromAmf(object({{"id", core::Amf(3)}, {"title", "Канонир"}, {"code", core::Amf(2)}})));
+    roles.emplace(4, PartyRole::fromAmf(object({{"id", core::Amf(4)}, {"title", "Штурман"}, {"code", core::Amf(3)}})));
+    World::instance().setPartyRoles(roles);
+    PartyVO& party = World::instance().getUser().party;
+    party.editMembers() = {BaseUser::fromAmf(object({{"nick", "Матрос"}})),
+                           BaseUser::fromAmf(object({{"nick", "Боцман"}, {"roleId", core::Amf(4)}}))};
+    const BaseUser member = party.getMembers().front();
+    // A click at the centre of the widget, as the player makes it.
+    auto click = [this](const GUIWidgetPtr& w) {
+        const cocos2d::CCPoint c = w->convertToWorldSpace(cocos2d::CCPoint(w->getWidth() / 2.0f, w->getHeight() / 2.0f));
+        press(c.x, c.y);
+        release(c.x, c.y);
+        settle();
+    };
+    auto rowsOf = [](const GUIChangeRoleDialog& d) {
+        std::vector<GUIWidgetPtr> rows;
+        if (auto list = std::dynamic_pointer_cast<GUIListPanel>(d.getRoleList()))
+            for (const auto& row : list->getContent()->getChildren())
+                rows.push_back(row);
+        return rows;
+    };
+    auto checked = [](const GUIWidgetPtr& row) {
+        auto box = std::dynamic_pointer_cast<Gui::Button::Checkbox::Widget>(row);
+        return box && box->isChecked();
+    };
+
+    gui->openChangeRoleDialog(member, true);
+    settle();
+    auto rows = rowsOf(*dialog);
+    ASSERT_EQ(rows.size(), 2u);
+    click(rows[0]);
+    EXPECT_TRUE(checked(rows[0]));
+    EXPECT_EQ(dialog->getChangeButton()->getOpacity(), 255);
+    click(rows[1]);
+    EXPECT_FALSE(checked(rows[0]));
+    EXPECT_TRUE(checked(rows[1]));
+    const int32_t chosen = dialog->getRoleRows().at(rows[1].get());
+    click(dialog->getChangeButton());
+    ASSERT_EQ(commands(), (std::vector<std::string>{"partyChangeRole"}));
+    EXPECT_EQ(client->sent[0]["nick"].str(), "Матрос");
+    EXPECT_EQ(client->sent[0]["roleId"].toInt(), chosen);
+    EXPECT_FALSE(dialog->isOpen());
+
+    // The checked row clicked again leaves none, and the button sends nothing.
+    gui->openChangeRoleDialog(member, true);
+    settle();
+    rows = rowsOf(*dialog);
+    ASSERT_FALSE(rows.empty());
+    click(rows[0]);
+    click(rows[0]);
+    EXPECT_FALSE(checked(rows[0]));
+    EXPECT_FALSE(dialog->getChangeButton()->isTouchEnabled());
+    click(dialog->getChangeButton());
+    EXPECT_EQ(client->sent.size(), 1u);
+    dialog->close();
+    settle();
+
+    gui->openChangeRoleDialog(member, false);
+    settle();
+    rows = rowsOf(*dialog);
+    ASSERT_EQ(rows.size(), 1u);
+    click(rows[0]);
+    click(dialog->getExchangeButton());
+    ASSERT_EQ(commands(), (std::vector<std::string>{"partyChangeRole", "partyExchangeRoles"}));
+    EXPECT_EQ(client->sent[1]["nick1"].str(), "Матрос");
+    EXPECT_EQ(client->sent[1]["nick2"].str(), "Боцман");
+    EXPECT_FALSE(dialog->isOpen());
+    party.editMembers().clear();
+    World::instance().setPartyRoles({});
 }
 
 } // namespace openers_test
