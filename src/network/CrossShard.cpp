@@ -81,7 +81,7 @@ void CrossShard::onEvent(Evt code, EventDispatcher*, const EventParams& params)
                 auto callback = s.callback;
                 callback();
             }
-        } else {
+        } else if (s.requested) {
             s.requested = false;
             s.document.reset();
             Vesku::Shard::Default::reset();
@@ -98,6 +98,8 @@ void CrossShard::onEvent(Evt code, EventDispatcher*, const EventParams& params)
             alert.buttons.push_back(retry);
             Vesku::Network::openAlert(alert);
         }
+        // A failure of a request made before a reset (a log-out, another
+        // screen) concerns nobody any more: it shows no alert.
         return;
     }
 }

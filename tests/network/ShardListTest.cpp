@@ -1,3 +1,6 @@
+#include "app/LocalSettings.h"
+#include "network/AlertRequest.h"
+#include "network/CrossShard.h"
 #include "network/LoginEvents.h"
 #include "network/ScriptClient.h"
 #include "network/ShardList.h"
@@ -104,4 +107,52 @@ TEST(ScriptReplies, UsersAsArrayOrNumberedMembers)
     EXPECT_FALSE(logins.list[2]->users.has_value());
     EXPECT_FALSE(logins.list[3]->status) << "an undecodable reply counts as refused";
     ScriptClient::destroyInstance();
+}
+
+// A failed shard list that arrives after a reset (a log-out, another screen)
+// answers a request nobody waits for any more: no alert. The same failure
+// while the request is pending brings the alert with "Повторить".
+TEST(CrossShardList, AFailureAfterAResetShowsNoAlert)
+{
+    struct Restore {
+        std::string host = LocalSettings::getCrossShardHost();
+        ~Restore()
+        {
+            LocalSettings::setCrossShardHost(host);
+            Vesku::Network::setAlertHandler(nullptr);
+            CrossShard::instance().reset();
+        }
+    } restore;
+    std::vector<std::string> alerts;
+    Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) { alerts.push_back(a.text); });
+    // Nothing listens on the discard port: the download fails at once.
+    LocalSettings::setCrossShardHost("127.0.0.1:9");
+    CrossShard::instance().reset();
+    const std::string url = CrossShard::instance().url(CrossShard::Main);
+    bool answered = false;
+    struct Answers : EventListener {
+        std::string url;
+        bool* answered = nullptr;
+        void onEvent(Evt, EventDispatcher*, const EventParams& p) override
+        {
+            if (getAnyValue<std::string>(p, "url", std::string()) == url)
+                *answered = true;
+        }
+    } answers;
+    answers.url = url;
+    answers.answered = &answered;
+    Model::instance()->addListener(Evt::AmfResourceLoaded, &answers);
+
+    CrossShard::instance().requestShardList(CrossShard::Main, [] {});
+    CrossShard::instance().reset();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answered; }));
+    testsupport::pumpFor(0.05);
+    EXPECT_TRUE(alerts.empty());
+
+    answered = false;
+    CrossShard::instance().requestShardList(CrossShard::Main, [] {});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answered; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !alerts.empty(); }));
+    EXPECT_NE(alerts[0].find("Не получен файл настроек авторизации"), std::string::npos);
+    answers.unsubscribeAll();
 }
