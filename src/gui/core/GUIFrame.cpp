@@ -504,8 +504,13 @@ void GUIFrame::cancelTouch(bool keepHover)
 
 bool GUIFrame::onMouseMoved(const cocos2d::CCTouchPtr& touch)
 {
-    if (!touch || !frameTakesPart(*this))
-        return touch ? GUIWidget::onMouseMoved(touch) && false : false;
+    // A frame that does not take part (closed, while its close animation
+    // still shows it, for one) takes no hover; one it had is cleared.
+    if (!touch || !frameTakesPart(*this)) {
+        if (isHovered())
+            setHovered(false);
+        return false;
+    }
     if (!children_w_.empty()) {
         const CCPoint p = touchToGL(*touch);
         if (outsideClip(p)) {
