@@ -16,6 +16,7 @@
 #include "features/seafight/SeaFightModel.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
+#include "gui/widgets/GUIMoney.h"
 #include "resources/PlistReader.h"
 #include "screens/main/MainGUI.h"
 #include "support/TestSupport.h"
@@ -173,6 +174,17 @@ bool labelTreeHas(const GUIWidget& widget, const std::string& text)
     if (auto frame = dynamic_cast<const GUIFrame*>(&widget))
         for (const auto& c : frame->getChildren())
             if (c && labelTreeHas(*c, text))
+                return true;
+    return false;
+}
+
+bool moneyTreeHas(const GUIWidget& widget)
+{
+    if (dynamic_cast<const GUIMoney*>(&widget))
+        return true;
+    if (auto frame = dynamic_cast<const GUIFrame*>(&widget))
+        for (const auto& c : frame->getChildren())
+            if (c && moneyTreeHas(*c))
                 return true;
     return false;
 }

@@ -57,5 +57,8 @@ protected:
 
 // Whether a label at or below the widget shows a text holding `text`.
 bool labelTreeHas(const GUIWidget& widget, const std::string& text);
+// Whether a money display (a markup {MONEY} element) lies at or below the
+// widget.
+bool moneyTreeHas(const GUIWidget& widget);
 
 } // namespace testsupport

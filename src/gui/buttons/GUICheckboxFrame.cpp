@@ -3,49 +3,20 @@
 #include "app/GuiScale.h"
 #include "core/NamedColors.h"
 #include "gui/core/Tileset.h"
-#include "gui/text/GUILabel.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/widgets/GUILazySprite.h"
 
 namespace Gui {
 namespace Button {
 namespace Checkbox {
 
-Widget::Widget() = default;
+Widget::Widget()
+{
+    setPressedLook(ButtonWithTilesets::PressedLook::pair());
+    setCallback([this] { toggle(); });
+}
+
 Widget::~Widget() = default;
-
-void Widget::showTilesets()
-{
-    const bool down = checked_ || isPressed() || isSelected();
-    if (getAttachedNode(1)) {
-        if (down) {
-            showAttachedNode(1);
-            hideAttachedNode(0);
-        } else {
-            showAttachedNode(0);
-            hideAttachedNode(1);
-        }
-    }
-}
-
-void Widget::setPressed(bool pressed)
-{
-    GUIFrame::setPressed(pressed);
-    showTilesets();
-}
-
-void Widget::setSelected(bool selected)
-{
-    GUIFrame::setSelected(selected);
-    showTilesets();
-}
-
-void Widget::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
-{
-    (void)id;
-    (void)param;
-    if (sender == this && evt == Evt::WidgetClick)
-        toggle();
-}
 
 void Widget::setChecked(bool value)
 {
@@ -90,58 +61,50 @@ Gui::Button::Checkbox::WidgetPtr createCheckboxFrameImpl(const std::string& norm
     boxFrame->setChildAlignment(WidgetAlign::Left | WidgetAlign::Top);
     std::function<void(bool)> wrapper;
     auto box = GUILazySprite::create(boxImage, 0.0f);
+    // The pictures that change are shown and hidden as nodes, so that only
+    // the one shown takes its place in the box frame.
     if (!checkImage.empty()) {
         auto mark = GUILazySprite::create(checkImage, 0.0f);
         mark->init_construct();
         mark->setIgnoredByLayout(true);
-        boxFrame->addWidget(box, -1, 0.0f);
-        boxFrame->addWidget(mark, -1, 1.0f);
+        boxFrame->addWidget(box, 0, 0.0f);
+        boxFrame->addWidget(mark, 0, 0.0f);
         std::weak_ptr<GUIWidget> weakMark = mark;
         wrapper = [weakMark, onChanged](bool value) {
             if (auto m = weakMark.lock())
-                m->setHidden(!value);
+                m->setVisible(value);
             if (onChanged)
                 onChanged(value);
         };
     } else {
         auto checkedBox = GUILazySprite::create(checkedBoxImage, 0.0f);
-        boxFrame->addWidget(box, -1, 0.0f);
-        boxFrame->addWidget(checkedBox, -1, 0.0f);
-        checkedBox->setHidden(true);
+        boxFrame->addWidget(box, 0, 0.0f);
+        boxFrame->addWidget(checkedBox, 0, 0.0f);
+        checkedBox->setVisible(false);
         std::weak_ptr<GUIWidget> weakBox = box;
         std::weak_ptr<GUIWidget> weakChecked = checkedBox;
         wrapper = [weakBox, weakChecked, onChanged](bool value) {
             if (auto b = weakBox.lock())
-                b->setHidden(value);
+                b->setVisible(!value);
             if (auto c = weakChecked.lock())
-                c->setHidden(!value);
+                c->setVisible(value);
             if (onChanged)
                 onChanged(value);
         };
     }
 
     auto checkbox = std::make_shared<Gui::Button::Checkbox::Widget>();
-    checkbox->setPadding(paddingLeft, paddingBottom, paddingRight, paddingTop);
-    if (width) {
-        checkbox->setAutoHeight(true);
-        checkbox->setSize(*width, checkbox->getHeight());
-    } else {
-        checkbox->setAutoWidth(true);
-        checkbox->setAutoHeight(true);
-    }
+    setButtonContent(*checkbox, nullptr, width, paddingLeft, paddingBottom, paddingRight, paddingTop);
     checkbox->setLayout(FrameLayout::Horizontal, spacing);
     checkbox->setChildAlignment(WidgetAlign::Left | WidgetAlign::CenterY);
-    // Order 0 appends: the box stands left of the content.
     checkbox->addWidget(boxFrame, 0, 0.0f);
     if (content)
         checkbox->addWidget(content, 0, 0.0f);
 
-    if (auto normal = createNineSliceTileset(0, normalTileset, 8))
-        checkbox->attachNode(normal);
+    addTilesetBackground(*checkbox, normalTileset);
     if (auto pressed = createNineSliceTileset(1, pressedTileset, 8))
         checkbox->attachNode(pressed);
-
-    checkbox->setActionTarget(checkbox.get(), 0);
+    checkbox->showTilesets();
     checkbox->onChanged = std::move(wrapper);
     checkbox->onChanged(false);
     checkbox->showTilesets();
@@ -164,10 +127,7 @@ int32_t checkboxScaled(float design)
 GUIWidgetPtr checkboxCaption(const std::string& text, const std::string& font,
                              std::optional<cocos2d::ccColor3B> color)
 {
-    auto label = GUILabel::create(text, font);
-    if (color)
-        label->setColor(*color);
-    return label;
+    return createButtonCaption(text, font, color);
 }
 
 } // namespace
@@ -214,13 +174,14 @@ Gui::Button::Checkbox::WidgetPtr createCheckboxFrameWithIcon(const CheckboxImage
                                                              std::optional<int32_t> width)
 {
     auto content = GUIFrame::create();
+    content->init_construct();
     content->setAutoWidth(true);
     content->setAutoHeight(true);
     content->setLayout(FrameLayout::Horizontal, checkboxScaled(10));
     content->setChildAlignment(WidgetAlign::Left | WidgetAlign::CenterY);
-    content->addWidget(GUILazySprite::create(iconImage, 0.0f), -1, 0.0f);
+    content->addWidget(GUILazySprite::create(iconImage, 0.0f), 0, 0.0f);
     content->addWidget(checkboxCaption(text, "static/data/font/normal.fnt", color ? *color : getNamedColor("title")),
-                       -1, 0.0f);
+                       0, 0.0f);
     return Gui::Default::Button::Detail::createCheckboxFrameImpl(
         images.normalTileset, images.pressedTileset, images.checkImage, images.boxImage, images.checkedBoxImage,
         width, checkboxScaled(20), 0, checkboxScaled(20), 0, checkboxScaled(10), content, nullptr);

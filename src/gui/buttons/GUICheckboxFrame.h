@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ccColor3B.h"
-#include "gui/core/GUIFrame.h"
+#include "gui/buttons/TilesetButtons.h"
 
 #include <functional>
 #include <optional>
@@ -11,17 +11,17 @@ namespace Gui {
 namespace Button {
 namespace Checkbox {
 
-// The standard check box: a tileset button (key 0 normal, key 1 pressed)
-// around a box picture and a content, toggled by its own click. The pressed
-// tileset shows while the box is checked, pressed or selected.
-class Widget : public GUIFrame {
+// The standard check box: a clickable tileset button (key 0 normal, key 1
+// pressed) around a box picture and a content, toggled by its own click. The
+// pressed tileset shows while the box is checked, pressed or selected; a
+// disabled box draws its tilesets at half opacity.
+class Widget : public ActionAdapter::Widget<TilesetButton> {
 public:
     Widget();
     ~Widget() override;
 
-    void setPressed(bool pressed) override;
-    void setSelected(bool selected) override;
-    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
+    void onPressedChanged(bool) override { showTilesets(); }
+    void onSelectedChanged(bool) override { showTilesets(); }
 
     // Nothing when unchanged; otherwise stores, reports and updates the look.
     void setChecked(bool value);
@@ -30,7 +30,7 @@ public:
 
     std::function<void(bool)> onChanged;
 
-    void showTilesets();
+    void showTilesets() { showTilesetVisitor(checked_ || isPressed() || isSelected()); }
 
 private:
     bool checked_ = false;

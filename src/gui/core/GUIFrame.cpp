@@ -504,8 +504,13 @@ void GUIFrame::cancelTouch(bool keepHover)
 
 bool GUIFrame::onMouseMoved(const cocos2d::CCTouchPtr& touch)
 {
-    if (!touch || !frameTakesPart(*this))
-        return touch ? GUIWidget::onMouseMoved(touch) && false : false;
+    // A frame that does not take part (closed, while its close animation
+    // still shows it, for one) takes no hover; one it had is cleared.
+    if (!touch || !frameTakesPart(*this)) {
+        if (isHovered())
+            setHovered(false);
+        return false;
+    }
     if (!children_w_.empty()) {
         const CCPoint p = touchToGL(*touch);
         if (outsideClip(p)) {
@@ -604,12 +609,19 @@ void GUIFrame::visit()
     if (!isVisible() || (flags_ & (WidgetFlag::Hidden | WidgetFlag::NotDrawn)))
         return;
     if (animTime_ > 0.0f && snapshot_) {
-        // The snapshot holds the frame alone: centred where the frame's
-        // picture lies, it scales about the frame's centre.
+        // The snapshot holds the frame alone, but the picture scales about
+        // the centre of the main window, as a picture of the whole screen
+        // would: its centre moves away from the screen's centre by the scale.
         const guiframe_snapshot_detail::Rect r = guiframe_snapshot_detail::snapshotRect(*this);
         const CCSize size = snapshot_->getSprite() ? snapshot_->getSprite()->getContentSize() : CCSize();
-        snapshot_->CCNode::setPosition(CCPoint(float(getLeft() + r.left + int32_t(size.width) / 2),
-                                               float(getBottom() + r.bottom + int32_t(size.height) / 2)));
+        const CCSize screen = mainWindowSize();
+        const float pivotX = float(int32_t(screen.width) / 2);
+        const float pivotY = float(int32_t(screen.height) / 2);
+        const float centreX = float(getLeft() + r.left + int32_t(size.width) / 2);
+        const float centreY = float(getBottom() + r.bottom + int32_t(size.height) / 2);
+        const float scale = snapshot_->getScaleX();
+        snapshot_->CCNode::setPosition(
+            CCPoint(pivotX + (centreX - pivotX) * scale, pivotY + (centreY - pivotY) * scale));
         snapshot_->visit();
         return;
     }

@@ -151,8 +151,6 @@ bool GUIWidget::onTouchMoved(const cocos2d::CCTouchSet& touches)
         holdTimer_ = 0.0f;
         return pressed;
     }
-    if (touches.size() > 1)
-        holdTimer_ = 0.0f;
     return false;
 }
 

@@ -4,7 +4,7 @@
 #include "core/NamedColors.h"
 #include "data/World.h"
 #include "engine/CCTextConversion.h"
-#include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextEdit.h"

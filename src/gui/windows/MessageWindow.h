@@ -5,7 +5,11 @@
 #include <functional>
 #include <string>
 
-class GUIFrameButton;
+namespace Gui {
+namespace Button {
+class ClickableTilesetButton;
+}
+} // namespace Gui
 
 namespace Gui {
 namespace Message {
@@ -55,12 +59,12 @@ private:
 
 // The dialogs' text buttons: a green one (normal font, "title" colour) and
 // a red one (small gradient font); the pressed tileset shows while pressed.
-std::shared_ptr<GUIFrameButton> createDialogButton(bool green, const std::string& text,
-                                                   std::function<void()> onClick);
+std::shared_ptr<Gui::Button::ClickableTilesetButton> createDialogButton(bool green, const std::string& text,
+                                                                       std::function<void()> onClick);
 // Gives both buttons the width of the wider, at least minWidth, and puts
 // them in a centred row.
-GUIFramePtr makeButtonRow(const std::shared_ptr<GUIFrameButton>& first, const std::shared_ptr<GUIFrameButton>& second,
-                          int32_t minWidth);
+GUIFramePtr makeButtonRow(const std::shared_ptr<Gui::Button::ClickableTilesetButton>& first,
+                          const std::shared_ptr<Gui::Button::ClickableTilesetButton>& second, int32_t minWidth);
 
 } // namespace Message
 } // namespace Gui

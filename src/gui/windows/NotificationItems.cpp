@@ -82,6 +82,12 @@ void Frame::onEvent(Evt code, EventDispatcher* sender, const EventParams& params
 void Frame::clientUpdate(float dt)
 {
     if (lifetime_) {
+        if (isHidden()) {
+            if (auto owner = owner_.lock(); owner && owner->getChanges() != seenChanges_) {
+                seenChanges_ = owner->getChanges();
+                elapsed_ = 0.0f;
+            }
+        }
         if (clockRunning_)
             elapsed_ += dt;
         if (elapsed_ > *lifetime_ && isOpen())
@@ -172,6 +178,7 @@ void ItemsFrame::hideTile(const GUIWidgetPtr& child)
 
 void ItemsFrame::addItem(const std::shared_ptr<Item::Frame>& tile)
 {
+    ++changes_;
     if (!tile || tile->getParentFrame() == this) {
         applyMode();
         return;
@@ -213,6 +220,7 @@ void ItemsFrame::dropOldest()
 
 void ItemsFrame::removeItem(const std::shared_ptr<Item::Frame>& tile)
 {
+    ++changes_;
     const auto& children = getChildren();
     const bool listed = tile && tile->getParentFrame() == this;
     removeWidget(tile, false);
@@ -228,6 +236,7 @@ void ItemsFrame::removeItem(const std::shared_ptr<Item::Frame>& tile)
 
 void ItemsFrame::collapse()
 {
+    ++changes_;
     mode_ = 0;
     const auto& children = getChildren();
     const size_t count = children.size();
@@ -242,6 +251,7 @@ void ItemsFrame::collapse()
 
 void ItemsFrame::expand()
 {
+    ++changes_;
     mode_ = 1;
     for (const auto& child : getChildren())
         hideTile(child);

@@ -55,6 +55,8 @@ private:
     bool pauseWhileHidden_ = false;
     bool clockRunning_ = true;
     float elapsed_ = 0.0f;
+    // The column's change count when the hidden tile last lost its time.
+    uint64_t seenChanges_ = 0;
     std::weak_ptr<ItemsFrame> owner_;
     std::shared_ptr<GUILazySprite> icon_;
     GUIFramePtr iconFrame_;
@@ -87,6 +89,10 @@ public:
     // How many times a tile was shown or hidden by the column so far: the
     // work its mode switches did.
     int64_t getTileVisits() const { return tileVisits_; }
+    // Counts every addition, removal and mode switch: each applies the mode
+    // again, and a hidden tile loses the time it had counted (the tile reads
+    // it in its update rather than the column walking every tile).
+    uint64_t getChanges() const { return changes_; }
 
 private:
     void applyMode();
@@ -97,6 +103,7 @@ private:
 
     int32_t mode_ = 1;
     int64_t tileVisits_ = 0;
+    uint64_t changes_ = 0;
 };
 
 } // namespace Notification

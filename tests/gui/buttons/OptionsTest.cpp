@@ -6,6 +6,7 @@
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIFlyPanel.h"
+#include "gui/widgets/GUILazySprite.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
 #include "screens/main/MainGUI.h"
@@ -176,7 +177,7 @@ TEST_F(OptionsTest, CheckboxFrames)
         auto hiddenCount = [&] {
             int n = 0;
             for (auto& p : pictures)
-                n += p->isHidden();
+                n += !p->isVisible() || p->isHidden();
             return n;
         };
         EXPECT_EQ(hiddenCount(), 1);
@@ -194,6 +195,67 @@ TEST_F(OptionsTest, CheckboxFrames)
         EXPECT_EQ(told, (std::vector<bool>{false, true, false}));
         EXPECT_EQ(hiddenCount(), 1);
     }
+}
+
+// A check box frame is a tileset button: the height of its tileset, half
+// opacity while disabled, a markup caption, the box picture and the checked
+// box taking turns in one place, and a real click toggling it.
+TEST_F(OptionsTest, CheckboxFramesAreTilesetButtons)
+{
+    const std::string buttons = "static/data/gui/tilesets/general/buttons/";
+    const CheckboxImages twoBoxes{buttons + "btn_light_yellow_shadow_h34_", buttons + "btn_light_yellow_pressed_h34_", "",
+                                  "static/data/gui/buttons/check_box_yellow_normal.png",
+                                  "static/data/gui/buttons/check_box_yellow_pressed.png"};
+    std::vector<bool> told;
+    auto box = createCheckboxFrameWithStyle("Цена {MONEY 150}", [&](bool v) { told.push_back(v); }, twoBoxes,
+                                            std::nullopt);
+    box->setPosition(40, 40, WidgetAlign::Left | WidgetAlign::Bottom);
+    gui->addWidget(box);
+    auto normal = createNineSliceTileset(0, twoBoxes.normalTileset, 8);
+    ASSERT_TRUE(normal);
+    EXPECT_EQ(box->getHeight(), normal->getMinHeight());
+
+    // The caption is markup: the price shows as money.
+    auto caption = std::dynamic_pointer_cast<GUIFrame>(box->getChildren().back());
+    ASSERT_TRUE(caption);
+    EXPECT_TRUE(testsupport::moneyTreeHas(*caption));
+    EXPECT_FALSE(testsupport::labelTreeHas(*box, "MONEY"));
+
+    // One picture's place: the checked box stands where the box stood.
+    auto boxFrame = std::static_pointer_cast<GUIFrame>(box->getChildren().front());
+    auto pictures = boxFrame->getChildren();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(boxFrame->getHeight(), pictures[0]->getHeight());
+    const int32_t boxBottom = pictures[0]->getBottom();
+
+    const cocos2d::CCPoint centre =
+        box->convertToWorldSpace(cocos2d::CCPoint(float(box->getWidth() / 2), float(box->getHeight() / 2)));
+    press(centre.x, centre.y);
+    frame();
+    release(centre.x, centre.y);
+    frames(3);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(told, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(pictures[0]->isVisible());
+    EXPECT_TRUE(pictures[1]->isVisible());
+    EXPECT_EQ(pictures[1]->getBottom(), boxBottom);
+    EXPECT_EQ(boxFrame->getHeight(), pictures[1]->getHeight());
+
+    // Disabled: both tilesets at half opacity; enabled again: full.
+    box->setTouchEnabled(false);
+    EXPECT_EQ(box->getAttachedNode(0)->getOpacity(), 127);
+    EXPECT_EQ(box->getAttachedNode(1)->getOpacity(), 127);
+    box->setTouchEnabled(true);
+    EXPECT_EQ(box->getAttachedNode(0)->getOpacity(), 255);
+
+    // With an icon: the icon stands left of its caption.
+    auto withIcon = createCheckboxFrameWithIcon(twoBoxes, "static/data/gui/buttons/check_box_check_green.png",
+                                                "Звук", std::nullopt, std::nullopt);
+    gui->addWidget(withIcon);
+    auto content = std::static_pointer_cast<GUIFrame>(withIcon->getChildren().back());
+    ASSERT_EQ(content->getChildCount(), 2);
+    EXPECT_TRUE(std::dynamic_pointer_cast<GUILazySprite>(content->getChildAt(0)));
+    EXPECT_LT(content->getChildAt(0)->getLeft(), content->getChildAt(1)->getLeft());
 }
 
 TEST_F(OptionsTest, GearSpinsAndFlyPanelWraps)

@@ -199,6 +199,33 @@ TEST_F(GUIInputTest, HoverGoesToTheTopmostWidgetAndTheWheelOnlyToAHoveredEnabled
         EXPECT_NE(r.evt, Evt::WidgetWheel);
 }
 
+// A closed frame is still drawn while its close animation runs, but takes no
+// hover: no hover or mouse-move action reaches its target.
+TEST_F(GUIInputTest, AClosingFrameTakesNoHover)
+{
+    auto closing = GUIFrame::createWithSize(40, 30);
+    closing->setPosition(60, 40, 0x24);
+    closing->addWidget(makeWidget(0, 0, 10, 10));
+    closing->setActionTarget(target.get(), 3);
+    target->addWidget(closing, -1, 6.0f);
+    closing->setAnimateOpenClose(true);
+    frames(2);
+    hover(70, 50);
+    ASSERT_TRUE(closing->isHovered());
+    closing->close();
+    ASSERT_TRUE(closing->isVisible());
+    frames(2);
+    target->received.clear();
+    for (int i = 0; i < 3; ++i) {
+        hover(72 + i, 52);
+        frame();
+    }
+    EXPECT_FALSE(closing->isHovered());
+    for (auto& r : target->received)
+        EXPECT_FALSE(r.sender == closing.get() && (r.evt == Evt::WidgetMouseMove || r.evt == Evt::WidgetHover))
+            << int(r.evt);
+}
+
 TEST_F(GUIInputTest, DragInsideParentMovesOnlyContentLargerThanItsViewportAndLeavesNoGap)
 {
     auto viewport = GUIFrame::createWithSize(40, 40);

@@ -232,6 +232,31 @@ TEST_F(TilesetTest, PopAnimationSnapshotHoldsTheFrameAlone)
         EXPECT_EQ(readPixel(p.first, p.second).r, 0) << p.first << "," << p.second;
 }
 
+// The picture scales about the centre of the screen: a frame in a corner
+// grows away from the screen's centre, not about its own centre.
+TEST_F(TilesetTest, PopAnimationScalesAboutTheScreenCentre)
+{
+    auto f = GUIFrame::createWithSize(20, 20);
+    f->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+    f->attachNode(createSingleTileset(kPrefix + "e20_C.png"));
+    gui->addWidget(f);
+    f->setAnimateOpenClose(true);
+    f->close();
+    frames(30);
+    f->open();
+    frames(2, 0.0625f); // progress 0.5: scale 1.1
+    ASSERT_NE(f->getSnapshot(), nullptr);
+    ASSERT_FLOAT_EQ(f->getSnapshot()->getScale(), 1.1f);
+    draw();
+    // Screen centre (64, 48): the frame's centre (10, 10) goes to (4.6, 6.2)
+    // and the picture spans x and y up to 15.6 and 17.2; about its own
+    // centre it would reach 21 on both axes.
+    EXPECT_GT(readPixel(3, 3).r, 40) << readPixel(3, 3);
+    EXPECT_GT(readPixel(14, 15).r, 40) << readPixel(14, 15);
+    for (const auto& p : {std::pair<int, int>{18, 8}, {8, 19}, {19, 19}})
+        EXPECT_EQ(readPixel(p.first, p.second).r, 0) << p.first << "," << p.second;
+}
+
 TEST_F(TilesetTest, PopAnimationScalesAndFadesTheSnapshotAndHidesAClosedFrameAtTheEnd)
 {
     auto f = GUIFrame::createWithSize(40, 30);

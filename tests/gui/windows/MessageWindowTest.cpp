@@ -45,7 +45,57 @@ protected:
         return buttons;
     }
     static void click(const GUIWidgetPtr& w) { w->dispatchAction(Evt::WidgetClick, WidgetParam{}); }
+    // A press and release at the widget's centre through the pointer input.
+    void tap(const GUIWidgetPtr& w)
+    {
+        const cocos2d::CCPoint c =
+            w->convertToWorldSpace(cocos2d::CCPoint(float(w->getWidth() / 2), float(w->getHeight() / 2)));
+        press(c.x, c.y);
+        frame();
+        release(c.x, c.y);
+        settle();
+    }
 };
+
+// Captions are markup: a price shows as money, not as its element text; the
+// buttons answer a real press and release.
+TEST_F(MessageWindowTest, MarkupCaptionsAndPointerClicks)
+{
+    auto question = Gui::Message::Window::create();
+    gui->addWidget(question);
+    std::vector<std::string> calls;
+    Gui::Message::MessageDef def;
+    def.title = "покупка";
+    def.yesText = "Купить {MONEY 150}";
+    def.noText = "Нет {MONEY 20}";
+    def.onYes = [&] { calls.push_back("yes"); };
+    def.onNo = [&] { calls.push_back("no"); };
+    question->openWithData(def);
+    settle();
+    auto buttons = rowButtons(question->getContentFrame());
+    ASSERT_EQ(buttons.size(), 2u);
+    for (const auto& b : buttons) {
+        EXPECT_TRUE(testsupport::moneyTreeHas(*b));
+        EXPECT_FALSE(testsupport::labelTreeHas(*b, "MONEY"));
+    }
+    tap(buttons[0]);
+    EXPECT_EQ(calls, std::vector<std::string>{"yes"});
+    EXPECT_FALSE(question->isOpen());
+
+    auto entry = Gui::Message::GUIEditTextWnd::create();
+    gui->addWidget(entry);
+    Gui::Message::GUIEditTextWndDef edit;
+    edit.okText = "Да {MONEY 5}";
+    edit.onOk = [&](const std::string& text) { calls.push_back("ok:" + text); };
+    entry->openWithDef(edit);
+    settle();
+    buttons = rowButtons(entry->getContentFrame());
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_TRUE(testsupport::moneyTreeHas(*buttons[0]));
+    tap(buttons[0]);
+    EXPECT_EQ(calls, (std::vector<std::string>{"yes", "ok:"}));
+    EXPECT_FALSE(entry->isOpen());
+}
 
 TEST_F(MessageWindowTest, QuestionButtonsAndReopening)
 {

@@ -118,6 +118,38 @@ TEST_F(NotificationTest, LifetimesAsATable)
     EXPECT_EQ(paused->getElapsed(), 0.0f);
 }
 
+// A hidden tile that keeps counting loses its time at every change of the
+// column (a tile added or closed, a screen switch), as the mode applied
+// again hides it anew; so it outlives its lifetime while newer tiles come.
+TEST_F(NotificationTest, HiddenCountingTileRestartsAtEveryColumnChange)
+{
+    struct Case {
+        const char* name;
+        bool fightScreen;
+    };
+    for (const Case& c : {Case{"pushed out of the newest five", false}, Case{"on the fight screen", true}}) {
+        SCOPED_TRACE(c.name);
+        column->removeAllWidgets(false);
+        gui->setState(c.fightScreen ? MainGUI::StateFight : MainGUI::StateLocation);
+        auto tile = addTile(10.0f, false);
+        std::vector<std::shared_ptr<Tile>> newer;
+        for (int i = 0; i < 5; ++i)
+            newer.push_back(addTile());
+        ASSERT_TRUE(tile->isHidden());
+        for (int round = 0; round < 3; ++round) {
+            frames(6, 1.0f);
+            EXPECT_NEAR(tile->getElapsed(), 6.0f, 1e-3f);
+            newer.push_back(addTile());
+        }
+        frames(6, 1.0f);
+        newer.back()->close();
+        frames(6, 1.0f);
+        EXPECT_TRUE(tile->isOpen());
+        EXPECT_EQ(tile->getParentFrame(), column.get());
+        EXPECT_NEAR(tile->getElapsed(), 6.0f, 1e-3f);
+    }
+}
+
 TEST_F(NotificationTest, CloseButtonIconAndExpiredItemLookup)
 {
     int closed = 0;

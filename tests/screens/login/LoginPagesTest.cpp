@@ -101,6 +101,9 @@ protected:
     {
         frame();
         auto label = findLabel(page, caption);
+        // A markup caption (check boxes) lays out word by word: its first word.
+        if (!label)
+            label = findLabel(page, caption.substr(0, caption.find(' ')));
         ASSERT_TRUE(label) << caption;
         ASSERT_TRUE(shownOnScreen(label)) << caption;
         const auto centre = label->convertToWorldSpace(
