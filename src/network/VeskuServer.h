@@ -50,6 +50,9 @@ public:
     int32_t nextSeq = 1;
     // The server chosen at log-in; undefined when none.
     core::Amf entryRecord;
+    // The e-mail of the account of the current login, empty for a guest;
+    // the login screen sets it whenever it stores the login data.
+    std::string accountEmail;
     std::shared_ptr<Vesku::Network::GameClient> gameClient;
     std::map<int32_t, WaitingCommand> waitingCommands;
     double serverTime = 0.0;

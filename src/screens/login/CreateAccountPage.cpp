@@ -45,8 +45,8 @@ void Frame::setupWidgets()
     // Tighter and tighter until the rows fit; the last resort is two steps.
     const std::function<void()> steps[] = {
         [&] { separator->setVisible(false); },
-        [&] { setLayout(FrameLayout::Vertical, 6); },
-        [&] { setLayout(FrameLayout::Vertical, 2); },
+        [&] { setLayout(FrameLayout::Vertical, int32_t(6 * s)); },
+        [&] { setLayout(FrameLayout::Vertical, int32_t(2 * s)); },
         [&] {
             separator->setVisible(true);
             setLayout(FrameLayout::Vertical, int32_t(20 * s));

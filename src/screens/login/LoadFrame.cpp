@@ -12,33 +12,28 @@ namespace Login {
 std::shared_ptr<LoadFrame> LoadFrame::create(bool beforeLogin)
 {
     auto frame = std::make_shared<LoadFrame>(beforeLogin);
-    frame->setActionTarget(frame.get(), 0);
     frame->init_construct();
     return frame;
 }
 
-LoadFrame::LoadFrame(bool beforeLogin) : beforeLogin_(beforeLogin)
+LoadFrame::LoadFrame(bool beforeLogin)
+    : Gui::Button::ActionAdapter::Widget<Page::PageBase>(nullptr, std::string()), beforeLogin_(beforeLogin)
 {
-    setLayout(FrameLayout::Vertical, 0);
-    setChildAlignment(0x14);
+    setCallback([beforeLogin] {
+        if (beforeLogin)
+            skipStartupVideo();
+    });
     setTouchTransparent(false);
+    // The size of the game screen at construction; without a controller the
+    // page never refits.
     if (const auto& gui = World::instance().getMainGui())
         setSize(gui->getWidth(), gui->getHeight());
 }
 
-void LoadFrame::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
-{
-    if (sender == this && evt == Evt::WidgetClick) {
-        skip();
-        return;
-    }
-    GUIFrame::onWidgetAction(sender, id, evt, param);
-}
+LoadFrame::~LoadFrame() = default;
 
-void LoadFrame::skip()
+void LoadFrame::skipStartupVideo()
 {
-    if (!beforeLogin_)
-        return;
     cocos2d::GLView::sharedView().removeBackgroundVideo();
     if (auto director = cocos2d::CCDirector::sharedDirector())
         if (auto layer = std::dynamic_pointer_cast<MainLayer>(director->runningScene()))

@@ -11,6 +11,7 @@
 #include "network/CrossShard.h"
 #include "network/ScriptClient.h"
 #include "network/ShardList.h"
+#include "network/VeskuServer.h"
 #include "screens/login/AuthenticationPage.h"
 #include "screens/login/LoadingPage.h"
 
@@ -106,6 +107,7 @@ void Frame::saveAuthentication()
         return;
     }
     const core::Amf document = AuthenticationFile::document(account_, isShardTest());
+    VeskuServer::instance().accountEmail = account_.email;
     AuthenticationFile::log("authentication.amf save DUMP",
                                safeFormat("Modules::Login::Frame::%1% %2%", "operator()",
                                           AuthenticationFile::masked(document).logText()));

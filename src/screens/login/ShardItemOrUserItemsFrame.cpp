@@ -102,7 +102,7 @@ void ShardItemOrUserItemsFrame::createShardFrame(int32_t width, const std::strin
     countLine->addWidget(
         shardBlockLabel(localizeText("персонажей") + ": ", "static/data/font/normal.fnt", "standart"), 0, 0.0f);
     auto badge = shardBlockRow(FrameLayout::Vertical, 0, 1 | 2);
-    badge->setPadding(-4, 0, 0, -4);
+    badge->setPadding(int32_t(-4 * s), 0, 0, int32_t(-4 * s));
     auto badgeBack = GUISprite::create("static/data/gui/login/user_number_back.png");
     badgeBack->setIgnoredByLayout(true);
     badge->setSize(badgeBack->getWidth(), badgeBack->getHeight());

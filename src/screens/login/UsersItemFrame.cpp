@@ -37,7 +37,7 @@ void addLazyIcon(GUIFrame& parent, const std::string& path)
 ItemFrame::ItemFrame(UserSelector* owner, const Vesku::Login::User& user, int32_t&& width)
 {
     const float s = guiScale;
-    setLayout(FrameLayout::Horizontal, 10);
+    setLayout(FrameLayout::Horizontal, int32_t(10 * s));
     setChildAlignment(4 | 2);
     setSize(width, int32_t(100 * s));
     setPadding(int32_t(40 * s), 0, int32_t(40 * s), 0);

@@ -4,10 +4,13 @@
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUILazySprite.h"
+#include "gui/windows/GUIAlert.h"
+#include "network/CrossShard.h"
 #include "player/UserVO.h"
 #include "screens/login/GuestRegistrationWindow.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleTestScreen.h"
+#include "support/LoopbackTcp.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,12 @@ TEST_F(GuestRegistrationAlert, ContentIsBuiltPerOpeningAndTheButtonQueuesTheRetu
     EXPECT_EQ(tag, 0); // queued, not run at once
     frames(2);
     EXPECT_EQ(tag, -151);
+    // The return to the login screen asked for the shard list, whose host is
+    // closed here: its answer is let in before the test ends, so that its
+    // alert opens over this screen and not over the next test's.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !CrossShard::instance().isRequested(CrossShard::Main); }));
+    if (gui->getAlert())
+        gui->getAlert()->close();
 }
 
 } // namespace

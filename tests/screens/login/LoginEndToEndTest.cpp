@@ -113,6 +113,8 @@ TEST_F(LoginEndToEnd, TypedAccountAndReturnLogIn)
     EXPECT_FALSE(frame->busyIndicator->isVisible());
     EXPECT_EQ(frame->getAuthenticationData().email, email);
     EXPECT_EQ(frame->getAuthenticationData().userAmfLongMap.size(), 2u); // the built-in account has two characters
+    // The game connection knows the account it will play for.
+    EXPECT_EQ(VeskuServer::instance().accountEmail, email);
     struct stat st {};
     ASSERT_EQ(::stat((dir.path() + "/settings/authentication.amf").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);

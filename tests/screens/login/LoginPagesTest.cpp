@@ -328,7 +328,9 @@ TEST_F(LoginPages, RegistrationCompactsThenSplitsAndRefusesWithoutTheAgreement)
         else if (page->getChildAt(1)->isVisible())
             state = "full";
         else
-            state = page->getSpacing() == 6 ? "6" : page->getSpacing() == 2 ? "2" : "nosep";
+            state = page->getSpacing() == int32_t(6 * guiScale)   ? "6"
+                    : page->getSpacing() == int32_t(2 * guiScale) ? "2"
+                                                                   : "nosep";
         if (seen.empty() || seen.back() != state)
             seen.push_back(state);
     }

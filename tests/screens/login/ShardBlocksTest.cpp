@@ -255,6 +255,38 @@ TEST_F(ShardBlocks, RowsShowWhatTheRecordHasAndColourByKind)
     EXPECT_EQ(row->getChildCount(), 2);
 }
 
+// Lengths follow the screen scale: the gap between a row's name and level,
+// and the pull of the count badge's number towards its top left.
+TEST_F(ShardBlocks, RowGapsAndTheCountBadgeFollowTheScreenScale)
+{
+    auto row = std::make_shared<ItemFrame>(nullptr, loginpagetest::testUser(5, "Name", "c1", 1, 12), 900);
+    row->init_construct();
+    gui->addWidget(row, 0, 0.0f);
+    frame();
+    ASSERT_EQ(row->getChildCount(), 2);
+    const auto name = row->getChildAt(0);
+    const auto level = row->getChildAt(1);
+    EXPECT_EQ(level->getLeft() - (name->getLeft() + name->getWidth()), int32_t(10 * guiScale));
+    gui->removeWidget(row, true);
+
+    RecordingSelector owner;
+    auto list = makeList(&owner);
+    list->setUsers({{1, loginpagetest::testUser(1, "N", "c1")}}, false);
+    frame();
+    const auto blocks = blocksOf(*list);
+    ASSERT_EQ(blocks.size(), 1u);
+    const auto group = std::dynamic_pointer_cast<GUIFrame>(blocks[0]->getHeader()->getChildAt(2));
+    ASSERT_TRUE(group);
+    const auto line = std::dynamic_pointer_cast<GUIFrame>(group->getChildAt(0));
+    ASSERT_TRUE(line);
+    const auto badge = std::dynamic_pointer_cast<GUIFrame>(line->getChildAt(1));
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->getPaddingLeft(), int32_t(-4 * guiScale));
+    EXPECT_EQ(badge->getPaddingTop(), int32_t(-4 * guiScale));
+    EXPECT_EQ(badge->getPaddingRight(), 0);
+    EXPECT_EQ(badge->getPaddingBottom(), 0);
+}
+
 TEST_F(ShardBlocks, FontColorMarkupShowsServerNamesAsTheyAre)
 {
     const std::string hostile = "a<b>x</b>{link,2}(smile)*#FF0000&amp;http://info.test/s:1";

@@ -467,6 +467,35 @@ TEST_F(MainGUITest, ClickOnTheStartupLoadFrameSkipsTheVideo)
     EXPECT_FALSE(view.backgroundVideo);
 }
 
+// The load frame is a login page without controller or title: it keeps the
+// size it was made with, and in the loading state a click leaves the start-up
+// video alone.
+TEST_F(MainGUITest, TheLoadFrameIsAPageWithoutControllerAndSkipsOnlyBeforeLogin)
+{
+    auto& view = cocos2d::GLView::sharedView();
+    gui->setSize(GLContextFixture::kWidth, GLContextFixture::kHeight);
+    gui->setState(MainGUI::StateLoading);
+    const auto frame = gui->getLoadFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->isBeforeLogin());
+    const auto* page = dynamic_cast<Modules::Login::Page::PageBase*>(frame.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->frameBase, nullptr);
+    EXPECT_EQ(page->title, "");
+    gui->setSize(GLContextFixture::kWidth / 2, GLContextFixture::kHeight / 2);
+    frame->fitToPageArea();
+    EXPECT_EQ(frame->getWidth(), GLContextFixture::kWidth);
+    EXPECT_EQ(frame->getHeight(), GLContextFixture::kHeight);
+    gui->setSize(GLContextFixture::kWidth, GLContextFixture::kHeight);
+
+    view.backgroundVideo = cocos2d::CCNode::create();
+    press(20, 20);
+    release(20, 20);
+    settle(2);
+    EXPECT_TRUE(view.backgroundVideo);
+    view.backgroundVideo.reset();
+}
+
 } // namespace
 
 namespace {
