@@ -25,6 +25,7 @@
 #include "features/hud/GUIItemCell.h"
 #include "data/ItemData.h"
 #include "data/StaticTableRecords.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "fight/FightModel.h"
 #include "fight/GUIFightResults.h"
@@ -363,7 +364,8 @@ TEST_F(MainWindowHooksTest, TheKeepersAlertReachesTheMainWindowThroughItsHook)
     keeper->showReconnect("Нет связи с сервером");
     const std::shared_ptr<GUIAlert> alert = gui->getAlert();
     ASSERT_TRUE(alert && alert->isOpen());
-    EXPECT_TRUE(testsupport::labelTreeHas(*alert, "Нет связи с сервером"));
+    ASSERT_TRUE(alert->getTextView());
+    EXPECT_NE(alert->getTextView()->getText().find("Нет связи с сервером"), std::string::npos);
     EXPECT_TRUE(testsupport::labelTreeHas(*alert, "Восстановить"));
 
     // Without the main window the alert finds no taker.
