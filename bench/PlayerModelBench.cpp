@@ -332,7 +332,7 @@ BENCHMARK(BM_PartialUserState);
 
 #include "data/ChatChannel.h"
 #include "data/ChatMessage.h"
-#include "features/chat/ChatPanelRequests.h"
+#include "player/ChatPanelRequests.h"
 
 namespace playermodelbench {
 

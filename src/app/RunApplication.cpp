@@ -16,7 +16,7 @@
 #include "engine/CCTouchDispatcher.h"
 #include "engine/EngineShutdown.h"
 #include "features/quests/TutorialManager.h"
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
 #include "media/BinaryBattleManager.h"
 #include "media/SkeletonAnimationManager.h"

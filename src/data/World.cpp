@@ -13,6 +13,7 @@
 #include "core/NamedColors.h"
 #include "data/WorldExpressionModels.h"
 #include "data/WorldExpressionTables.h"
+#include "data/SessionHooks.h"
 #include "core/Updater.h"
 #include "engine/CCDirector.h"
 #include "engine/CCFileUtils.h"
@@ -59,7 +60,7 @@
 #include "media/MP_Manager.h"
 #include "screens/login/PendingCalls.h"
 #include "features/quests/TutorialManager.h"
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
 #include "fight/FightModel.h"
 #include "media/BinaryBattleManager.h"
@@ -120,6 +121,7 @@ World::World()
     static const WorldExpressionModels modelsHook;
     setExpressionTables(&tablesHook);
     setExpressionModels(&modelsHook);
+    installSessionHooks();
     setClientColorsSource([] {
         std::vector<std::pair<std::string, uint32_t>> colors;
         for (const auto& entry : World::instance().getClientColors())

@@ -11,7 +11,7 @@
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "gui/text/GUICustomRichTextView.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "gui/widgets/GUISeparator.h"
 #include "location/GUIPunishmentItem.h"
 #include "player/UserVO.h"

@@ -3,13 +3,13 @@
 #include "app/Locale.h"
 #include "core/Amf.h"
 #include "core/ExpressionContext.h"
+#include "core/ExpressionModels.h"
 #include "core/ExpressionTree.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "features/store/ProcessStoreItem.h"
-#include "network/AlertRequest.h"
+#include "network/NetworkAlert.h"
+#include "network/ProcessStoreItem.h"
 #include "network/VeskuServer.h"
-#include "player/UserVO.h"
 
 namespace commandbuilders_detail {
 
@@ -460,12 +460,13 @@ void sendTeleport(int32_t areaId, int32_t cost, const std::vector<int32_t>& path
     // The settings' "condTeleport", with the player as context, may forbid
     // the teleport; the player then sees the condition's message.
     ExpressionContext context;
-    context.activator = context.instance = &World::instance().getUser();
+    const ExpressionModels* models = expressionModels();
+    context.activator = context.instance = models ? models->player() : nullptr;
     if (!World::instance().getSettings().condTeleport().holds(context)) {
-        Vesku::Network::AlertRequest alert;
+        Vesku::Network::NetworkAlert alert;
         alert.title = localizeText("Сообщение");
         alert.text = context.message;
-        Vesku::Network::openAlert(alert);
+        Vesku::Network::raiseAlert(alert);
         return;
     }
     core::Amf c = commandbuilders_detail::command("teleport");

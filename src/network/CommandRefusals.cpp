@@ -1,5 +1,7 @@
 #include "network/CommandRefusals.h"
 
+#include "core/RequestHook.h"
+
 #define TARVENOR_BLOCKED_DURING_ACTION                                                                          \
     "getDailyBonus", "getOnlineBonus", "getBonus", "attackBot", "attackUser", "attack", "startTestFight",        \
         "instantKill", "processLink", "processQuest", "processAction", "itemToSlots", "itemToBag", "undress",    \
@@ -69,3 +71,20 @@ bool isCommandBlocked(const CommandSet& set, const std::string& name) { return s
 #undef TARVENOR_BLOCKED_IN_PRISON
 #undef TARVENOR_BLOCKED_PUNISHED
 #undef TARVENOR_BLOCKED_IN_FIGHT
+
+namespace commandrefusals_detail {
+
+RequestHook<CommandBlockState()>& blockStateSource()
+{
+    static auto* hook = new RequestHook<CommandBlockState()>;
+    return *hook;
+}
+
+} // namespace commandrefusals_detail
+
+void setCommandBlockStateSource(std::function<CommandBlockState()> source)
+{
+    commandrefusals_detail::blockStateSource().set(std::move(source));
+}
+
+CommandBlockState commandBlockState() { return commandrefusals_detail::blockStateSource()(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -18,3 +19,14 @@ const CommandSet& blockedCommandsPunished();
 const CommandSet& blockedCommandsInFight();
 
 bool isCommandBlocked(const CommandSet& set, const std::string& name);
+
+// What the refusal check reads of the session: the player model and the
+// fight install the source at start; without one nothing is refused.
+struct CommandBlockState {
+    bool timedActionRunning = false;
+    bool inPrison = false;
+    bool punished = false;
+    bool inUnfinishedFight = false;
+};
+void setCommandBlockStateSource(std::function<CommandBlockState()> source);
+CommandBlockState commandBlockState();

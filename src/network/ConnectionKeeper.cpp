@@ -4,16 +4,15 @@
 #include "app/Locale.h"
 #include "app/Logger.h"
 #include "core/Amf.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "data/World.h"
-#include "gui/text/MarkupEscape.h"
-#include "network/AlertRequest.h"
 #include "network/Dispatcher.h"
 #include "network/LoginEvents.h"
+#include "network/NetworkAlert.h"
 #include "network/ScriptClient.h"
 #include "network/VeskuServer.h"
 #include "protocol/SmallReplies.h"
-#include "screens/main/MainWindowRequests.h"
 
 #include <memory>
 
@@ -113,7 +112,7 @@ void ConnectionKeeper::relogin()
     client.enter(client.cookies(), client.characterUid(), client.shardCode());
     state = LoggingInAgain;
     entering = false;
-    Vesku::Network::showLoader(localizeText("Авторизация"));
+    Vesku::Network::showBusyOverlay(localizeText("Авторизация"));
 }
 
 void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& params)
@@ -163,11 +162,11 @@ void ConnectionKeeper::onEvent(Evt code, EventDispatcher*, const EventParams& pa
                     Vesku::Log::write(0, "ConnectionKeeper RELOGIN",
                                       old + " <- m_oldConfigVersionOptional\n" + version + " <- newConfigVersion");
                 }
-                Vesku::Network::hideLoader();
+                Vesku::Network::hideBusyOverlay();
                 return;
             }
             onConnected();
-            Vesku::Network::hideLoader();
+            Vesku::Network::hideBusyOverlay();
             VeskuServer::instance().enter();
         }
         m_oldConfigVersionOptional = version;
@@ -198,11 +197,11 @@ void ConnectionKeeper::showReconnect(const std::string& text)
 {
     hideKeyboard();
     VeskuServer::instance().reset(1);
-    Vesku::Network::AlertRequest alert;
+    Vesku::Network::NetworkAlert alert;
     alert.title = localizeText("Информация");
     alert.text = text;
     alert.keep = true;
-    Vesku::Network::AlertRequest::Button restore;
+    Vesku::Network::NetworkAlert::Button restore;
     restore.text = localizeText("Восстановить");
     restore.style = "Green";
     // The main window's alert action -66 leaves a fight screen first, then
@@ -213,11 +212,11 @@ void ConnectionKeeper::showReconnect(const std::string& text)
     alert.onClose = [weak, text]() {
         if (weak.expired())
             return;
-        Vesku::Network::AlertRequest confirm;
+        Vesku::Network::NetworkAlert confirm;
         confirm.title = localizeText("Внимание");
         confirm.text = localizeText("Вы уверены, что хотите перейти к экрану входа в игру?");
         confirm.keep = true;
-        Vesku::Network::AlertRequest::Button apply;
+        Vesku::Network::NetworkAlert::Button apply;
         apply.text = localizeText("Применить");
         apply.style = "Red";
         apply.action = []() {
@@ -226,7 +225,7 @@ void ConnectionKeeper::showReconnect(const std::string& text)
                     action();
             });
         };
-        Vesku::Network::AlertRequest::Button cancel;
+        Vesku::Network::NetworkAlert::Button cancel;
         cancel.text = localizeText("Отменить");
         cancel.style = "Green";
         cancel.action = [weak, text]() {
@@ -236,15 +235,15 @@ void ConnectionKeeper::showReconnect(const std::string& text)
             });
         };
         confirm.buttons = {apply, cancel};
-        Vesku::Network::openAlert(confirm);
+        Vesku::Network::raiseAlert(confirm);
     };
     alertShown = true;
-    Vesku::Network::openAlert(alert);
+    Vesku::Network::raiseAlert(alert);
 }
 
 void ConnectionKeeper::showRelogin()
 {
-    Vesku::Network::AlertRequest alert;
+    Vesku::Network::NetworkAlert alert;
     alert.title = localizeText("Информация");
     alert.text = localizeText("Обновились данные игры. Необходимо заново войти.\n<font color=#0xB10000>При отмене "
                               "стабильность игры не гарантируется.</font>");
@@ -253,19 +252,19 @@ void ConnectionKeeper::showRelogin()
         if (auto& action = connectionkeeper_detail::resetSessionAction())
             action();
     };
-    Vesku::Network::AlertRequest::Button again;
+    Vesku::Network::NetworkAlert::Button again;
     again.text = localizeText("Заново войти в игру");
     again.style = "Green";
     // The main window's alert action -151 decides what follows: a client a
     // launcher started for one account ends, any other returns to log-in.
     again.action = []() {
         VeskuServer::instance().reset(2);
-        MainWindowRequests::reLogin();
+        Vesku::Network::reLogin();
     };
-    Vesku::Network::AlertRequest::Button cancel;
+    Vesku::Network::NetworkAlert::Button cancel;
     cancel.text = localizeText("Отмена");
     cancel.style = "Red";
     alert.buttons = {again, cancel};
     alertShown = true;
-    Vesku::Network::openAlert(alert);
+    Vesku::Network::raiseAlert(alert);
 }

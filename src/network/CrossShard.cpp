@@ -5,8 +5,8 @@
 #include "app/Logger.h"
 #include "core/Amf.h"
 #include "core/Model.h"
-#include "network/AlertRequest.h"
 #include "network/CommandLineValues.h"
+#include "network/NetworkAlert.h"
 #include "network/ShardList.h"
 #include "resources/ResourceManager.h"
 
@@ -85,18 +85,18 @@ void CrossShard::onEvent(Evt code, EventDispatcher*, const EventParams& params)
             s.requested = false;
             s.document.reset();
             Vesku::Shard::Default::reset();
-            Vesku::Network::AlertRequest alert;
+            Vesku::Network::NetworkAlert alert;
             alert.title = localizeText("Ошибка");
             alert.text = localizeText(
                 "Не получен файл настроек авторизации\nПроверьте подключение к сети интернет и повторите попытку");
             alert.keep = true;
-            Vesku::Network::AlertRequest::Button retry;
+            Vesku::Network::NetworkAlert::Button retry;
             retry.text = localizeText("Повторить");
             retry.style = "Green";
             auto callback = s.callback;
             retry.action = [source, callback]() { CrossShard::instance().requestShardList(source, callback); };
             alert.buttons.push_back(retry);
-            Vesku::Network::openAlert(alert);
+            Vesku::Network::raiseAlert(alert);
         }
         // A failure of a request made before a reset (a log-out, another
         // screen) concerns nobody any more: it shows no alert.

@@ -6,8 +6,8 @@
 #include "app/Logger.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
-#include "gui/text/MarkupEscape.h"
-#include "network/AlertRequest.h"
+#include "core/MarkupEscape.h"
+#include "network/NetworkAlert.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/CommandReplyFactory.h"
@@ -76,12 +76,12 @@ void processServerMessage(const std::shared_ptr<core::Amf>& message)
     const core::Amf* status = msg.find("status");
     const core::Amf* error = msg.find("error");
     if (!quiet && status && !status->toBool() && error) {
-        AlertRequest alert;
+        NetworkAlert alert;
         alert.title = localizeText("Информация");
         // The log's bounded text form: a short reply repeating one value by
         // reference, level upon level, would dump to megabytes.
         alert.text = escapeMarkup(error->logText(servermessage_detail::kErrorTextCap));
-        openAlert(alert);
+        raiseAlert(alert);
     }
 
     Model* model = Model::instance();

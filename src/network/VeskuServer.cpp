@@ -9,17 +9,14 @@
 #include "core/SafeFormat.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "features/quests/TutorialManager.h"
-#include "features/seafight/SeaFightModel.h"
-#include "fight/CommandsManager.h"
-#include "fight/FightModel.h"
-#include "network/AlertRequest.h"
 #include "network/BackgroundDownloader.h"
 #include "network/CommandRefusals.h"
 #include "network/CurlGameClient.h"
+#include "network/NetworkAlert.h"
 #include "network/TcpGameClient.h"
-#include "player/UserVO.h"
 #include "resources/ResourceManager.h"
+
+#include <vector>
 
 namespace veskuserver_detail {
 
@@ -33,20 +30,32 @@ std::unique_ptr<VeskuServer>& holder()
 // none does.
 std::string refusalText(const std::string& name)
 {
-    UserVO& user = World::instance().getUser();
-    if (user.timedActionRunning && isCommandBlocked(blockedCommandsDuringAction(), name))
+    const CommandBlockState state = commandBlockState();
+    if (state.timedActionRunning && isCommandBlocked(blockedCommandsDuringAction(), name))
         return "Невозможно выполнить данное действие";
-    if (user.isInPrison() && isCommandBlocked(blockedCommandsInPrison(), name))
+    if (state.inPrison && isCommandBlocked(blockedCommandsInPrison(), name))
         return "Невозможно выполнить данное действие, на Вас наложено наказание";
-    if (!user.punishments.empty() && isCommandBlocked(blockedCommandsPunished(), name))
+    if (state.punished && isCommandBlocked(blockedCommandsPunished(), name))
         return "Невозможно выполнить данное действие, на Вас наложено наказание";
-    const FightModel& fight = FightModel::instance();
-    if (fight.isInFight() && !fight.isFinished() && isCommandBlocked(blockedCommandsInFight(), name))
+    if (state.inUnfinishedFight && isCommandBlocked(blockedCommandsInFight(), name))
         return "Невозможно выполнить данное действие, находясь в бою";
     return std::string();
 }
 
+// Never destroyed: a reset may come while statics go at program exit.
+std::vector<std::function<void()>>& resetListeners()
+{
+    static auto* listeners = new std::vector<std::function<void()>>;
+    return *listeners;
+}
+
 } // namespace veskuserver_detail
+
+void VeskuServer::addResetListener(std::function<void()> listener)
+{
+    if (listener)
+        veskuserver_detail::resetListeners().push_back(std::move(listener));
+}
 
 
 int VeskuServer::pingInterval()
@@ -84,10 +93,10 @@ int32_t VeskuServer::sendServerCommand(const core::Amf& command, bool quiet)
     std::string name = command["cmd"].toString();
     const std::string refusal = veskuserver_detail::refusalText(name);
     if (!refusal.empty()) {
-        Vesku::Network::AlertRequest alert;
+        Vesku::Network::NetworkAlert alert;
         alert.title = localizeText("Внимание");
         alert.text = localizeText(refusal);
-        Vesku::Network::openAlert(alert);
+        Vesku::Network::raiseAlert(alert);
         return -1;
     }
     core::Amf copy(command);
@@ -187,12 +196,12 @@ void VeskuServer::reset(int32_t reason)
     entryRecord = core::Amf();
     gameClient.reset();
     waitingCommands.clear();
-    // The session's fight commands, fight, tutorial step and sea fight go
-    // with it: none of them may act on the next connection.
-    CommandsManager::instance().clear();
-    FightModel::instance().reset();
-    TutorialManager::instance().reset();
-    SeaFightModel::instance().reset();
+    // The session state of the models above (fight commands, fight,
+    // tutorial step, sea fight) goes with it: none of it may act on the next
+    // connection. A copy: a listener may add another.
+    const std::vector<std::function<void()>> listeners = veskuserver_detail::resetListeners();
+    for (const auto& listener : listeners)
+        listener();
     if (reason == 0 || reason == 2) {
         if (ResourceManager::exists())
             ResourceManager::instance().restartWorker();

@@ -3,6 +3,7 @@
 #include "core/Amf.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,10 @@ public:
     // waiting commands and queues Evt::Reset. Reasons: 0 log-out, 1 reconnect
     // with the old game data, 2 reconnect with new game data.
     void reset(int32_t reason);
+    // Session state of the models above the network layer that must not
+    // outlive a connection: reset runs the listeners in the order they were
+    // added, before it queues Evt::Reset. The game adds them once at start.
+    static void addResetListener(std::function<void()> listener);
 
     int32_t nextSeq = 1;
     // The server chosen at log-in; undefined when none.

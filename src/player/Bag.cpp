@@ -3,9 +3,9 @@
 #include "data/ItemInfo.h"
 #include "data/ItemTpl.h"
 #include "data/World.h"
-#include "features/seafight/SeaFightModel.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
+#include "fight/SeaFightModel.h"
 #include "player/UserVO.h"
 
 #include <algorithm>

@@ -2,13 +2,13 @@
 
 #include "app/Locale.h"
 #include "core/HtmlColor.h"
+#include "core/MarkupEscape.h"
 #include "core/NamedColors.h"
 #include "data/BaseUser.h"
 #include "data/ChatChannel.h"
 #include "data/ChatMessage.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "gui/text/MarkupEscape.h"
 #include "player/UserVO.h"
 #include "resources/StringUtils.h"
 

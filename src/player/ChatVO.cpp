@@ -7,7 +7,7 @@
 #include "data/ChatUsers.h"
 #include "data/ChatUsersDiff.h"
 #include "data/World.h"
-#include "features/chat/ChatPanelRequests.h"
+#include "player/ChatPanelRequests.h"
 #include "player/UserVO.h"
 
 #include <algorithm>

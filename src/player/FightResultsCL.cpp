@@ -2,7 +2,7 @@
 
 #include "core/Updater.h"
 #include "fight/FightModel.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 
 FightResultsCL::~FightResultsCL() = default;
 

@@ -3,7 +3,7 @@
 #include "app/Locale.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 
 namespace Detail {
 

@@ -14,8 +14,8 @@
 #include "data/SeaportSettings.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "features/worldmap/WorldMapRequests.h"
 #include "player/UserFarmPointVO.h"
+#include "player/WorldMapRequests.h"
 
 #include <algorithm>
 #include <cmath>

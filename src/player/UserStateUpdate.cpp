@@ -9,12 +9,12 @@
 #include "data/Task.h"
 #include "data/TaskGoal.h"
 #include "data/World.h"
-#include "features/items/ExpirableItemsManager.h"
 #include "fight/FightModel.h"
 #include "network/CommandBuilders.h"
 #include "network/VeskuServer.h"
+#include "player/ExpirableItemsRequests.h"
+#include "player/MainWindowRequests.h"
 #include "protocol/UserInfo.h"
-#include "screens/main/MainWindowRequests.h"
 
 #include <algorithm>
 #include <utility>
@@ -372,18 +372,17 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
     // 44. The expiring-item watcher starts over from the new bag.
     if (info.items()) {
         d::queue(Evt::ItemsChanged);
-        if (ExpirableItemsManager* watcher = ExpirableItemsManager::current()) {
-            watcher->pendingTiles.clear();
-            watcher->watchedItems.clear();
-            watcher->hasPending = false;
+        if (ExpirableItemsRequests::Watcher* watcher = ExpirableItemsRequests::watcher()) {
+            std::map<std::string, double> watched;
             for (const auto& entry : bag.getItems()) {
                 const double expireTime = entry.second.getExpireTime();
                 if (expireTime <= 0.0)
                     continue;
                 const double remaining = expireTime - now;
                 if (remaining >= watcher->getWarningLeadTime())
-                    watcher->watchedItems[entry.first] = remaining;
+                    watched[entry.first] = remaining;
             }
+            watcher->watchOnly(std::move(watched));
         }
     }
     // 45-47.
@@ -445,7 +444,7 @@ void UserVO::applyUserState(const std::shared_ptr<UserInfo>& event)
         d::queue(Evt::RaidChanged);
     }
     if (const auto& v = info.expiredOfflineItems()) {
-        if (ExpirableItemsManager* watcher = ExpirableItemsManager::current()) {
+        if (ExpirableItemsRequests::Watcher* watcher = ExpirableItemsRequests::watcher()) {
             for (const auto& item : *v)
                 watcher->addExpiredItem(item.second.itemTplId(), 0.0);
         }

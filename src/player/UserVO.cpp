@@ -38,10 +38,10 @@
 #include "data/SeaportSettings.h"
 #include "data/Settings.h"
 #include "data/TemplateInjuryTpl.h"
-#include "features/bank/PaymentRegistry.h"
-#include "features/chatusers/ChatUsersRequests.h"
-#include "features/items/ExpirableItemsManager.h"
-#include "features/notifications/NotificationRequests.h"
+#include "player/PaymentRegistry.h"
+#include "player/ChatUsersRequests.h"
+#include "player/ExpirableItemsRequests.h"
+#include "player/NotificationRequests.h"
 #include "fight/FightUserVO.h"
 #include "protocol/DragonEvents.h"
 #include "fight/FightModel.h"
@@ -59,7 +59,7 @@
 #include "player/ClanUpdates.h"
 #include "protocol/UserInfo.h"
 #include "player/ResetAlert.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 #include "protocol/DiceEvents.h"
 #include "protocol/SmallReplies.h"
 #include "protocol/WorldEvents.h"
@@ -69,10 +69,10 @@
 #include "data/ShipKind.h"
 #include "data/ShipTpl.h"
 #include "data/Slot.h"
-#include "features/hud/HudBeltRequests.h"
-#include "features/items/MountsPageRequests.h"
-#include "features/ships/SeaDockRequests.h"
-#include "features/store/ProcessStoreItem.h"
+#include "player/HudBeltRequests.h"
+#include "player/MountsPageRequests.h"
+#include "player/SeaDockRequests.h"
+#include "network/ProcessStoreItem.h"
 #include "network/CommandBuilders.h"
 #include "resources/StringUtils.h"
 
@@ -722,7 +722,7 @@ void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)
     params["itemTplId"] = tpl ? tpl->id() : 0;
     Model::instance()->queueEvent(Evt::ItemInfo, params);
     if (item.getExpireTime() > 0.0) {
-        if (ExpirableItemsManager* watcher = ExpirableItemsManager::current())
+        if (ExpirableItemsRequests::Watcher* watcher = ExpirableItemsRequests::watcher())
             watcher->trackExpiringItem(&item, true);
     }
     const bool ranOut = usedInFight != 0 && CpyItemsCL::countAt(item, "bag") == 0;
@@ -754,7 +754,7 @@ void UserVO::applyItemDrop(const std::string& id)
     int32_t itemTplId = 0;
     if (const ItemData* item = bag.findItem(id)) {
         if (item->getExpireTime() > 0.0) {
-            if (ExpirableItemsManager* watcher = ExpirableItemsManager::current())
+            if (ExpirableItemsRequests::Watcher* watcher = ExpirableItemsRequests::watcher())
                 watcher->trackExpiringItem(item, false);
         }
         const ItemTpl* tpl = item->getTpl();

@@ -17,7 +17,7 @@
 #include "player/PlayerQueue.h"
 #include "data/ComplaintData.h"
 #include "data/AmfLongMap.h"
-#include "features/misc/ActiveEvents.h"
+#include "player/ActiveEvents.h"
 #include "data/AmfMap.h"
 #include "data/AmfRecord.h"
 #include "data/BaseUser.h"

@@ -4,6 +4,7 @@
 #include "player/UserVO.h"
 
 #include "app/Locale.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
 #include "data/FriendListEvent.h"
@@ -14,9 +15,8 @@
 #include "data/RaidInfoEvent.h"
 #include "data/RaidMemberInfoEvent.h"
 #include "data/RecordEvents.h"
-#include "features/chatusers/ChatUsersRequests.h"
-#include "features/notifications/SocialRequestTiles.h"
-#include "gui/text/MarkupEscape.h"
+#include "player/ChatUsersRequests.h"
+#include "player/SocialRequestTiles.h"
 #include "protocol/GroupEvents.h"
 #include "protocol/PlainEvents.h"
 

@@ -9,7 +9,7 @@
 #include "data/loaders/ConfigLoader.h"
 #include "data/loaders/GuiParticlesPreloader.h"
 #include "features/quests/TutorialManager.h"
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
 #include "media/BinaryBattleManager.h"
 #include "media/SkeletonAnimationManager.h"

@@ -6,8 +6,8 @@
 #include "NetworkTestSupport.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "features/store/ProcessStoreItem.h"
-#include "network/AlertRequest.h"
+#include "network/NetworkAlert.h"
+#include "network/ProcessStoreItem.h"
 #include "support/RecordingGameClient.h"
 
 #include <gtest/gtest.h>
@@ -235,8 +235,8 @@ TEST(CommandRefusals, SetsHoldExactNames)
 TEST(CommandBuilders, TeleportOnlyWhenTheSettingsConditionHolds)
 {
     Server server;
-    std::vector<AlertRequest> alerts;
-    setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    std::vector<NetworkAlert> alerts;
+    setNetworkAlertHandler([&](const NetworkAlert& a) { alerts.push_back(a); });
     auto condition = [](const core::Amf& tree) {
         core::Amf file = core::Amf::makeArray();
         if (!tree.isUndefined())
@@ -279,6 +279,6 @@ TEST(CommandBuilders, TeleportOnlyWhenTheSettingsConditionHolds)
             EXPECT_EQ(alerts[0].text, c.message);
         }
     }
-    setAlertHandler(nullptr);
+    setNetworkAlertHandler(nullptr);
     World::instance().setSettings(Settings());
 }

@@ -1,8 +1,8 @@
 #include "core/Amf.h"
 #include "core/Model.h"
-#include "network/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
 #include "network/Dispatcher.h"
+#include "network/NetworkAlert.h"
 #include "protocol/SmallReplies.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,16 @@
 
 namespace {
 
-using Vesku::Network::AlertRequest;
+using Vesku::Network::NetworkAlert;
 
 TEST(ConnectionKeeperAlerts, ActionsOfAReplacedKeeperReachNothing)
 {
-    std::vector<AlertRequest> alerts;
-    Vesku::Network::setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    std::vector<NetworkAlert> alerts;
+    Vesku::Network::setNetworkAlertHandler([&](const NetworkAlert& a) { alerts.push_back(a); });
     auto keeper = std::make_unique<ConnectionKeeper>();
     keeper->showReconnect("нет связи");
     ASSERT_EQ(alerts.size(), 1u);
-    const AlertRequest reconnect = alerts[0];
+    const NetworkAlert reconnect = alerts[0];
     // While the keeper lives, closing asks for confirmation and "Отменить"
     // brings the reconnect dialog back.
     reconnect.onClose();
@@ -29,7 +29,7 @@ TEST(ConnectionKeeperAlerts, ActionsOfAReplacedKeeperReachNothing)
     alerts[1].buttons.at(1).action();
     Vesku::Thread::Dispatcher::instance().runPending();
     ASSERT_EQ(alerts.size(), 3u);
-    const AlertRequest confirm = alerts[1];
+    const NetworkAlert confirm = alerts[1];
 
     keeper.reset();
     reconnect.onClose();
@@ -39,7 +39,7 @@ TEST(ConnectionKeeperAlerts, ActionsOfAReplacedKeeperReachNothing)
     confirm.buttons.at(1).action();
     Vesku::Thread::Dispatcher::instance().runPending();
     EXPECT_EQ(alerts.size(), 3u);
-    Vesku::Network::setAlertHandler(nullptr);
+    Vesku::Network::setNetworkAlertHandler(nullptr);
 }
 
 // The game server's reply to "enter", as the world queues it.
@@ -56,8 +56,8 @@ void queueEnterReply(bool status)
 
 TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedEntryFails)
 {
-    std::vector<AlertRequest> alerts;
-    Vesku::Network::setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    std::vector<NetworkAlert> alerts;
+    Vesku::Network::setNetworkAlertHandler([&](const NetworkAlert& a) { alerts.push_back(a); });
     struct Step {
         const char* what;
         bool connect; // the keeper enters first
@@ -89,7 +89,7 @@ TEST(ConnectionKeeperEnterReply, OnlyAnAwaitedEntryFails)
     queueEnterReply(true);
     EXPECT_EQ(idle.state, ConnectionKeeper::InGame);
     EXPECT_EQ(alerts.size(), 1u);
-    Vesku::Network::setAlertHandler(nullptr);
+    Vesku::Network::setNetworkAlertHandler(nullptr);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The game server client end to end against the project's local game server:
 // account script, shard list, entering over TCP and HTTPS, the send path,
 // resets and the connection keeper.
-#include "network/AlertRequest.h"
 #include "network/CommandRefusals.h"
 #include "network/ConnectionKeeper.h"
 #include "network/CrossShard.h"
@@ -9,6 +8,7 @@
 #include "network/CurlGameClient.h"
 #include "network/GameClient.h"
 #include "network/LoginEvents.h"
+#include "network/NetworkAlert.h"
 #include "network/NetworkError.h"
 #include "network/ScriptClient.h"
 #include "network/ScriptSession.h"
@@ -23,10 +23,10 @@
 #include "data/Settings.h"
 #include "data/World.h"
 #include "features/quests/TutorialManager.h"
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
 #include "fight/FightModel.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"
 #include "protocol/PunishmentData.h"
@@ -42,7 +42,7 @@
 #include <algorithm>
 #include <fstream>
 
-using Vesku::Network::AlertRequest;
+using Vesku::Network::NetworkAlert;
 using Vesku::Network::Logic::ScriptClient;
 
 namespace gameserverclient_test {
@@ -63,16 +63,16 @@ struct Recorder : EventListener {
                          Evt::ServerEvent, Evt::LogRecord, Evt::NetworkError, Evt::ScriptCookiesChanged,
                          Evt::ConnectionRestored, Evt::EnterReply})
             Model::instance()->addListener(code, this);
-        Vesku::Network::setAlertHandler([this](const AlertRequest& a) { alerts.push_back(a); });
-        Vesku::Network::setLoaderHandler([this](bool show, const Vesku::Network::LoaderRequest& request) {
-            loader.push_back(show ? request.title : std::string("<hidden>"));
+        Vesku::Network::setNetworkAlertHandler([this](const NetworkAlert& a) { alerts.push_back(a); });
+        Vesku::Network::setBusyOverlayHandler([this](bool show, const std::string& title) {
+            loader.push_back(show ? title : std::string("<hidden>"));
         });
     }
     ~Recorder() override
     {
         unsubscribeAll();
-        Vesku::Network::setAlertHandler(nullptr);
-        Vesku::Network::setLoaderHandler(nullptr);
+        Vesku::Network::setNetworkAlertHandler(nullptr);
+        Vesku::Network::setBusyOverlayHandler(nullptr);
     }
 
     void onEvent(Evt code, EventDispatcher*, const EventParams& p) override
@@ -125,7 +125,7 @@ struct Recorder : EventListener {
     std::vector<std::error_condition> errors;
     std::vector<std::string> logs;
     std::vector<core::Amf> objects;
-    std::vector<AlertRequest> alerts;
+    std::vector<NetworkAlert> alerts;
     std::vector<std::string> loader;
     int enterReplies = 0;
 };
@@ -509,6 +509,8 @@ struct BlockRecorder : EventListener {
 
 TEST(SessionReset, FightCommandsFightTutorialAndSeaFightGoInOrder)
 {
+    // World adds the session models' reset listeners when it is made.
+    World::instance();
     VeskuServer::destroyInstance();
     Model::instance()->dispatchQueuedEvents();
     gameserverclient_test::Recorder r;
@@ -633,7 +635,7 @@ TEST_F(GameServerClient, SilenceShowsTheReconnectDialogAndRestoreEntersAgain)
     EXPECT_EQ(keeper.state, ConnectionKeeper::InGame);
     // The server answers nothing after "enter": the keep-alive times out.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !r.alerts.empty(); }));
-    const AlertRequest& dialog = r.alerts[0];
+    const NetworkAlert& dialog = r.alerts[0];
     EXPECT_EQ(dialog.title, "Информация");
     const std::string tail =
         "Код ошибки: " + escapeMarkup("(generic, " + std::to_string(int(std::errc::timed_out)) + ")");

@@ -1,4 +1,4 @@
-#include "network/AlertRequest.h"
+#include "network/NetworkAlert.h"
 #include "network/ServerMessage.h"
 #include "network/TcpGameClient.h"
 #include "network/VeskuServer.h"
@@ -6,8 +6,8 @@
 #include "NetworkTestSupport.h"
 #include "app/LogRecord.h"
 #include "core/EventListener.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
-#include "gui/text/MarkupEscape.h"
 
 #include "protocol/BaseEvent.h"
 #include "support/LoopbackTcp.h"
@@ -259,8 +259,8 @@ TEST(ServerMessage, ObjectsAreTypedAndCarryCommandNameTimeAndPositions)
 TEST(ServerMessage, RefusedNonQuietReplyWithAnErrorOpensTheInformationAlert)
 {
     Fresh fresh;
-    std::vector<AlertRequest> alerts;
-    setAlertHandler([&](const AlertRequest& a) { alerts.push_back(a); });
+    std::vector<NetworkAlert> alerts;
+    setNetworkAlertHandler([&](const NetworkAlert& a) { alerts.push_back(a); });
     VeskuServer::instance().waitingCommands[20] = {amfObject({{"cmd", "buy"}, {"seq", 20}}), true};
     struct Case {
         core::Amf message;
@@ -288,5 +288,5 @@ TEST(ServerMessage, RefusedNonQuietReplyWithAnErrorOpensTheInformationAlert)
     EXPECT_EQ(alerts.back().text, escapeMarkup("\"<b>{money 5}(smile)\""));
     EXPECT_FALSE(alerts[0].keep);
     EXPECT_TRUE(alerts[0].buttons.empty());
-    setAlertHandler(nullptr);
+    setNetworkAlertHandler(nullptr);
 }

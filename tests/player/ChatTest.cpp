@@ -3,6 +3,7 @@
 
 #include "core/Amf.h"
 #include "core/HtmlColor.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "data/ChatChannel.h"
@@ -13,7 +14,6 @@
 #include "data/World.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUIRichTextView.h"
-#include "gui/text/MarkupEscape.h"
 #include "player/ChatLine.h"
 #include "player/UserVO.h"
 

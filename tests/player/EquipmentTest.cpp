@@ -9,8 +9,8 @@
 #include "data/ShipKind.h"
 #include "data/ShipTpl.h"
 #include "data/Slot.h"
-#include "features/items/MountsPageRequests.h"
-#include "features/ships/SeaDockRequests.h"
+#include "player/MountsPageRequests.h"
+#include "player/SeaDockRequests.h"
 #include "protocol/SmallReplies.h"
 
 #include "player/ShopFixture.h"

@@ -18,11 +18,11 @@
 #include "data/SeaportSettings.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "features/worldmap/WorldMapRequests.h"
 #include "player/GoalTargetFinder.h"
 #include "player/GoalVO.h"
 #include "player/UserFarmPointVO.h"
 #include "player/UserVO.h"
+#include "player/WorldMapRequests.h"
 
 #include "player/ModelRecorder.h"
 

@@ -2,8 +2,8 @@
 #include "core/Updater.h"
 #include "data/World.h"
 #include "fight/FightModel.h"
+#include "player/MainWindowRequests.h"
 #include "player/UserVO.h"
-#include "screens/main/MainWindowRequests.h"
 
 #include "player/ModelRecorder.h"
 

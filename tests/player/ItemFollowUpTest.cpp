@@ -13,12 +13,13 @@
 #include "data/World.h"
 #include "protocol/DiceEvents.h"
 #include "features/items/ExpirableItemsManager.h"
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
 #include "network/VeskuServer.h"
+#include "player/ExpirableItemsRequests.h"
 #include "player/UserVO.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 
 #include "player/ModelRecorder.h"
 #include "player/RecordingColumn.h"
@@ -381,6 +382,24 @@ TEST_F(ItemFollowUp, ExpiringItemWatcher)
     EXPECT_EQ(column.names(), std::vector<std::string>{"expiredItem:7"});
     owner.reset();
     EXPECT_EQ(ExpirableItemsManager::current(), nullptr);
+}
+
+// The watcher is the main window's: without one, expiring items still enter
+// and leave the bag.
+TEST_F(ItemFollowUp, WithoutAWatcherExpiringItemsOnlyChangeTheBag)
+{
+    ASSERT_EQ(ExpirableItemsRequests::watcher(), nullptr);
+    deliver(std::make_shared<ItemInfo>(object({{"evt", Amf("itemInfo")}, {"id", Amf("x")}, {"itemTplId", Amf(5)},
+                                               {"expireTime", Amf(1030.0)},
+                                               {"place", object({{"bag", Amf(1)}})}})));
+    ASSERT_TRUE(World::instance().getUser().bag.findItem("x"));
+    deliver(std::make_shared<ItemDrop>(object({{"evt", Amf("itemDrop")}, {"id", Amf("x")}})));
+    EXPECT_FALSE(World::instance().getUser().bag.findItem("x"));
+    // The watcher a window installs goes with it.
+    auto owner = ExpirableItemsManager::create();
+    EXPECT_EQ(ExpirableItemsRequests::watcher(), owner.get());
+    owner.reset();
+    EXPECT_EQ(ExpirableItemsRequests::watcher(), nullptr);
 }
 
 } // namespace itemfollowuptest

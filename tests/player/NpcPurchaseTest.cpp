@@ -5,8 +5,8 @@
 #include "data/NpcItem.h"
 #include "data/NpcItemGroup.h"
 #include "data/ProcessStoreReply.h"
-#include "features/hud/HudBeltRequests.h"
 #include "fight/FightModel.h"
+#include "player/HudBeltRequests.h"
 
 #include "player/ShopFixture.h"
 

@@ -11,11 +11,12 @@
 #include "data/Task.h"
 #include "data/TaskGoal.h"
 #include "data/World.h"
-#include "features/chat/ChatPanelRequests.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
+#include "player/ChatPanelRequests.h"
 #include "player/UserVO.h"
+#include "screens/main/NetworkAlertBridge.h"
 #include "support/GameSession.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
@@ -62,6 +63,7 @@ protected:
     {
         Vesku::Network::setAlertHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
+        NetworkAlertBridge::remove();
         ChatPanelRequests::setCurrentChannelSource(nullptr);
         ChatPanelRequests::setMessageSink(nullptr);
         testsupport::resetGameSession();
@@ -111,6 +113,9 @@ TEST_F(ProgressEndToEnd, ProgressAccountEventsAndTheTimedAction)
     platform::setWritableFolderOverride(dir.path());
 
     std::vector<std::string> windows;
+    // The send path's refusals come from the network layer, which the main
+    // window's bridge hands to the alert request.
+    NetworkAlertBridge::install();
     Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) { windows.push_back(a.title); });
     Vesku::Network::setLoaderHandler([&](bool show, const Vesku::Network::LoaderRequest& r) {
         if (!show)

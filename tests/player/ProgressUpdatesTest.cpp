@@ -9,7 +9,7 @@
 #include "data/FarmPoint.h"
 #include "data/NpcAction.h"
 #include "data/RecordEvents.h"
-#include "features/minigames/DiceRequests.h"
+#include "player/DiceRequests.h"
 #include "protocol/DiceEvents.h"
 #include "data/Reputation.h"
 #include "data/ReputationRanks.h"

@@ -202,7 +202,7 @@ TEST_F(Queries, RentedChest)
 
 } // namespace queriestest
 
-#include "features/chatusers/ChatUsersRequests.h"
+#include "player/ChatUsersRequests.h"
 
 namespace queriestest {
 

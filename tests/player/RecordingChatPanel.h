@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ChatMessage.h"
-#include "features/chat/ChatPanelRequests.h"
+#include "player/ChatPanelRequests.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/BaseUser.h"
-#include "features/chatusers/ChatUsersRequests.h"
+#include "player/ChatUsersRequests.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notifications/NotificationRequests.h"
+#include "player/NotificationRequests.h"
 
 #include <string>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "data/World.h"
-#include "features/chatusers/ChatUsersRequests.h"
 #include "network/VeskuServer.h"
+#include "player/ChatUsersRequests.h"
 #include "player/UserVO.h"
 #include "protocol/ServerEventFactory.h"
 

@@ -19,7 +19,7 @@
 #include "data/World.h"
 #include "network/AlertRequest.h"
 #include "network/VeskuServer.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 #include "player/UserVO.h"
 #include "protocol/SmallReplies.h"
 #include "protocol/WorldEvents.h"

@@ -4,7 +4,7 @@
 #include "core/Model.h"
 #include "engine/CCData.h"
 #include "engine/CCFileUtils.h"
-#include "network/AlertRequest.h"
+#include "network/NetworkAlert.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
 #include "network/Dispatcher.h"
@@ -467,8 +467,8 @@ TEST_P(ReadPath, EmptyCrossShardReplyShowsTheRetryAlert)
 {
     start(R"({"/shared/data/crossshard.amf": {"status": 302, "times": 1}})");
     LocalSettings::setCrossShardHost("127.0.0.1:" + std::to_string(server->httpsPort()));
-    std::vector<Vesku::Network::AlertRequest> alerts;
-    Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) { alerts.push_back(a); });
+    std::vector<Vesku::Network::NetworkAlert> alerts;
+    Vesku::Network::setNetworkAlertHandler([&](const Vesku::Network::NetworkAlert& a) { alerts.push_back(a); });
     bool arrived = false;
     CrossShard::instance().requestShardList(CrossShard::Main, [&] { arrived = true; });
     ASSERT_TRUE(pumpUntil([&] { return !alerts.empty(); }));
@@ -478,7 +478,7 @@ TEST_P(ReadPath, EmptyCrossShardReplyShowsTheRetryAlert)
     alerts[0].buttons[0].action();
     ASSERT_TRUE(pumpUntil([&] { return arrived; }));
     EXPECT_TRUE(CrossShard::instance().document(CrossShard::Main));
-    Vesku::Network::setAlertHandler(nullptr);
+    Vesku::Network::setNetworkAlertHandler(nullptr);
 }
 
 // Log-in and the script's enter give the entry record whose domains (with

@@ -13,7 +13,7 @@
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
 #include "features/quests/TutorialManager.h"
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIMoney.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/chat/ChatPanelRequests.h"
+#include "player/ChatPanelRequests.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/chat/ChatPanelRequests.h"
 #include "gui/core/GUIFrame.h"
+#include "player/ChatPanelRequests.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,8 +5,8 @@
 #include "data/ItemTpl.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "features/notifications/NotificationRequests.h"
 #include "network/VeskuServer.h"
+#include "player/NotificationRequests.h"
 #include "player/UserVO.h"
 
 #include <algorithm>
@@ -53,6 +53,7 @@ double ExpirableItemsManager::leadTimeFor(double settingsValue)
 ExpirableItemsManager::ExpirableItemsManager()
 {
     expirableitems_detail::current() = this;
+    ExpirableItemsRequests::setWatcher(this);
     warningTime = leadTimeFor(World::instance().getSettings().itemExpiredNotificationWarning());
 }
 
@@ -60,6 +61,8 @@ ExpirableItemsManager::~ExpirableItemsManager()
 {
     if (expirableitems_detail::current() == this)
         expirableitems_detail::current() = nullptr;
+    if (ExpirableItemsRequests::watcher() == this)
+        ExpirableItemsRequests::setWatcher(nullptr);
 }
 
 ExpirableItemsManager* ExpirableItemsManager::current() { return expirableitems_detail::current(); }
@@ -78,6 +81,13 @@ void ExpirableItemsManager::trackExpiringItem(const ItemData* item, bool watch)
     pendingTiles.erase(tplId);
     watchedItems.erase(item->getId());
     NotificationRequests::remove("expiredItem", tplId);
+}
+
+void ExpirableItemsManager::watchOnly(std::map<std::string, double> items)
+{
+    pendingTiles.clear();
+    hasPending = false;
+    watchedItems = std::move(items);
 }
 
 void ExpirableItemsManager::addExpiredItem(int32_t itemTplId, double secondsLeft)

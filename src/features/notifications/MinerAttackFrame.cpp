@@ -2,6 +2,7 @@
 
 #include "app/GuiScale.h"
 #include "app/Locale.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "core/SafeFormat.h"
@@ -10,7 +11,6 @@
 #include "features/notifications/TileParts.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
-#include "gui/text/MarkupEscape.h"
 #include "network/CommandBuilders.h"
 #include "player/UserVO.h"
 

@@ -9,7 +9,7 @@
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/core/LayoutFill.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 
 namespace Modules {
 namespace Notifications {

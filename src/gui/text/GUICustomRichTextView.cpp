@@ -1,13 +1,13 @@
 #include "gui/text/GUICustomRichTextView.h"
 
 #include "app/GuiScale.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "data/Smile.h"
 #include "data/World.h"
 #include "engine/CCPoint.h"
 #include "engine/CCSize.h"
 #include "gui/text/MarkupElements.h"
-#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "resources/StringUtils.h"
 

@@ -8,7 +8,7 @@
 #include "data/World.h"
 #include "features/clan/LevelIndicator.h"
 #include "gui/text/GUICustomRichTextView.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "gui/text/MarkupElements.h"
 #include "gui/widgets/GUISprite.h"
 #include "gui/widgets/GUITimePeriod.h"

@@ -6,7 +6,7 @@
 #include "data/Url.h"
 #include "data/World.h"
 #include "gui/text/GUICustomRichTextView.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "gui/text/MarkupElements.h"
 #include "gui/widgets/PrivateMsgArrow.h"
 #include "player/UserVO.h"

@@ -2,12 +2,12 @@
 
 #include "app/GuiScale.h"
 #include "app/Locale.h"
+#include "core/MarkupEscape.h"
 #include "core/NamedColors.h"
 #include "engine/CCTextConversion.h"
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/text/GUIRichTextEdit.h"
-#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUIFilledRect.h"
 #include "network/ShardList.h"
 #include "screens/login/LoginFrameBase.h"

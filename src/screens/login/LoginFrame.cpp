@@ -2,12 +2,12 @@
 
 #include "app/Locale.h"
 #include "core/HtmlColor.h"
+#include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "core/SafeFormat.h"
 #include "data/World.h"
 #include "gui/text/GUILabel.h"
-#include "gui/text/MarkupEscape.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIWebView.h"

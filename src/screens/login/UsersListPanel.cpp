@@ -1,9 +1,9 @@
 #include "screens/login/UsersListPanel.h"
 
 #include "app/GuiScale.h"
+#include "core/MarkupEscape.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUIRichTextView.h"
-#include "gui/text/MarkupEscape.h"
 #include "network/LoginEvents.h"
 #include "network/ShardList.h"
 #include "screens/login/ShardItemOrUserItemsFrame.h"

@@ -22,8 +22,9 @@
 #include "screens/login/LoadFrame.h"
 #include "features/hud/GUIBottomPanel.h"
 #include "features/hud/GUIItemCells.h"
-#include "features/hud/HudBeltRequests.h"
+#include "player/HudBeltRequests.h"
 #include "screens/main/MainWindowHooks.h"
+#include "screens/main/NetworkAlertBridge.h"
 
 #include <algorithm>
 
@@ -92,6 +93,7 @@ MainGUI::~MainGUI()
         g_mainGuiHookOwner = nullptr;
         Vesku::Network::setAlertHandler(nullptr);
         Vesku::Network::setLoaderHandler(nullptr);
+        NetworkAlertBridge::remove();
         HudBeltRequests::setSource(nullptr);
     }
     FightModel::instance().removeListener(Evt::FightNotification, this);
@@ -123,6 +125,7 @@ void MainGUI::installNetworkHooks()
         else
             gui->hideLoader();
     });
+    NetworkAlertBridge::install();
     HudBeltRequests::setSource([weak](bool moroks, std::vector<HudBeltRequests::Cell>& cells) {
         auto gui = weak.lock();
         if (!gui || !gui->bottomPanel_)

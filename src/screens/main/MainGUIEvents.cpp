@@ -57,7 +57,7 @@
 #include "gui/text/GUIRichChatEdit.h"
 #include "swf/TAnimationsManager.h"
 #include "gui/text/GUIRichTextView.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "gui/windows/GUIAlert.h"
 #include "network/CommandBuilders.h"
 #include "network/CommandLineValues.h"

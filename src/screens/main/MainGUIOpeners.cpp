@@ -17,7 +17,7 @@
 #include "location/GUISubArea.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUIRichTextEdit.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "features/items/GUIRepairWindow.h"
 #include "features/professions/ProfessionsWindow.h"
 #include "player/UserVO.h"

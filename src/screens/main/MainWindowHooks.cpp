@@ -4,13 +4,13 @@
 #include "data/Settings.h"
 #include "data/World.h"
 #include "features/notifications/NotificationTileColumn.h"
-#include "features/minigames/DiceRequests.h"
+#include "player/DiceRequests.h"
 #include "features/minigames/GUIDiceWnd.h"
 #include "fight/GUIFightResults.h"
 #include "gui/core/GUIWidget.h"
 #include "screens/login/GuestRegistrationWindow.h"
 #include "screens/main/MainGUI.h"
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 
 namespace main_window_hooks_detail {
 

@@ -13,7 +13,7 @@
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/MarkupElements.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "gui/widgets/GUIBadge.h"
 #include "gui/widgets/GUIExp.h"
 #include "gui/widgets/GUIInputNumber.h"

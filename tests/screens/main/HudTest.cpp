@@ -59,7 +59,7 @@
 #include "features/hud/SpellBookMark.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/character/GUIUserInfo.h"
-#include "features/chatusers/ChatUsersRequests.h"
+#include "player/ChatUsersRequests.h"
 #include "features/hud/GUIBag.h"
 #include "features/items/GUIEnchants.h"
 #include "features/items/GUIPersWindow.h"
@@ -96,7 +96,7 @@
 #include "support/GuiTestScreen.h"
 #include "support/TestSupport.h"
 
-#include "features/hud/HudBeltRequests.h"
+#include "player/HudBeltRequests.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>

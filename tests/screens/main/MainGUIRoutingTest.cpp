@@ -83,7 +83,7 @@
 #include "features/notifications/ShipInviteFrame.h"
 #include "features/notifications/UniqueItemFrame.h"
 #include "gui/text/GUIRichTextView.h"
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 #include "fight/FightModel.h"
 #include "data/BaseUser.h"
 

@@ -12,18 +12,20 @@
 #include "gui/windows/GUIAlert.h"
 #include "network/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
+#include "network/NetworkAlert.h"
 #include "network/VeskuServer.h"
 #include "screens/login/PendingCalls.h"
 #include "core/Model.h"
 #include "data/FightResultVO.h"
 #include "data/World.h"
 #include "features/misc/LogWindow.h"
-#include "features/notifications/NotificationRequests.h"
+#include "player/NotificationRequests.h"
 #include "features/notifications/NotificationTileColumn.h"
 #include "features/notifications/OutForItemFrame.h"
 #include "features/hud/GUIItemCell.h"
 #include "data/ItemData.h"
 #include "data/StaticTableRecords.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "fight/FightModel.h"
 #include "fight/GUIFightResults.h"
@@ -35,7 +37,8 @@
 #include "screens/login/GuestRegistrationWindow.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/MainWindowHooks.h"
-#include "screens/main/MainWindowRequests.h"
+#include "screens/main/NetworkAlertBridge.h"
+#include "player/MainWindowRequests.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
 #include "support/TestSupport.h"
@@ -320,6 +323,59 @@ TEST_F(MainWindowHooksTest, ALogOutClosesTheKeepersAlertAndDropsPendingLoginCall
     frame();
     VeskuServer::destroyInstance();
     CrossShard::instance().reset();
+}
+
+// The network layer describes its alerts as plain values; the main window's
+// hook turns them into its alert window (texts, button styles and tags,
+// actions, the close action) and takes them only while it exists.
+TEST_F(MainWindowHooksTest, TheKeepersAlertReachesTheMainWindowThroughItsHook)
+{
+    enterLocation();
+    int acted = 0;
+    int closed = 0;
+    Vesku::Network::NetworkAlert value;
+    value.title = "Внимание";
+    value.text = "текст";
+    value.keep = true;
+    value.onClose = [&] { ++closed; };
+    value.buttons.push_back({"Применить", "Red", 0, [&] { ++acted; }, false});
+    value.buttons.push_back({"Восстановить", "Green", -66, nullptr, std::nullopt});
+    const Vesku::Network::AlertRequest request = NetworkAlertBridge::toAlertRequest(value);
+    EXPECT_EQ(request.title, "Внимание");
+    EXPECT_EQ(request.text, "текст");
+    EXPECT_TRUE(request.keep);
+    ASSERT_EQ(request.buttons.size(), 2u);
+    EXPECT_EQ(request.buttons[0].text, "Применить");
+    EXPECT_EQ(request.buttons[0].style, "Red");
+    EXPECT_EQ(request.buttons[0].closeAlert, std::optional<bool>(false));
+    ASSERT_TRUE(request.buttons[0].action);
+    request.buttons[0].action();
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(request.buttons[1].tag, -66);
+    EXPECT_FALSE(request.buttons[1].action);
+    EXPECT_FALSE(request.buttons[1].closeAlert.has_value());
+    ASSERT_TRUE(request.onClose);
+    request.onClose();
+    EXPECT_EQ(closed, 1);
+
+    // The keeper's reconnect dialog opens the main window's alert.
+    ConnectionKeeper* keeper = World::instance().connectionKeeper();
+    ASSERT_TRUE(keeper);
+    keeper->showReconnect("Нет связи с сервером");
+    const std::shared_ptr<GUIAlert> alert = gui->getAlert();
+    ASSERT_TRUE(alert && alert->isOpen());
+    ASSERT_TRUE(alert->getTextView());
+    EXPECT_NE(alert->getTextView()->getText().find("Нет связи с сервером"), std::string::npos);
+    EXPECT_TRUE(testsupport::labelTreeHas(*alert, "Восстановить"));
+
+    // Without the main window the alert finds no taker.
+    World::instance().setMainGui(nullptr);
+    root->removeChild(gui);
+    gui.reset();
+    EXPECT_FALSE(Vesku::Network::raiseAlert(value));
+    Vesku::Network::showBusyOverlay("Авторизация");
+    Vesku::Network::hideBusyOverlay();
+    VeskuServer::destroyInstance();
 }
 
 // The out-of-item tile the player model asks for: the used-up item's cell,

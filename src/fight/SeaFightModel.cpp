@@ -1,4 +1,4 @@
-#include "features/seafight/SeaFightModel.h"
+#include "fight/SeaFightModel.h"
 
 #include "core/Model.h"
 

@@ -1,4 +1,4 @@
-#include "gui/text/MarkupEscape.h"
+#include "core/MarkupEscape.h"
 
 namespace markup_escape_detail {
 

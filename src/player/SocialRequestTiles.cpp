@@ -1,9 +1,9 @@
-#include "features/notifications/SocialRequestTiles.h"
+#include "player/SocialRequestTiles.h"
 
 #include "app/Locale.h"
 #include "core/Amf.h"
 #include "data/BaseUser.h"
-#include "features/notifications/NotificationRequests.h"
+#include "player/NotificationRequests.h"
 #include "network/VeskuServer.h"
 #include "protocol/GroupEvents.h"
 

@@ -1,4 +1,4 @@
-#include "features/minigames/DiceRequests.h"
+#include "player/DiceRequests.h"
 
 #include "core/RequestHook.h"
 

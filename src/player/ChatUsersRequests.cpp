@@ -1,4 +1,4 @@
-#include "features/chatusers/ChatUsersRequests.h"
+#include "player/ChatUsersRequests.h"
 
 namespace ChatUsersRequests {
 namespace {

@@ -1,4 +1,4 @@
-#include "features/items/MountsPageRequests.h"
+#include "player/MountsPageRequests.h"
 
 namespace MountsPageRequests {
 

@@ -1,4 +1,4 @@
-#include "features/notifications/ServerNotificationRequests.h"
+#include "player/ServerNotificationRequests.h"
 
 #include "core/RequestHook.h"
 

@@ -1,4 +1,4 @@
-#include "features/hud/PunishmentPanelRequests.h"
+#include "player/PunishmentPanelRequests.h"
 
 #include "core/RequestHook.h"
 

@@ -1,4 +1,4 @@
-#include "features/notifications/NotificationRequests.h"
+#include "player/NotificationRequests.h"
 
 namespace NotificationRequests {
 namespace {

@@ -1,6 +1,7 @@
-#include "screens/main/MainWindowRequests.h"
+#include "player/MainWindowRequests.h"
 
 #include "data/FightResultVO.h"
+#include "network/NetworkAlert.h"
 
 namespace MainWindowRequests {
 namespace {
@@ -15,12 +16,6 @@ std::function<int()>& stateSource()
 }
 
 std::function<void()>& guestHandler()
-{
-    static auto* handler = new std::function<void()>;
-    return *handler;
-}
-
-std::function<void()>& reLoginHandler()
 {
     static auto* handler = new std::function<void()>;
     return *handler;
@@ -58,13 +53,11 @@ void showGuestRegistrationWindow()
         guestHandler()();
 }
 
-void setReLoginHandler(std::function<void()> handler) { reLoginHandler() = std::move(handler); }
+// The connection keeper asks for the re-login too: the one handler lives
+// with the network layer.
+void setReLoginHandler(std::function<void()> handler) { Vesku::Network::setReLoginHandler(std::move(handler)); }
 
-void reLogin()
-{
-    if (reLoginHandler())
-        reLoginHandler()();
-}
+void reLogin() { Vesku::Network::reLogin(); }
 
 void setFightResultsHandler(std::function<void(const FightResultVO&, float)> handler)
 {
@@ -99,7 +92,7 @@ void clearHandlers()
     storeOfferHandler() = nullptr;
     stateSource() = nullptr;
     guestHandler() = nullptr;
-    reLoginHandler() = nullptr;
+    Vesku::Network::setReLoginHandler(nullptr);
     fightResultsHandler() = nullptr;
 }
 

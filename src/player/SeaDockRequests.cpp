@@ -1,4 +1,4 @@
-#include "features/ships/SeaDockRequests.h"
+#include "player/SeaDockRequests.h"
 
 namespace SeaDockRequests {
 

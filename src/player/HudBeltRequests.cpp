@@ -1,4 +1,4 @@
-#include "features/hud/HudBeltRequests.h"
+#include "player/HudBeltRequests.h"
 
 namespace HudBeltRequests {
 

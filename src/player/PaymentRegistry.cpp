@@ -1,4 +1,4 @@
-#include "features/bank/PaymentRegistry.h"
+#include "player/PaymentRegistry.h"
 
 PaymentRegistry& PaymentRegistry::instance()
 {

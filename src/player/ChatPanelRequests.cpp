@@ -1,4 +1,4 @@
-#include "features/chat/ChatPanelRequests.h"
+#include "player/ChatPanelRequests.h"
 
 #include "core/RequestHook.h"
 #include "data/World.h"

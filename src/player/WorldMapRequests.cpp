@@ -1,4 +1,4 @@
-#include "features/worldmap/WorldMapRequests.h"
+#include "player/WorldMapRequests.h"
 
 #include "core/RequestHook.h"
 
