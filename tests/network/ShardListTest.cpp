@@ -1,5 +1,5 @@
 #include "app/LocalSettings.h"
-#include "network/AlertRequest.h"
+#include "network/NetworkAlert.h"
 #include "network/CrossShard.h"
 #include "network/LoginEvents.h"
 #include "network/ScriptClient.h"
@@ -119,12 +119,12 @@ TEST(CrossShardList, AFailureAfterAResetShowsNoAlert)
         ~Restore()
         {
             LocalSettings::setCrossShardHost(host);
-            Vesku::Network::setAlertHandler(nullptr);
+            Vesku::Network::setNetworkAlertHandler(nullptr);
             CrossShard::instance().reset();
         }
     } restore;
     std::vector<std::string> alerts;
-    Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& a) { alerts.push_back(a.text); });
+    Vesku::Network::setNetworkAlertHandler([&](const Vesku::Network::NetworkAlert& a) { alerts.push_back(a.text); });
     // Nothing listens on the discard port: the download fails at once.
     LocalSettings::setCrossShardHost("127.0.0.1:9");
     CrossShard::instance().reset();
