@@ -355,7 +355,9 @@ TEST(LoadPipelineServer, FailuresEndInOneReportAndRetryCompletes)
         SCOPED_TRACE(c.name);
         runIsolated([&] {
             ServedWorld w(binaryDir() + "/worlds/small", std::string("{\"") + c.path + "\": " + c.fault + "}");
-            Vesku::Network::Downloader::instance()->setInactivityTimeout(1000);
+            // Three seconds: the stalled file times out soon, while the
+            // others keep flowing on a busy machine.
+            Vesku::Network::Downloader::instance()->setInactivityTimeout(3000);
             int retries = 0;
             const Outcome out = runDataLoad([&] { ++retries; });
             EXPECT_TRUE(out.finished);

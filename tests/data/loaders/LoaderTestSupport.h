@@ -5,6 +5,7 @@
 #include "core/EventListener.h"
 #include "core/Model.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -32,8 +33,23 @@ inline void runIsolated(const std::function<void()>& body)
             {
                 testsupport::TempDir writable;
                 ::setenv("XDG_CACHE_HOME", writable.path().c_str(), 1);
-                body();
-                code = ::testing::Test::HasFailure() ? 1 : 0;
+                // The child's failures are written to standard error, which
+                // the parent shows with its own failure ("Actual msg").
+                ::testing::TestPartResultArray results;
+                {
+                    ::testing::ScopedFakeTestPartResultReporter reporter(
+                        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+                    body();
+                }
+                code = 0;
+                for (int i = 0; i < results.size(); ++i) {
+                    const ::testing::TestPartResult& r = results.GetTestPartResult(i);
+                    if (!r.failed())
+                        continue;
+                    code = 1;
+                    std::fprintf(stderr, "%s:%d: %s\n", r.file_name() ? r.file_name() : "?", r.line_number(),
+                                 r.message());
+                }
             }
             std::fflush(stdout);
             std::fflush(stderr);
