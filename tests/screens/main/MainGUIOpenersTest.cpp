@@ -16,6 +16,7 @@
 #include "data/TemplateCollection.h"
 #include "data/Settings.h"
 #include "data/StaticTableRecords.h"
+#include "data/SeaportSettings.h"
 #include "data/World.h"
 #include "engine/CCNode.h"
 #include "features/collections/CollectionsWindow.h"
@@ -579,6 +580,9 @@ TEST_F(MainGUIOpenersTest, RoleDialogRowsCheckAloneAndTheButtonSendsTheChange)
 {
     auto dialog = gui->getChangeRoleDialog();
     ASSERT_TRUE(dialog);
+    // The roles offered are those of the seaport's crew template: none set
+    // here, like the roles below.
+    World::instance().setSeaportSettings({});
     AmfLongMap<PartyRole> roles;
     roles.emplace(3, PartyRole::fromAmf(object({{"id", core::Amf(3)}, {"title", "Канонир"}, {"code", core::Amf(2)}})));
     roles.emplace(4, PartyRole::fromAmf(object({{"id", core::Amf(4)}, {"title", "Штурман"}, {"code", core::Amf(3)}})));
