@@ -4,7 +4,8 @@
 #include "app/Locale.h"
 #include "core/NamedColors.h"
 #include "data/World.h"
-#include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "screens/main/MainGUI.h"
@@ -18,57 +19,25 @@ int32_t messageScaled(float design)
     return int32_t(design * getGuiScale());
 }
 
-// A framed button whose second tileset (key 1) replaces the first while
-// pressed.
-class TilesetPairButton : public GUIFrameButton {
-public:
-    void setPressed(bool pressed) override
-    {
-        GUIFrameButton::setPressed(pressed);
-        if (!getAttachedNode(1))
-            return;
-        if (pressed) {
-            showAttachedNode(1);
-            hideAttachedNode(0);
-        } else {
-            showAttachedNode(0);
-            hideAttachedNode(1);
-        }
-    }
-    void updatePressedLook() { setPressed(isPressed()); }
-};
-
 } // namespace
 
 namespace Gui {
 namespace Message {
 
-std::shared_ptr<GUIFrameButton> createDialogButton(bool green, const std::string& text,
-                                                   std::function<void()> onClick)
+Gui::Button::ClickableTilesetButtonPtr createDialogButton(bool green, const std::string& text,
+                                                          std::function<void()> onClick)
 {
-    const std::string buttons = "static/data/gui/tilesets/general/buttons/";
-    const std::string normal = buttons + (green ? "btn_light_green_shadow_h34_" : "btn_light_red_shadow_h34_");
-    const std::string pressed = buttons + (green ? "btn_light_green_pressed_h34_" : "btn_light_red_pressed_h34_");
-    auto caption = GUILabel::create(text, green ? "static/data/font/normal.fnt" : "static/data/font/small_gradient.fnt");
-    if (green)
-        caption->setColor(getNamedColor("title"));
-    auto button = std::make_shared<TilesetPairButton>();
-    button->init_construct();
-    button->setContent(normal, caption, caption->getWidth(), 0);
-    button->setPadding(messageScaled(20), 0, messageScaled(20), 0);
-    button->setAutoWidth(true);
-    button->updateLayout();
-    if (auto second = createNineSliceTileset(1, pressed, 8)) {
-        button->attachNode(second);
-        button->hideAttachedNode(1);
-    }
-    button->updatePressedLook();
-    button->setClickCallback(std::move(onClick));
+    // The click runs on the next frame, outside the button's own click: a
+    // callback may open the dialog again, which rebuilds its buttons.
+    std::function<void()> queued;
+    if (onClick)
+        queued = [onClick] { queueOwnClick(nullptr, nullptr, Evt::WidgetClick, onClick); };
+    auto button = green ? makeGreenButton(text) : makeRedButton(text);
+    button->setCallback(std::move(queued));
     return button;
 }
 
-GUIFramePtr makeButtonRow(const std::shared_ptr<GUIFrameButton>& first, const std::shared_ptr<GUIFrameButton>& second,
-                          int32_t minWidth)
+GUIFramePtr makeButtonRow(const GUIFramePtr& first, const GUIFramePtr& second, int32_t minWidth)
 {
     const int32_t width = std::max({minWidth, first->getWidth(), second->getWidth()});
     for (const auto& b : {first, second}) {

@@ -52,6 +52,7 @@
 #include "features/items/GUITradeDialog.h"
 #include "features/misc/GUIHelpWindow.h"
 #include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskWindow.h"
 #include "features/seafight/GUIAmmoPanel.h"
 #include "features/seafight/GUISeaFightStatus.h"
 #include "features/seafight/SeaFightModel.h"
@@ -239,9 +240,8 @@ void MainGUI::openWindowByName(const std::string& name, const EventParams& param
         if (GUIWidgetPtr w = findWidgetByName(name, false, false))
             w->open();
     } else if (name == "taskWindow") {
-        if (getAnyValue<int32_t>(params, "id", 0) != 0)
-            if (GUIWidgetPtr w = findWidgetByName(name, false, false))
-                w->open();
+        if (const int32_t id = getAnyValue<int32_t>(params, "id", 0); id != 0 && taskWindow_)
+            taskWindow_->showTask(id);
     } else if (name == "bag") {
         main_gui_hud::openIf(persWindow_);
     } else if (name == "clans") {

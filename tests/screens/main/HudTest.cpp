@@ -740,6 +740,14 @@ TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
         }
     }
 
+    // Through the window-name event the task window shows the task named.
+    gui->getTaskWindow()->close();
+    openModuleWithData("taskWindow", taskWithId);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(gui->getTaskWindow()->isOpen());
+    EXPECT_EQ(gui->getTaskWindow()->getTaskId(), 3);
+    gui->getTaskWindow()->close();
+
     // The column's exit button asks whether to leave, with the leave tag.
     if (gui->getAlert())
         gui->getAlert()->close();

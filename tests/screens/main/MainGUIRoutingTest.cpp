@@ -26,6 +26,8 @@
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/widgets/GUIInputNumber.h"
+#include "gui/widgets/GUIMoney.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
@@ -89,6 +91,10 @@
 
 #include "data/PartyItem.h"
 #include "protocol/ActionDialogData.h"
+#include "protocol/UserFullPubDataReply.h"
+#include "data/Recipe.h"
+#include "features/professions/ProfessionsWindow.h"
+#include "features/auction/GUIAuction.h"
 #include "features/items/GUIPartyLootDialog.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/hud/GUIBottomPanel.h"
@@ -323,6 +329,43 @@ TEST_F(MainGUIRoutingTest, PublicDataAnswersOpenTheInformationOrComparisonOrTheP
         EXPECT_EQ(compare->isOpen(), c.compareOpen);
         ASSERT_EQ(pages.size(), c.pages);
     }
+    EXPECT_EQ(pages[0], "https://info.example/game/user.php?nick=Vasya");
+}
+
+TEST_F(MainGUIRoutingTest, UserInfoLinkAsksThroughThePlayerModel)
+{
+    auto info = gui->getUserInfoExt();
+    auto compare = gui->getUserCompare();
+    ASSERT_TRUE(info && compare);
+    // The server's answer to the last request, through the player model.
+    auto answer = [this](bool status) {
+        core::Amf message = core::Amf::makeArray();
+        message["status"] = status;
+        message["seq"] = client->sent.back()["seq"];
+        EventParams p;
+        p["evt"] = std::shared_ptr<BaseEvent>(std::make_shared<UserFullPubDataReply>(message));
+        send(Evt::ServerEvent, p);
+        settle(1);
+    };
+    // The chat menu's comparison first: its answer opens the comparison.
+    World::instance().getUser().getUserFullPubData("Petya", true);
+    answer(true);
+    EXPECT_TRUE(compare->isOpen());
+
+    // A later link shows the linked player's information, not a comparison.
+    send(Evt::TextLinkClicked, {{"tag", std::string("userinfo")}, {"nick", std::string("Vasya")}});
+    ASSERT_EQ(client->sent.back()["cmd"].str(), "getUserFullPubData");
+    EXPECT_EQ(client->sent.back()["nick"].str(), "Vasya");
+    answer(true);
+    EXPECT_TRUE(info->isOpen());
+    EXPECT_FALSE(compare->isOpen());
+
+    // A refused answer opens the linked player's page.
+    pages.clear();
+    send(Evt::TextLinkClicked, {{"tag", std::string("userinfo")}, {"nick", std::string("Vasya")}});
+    answer(false);
+    EXPECT_FALSE(info->isOpen());
+    ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0], "https://info.example/game/user.php?nick=Vasya");
 }
 
@@ -625,6 +668,66 @@ TEST_F(MainGUIRoutingTest, NumpadChangesOwnerAndStaysOnScreen)
         closed.push_back(getAnyValue<std::string>(e.second, "name", "?"));
     ASSERT_FALSE(closed.empty());
     EXPECT_EQ(closed.back(), "first");
+}
+
+TEST_F(MainGUIRoutingTest, EditableMoneyTakesTheAmountEnteredOnThePad)
+{
+    auto pad = gui->getNumpad();
+    ASSERT_TRUE(pad);
+    // Keys: digits, 'v' (OK) and '<' (delete), clicked on the pad.
+    auto keys = [&](const std::string& sequence) {
+        for (char c : sequence) {
+            const int32_t code = c == 'v' ? GUINumpad::kOk : c == '<' ? GUINumpad::kDelete : c - '0';
+            GUIWidgetPtr key;
+            for (const auto& child : pad->getChildren())
+                if (child->getTag() == code && std::dynamic_pointer_cast<GUISpriteButton>(child))
+                    key = child;
+            ASSERT_TRUE(key) << c;
+            key->dispatchAction(Evt::WidgetClick, WidgetParam{});
+            settle(2);
+        }
+    };
+    auto click = [&](const std::shared_ptr<GUIInputNumber>& field) {
+        field->dispatchAction(Evt::WidgetClick, WidgetParam{});
+        settle(2);
+    };
+    int changes = 0;
+    auto money = GUIMoney::create(false, true, [&changes] { ++changes; });
+    auto other = GUIMoney::create(false, true, nullptr);
+    gui->addWidget(money);
+    gui->addWidget(other);
+    money->setMoney(10203, false);
+    other->setMoney(0, false);
+
+    // The amount entered on the pad reaches the display that asked for it.
+    click(money->silverField());
+    ASSERT_TRUE(pad->isOpen());
+    EXPECT_EQ(pad->getRequestName(), "money");
+    keys("45v");
+    EXPECT_FALSE(pad->isOpen());
+    EXPECT_EQ(money->silverField()->getText(), "45");
+    EXPECT_EQ(money->getMoney(), 14503);
+    EXPECT_EQ(changes, 1);
+
+    // Asked again while the pad is open for another field of the same
+    // display, the pad answers the field asked last.
+    click(money->goldField());
+    click(money->copperField());
+    keys("<7v");
+    EXPECT_EQ(money->getMoney(), 14507);
+    EXPECT_EQ(changes, 2);
+
+    // A second display takes the open pad: the first one lets go and only
+    // the second takes the amount.
+    click(money->silverField());
+    click(other->goldField());
+    EXPECT_TRUE(pad->isOpen());
+    keys("12v");
+    EXPECT_EQ(other->goldField()->getText(), "12");
+    EXPECT_EQ(money->getMoney(), 14507);
+    EXPECT_EQ(changes, 2);
+    gui->removeWidget(money);
+    gui->removeWidget(other);
 }
 
 TEST_F(MainGUIRoutingTest, MessageWindowHangsFromTheTopWithItsCallbacks)
@@ -1462,6 +1565,19 @@ TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
     EXPECT_FALSE(auction->isOpen());
     gui->openAuction(9);
     EXPECT_TRUE(auction->isOpen());
+    // On the search page of that template; a lot starts from the player's item.
+    auto auctionWindow = gui->getAuction();
+    ASSERT_TRUE(auctionWindow);
+    EXPECT_EQ(auctionWindow->getPage(), GUIAuction::Page::Buy);
+    EXPECT_EQ(auctionWindow->getBuyTemplate(), 9);
+    auctionWindow->close();
+    gui->openAuctionLot("lot1"); // not the player's
+    EXPECT_FALSE(auctionWindow->isOpen());
+    World::instance().getUser().bag.addItem(bagItem("lot1", 9, 1, 0.0));
+    gui->openAuctionLot("lot1");
+    EXPECT_TRUE(auctionWindow->isOpen());
+    EXPECT_EQ(auctionWindow->getPage(), GUIAuction::Page::CreateLot);
+    EXPECT_EQ(auctionWindow->getLotItemId(), "lot1");
 
     auto repair = gui->findWidgetByName("repairWindow", true, false);
     ASSERT_TRUE(repair);
@@ -1474,7 +1590,32 @@ TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
     ASSERT_TRUE(professions);
     gui->openProfessions(9); // no recipe makes it
     EXPECT_FALSE(professions->isOpen());
+
+    // Two professions make the item: the recipe with the smaller id wins and
+    // is preselected on its profession's page.
+    AmfLongMap<Recipe> recipes;
+    auto addRecipe = [&recipes](int32_t id, int32_t tplId, int32_t profId, int32_t groupId) {
+        core::Amf r = core::Amf::makeArray();
+        r["id"] = core::Amf(id);
+        r["itemTplId"] = core::Amf(tplId);
+        r["profId"] = core::Amf(profId);
+        r["recipeGroupId"] = core::Amf(groupId);
+        recipes.emplace(id, Recipe::fromAmf(r));
+    };
+    addRecipe(2, 8, 4, 1);
+    addRecipe(7, 9, 1, 6);
+    addRecipe(5, 9, 3, 2);
+    World::instance().setRecipes(std::move(recipes));
+    gui->openProfessions(9);
+    auto window = gui->getProfessionsWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getSelectedProfession(), 3);
+    EXPECT_EQ(window->getPreselectedGroup(), 2);
+    EXPECT_EQ(window->getPreselectedRecipe(), 5);
+    World::instance().setRecipes({});
     World::instance().setItemTpls({});
+    World::instance().deleteUser();
 }
 
 
