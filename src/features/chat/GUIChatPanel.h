@@ -48,6 +48,10 @@ public:
     int32_t getNormalHeight() const { return normalHeight_; }
     void setNormalHeight(int32_t height) { normalHeight_ = height; }
     int32_t getHeaderHeight() const { return headerHeight_; }
+    // The stored open state: in a fight the panel opens at a third of the
+    // game screen's height; elsewhere it opens at its normal height when the
+    // player left it open, and closes otherwise.
+    void applyChatState(bool inFight);
 
     // The input line of the chat (Return and smiley links type into it).
     void setInput(std::shared_ptr<GUIRichChatEdit> input) { input_ = std::move(input); }

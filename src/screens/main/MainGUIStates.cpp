@@ -134,6 +134,9 @@ void MainGUI::enterFightScreen()
     mainGuiClose(areaLinks_, chestBonusIcon_, eventsPad_, seaFightWidgets_, ammoPanel_);
     hideTopPanelShipButtons();
     mainGuiClose(seaFightStatus_, seaJourneyStatus_, captureTheFlagStatus_);
+    // The battle button stops showing the crew's ship during the fight.
+    if (topPanel_)
+        topPanel_->setSeaJourneyMode(false);
     mainGuiClose(sloughStatus_, nearUserPanel_, attackUserDialog_);
     notifyDockBadge("!");
 }
