@@ -115,10 +115,13 @@
 #include "features/items/GUIPersWindow.h"
 #include "features/professions/GUIProcessResults.h"
 #include "features/bank/GUIBank.h"
+#include "features/items/GUIQuickBuyingEffects.h"
 #include "features/character/LevelupWindow.h"
 #include "fight/FightUserVO.h"
 #include "fight/GUIFightWidgets.h"
 #include "location/GUIMainAreaFrame.h"
+#include "location/GUIMainArea.h"
+#include "features/hud/GUITopPanel.h"
 #include "location/GUITeleportDialog.h"
 #include "features/quests/TutorialManager.h"
 #include "features/quests/GUITaskListItem.h"
@@ -387,11 +390,14 @@ TEST_F(MainGUIRoutingTest, UserPageAddressesEncodeTheNick)
 
 TEST_F(MainGUIRoutingTest, EventsReachTheirWindowsAndOpeners)
 {
-    Heard heard({Evt::OpenModule});
+    ASSERT_TRUE(gui->getNpcDialog());
+    gui->getNpcDialog()->close();
     send(static_cast<Evt>(156), {{"items", false}});
+    EXPECT_TRUE(gui->getNpcDialog()->isOpen()) << "opened at once";
+    gui->getNpcDialog()->close();
     send(static_cast<Evt>(156), {{"items", true}, {"npcId", 4}});
     settle(1);
-    EXPECT_EQ(heard.modules(Evt::OpenModule), std::vector<std::string>{"npcDialog"});
+    EXPECT_FALSE(gui->getNpcDialog()->isOpen());
 
     // A tutorial line goes to the named widget, shown or not, or to the screen.
     send(static_cast<Evt>(250), {{"module", std::string("taskWindow")}, {"line", std::string("t1")}});
@@ -413,6 +419,35 @@ TEST_F(MainGUIRoutingTest, EventsReachTheirWindowsAndOpeners)
     gui->setState(MainGUI::StateFight);
     send(Evt::FightFinished, {});
     EXPECT_EQ(gui->getState(), MainGUI::StateLocation);
+}
+
+TEST_F(MainGUIRoutingTest, TheFightScreenSwitchesTheLocationViewAndPanelsAndBack)
+{
+    ASSERT_TRUE(gui->getMainAreaFrame() && gui->getMainAreaFrame()->getArea());
+    const auto& area = gui->getMainAreaFrame()->getArea();
+    ASSERT_TRUE(gui->getChatPanel() && gui->getTopPanel());
+    // On the location screen the location view is open in its location mode.
+    EXPECT_TRUE(area->isOpen());
+    EXPECT_EQ(area->getMode(), 1);
+    EXPECT_FALSE(gui->getChatPanel()->isFightLayout());
+    EXPECT_FALSE(gui->getTopPanel()->isFightLayout());
+
+    area->musicTrack = "forest";
+    area->ambientTrack = "birds";
+    gui->setState(MainGUI::StateFight);
+    EXPECT_FALSE(area->isOpen());
+    EXPECT_EQ(area->getMode(), 2);
+    EXPECT_TRUE(area->musicTrack.empty());
+    EXPECT_TRUE(area->ambientTrack.empty());
+    EXPECT_TRUE(gui->getChatPanel()->isFightLayout());
+    EXPECT_TRUE(gui->getTopPanel()->isFightLayout());
+
+    send(Evt::FightFinished, {});
+    ASSERT_EQ(gui->getState(), MainGUI::StateLocation);
+    EXPECT_TRUE(area->isOpen());
+    EXPECT_EQ(area->getMode(), 1);
+    EXPECT_FALSE(gui->getChatPanel()->isFightLayout());
+    EXPECT_FALSE(gui->getTopPanel()->isFightLayout());
 }
 
 TEST_F(MainGUIRoutingTest, EndedShipInvitationsLeaveATile)
@@ -453,10 +488,12 @@ TEST_F(MainGUIRoutingTest, AlertTagsSendTheirCommandsAndLeaveThroughTheQuitReque
     ASSERT_EQ(client->sent.size(), 4u);
     EXPECT_EQ(client->sent[3]["cmd"].str(), "cancelTask");
     EXPECT_EQ(client->sent[3]["taskId"].toInt(), 77);
+    ASSERT_TRUE(gui->getBank());
+    gui->getBank()->close();
     alertTag(-63);
+    EXPECT_TRUE(gui->getBank()->isOpen());
     settle(1);
     EXPECT_EQ(heard.modules(Evt::CloseModule), std::vector<std::string>{"taskWindow"});
-    EXPECT_EQ(heard.modules(Evt::OpenModule), std::vector<std::string>{"bank"});
 
     // Guest registration: back to the log-in screen, or the end for a fixed account.
     alertTag(-151);
@@ -894,7 +931,6 @@ TEST_F(MainGUIRoutingTest, RemovingAMetaCostsTheRefundOfItsPriceAndSendsItsSlot)
 
 TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
 {
-    Heard heard({Evt::OpenModule});
     auto button = GUIFrame::create();
     button->init_construct();
     button->setSize(20, 20);
@@ -905,11 +941,15 @@ TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
     ASSERT_TRUE(gui->getTooltipManager());
     EXPECT_NE(gui->getTooltipManager()->currentId(), 0);
     EXPECT_EQ(getAnyValue<std::string>(gui->getTooltipManager()->currentData(), "text", std::string()), "подсказка");
+    ASSERT_TRUE(gui->getQuickBuyingEffects() && gui->getBank());
+    gui->getQuickBuyingEffects()->close();
+    gui->getBank()->close();
+    gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
+    EXPECT_FALSE(gui->getBank()->isOpen());
     gui->onWidgetAction(button.get(), -201, Evt::WidgetClick, param);
     gui->onWidgetAction(button.get(), -63, Evt::WidgetClick, param);
-    gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
-    settle(1);
-    EXPECT_EQ(heard.modules(Evt::OpenModule), (std::vector<std::string>{"quickBuyEffect", "bank"}));
+    EXPECT_TRUE(gui->getQuickBuyingEffects()->isOpen());
+    EXPECT_TRUE(gui->getBank()->isOpen());
 }
 
 
