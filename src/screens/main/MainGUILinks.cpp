@@ -216,7 +216,9 @@ void MainGUI::onEscapeKey()
         showExitConfirmation();
         return;
     }
-    if (state_ != StateLogin || !loginFrame_)
+    // On the log-in screen the controller takes the key first: it goes back
+    // one page, or holds on while the game loads.
+    if (state_ != StateLogin || !loginFrame_ || loginFrame_->goBack())
         return;
     if (alert_ && alert_->isOpen()) {
         alert_->close();

@@ -45,6 +45,7 @@
 #include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/OpenUrl.h"
+#include "screens/login/LoginFrame.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
 #include "support/KeyboardInput.h"
@@ -670,6 +671,14 @@ TEST_F(MainGUIRoutingTest, EscapeClosesThePadOrTheLastWindowOrAsksToLeave)
     gui->setState(MainGUI::StateLogin);
     settle(2);
     ASSERT_TRUE(gui->getLoginFrame());
+    // A page opened from the first one: Escape goes back to it and asks
+    // nothing.
+    const size_t pages = gui->getLoginFrame()->pageStack().size();
+    gui->getLoginFrame()->showCreateAccountPage();
+    ASSERT_EQ(gui->getLoginFrame()->pageStack().size(), pages + 1);
+    send(static_cast<Evt>(4), {});
+    EXPECT_EQ(gui->getLoginFrame()->pageStack().size(), pages);
+    EXPECT_FALSE(alertOpen());
     send(static_cast<Evt>(4), {});
     ASSERT_TRUE(alertOpen());
     EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ВЫХОД ИЗ ИГРЫ");
