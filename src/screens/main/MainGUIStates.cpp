@@ -115,6 +115,10 @@ void MainGUI::enterLocationScreen()
     const auto& area = mainAreaFrame_ ? mainAreaFrame_->getArea() : nullptr;
     if (area)
         area->open();
+    // The offer icon shows while a chest bonus or a timed NPC action runs.
+    const UserVO& user = World::instance().getUser();
+    if (chestBonusIcon_ && (user.chestBonusExpireTime > 0.0 || user.findActiveTimedNpcAction() != 0))
+        chestBonusIcon_->open();
     if (chatPanel_)
         chatPanel_->setFightLayout(false);
     if (area && area->getMode() != 1)

@@ -123,6 +123,7 @@
 #include "location/GUIMainAreaFrame.h"
 #include "location/GUIMainArea.h"
 #include "features/hud/GUITopPanel.h"
+#include "features/hud/GUIChestBonusIcon.h"
 #include "location/GUITeleportDialog.h"
 #include "features/quests/TutorialManager.h"
 #include "features/quests/GUITaskListItem.h"
@@ -443,12 +444,18 @@ TEST_F(MainGUIRoutingTest, TheFightScreenSwitchesTheLocationViewAndPanelsAndBack
     EXPECT_TRUE(gui->getChatPanel()->isFightLayout());
     EXPECT_TRUE(gui->getTopPanel()->isFightLayout());
 
+    // Back on the location the offer icon shows while a chest bonus runs.
+    ASSERT_TRUE(gui->getChestBonusIcon());
+    EXPECT_FALSE(gui->getChestBonusIcon()->isOpen());
+    World::instance().getUser().chestBonusExpireTime = 2000.0;
     send(Evt::FightFinished, {});
     ASSERT_EQ(gui->getState(), MainGUI::StateLocation);
     EXPECT_TRUE(area->isOpen());
     EXPECT_EQ(area->getMode(), 1);
     EXPECT_FALSE(gui->getChatPanel()->isFightLayout());
     EXPECT_FALSE(gui->getTopPanel()->isFightLayout());
+    EXPECT_TRUE(gui->getChestBonusIcon()->isOpen());
+    World::instance().getUser().chestBonusExpireTime = 0.0;
 }
 
 TEST_F(MainGUIRoutingTest, EndedShipInvitationsLeaveATile)
