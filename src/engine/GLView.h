@@ -38,6 +38,8 @@ public:
     std::string text;
     // The background picture fits inside the window when set, covers it when clear.
     uint8_t fitBackground = 0;
+    // The log-in picture was asked for (clear: the background node is empty).
+    bool backgroundPictureShown = false;
     uint8_t mainWindowFlag = 0;
 
 private:

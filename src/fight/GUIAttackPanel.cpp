@@ -63,10 +63,10 @@ void GUIAttackPanel::setPlayer(const BaseUser& player, const cocos2d::CCPoint& s
     player_.set<16>(true);
     startPoint_ = start;
     dockedPoint_ = docked;
-    // The player's line: his nick in the chat's font, the panel its target.
-    playerRow_->removeAllWidgets();
-    auto line = GUILabel::create(player_.nick(), "static/data/font/normal.fnt", 0, 0, false);
-    line->setActionTarget(this, 0);
-    playerRow_->addWidget(line, 0, 0.0f);
+    // The player's chat line rebuilt for the player, the panel its target.
+    if (playerLine_) {
+        buildUserLine(*playerLine_, player_, false);
+        playerLine_->setActionTarget(this, 0);
+    }
     updateLayout();
 }

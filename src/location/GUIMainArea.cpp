@@ -22,6 +22,15 @@ void GUIMainArea::resetMusic()
     MusicPlayer::instance().forgetTrack();
 }
 
+void GUIMainArea::setMode(int32_t mode)
+{
+    mode_ = mode;
+    if (mode != 2)
+        return;
+    resetMusic();
+    MusicPlayer::instance().stopNow();
+}
+
 GUIMainArea::GUIMainArea() : GUIArea(AreaMap::create())
 {
     setName("area");

@@ -34,6 +34,10 @@ public:
     // Forgets the location's music: its track names and the music player's
     // current track.
     void resetMusic();
+    // 1 the location, 2 a fight; 0 before the first screen. Switching to the
+    // fight forgets the location's music and stops what plays.
+    int32_t getMode() const { return mode_; }
+    void setMode(int32_t mode);
 
     std::string musicTrack;
     std::string ambientTrack;
@@ -43,6 +47,7 @@ private:
     GUIFramePtr contentFrame_;
     GUIFramePtr dragCatcher_;
     GUIWidgetPtr outline_;
+    int32_t mode_ = 0;
     float zoom_ = 1.0f;
     float maxZoom_ = 1.5f;
     float minZoom_ = 0.75f;

@@ -346,6 +346,8 @@ public:
     core::Amf globalSettings;
     core::Amf collectionsWindowFilterSettings;
     bool chatState = false;
+    // The expiry time of the player's chest bonus; above 0: a bonus exists.
+    double chestBonusExpireTime = 0.0;
     bool myShowDeadCheck = false;
     bool oppShowDeadCheck = false;
     AmfLongMap<UserHouse> houses;

@@ -4,6 +4,8 @@
 #include "data/ChatChannel.h"
 #include "data/World.h"
 #include "gui/text/GUIRichChatEdit.h"
+#include "player/UserVO.h"
+#include "screens/main/MainGUI.h"
 
 #include <algorithm>
 
@@ -17,6 +19,22 @@ std::shared_ptr<GUIChatPanel> GUIChatPanel::create()
 GUIChatPanel::GUIChatPanel()
 {
     setName("chat");
+}
+
+void GUIChatPanel::applyChatState(bool inFight)
+{
+    World& world = World::instance();
+    if (!inFight && !world.getUser().chatState) {
+        close();
+        return;
+    }
+    int32_t height = normalHeight_;
+    if (inFight)
+        if (const auto& gui = world.getMainGui())
+            height = gui->getHeight() / 3;
+    if (height > 0)
+        setSize(getWidth(), height);
+    open();
 }
 
 void GUIChatPanel::removeAllTabs()

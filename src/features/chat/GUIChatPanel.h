@@ -48,6 +48,13 @@ public:
     int32_t getNormalHeight() const { return normalHeight_; }
     void setNormalHeight(int32_t height) { normalHeight_ = height; }
     int32_t getHeaderHeight() const { return headerHeight_; }
+    // The stored open state: in a fight the panel opens at a third of the
+    // game screen's height; elsewhere it opens at its normal height when the
+    // player left it open, and closes otherwise.
+    void applyChatState(bool inFight);
+    // The fight screen's layout of the panel (on) or the location's (off).
+    void setFightLayout(bool on) { fightLayout_ = on; }
+    bool isFightLayout() const { return fightLayout_; }
 
     // The input line of the chat (Return and smiley links type into it).
     void setInput(std::shared_ptr<GUIRichChatEdit> input) { input_ = std::move(input); }
@@ -86,6 +93,7 @@ private:
     int32_t selectedTab_ = 0;
     int32_t activeTab_ = 0;
     bool locked_ = false;
+    bool fightLayout_ = false;
     int32_t normalHeight_ = 0;
     int32_t headerHeight_ = 0;
     std::shared_ptr<GUIRichChatEdit> input_;

@@ -13,6 +13,7 @@
 #include "features/hud/HudCustomData.h"
 #include "features/hud/GUIItemCells.h"
 #include "features/chat/GUIChatPanel.h"
+#include "fight/FightModel.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/lists/GUIScroll.h"
@@ -185,6 +186,10 @@ void GUIBottomPanel::init_construct()
     for (Evt e : {Evt::KeyDown, Evt::KeyUp, Evt::ItemInfoOpened, Evt::UserChanged, Evt::LevelChanged,
                   Evt::MoroksBeltChanged, Evt::ItemInfo, Evt::ItemDrop, Evt::ItemsChanged})
         Model::instance()->addListener(e, this);
+    // The fight's notices: the own fighter's belt source (41), changed item
+    // counts (52) and the end of the fight (76).
+    for (int32_t code : {41, 52, 76})
+        FightModel::instance().addListener(static_cast<Evt>(code), this);
 }
 
 void GUIBottomPanel::moveSlider(const std::shared_ptr<GUISpriteButton>& slider, float x)
@@ -461,6 +466,24 @@ void GUIBottomPanel::setShowBeltProgress(bool show)
 
 void GUIBottomPanel::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
 {
+    if (sender == &FightModel::instance()) {
+        switch (static_cast<int32_t>(code)) {
+        case 41:
+            applyActiveBeltSource(beltSwitcher_, getAnyValue<int32_t>(params, "activeBeltSrcType", 0));
+            break;
+        case 52:
+            updateStates();
+            break;
+        case 76:
+            beltSwitcher_->setTouchEnabled(true);
+            updateStates();
+            break;
+        default:
+            break;
+        }
+        GUIFrame::onEvent(code, sender, params);
+        return;
+    }
     switch (code) {
     case Evt::KeyDown:
     case Evt::KeyUp: {

@@ -24,6 +24,9 @@ public:
     // The ammunition-store and ship-buffs buttons; either may be absent.
     const GUIWidgetPtr& getAmmoButton() const { return ammoButton_; }
     const GUIWidgetPtr& getShipBuffsButton() const { return shipBuffsButton_; }
+    // The fight screen's layout of the panel (on) or the location's (off).
+    void setFightLayout(bool on) { fightLayout_ = on; }
+    bool isFightLayout() const { return fightLayout_; }
     const std::shared_ptr<GUIBattleButton>& getBattleButton() const { return battleButton_; }
 
     // The arena queue view of the battle button: switched off, or its
@@ -51,6 +54,7 @@ private:
     std::shared_ptr<GUIBattleButton> battleButton_;
     bool battlesAvailable_ = true;
     bool seaJourneyMode_ = false;
+    bool fightLayout_ = false;
     TargetObjectVO followTarget_;
 
     void updateBattleButtonColor();

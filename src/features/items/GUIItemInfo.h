@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/EventParams.h"
+#include "data/NpcItem.h"
+#include "engine/ccColor3B.h"
 #include "gui/windows/GUIWindow2.h"
 #include "player/TargetObjectVO.h"
 
@@ -33,6 +36,27 @@ public:
     int32_t getCount() const { return count_; }
     void setChestHouseId(int32_t id) { chestHouseId_ = id; }
     int32_t getChestHouseId() const { return chestHouseId_; }
+    // What the opener hands over: a copy of its parameters, the values
+    // whose defaults are not the neutral ones, and the two prices (the NPC
+    // offer of the shown template and, for an item the player holds, the
+    // pack's affordable offer).
+    struct Shown {
+        EventParams params;
+        int32_t state = 0;
+        int32_t npcId = 0;
+        int32_t maxLevel = -1;
+        cocos2d::ccColor3B msgColor{255, 255, 255};
+        int32_t npcPriceTplId = 0;
+        NpcItem npcPrice;
+        int32_t packTplId = 0;
+        NpcItem packPrice;
+    };
+    void setShown(Shown shown) { shown_ = std::move(shown); }
+    const Shown& getShown() const { return shown_; }
+    // Builds the window's content in the mode of the state.
+    void build(int32_t state) { builtState_ = state; }
+    int32_t getBuiltState() const { return builtState_; }
+
     // Reads the shown item again from the player's items; closes when the
     // item is gone.
     void rereadItem();
@@ -45,4 +69,6 @@ private:
     int32_t count_ = 0;
     int32_t chestHouseId_ = 0;
     int32_t rereads_ = 0;
+    Shown shown_;
+    int32_t builtState_ = -1;
 };

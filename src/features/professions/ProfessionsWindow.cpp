@@ -26,5 +26,13 @@ Window::Window() : GUIWindow2("professions", 2, 0)
     WindowShell::setOpenSound(*this, "professions");
 }
 
+void Window::showRecipe(int32_t profId, int32_t recipeGroupId, int32_t recipeId)
+{
+    selectedProfession_ = profId;
+    preselectedGroup_ = recipeGroupId;
+    preselectedRecipe_ = recipeId;
+    open();
+}
+
 } // namespace Professions
 } // namespace Gui

@@ -1,5 +1,7 @@
 #include "features/quests/GUITaskWindow.h"
 
+#include "core/Model.h"
+#include "gui/windows/GUIPopup.h"
 #include "screens/main/WindowShell.h"
 
 std::shared_ptr<GUITaskWindow> GUITaskWindow::create()
@@ -27,4 +29,18 @@ void GUITaskWindow::runConfirmAction()
     confirmAction_ = nullptr;
     if (action)
         action();
+}
+
+void GUITaskWindow::showTask(int32_t taskId)
+{
+    // Type 18: the hint bubbles of tasks.
+    EventParams closeBubbles;
+    closeBubbles["type"] = Gui::PopupType(18);
+    Model::instance()->queueEvent(Evt::OpenWindow, closeBubbles);
+    taskId_ = taskId;
+    setTag(taskId);
+    if (isOpen())
+        refresh();
+    else
+        open();
 }

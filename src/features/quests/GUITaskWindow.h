@@ -13,6 +13,9 @@ public:
 
     GUITaskWindow();
 
+    // Closes the task hint bubbles and shows the task (opens the window when
+    // it is closed).
+    void showTask(int32_t taskId);
     // The task the window shows (0: none).
     int32_t getTaskId() const { return taskId_; }
     void setTaskId(int32_t id) { taskId_ = id; }

@@ -38,6 +38,9 @@ public:
     bool getHideFlag() const { return hide_; }
     std::list<int32_t>& trends() { return trends_; }
     int32_t getNpcId() const { return npcId_; }
+    // Opens the NPC's store on all of its goods.
+    void openForNpc(int32_t npcId) { openForNpcFiltered(npcId, 0, 0, 0); }
+    int32_t getSlotFilter() const { return slotFilter_; }
     // Opens the NPC's store on a subtype and kind of items and a slot.
     void openForNpcFiltered(int32_t npcId, int32_t subtypeId, int32_t kindId, int32_t slot);
     int32_t getSubtypeFilter() const { return subtypeFilter_; }

@@ -179,7 +179,6 @@ void GUINumpad::queueClosed()
 void GUINumpad::openRequest(const std::string& name, const std::string& title, const std::string& iconPath,
                             int32_t maximum, int32_t value)
 {
-    queueClosed();
     requestName_ = name;
     title_->setText(title);
     icon_->loadImage(iconPath, 0.0f);

@@ -44,7 +44,8 @@ public:
     void onClose() override;
     void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
-    // Opens the pad for a request: the previous requester hears 368 first.
+    // Opens the pad for a request; the caller tells the previous requester
+    // (368) first.
     void openRequest(const std::string& name, const std::string& title, const std::string& iconPath,
                      int32_t maximum, int32_t value);
     void handleKey(int32_t code);

@@ -108,7 +108,6 @@ void GUIEditTextWnd::openWithDef(const GUIEditTextWndDef& def)
     TextStyle style;
     style.font = "static/data/font/large.fnt";
     style.resolveFont();
-    style.color = cocos2d::ccColor3B{0, 0, 0};
     field_ = GUIRichTextEdit::create(
         style, cocos2d::CCSize(float(editWindowScaled(400)), float(editWindowScaled(92))));
     field_->setNormalBackground(createNineSliceTileset(0, "static/data/gui/tilesets/general/edit_fields/edit_big_normal_", 8));

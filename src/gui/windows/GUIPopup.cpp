@@ -8,6 +8,7 @@
 #include "gui/widgets/GUISprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Gui {
@@ -81,27 +82,29 @@ bool Popup::fitsOnSide(int32_t side, int32_t kind) const
     bool condition = false;
     if (side == 1 || side == 2) {
         needed = int64_t(ahw) + bw;
-        available = side == 1 ? int64_t(cw) - right_ : left_;
+        available = int64_t(side == 1 ? float(cw) - right_ : left_);
+        const int64_t c = int64_t(centreY_);
         if (kind == 0)
-            condition = bh / 2 < centreY_ && centreY_ < ch - bh / 2;
+            condition = bh / 2 < c && c < ch - bh / 2;
         else if (kind == 1)
-            condition = centreY_ < ch - (bh - ahh / 2);
+            condition = c < ch - (bh - ahh / 2);
         else
-            condition = bh - ahh / 2 < centreY_;
+            condition = bh - ahh / 2 < c;
     } else if (side == 3 || side == 4) {
         needed = int64_t(avh) + bh;
-        available = side == 3 ? int64_t(ch) - top_ : bottom_;
+        available = int64_t(side == 3 ? float(ch) - top_ : bottom_);
+        const int64_t c = int64_t(centreX_);
         if (kind == 0)
-            condition = bw / 2 < centreX_ && centreX_ < cw - bw / 2;
+            condition = bw / 2 < c && c < cw - bw / 2;
         else if (kind == 1)
-            condition = centreX_ < cw - (bw - avw / 2);
+            condition = c < cw - (bw - avw / 2);
         else
-            condition = bw - avw / 2 < centreX_;
+            condition = bw - avw / 2 < c;
     }
     return condition && needed < available;
 }
 
-bool Popup::arrowOffset(const cocos2d::CCPoint& anchor, int32_t& offset) const
+bool Popup::arrowOffset(const cocos2d::CCPoint& anchor, float& offset) const
 {
     const GUIWidgetPtr container = container_.lock();
     if (!centreWidget_ || !container || !content_)
@@ -110,14 +113,14 @@ bool Popup::arrowOffset(const cocos2d::CCPoint& anchor, int32_t& offset) const
         cocos2d::CCPoint(float(centreWidget_->getWidth()) / 2.0f, float(centreWidget_->getHeight()) / 2.0f));
     const cocos2d::CCPoint c = container->convertToNodeSpace(world);
     const bool vertical = side_ == 1 || side_ == 2;
-    const int32_t position = int32_t(vertical ? c.y : c.x);
-    const int32_t half = (vertical ? content_->getHeight() : content_->getWidth()) / 2;
-    const int32_t extent = vertical ? container->getHeight() : container->getWidth();
-    const int32_t arrow = vertical ? arrowH_->getHeight() : arrowV_->getWidth();
-    const int32_t anchorAlong = int32_t(vertical ? anchor.y : anchor.x);
+    const float position = vertical ? c.y : c.x;
+    const float half = float((vertical ? content_->getHeight() : content_->getWidth()) / 2);
+    const float extent = float(vertical ? container->getHeight() : container->getWidth());
+    const float arrow = float(vertical ? arrowH_->getHeight() : arrowV_->getWidth());
+    const float anchorAlong = vertical ? anchor.y : anchor.x;
     if (!(half < position && position < extent - half))
         return false;
-    if (!(anchorAlong - (half - arrow) < position && position < anchorAlong + (half - arrow)))
+    if (!(std::fabs(position - anchorAlong) < half - arrow))
         return false;
     offset = position - anchorAlong;
     return true;
@@ -134,25 +137,11 @@ void Popup::chooseSide()
             }
         }
     }
-    const GUIWidgetPtr container = container_.lock();
-    if (!container)
-        return;
-    const int32_t bw = content_->getWidth(), bh = content_->getHeight();
-    const int32_t cw = container->getWidth(), ch = container->getHeight();
-    const bool centredVertically = bh / 2 < centreY_ && centreY_ < ch - bh / 2;
-    const bool centredHorizontally = bw / 2 < centreX_ && centreX_ < cw - bw / 2;
     side_ = 0;
     kind_ = 0;
-    std::vector<std::pair<int32_t, int32_t>> order;
-    if (centredVertically)
-        order.insert(order.end(), {{1, 0}, {2, 0}});
-    if (centredHorizontally)
-        order.insert(order.end(), {{3, 0}, {4, 0}});
-    order.insert(order.end(), {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}});
+    static const std::pair<int32_t, int32_t> order[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {1, 1}, {2, 1},
+                                                         {3, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}};
     for (const auto& o : order) {
-        if (o.first == 4 && o.second == 2 &&
-            !(bw - arrowV_->getWidth() / 2 < centreX_ && bh + arrowV_->getHeight() < bottom_))
-            continue;
         if (fitsOnSide(o.first, o.second)) {
             side_ = o.first;
             kind_ = o.second;
@@ -197,12 +186,12 @@ void Popup::setUp(const PopupDef& def, const GUIWidgetPtr& mainScreen)
         const cocos2d::CCPoint a = container->convertToNodeSpace(target_->convertToWorldSpace(cocos2d::CCPoint(0, 0)));
         const cocos2d::CCPoint b = container->convertToNodeSpace(target_->convertToWorldSpace(
             cocos2d::CCPoint(float(target_->getWidth()), float(target_->getHeight()))));
-        left_ = int32_t(std::min(a.x, b.x));
-        right_ = int32_t(std::max(a.x, b.x));
-        bottom_ = int32_t(std::min(a.y, b.y));
-        top_ = int32_t(std::max(a.y, b.y));
-        centreX_ = (left_ + right_) / 2;
-        centreY_ = (bottom_ + top_) / 2;
+        left_ = std::min(a.x, b.x);
+        right_ = std::max(a.x, b.x);
+        bottom_ = std::min(a.y, b.y);
+        top_ = std::max(a.y, b.y);
+        centreX_ = (left_ + right_) * 0.5f;
+        centreY_ = (bottom_ + top_) * 0.5f;
         if (pointAtCentre_) {
             left_ = right_ = centreX_;
             bottom_ = top_ = centreY_;
@@ -218,58 +207,60 @@ void Popup::place(const GUIWidgetPtr& mainScreen)
     const GUIWidgetPtr container = container_.lock();
     if (!container || !content_)
         return;
-    const int32_t shift = int32_t(6.0f * getGuiScale());
+    // The 6·s overlap stays unrounded until the offset is placed.
+    const float shift = 6.0f * getGuiScale();
     const int32_t ahw = arrowH_->getWidth(), ahh = arrowH_->getHeight();
     const int32_t avw = arrowV_->getWidth(), avh = arrowV_->getHeight();
     cocos2d::CCPoint anchor;
     std::shared_ptr<GUISprite> arrow;
-    int32_t arrowAlign = 3, dx = 0, dy = 0, align = 3;
+    int32_t arrowAlign = 3, align = 3;
+    float dx = 0.0f, dy = 0.0f;
     const int32_t along[3] = {0, -1, 1};
     switch (side_) {
     case 1:
-        anchor = cocos2d::CCPoint(float(right_), float(centreY_));
+        anchor = cocos2d::CCPoint(right_, centreY_);
         arrow = arrowH_;
         arrow->setFlipX(true);
         arrowAlign = 6;
-        dx = ahw - shift;
-        dy = along[kind_] * ahh;
+        dx = float(ahw) - shift;
+        dy = float(along[kind_] * ahh);
         align = kind_ == 0 ? 6 : kind_ == 1 ? 36 : 20;
         break;
     case 2:
-        anchor = cocos2d::CCPoint(float(left_), float(centreY_));
+        anchor = cocos2d::CCPoint(left_, centreY_);
         arrow = arrowH_;
         arrowAlign = 10;
-        dx = shift - ahw;
-        dy = along[kind_] * ahh;
+        dx = shift - float(ahw);
+        dy = float(along[kind_] * ahh);
         align = kind_ == 0 ? 10 : kind_ == 1 ? 40 : 24;
         break;
     case 3:
-        anchor = cocos2d::CCPoint(float(centreX_), float(top_));
+        anchor = cocos2d::CCPoint(centreX_, top_);
         arrow = arrowV_;
         arrow->setFlipY(true);
         arrowAlign = 33;
-        dx = along[kind_] * avw;
-        dy = avh - shift;
+        dx = float(along[kind_] * avw);
+        dy = float(avh) - shift;
         align = kind_ == 0 ? 33 : kind_ == 1 ? 36 : 40;
         break;
     case 4:
-        anchor = cocos2d::CCPoint(float(centreX_), float(bottom_));
+        anchor = cocos2d::CCPoint(centreX_, bottom_);
         arrow = arrowV_;
         arrowAlign = 17;
-        dx = along[kind_] * avw;
-        dy = shift - avh;
+        dx = float(along[kind_] * avw);
+        dy = shift - float(avh);
         align = kind_ == 0 ? 17 : kind_ == 1 ? 20 : 24;
         break;
     default:
-        anchor = cocos2d::CCPoint(float(container->getWidth()) / 2.0f, float(container->getHeight()) / 2.0f);
+        anchor = cocos2d::CCPoint(float(container->getWidth() / 2), float(container->getHeight() / 2));
         break;
     }
-    int32_t offset = 0;
+    float offset = 0.0f;
     if (side_ != 0 && centreWidget_ && arrowOffset(anchor, offset)) {
         if (side_ <= 2)
-            dy += offset;
+            dy += std::trunc(offset);
         else
-            dx += offset;
+            dx += std::trunc(offset);
         const int32_t centred[5] = {3, 6, 10, 33, 17};
         align = centred[side_];
     }
@@ -281,9 +272,9 @@ void Popup::place(const GUIWidgetPtr& mainScreen)
         arrow->setPosition(0, 0, arrowAlign);
     }
     addWidget(content_, -1, 1.0f);
-    content_->setPosition(dx, dy, align);
+    content_->setPosition(int32_t(dx), int32_t(dy), align);
     if (loadingFrame_) {
-        loadingFrame_->setPosition(dx, dy, align);
+        loadingFrame_->setPosition(int32_t(dx), int32_t(dy), align);
         loadingFrame_->setHidden(false);
     }
 }

@@ -44,7 +44,7 @@ public:
     void onClose() override;
 
     bool fitsOnSide(int32_t side, int32_t kind) const;
-    bool arrowOffset(const cocos2d::CCPoint& anchor, int32_t& offset) const;
+    bool arrowOffset(const cocos2d::CCPoint& anchor, float& offset) const;
     void reset();
 
     // Takes the definition, measures the target and places the bubble.
@@ -78,8 +78,10 @@ private:
     std::shared_ptr<Popup> childPopup_;
     std::shared_ptr<GUISprite> arrowH_;
     std::shared_ptr<GUISprite> arrowV_;
-    int32_t left_ = 0, bottom_ = 0, right_ = 0, top_ = 0;
-    int32_t centreX_ = 0, centreY_ = 0;
+    // The target's rectangle and centre in the container's space, unrounded:
+    // each test and placement truncates its own sum once.
+    float left_ = 0, bottom_ = 0, right_ = 0, top_ = 0;
+    float centreX_ = 0, centreY_ = 0;
     int32_t side_ = 0;
     int32_t kind_ = 0;
     std::list<int32_t> preferredSides_;

@@ -4,7 +4,10 @@
 #include "app/Locale.h"
 #include "core/NamedColors.h"
 #include "data/World.h"
+#include "gui/buttons/GUISpriteButton.h"
 #include "gui/buttons/TilesetButtons.h"
+#include "gui/core/Tileset.h"
+#include "gui/text/GUILabel.h"
 #include "screens/main/MainGUI.h"
 
 #include <algorithm>
@@ -24,13 +27,17 @@ namespace Message {
 Gui::Button::ClickableTilesetButtonPtr createDialogButton(bool green, const std::string& text,
                                                           std::function<void()> onClick)
 {
+    // The click runs on the next frame, outside the button's own click: a
+    // callback may open the dialog again, which rebuilds its buttons.
+    std::function<void()> queued;
+    if (onClick)
+        queued = [onClick] { queueOwnClick(nullptr, nullptr, Evt::WidgetClick, onClick); };
     auto button = green ? makeGreenButton(text) : makeRedButton(text);
-    button->setCallback(std::move(onClick));
+    button->setCallback(std::move(queued));
     return button;
 }
 
-GUIFramePtr makeButtonRow(const Gui::Button::ClickableTilesetButtonPtr& first,
-                          const Gui::Button::ClickableTilesetButtonPtr& second, int32_t minWidth)
+GUIFramePtr makeButtonRow(const GUIFramePtr& first, const GUIFramePtr& second, int32_t minWidth)
 {
     const int32_t width = std::max({minWidth, first->getWidth(), second->getWidth()});
     for (const auto& b : {first, second}) {

@@ -3,12 +3,14 @@
 #include "gui/windows/GUIWindow2.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Gui {
 namespace Button {
 class ClickableTilesetButton;
-}
+using ClickableTilesetButtonPtr = std::shared_ptr<ClickableTilesetButton>;
+} // namespace Button
 } // namespace Gui
 
 namespace Gui {
@@ -58,13 +60,13 @@ private:
 };
 
 // The dialogs' text buttons: a green one (normal font, "title" colour) and
-// a red one (small gradient font); the pressed tileset shows while pressed.
-std::shared_ptr<Gui::Button::ClickableTilesetButton> createDialogButton(bool green, const std::string& text,
-                                                                       std::function<void()> onClick);
+// a red one (small gradient font), markup captions over their tilesets; the
+// pressed tileset shows while pressed. The click runs on the next frame.
+Gui::Button::ClickableTilesetButtonPtr createDialogButton(bool green, const std::string& text,
+                                                          std::function<void()> onClick);
 // Gives both buttons the width of the wider, at least minWidth, and puts
 // them in a centred row.
-GUIFramePtr makeButtonRow(const std::shared_ptr<Gui::Button::ClickableTilesetButton>& first,
-                          const std::shared_ptr<Gui::Button::ClickableTilesetButton>& second, int32_t minWidth);
+GUIFramePtr makeButtonRow(const GUIFramePtr& first, const GUIFramePtr& second, int32_t minWidth);
 
 } // namespace Message
 } // namespace Gui

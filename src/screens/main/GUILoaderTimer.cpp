@@ -47,8 +47,9 @@ void GUILoaderTimer::arm(double endTime, const std::string& text, std::function<
         textLabel_->setText(text);
     if (countdownLabel_)
         countdownLabel_->setText("");
+    // The countdown keeps its once-a-second rhythm: the first text follows
+    // at the next whole tick, not at once.
     onTimeout_ = std::move(onTimeout);
-    tick_ = 0.0f;
 }
 
 void GUILoaderTimer::clientUpdate(float dt)

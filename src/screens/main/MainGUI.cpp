@@ -8,6 +8,7 @@
 #include "engine/CCDirector.h"
 #include "engine/GLView.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "gui/buttons/GUINumpad.h"
 #include "fight/FightModel.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
@@ -177,15 +178,16 @@ void MainGUI::setTooltipManager(std::shared_ptr<GUIAltManager> manager)
 void MainGUI::showNumpad(const std::string& name, const std::string& title, const std::string& picture,
                          int32_t initial, int32_t maximum, const cocos2d::CCPoint& point)
 {
-    // An open pad tells its previous owner itself, in order with the
-    // answers it has queued.
-    if (hasNumpadRequest_ && !numpad_) {
-        EventParams closed;
-        closed["name"] = numpadRequest_.name;
-        Model::instance()->dispatchEvent(Evt::NumpadClosed, closed);
-    }
     numpadRequest_ = NumpadRequest{name, title, picture, initial, std::min(maximum, 1000000), point};
     hasNumpadRequest_ = true;
+    if (!numpad_)
+        return;
+    // The previous owner hears at once that it lost the pad, before the new
+    // owner subscribes: a queued notice would reach the new owner too and
+    // make it drop the answer it waits for.
+    EventParams closed;
+    closed["name"] = numpad_->getRequestName();
+    Model::instance()->dispatchEvent(Evt::NumpadClosed, closed);
     openNumpadAt(numpadRequest_);
 }
 

@@ -282,9 +282,10 @@ public:
         int32_t maximum = 0;
         cocos2d::CCPoint point;
     };
-    // Announces Evt::NumpadClosed (368) at once for the entry it replaces,
-    // then takes the new entry; the pad answers later with
-    // Evt::NumpadValue (367) and Evt::NumpadClosed through Model.
+    // Records the entry; with the pad on screen it announces
+    // Evt::NumpadClosed (368) at once for the pad's current owner, then opens
+    // the pad for the new one, which answers later with Evt::NumpadValue
+    // (367) and Evt::NumpadClosed through Model.
     void showNumpad(const std::string& name, const std::string& title, const std::string& picture, int32_t initial,
                     int32_t maximum, const cocos2d::CCPoint& point);
     // The entry last asked for; none before the first request.

@@ -179,7 +179,7 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         if (getAnyValue<bool>(params, "items", false))
             openStore(getAnyValue<int32_t>(params, "npcId", 0), 0);
         else
-            openModuleWithData("npcDialog", EventParams());
+            openWindowByName("npcDialog", EventParams());
         return;
     case 157:
         if (actionDialog_)
@@ -482,7 +482,7 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
         }
         return;
     case -201:
-        openModuleWithData("quickBuyEffect", EventParams());
+        openWindowByName("quickBuyEffect", EventParams());
         return;
     case -140:
         openCharacterWindow(4);
@@ -526,7 +526,7 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
         openCharacterWindow(1);
         return;
     case -63:
-        openModuleWithData("bank", EventParams());
+        openWindowByName("bank", EventParams());
         return;
     default:
         return;
@@ -584,7 +584,7 @@ void MainGUI::onAlertTag(int32_t tag)
             keeper->relogin();
         return;
     case -63:
-        openModuleWithData("bank", EventParams());
+        openWindowByName("bank", EventParams());
         return;
     case -56:
         if (taskWindow_) {

@@ -15,6 +15,7 @@
 #include "data/MenuButton.h"
 #include "data/Npc.h"
 #include "data/Settings.h"
+#include "core/NamedColors.h"
 #include "data/TaskGoal.h"
 #include "data/Url.h"
 #include "data/World.h"
@@ -52,6 +53,7 @@
 #include "features/items/GUITradeDialog.h"
 #include "features/misc/GUIHelpWindow.h"
 #include "features/quests/GUITaskList.h"
+#include "features/quests/GUITaskWindow.h"
 #include "features/seafight/GUIAmmoPanel.h"
 #include "features/seafight/GUISeaFightStatus.h"
 #include "fight/SeaFightModel.h"
@@ -239,9 +241,8 @@ void MainGUI::openWindowByName(const std::string& name, const EventParams& param
         if (GUIWidgetPtr w = findWidgetByName(name, false, false))
             w->open();
     } else if (name == "taskWindow") {
-        if (getAnyValue<int32_t>(params, "id", 0) != 0)
-            if (GUIWidgetPtr w = findWidgetByName(name, false, false))
-                w->open();
+        if (const int32_t id = getAnyValue<int32_t>(params, "id", 0); id != 0 && taskWindow_)
+            taskWindow_->showTask(id);
     } else if (name == "bag") {
         main_gui_hud::openIf(persWindow_);
     } else if (name == "clans") {
@@ -356,15 +357,19 @@ void MainGUI::openStore(int32_t npcId, int32_t itemTplId)
         return;
     if (!checkFeatureAvailable("store", localizeText("Магазин"), npcId))
         return;
-    if (itemTplId != 0) {
-        const World& world = World::instance();
-        const auto tpl = world.getItemTpls().find(itemTplId);
-        if (tpl == world.getItemTpls().end())
-            return;
-        if (world.getItemKinds().find(tpl->second.kindId()) == world.getItemKinds().end())
-            return;
+    if (itemTplId == 0) {
+        store_->openForNpc(npcId);
+        return;
     }
-    store_->open();
+    // Filtered to the item's subtype, kind and slot.
+    const World& world = World::instance();
+    const auto tpl = world.getItemTpls().find(itemTplId);
+    if (tpl == world.getItemTpls().end())
+        return;
+    const auto kind = world.getItemKinds().find(tpl->second.kindId());
+    if (kind == world.getItemKinds().end())
+        return;
+    store_->openForNpcFiltered(npcId, kind->second.subtypeId(), tpl->second.kindId(), tpl->second.slotId());
 }
 
 void MainGUI::openItemInfo(const EventParams& params)
@@ -382,11 +387,34 @@ void MainGUI::openItemInfo(const EventParams& params)
     }
     if (!itemInfo_)
         return;
+    World& world = World::instance();
     const std::string place = getParamString(params, "place", std::string());
-    itemInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
-    itemInfo_->setTag(getAnyValue<int32_t>(params, "itemTplId", 0));
+    const int32_t tplId = getAnyValue<int32_t>(params, "itemTplId", 0);
+    GUIItemInfo::Shown shown;
+    shown.params = params;
+    shown.state = getAnyValue<int32_t>(params, "state", 0);
+    shown.npcId = getAnyValue<int32_t>(params, "npcId", world.getSettings().globalStoreNpc());
+    shown.maxLevel = getAnyValue<int32_t>(params, "maxLevel", -1);
+    shown.msgColor = getAnyValue<cocos2d::ccColor3B>(params, "msgColor", getNamedColor("title"));
+    shown.npcPriceTplId = tplId;
+    if (const NpcItem* offer = findAnyValue<NpcItem>(params, "npcItem"))
+        shown.npcPrice = *offer;
+    // The pack price of an item the player holds in the bag or a quick-access
+    // panel, when the player can afford the pack.
+    if (place == "bag" || place == "linked" || place == "linked2") {
+        const auto tpl = world.getItemTpls().find(tplId);
+        if (tpl != world.getItemTpls().end())
+            if (const NpcItem* price = world.getUser().findAffordableItemPrice(tplId)) {
+                shown.packTplId = tpl->second.packItemTplId();
+                shown.packPrice = *price;
+            }
+    }
     const ItemData* item = findAnyValue<ItemData>(params, "itemData");
     itemInfo_->setItemId(item ? item->getId() : std::string());
+    itemInfo_->setShown(std::move(shown));
+    itemInfo_->build(itemInfo_->getShown().state);
+    itemInfo_->setPosition(getWidth() / 2, getHeight() / 2, 3);
+    itemInfo_->setTag(tplId);
     itemInfo_->open();
     if (place == "linked" || place == "linked2")
         Model::instance()->dispatchEvent(Evt::ItemInfoOpened, EventParams());
@@ -804,6 +832,11 @@ void MainGUI::applyStoredSetting(const std::string& key)
     if (key == "storeSettingsMobile") {
         if (store_)
             store_->applyStoredSettings();
+        return;
+    }
+    if (key == "chatState") {
+        if (chatPanel_)
+            chatPanel_->applyChatState(state_ == StateFight);
         return;
     }
     if (key == "playersTabsFilters") {

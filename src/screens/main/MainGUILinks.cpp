@@ -3,7 +3,6 @@
 #include "screens/main/MainGUI.h"
 
 #include "app/Locale.h"
-#include "core/Amf.h"
 #include "core/Model.h"
 #include "core/SafeFormat.h"
 #include "data/Achievement.h"
@@ -24,7 +23,6 @@
 #include "features/hud/GUITutorialPad.h"
 #include "features/items/GUIItemInfo.h"
 #include "gui/buttons/GUISpriteButton.h"
-#include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "screens/login/LoginFrame.h"
 #include "screens/main/OpenUrl.h"
@@ -165,13 +163,12 @@ void MainGUI::onTextLink(const EventParams& params)
     } else if (tag == "helpInfo") {
         openModuleWithData("helpInfo", params);
     } else if (tag == "userinfo") {
+        // Through the model, which remembers the nick and the plain view for
+        // its answer (216).
         const std::string nick = text("nick");
-        if (!nick.empty() && !World::instance().getUser().isInterfaceHiddenForBattleground()) {
-            core::Amf command = core::Amf::makeArray();
-            command["cmd"] = "getUserFullPubData";
-            command["nick"] = nick;
-            VeskuServer::instance().sendServerCommand(command, false);
-        }
+        UserVO& user = World::instance().getUser();
+        if (!nick.empty() && !user.isInterfaceHiddenForBattleground())
+            user.getUserFullPubData(nick, false);
     } else if (tag == "usermenu") {
         const GUIWidgetPtr item = getAnyValue<GUIWidgetPtr>(params, "item", GUIWidgetPtr());
         const std::string nick = text("nick");
@@ -219,7 +216,9 @@ void MainGUI::onEscapeKey()
         showExitConfirmation();
         return;
     }
-    if (state_ != StateLogin || !loginFrame_)
+    // On the log-in screen the controller takes the key first: it goes back
+    // one page, or holds on while the game loads.
+    if (state_ != StateLogin || !loginFrame_ || loginFrame_->goBack())
         return;
     if (alert_ && alert_->isOpen()) {
         alert_->close();

@@ -110,7 +110,7 @@ void MainGUI::openAuction(int32_t itemTplId)
     const auto& templates = World::instance().getItemTpls();
     if (templates.find(itemTplId) == templates.end())
         return;
-    auction_->open();
+    auction_->openBuyPage(itemTplId);
     bringChildToFront(auction_);
 }
 
@@ -120,7 +120,7 @@ void MainGUI::openAuctionLot(const std::string& itemKey)
         return;
     if (!World::instance().getUser().bag.findItem(itemKey))
         return;
-    auction_->open();
+    auction_->openCreateLot(itemKey, 0, false);
     bringChildToFront(auction_);
 }
 
@@ -134,10 +134,11 @@ void MainGUI::openProfessions(int32_t itemTplId)
 {
     if (!checkFeatureAvailable("professions", localizeText("Профессия"), 0) || !professionsWindow_)
         return;
-    // The recipes come in ascending id: the first one's profession wins.
+    // The recipes come in ascending id: the first one's profession wins, and
+    // that recipe is preselected on its craft page.
     for (const auto& recipe : World::instance().getRecipes())
         if (recipe.second.itemTplId() == itemTplId) {
-            professionsWindow_->open();
+            professionsWindow_->showRecipe(recipe.second.profId(), recipe.second.recipeGroupId(), recipe.second.id());
             return;
         }
 }

@@ -34,6 +34,7 @@ void MainGUI::showLoginScreenImage(bool show)
     cocos2d::GLView& view = cocos2d::GLView::sharedView();
     view.removeBackgroundVideo();
     view.removeBackgroundNode();
+    view.backgroundPictureShown = show;
     view.backgroundNode.reset();
     view.backgroundNode = cocos2d::CCVideoSprite::create();
     if (show) {

@@ -20,6 +20,9 @@
 #include "fight/GUIFightResults.h"
 #include "fight/GUIFightWidgets.h"
 #include "location/GUIAreaLinks.h"
+#include "location/GUIMainArea.h"
+#include "location/GUIMainAreaFrame.h"
+#include "features/chat/GUIChatPanel.h"
 #include "gui/windows/NotificationItems.h"
 #include "network/CrossShard.h"
 #include "resources/FileCache.h"
@@ -101,12 +104,25 @@ void MainGUI::enterLocationScreen()
     mainGuiClose(fightResults_, fightWidgets_, oppPanel_);
     if (areaLinks_)
         areaLinks_->open();
+    if (topPanel_)
+        topPanel_->setFightLayout(false);
     if (bottomPanel_) {
         bottomPanel_->setShowBeltProgress(true);
         bottomPanel_->rebuildLinked();
     }
     if (notifications_)
         notifications_->collapse();
+    const auto& area = mainAreaFrame_ ? mainAreaFrame_->getArea() : nullptr;
+    if (area)
+        area->open();
+    // The offer icon shows while a chest bonus or a timed NPC action runs.
+    const UserVO& user = World::instance().getUser();
+    if (chestBonusIcon_ && (user.chestBonusExpireTime > 0.0 || user.findActiveTimedNpcAction() != 0))
+        chestBonusIcon_->open();
+    if (chatPanel_)
+        chatPanel_->setFightLayout(false);
+    if (area && area->getMode() != 1)
+        area->setMode(1);
     mainGuiClose(seaFightWidgets_, ammoPanel_);
     hideTopPanelShipButtons();
     refreshStatusPanels(0);
@@ -125,15 +141,27 @@ void MainGUI::enterFightScreen()
     EventParams popups;
     popups["type"] = int32_t(0);
     Model::instance()->queueEvent(Evt::OpenWindow, popups);
+    if (chatPanel_)
+        chatPanel_->setFightLayout(true);
+    if (topPanel_)
+        topPanel_->setFightLayout(true);
     if (bottomPanel_) {
         bottomPanel_->setShowBeltProgress(false);
         bottomPanel_->rebuildLinked();
     }
     if (notifications_)
         notifications_->expand();
+    if (const auto& area = mainAreaFrame_ ? mainAreaFrame_->getArea() : nullptr) {
+        if (area->getMode() != 2)
+            area->setMode(2);
+        area->close();
+    }
     mainGuiClose(areaLinks_, chestBonusIcon_, eventsPad_, seaFightWidgets_, ammoPanel_);
     hideTopPanelShipButtons();
     mainGuiClose(seaFightStatus_, seaJourneyStatus_, captureTheFlagStatus_);
+    // The battle button stops showing the crew's ship during the fight.
+    if (topPanel_)
+        topPanel_->setSeaJourneyMode(false);
     mainGuiClose(sloughStatus_, nearUserPanel_, attackUserDialog_);
     notifyDockBadge("!");
 }

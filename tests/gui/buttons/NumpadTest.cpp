@@ -137,9 +137,9 @@ TEST_F(NumpadTest, AnswersAndKeyboard)
     pad->openRequest("b", "t", "", 0, 3);
     keys("x");
     frame();
-    // The new request announces the end of the previous one first; OK sends
-    // the value before the close.
-    EXPECT_EQ(answers.seen, (std::vector<std::string>{" closed", "a=0", "a closed", "a closed", "b closed"}));
+    // OK sends the value before the close; a new request announces nothing
+    // itself (the main window tells the previous owner).
+    EXPECT_EQ(answers.seen, (std::vector<std::string>{"a=0", "a closed", "b closed"}));
 
     answers.seen.clear();
     pad->openRequest("kb", "t", "", 0, 0);
@@ -155,7 +155,7 @@ TEST_F(NumpadTest, AnswersAndKeyboard)
     frame();
     EXPECT_FALSE(pad->isOpen());
     EXPECT_FALSE(cocos2d::CCIMEDispatcher::sharedDispatcher()->hasCurrentDelegate());
-    EXPECT_EQ(answers.seen, (std::vector<std::string>{"b closed", "kb=5", "kb closed"}));
+    EXPECT_EQ(answers.seen, (std::vector<std::string>{"kb=5", "kb closed"}));
 }
 
 TEST_F(NumpadTest, InputNumberFrameAndSizes)

@@ -167,8 +167,9 @@ TEST_F(IndicatorWidgetsTest, EditableMoneyAsksForThePadAndTakesItsAnswer)
     EXPECT_EQ(money->getMoney(), 14203);
     EXPECT_EQ(changes, 1);
 
-    // Another display takes the pad: the first hears the replaced entry
-    // close and no longer listens.
+    // The pad tells the first display that it lost the pad (this screen has
+    // no pad, so the notice is sent here); another display takes it.
+    Model::instance()->dispatchEvent(Evt::NumpadClosed, EventParams{{"name", std::string("money")}});
     other->onWidgetAction(other->realField().get(), 0, Evt::WidgetClick, click);
     EXPECT_EQ(gui->getNumpadRequest()->name, "real");
     EXPECT_EQ(gui->getNumpadRequest()->maximum, 200000);

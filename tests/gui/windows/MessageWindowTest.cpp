@@ -1,6 +1,8 @@
 #include "app/Locale.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/windows/GUIEditTextWnd.h"
@@ -54,6 +56,20 @@ protected:
         frame();
         release(c.x, c.y);
         settle();
+    }
+    // A dialog button: the tileset text button with a markup caption in the
+    // font, over the normal tileset with the pressed one beside it.
+    static void expectDialogButton(const GUIWidgetPtr& w, const std::string& font)
+    {
+        auto button = std::dynamic_pointer_cast<Gui::Button::ClickableTilesetButton>(w);
+        ASSERT_TRUE(button);
+        ASSERT_EQ(button->getChildCount(), 1);
+        auto caption = std::dynamic_pointer_cast<GUICustomRichTextView>(button->getChildren().front());
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(caption->currentStyle().font, font);
+        EXPECT_TRUE(button->getAttachedNode(0));
+        EXPECT_TRUE(button->getAttachedNode(1));
+        EXPECT_TRUE(button->getPressedLook().tilesetPair);
     }
 };
 
@@ -128,6 +144,8 @@ TEST_F(MessageWindowTest, QuestionButtonsAndReopening)
         EXPECT_LT(window->getContentFrame()->getChildren().front()->getBottom(), def.content->getBottom());
         auto buttons = rowButtons(window->getContentFrame());
         ASSERT_EQ(buttons.size(), 2u);
+        expectDialogButton(buttons[0], "static/data/font/normal.fnt");
+        expectDialogButton(buttons[1], "static/data/font/small_gradient.fnt");
         EXPECT_EQ(buttons[0]->getWidth(), buttons[1]->getWidth());
         if (c.width > 0)
             EXPECT_EQ(buttons[0]->getWidth(), c.width);
@@ -187,6 +205,9 @@ TEST_F(MessageWindowTest, TextEntryOkCancelAndDismiss)
         ASSERT_TRUE(field);
         EXPECT_EQ(field->getWidth(), 200);
         EXPECT_EQ(field->getHeight(), 46);
+        // The default text style in the large font.
+        EXPECT_EQ(field->getStyle().font, "static/data/font/large.fnt");
+        EXPECT_EQ(field->getStyle().color, TextStyle().color);
         if (!c.typed.empty()) {
             ASSERT_TRUE(field->attachWithIME());
             field->insertText(c.typed.c_str(), int32_t(c.typed.size()));
@@ -195,6 +216,8 @@ TEST_F(MessageWindowTest, TextEntryOkCancelAndDismiss)
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_EQ(buttons[0]->getWidth(), buttons[1]->getWidth());
         EXPECT_GE(buttons[0]->getWidth(), 50);
+        expectDialogButton(buttons[0], "static/data/font/normal.fnt");
+        expectDialogButton(buttons[1], "static/data/font/normal.fnt");
         if (c.button >= 0) {
             click(buttons[size_t(c.button)]);
         } else {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class PopupTest : public testsupport::GuiTestScreen {
@@ -95,6 +97,62 @@ TEST_F(PopupTest, SideAndKindByTargetPlace)
         }
         gui->removeWidget(target);
     }
+}
+
+TEST_F(PopupTest, OffsetsAndTheTargetRectangleAreTruncatedOnce)
+{
+    // With a scale whose 6·s overlap is fractional, the content's offset is
+    // the arrow width less that overlap, truncated as one sum.
+    const float oldScale = guiScale;
+    guiScale = 0.75f;
+    auto target = widgetAt(390, 290, 20, 20);
+    Gui::PopupDef def;
+    def.type = 1;
+    def.target = target;
+    def.content = GUIWidget::create();
+    def.content->setSize(100, 50);
+    ASSERT_TRUE(gui->showPopup(def));
+    auto popup = popupOf(target);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->getSide(), 1);
+    const int32_t arrowWidth = popup->getHorizontalArrow()->getWidth();
+    EXPECT_EQ(def.content->getX(), int32_t(float(arrowWidth) - 6.0f * 0.75f));
+    popup->close();
+    gui->removeWidget(target);
+
+    // A target whose right edge lies between two pixels: the room on its
+    // right is the distance to the container's edge truncated as a whole.
+    auto holder = std::make_shared<GUIFrame>();
+    holder->init_construct();
+    holder->setSize(800, 600);
+    holder->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);
+    holder->setScale(0.5f);
+    gui->addWidget(holder);
+    auto small = widgetAt(200, 580, 1, 20, holder);
+    const float x1 = gui->convertToNodeSpace(small->convertToWorldSpace(cocos2d::CCPoint(1, 20))).x;
+    ASSERT_NE(x1, std::trunc(x1)) << "the edge must fall between pixels";
+    const int32_t room = int32_t(float(gui->getWidth()) - x1);
+    Gui::PopupDef right;
+    right.type = 2;
+    right.target = small;
+    right.content = GUIWidget::create();
+    guiScale = oldScale;
+    right.content->setSize(10, 20);
+    ASSERT_TRUE(gui->showPopup(right));
+    const int32_t arrow = popupOf(small)->getHorizontalArrow()->getWidth();
+    popupOf(small)->close();
+    struct Fit {
+        int32_t width;
+        bool right;
+    };
+    for (const Fit& f : {Fit{room - arrow, false}, Fit{room - arrow - 1, true}}) {
+        SCOPED_TRACE(f.width);
+        right.content->setSize(f.width, 20);
+        ASSERT_TRUE(gui->showPopup(right));
+        EXPECT_EQ(popupOf(small)->getSide() == 1, f.right);
+        popupOf(small)->close();
+    }
+    gui->removeWidget(holder);
 }
 
 TEST_F(PopupTest, PointAtCentreToggleStackingAndClosing)

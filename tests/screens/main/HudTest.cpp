@@ -1,6 +1,7 @@
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/Amf.h"
+#include "core/Base64.h"
 #include "core/Model.h"
 #include "data/DmgType.h"
 #include "data/ItemData.h"
@@ -74,6 +75,7 @@
 #include "protocol/PunishmentData.h"
 #include "features/ships/GUISeaJourneyStatus.h"
 #include "features/store/GUIStore.h"
+#include "data/ItemKind.h"
 #include "features/worldmap/GUIMap.h"
 #include "fight/FightModel.h"
 #include "gui/buttons/GUISpriteButton.h"
@@ -740,6 +742,14 @@ TEST_F(HudTest, WindowsOpenByNameWithTheirRules)
         }
     }
 
+    // Through the window-name event the task window shows the task named.
+    gui->getTaskWindow()->close();
+    openModuleWithData("taskWindow", taskWithId);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(gui->getTaskWindow()->isOpen());
+    EXPECT_EQ(gui->getTaskWindow()->getTaskId(), 3);
+    gui->getTaskWindow()->close();
+
     // The column's exit button asks whether to leave, with the leave tag.
     if (gui->getAlert())
         gui->getAlert()->close();
@@ -803,6 +813,57 @@ TEST_F(HudTest, ItemInformationAnnouncesTheQuickAccessPlacesOnly)
         EXPECT_EQ(gui->getItemInfo()->getY(), 400);
     }
     Model::instance()->removeListener(Evt::ItemInfoOpened, &counter);
+
+    // The window takes the parameters with their defaults, the NPC price of
+    // the template, and the pack price of an item the player holds in the
+    // bag or a quick-access panel when the player can afford the pack.
+    World& world = World::instance();
+    AmfLongMap<ItemTpl> tpls;
+    tpls[8] = ItemTpl::fromAmf(hudObject({{"id", core::Amf(8)}, {"packItemTplId", core::Amf(9)}}));
+    world.setItemTpls(tpls);
+    world.setEnum({{"moneyType", {{"game", 1}}}});
+    world.setSettings(Settings::fromAmf(hudObject({{"globalStoreNpc", core::Amf(3)}})));
+    AmfLongMap<NpcItem> offers;
+    offers[1] = readNpcItem(hudObject({{"id", core::Amf(1)}, {"npcId", core::Amf(3)}, {"itemTplId", core::Amf(9)},
+                                       {"price", core::Amf(100)}, {"moneyType", core::Amf(1)}}));
+    world.setNpcItems(offers);
+    world.buildOffersIndex();
+    world.getUser().money = 150;
+    struct Pack {
+        const char* place;
+        int32_t packTplId;
+    };
+    for (const Pack& c : {Pack{"bag", 9}, Pack{"linked2", 9}, Pack{"chat", 0}}) {
+        SCOPED_TRACE(c.place);
+        EventParams p;
+        p["place"] = std::string(c.place);
+        p["itemTplId"] = int32_t(8);
+        p["npcItem"] = offers[1];
+        p["state"] = int32_t(2);
+        gui->openItemInfo(p);
+        const GUIItemInfo::Shown& shown = gui->getItemInfo()->getShown();
+        EXPECT_EQ(shown.state, 2);
+        EXPECT_EQ(gui->getItemInfo()->getBuiltState(), 2);
+        EXPECT_EQ(shown.maxLevel, -1);
+        EXPECT_EQ(shown.msgColor, getNamedColor("title"));
+        EXPECT_EQ(shown.npcId, 3);
+        EXPECT_EQ(shown.npcPriceTplId, 8);
+        EXPECT_EQ(shown.npcPrice.id(), 1);
+        EXPECT_EQ(shown.packTplId, c.packTplId);
+        EXPECT_EQ(shown.packPrice.id(), c.packTplId != 0 ? 1 : 0);
+    }
+    world.getUser().money = 50; // the pack is not affordable
+    EventParams p;
+    p["place"] = std::string("bag");
+    p["itemTplId"] = int32_t(8);
+    p["maxLevel"] = int32_t(12);
+    gui->openItemInfo(p);
+    EXPECT_EQ(gui->getItemInfo()->getShown().packTplId, 0);
+    EXPECT_EQ(gui->getItemInfo()->getShown().maxLevel, 12);
+    world.setNpcItems({});
+    world.buildOffersIndex();
+    world.setEnum({});
+    world.setItemTpls({});
 }
 
 TEST(HudOpenUrl, AddressesAreJoinedTrimmedAndTheirQueriesRewritten)
@@ -1368,6 +1429,32 @@ TEST_F(HudTest, TheStoreAndTheAuctionOpenByTheirRules)
     EXPECT_TRUE(hudLabelTreeHas(*gui->getAlert(), "Магазин недоступен, на Вас наложено наказание"));
     setInPrison(World::instance().getUser(), false);
 
+    // With its kind known the store opens on the item's subtype, kind and
+    // slot; without an item on all the NPC's goods.
+    AmfLongMap<ItemTpl> slotted;
+    tpl["slotId"] = 3;
+    slotted[5] = ItemTpl::fromAmf(tpl);
+    World::instance().setItemTpls(std::move(slotted));
+    AmfLongMap<ItemKind> kinds;
+    core::Amf kind = core::Amf::makeArray();
+    kind["id"] = 77;
+    kind["subtypeId"] = 12;
+    kinds[77] = ItemKind::fromAmf(kind);
+    World::instance().setItemKinds(std::move(kinds));
+    gui->getAlert()->close();
+    gui->openStore(4, 5);
+    EXPECT_TRUE(store->isOpen());
+    EXPECT_EQ(store->getNpcId(), 4);
+    EXPECT_EQ(store->getSubtypeFilter(), 12);
+    EXPECT_EQ(store->getKindFilter(), 77);
+    EXPECT_EQ(store->getSlotFilter(), 3);
+    store->close();
+    gui->openStore(4, 0);
+    EXPECT_TRUE(store->isOpen());
+    EXPECT_EQ(store->getKindFilter(), 0);
+    EXPECT_EQ(store->getSlotFilter(), 0);
+    World::instance().setItemKinds({});
+
     // The auction closes the other open windows of its group.
     gui->getPersWindow()->open();
     ASSERT_TRUE(gui->getPersWindow()->hasFlag(WidgetFlag::GroupMember));
@@ -1382,6 +1469,27 @@ TEST_F(HudTest, TheStoreAndTheAuctionOpenByTheirRules)
 } // namespace
 
 namespace {
+
+TEST_F(HudTest, TheFightChoosesTheBeltAndFreesItsSwitcherAtItsEnd)
+{
+    World::instance().setFightConst({{"spellSrcType", {{"belt", 1}, {"belt2", 2}}}});
+    enterLocation(1000, 800);
+    const auto& bottom = gui->getBottomPanel();
+    ASSERT_TRUE(bottom && bottom->getBeltSwitcher());
+    EXPECT_EQ(bottom->getBeltCells()->getPlace(), "belt");
+
+    // The own fighter's belt source becomes the active belt; the player
+    // cannot switch belts until the fight ends.
+    EventParams source;
+    source["activeBeltSrcType"] = int32_t(2);
+    FightModel::instance().dispatchEvent(static_cast<Evt>(41), source);
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_EQ(bottom->getBeltCells()->getPlace(), "belt2");
+    EXPECT_FALSE(bottom->getBeltSwitcher()->isTouchEnabled());
+    FightModel::instance().dispatchEvent(static_cast<Evt>(76), EventParams());
+    EXPECT_TRUE(bottom->getBeltSwitcher()->isTouchEnabled());
+    World::instance().setFightConst({});
+}
 
 TEST_F(HudTest, ChatButtonAndPanelSwitcherGate)
 {
@@ -1561,7 +1669,9 @@ TEST_F(HudTest, ShipCrewStatusFollowsTheFightState)
     user.party.setId("ship7");
     gui->refreshStatusPanels(1);
     ASSERT_TRUE(journey->isOpen());
+    ASSERT_TRUE(top->isSeaJourneyMode());
     gui->setState(MainGUI::StateFight);
+    EXPECT_FALSE(top->isSeaJourneyMode()) << "the fight screen itself ends the journey look";
     gui->refreshStatusPanels(0);
     EXPECT_FALSE(journey->isOpen());
     EXPECT_FALSE(top->isSeaJourneyMode());
@@ -2213,6 +2323,28 @@ TEST_F(HudTest, StoredPanelSettingsReachTheirWindows)
     gui->applyStoredSetting("playersTabsFilters");
     EXPECT_EQ(applied, (std::vector<int>{ChatUsersRequests::FriendsList, ChatUsersRequests::PartyList}));
     ChatUsersRequests::setListSource(nullptr);
+
+    // "chatState" arriving through the player model: the chat panel opens at
+    // its normal height when the player left it open and closes otherwise;
+    // in a fight it opens at a third of the screen.
+    const auto& chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    chat->setNormalHeight(200);
+    auto storedChatState = [&user](bool open) {
+        user.applyCustomData("chatState", encodeBase64(core::Amf(open).encodeToBytes()));
+        Model::instance()->dispatchQueuedEvents();
+    };
+    chat->close();
+    storedChatState(true);
+    EXPECT_TRUE(chat->isOpen());
+    EXPECT_EQ(chat->getHeight(), 200);
+    storedChatState(false);
+    EXPECT_FALSE(chat->isOpen());
+    gui->setState(MainGUI::StateFight);
+    storedChatState(false);
+    EXPECT_TRUE(chat->isOpen());
+    EXPECT_EQ(chat->getHeight(), 800 / 3);
+    gui->setState(MainGUI::StateLocation);
 }
 
 TEST_F(HudTest, FollowTargetsRefreshTheOpenStoreArenaAndBag)

@@ -33,6 +33,7 @@
 #include "features/notifications/OutForItemFrame.h"
 #include "fight/GUIAttackPanel.h"
 #include "gui/buttons/GUICheckboxFrame.h"
+#include "features/chatusers/GUIChatUser.h"
 #include "gui/core/Tileset.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
@@ -310,6 +311,11 @@ TEST_F(MainGUIOpenersTest, AttackPanelDocksAboveTheBottomPanelsOutsideFights)
     EXPECT_FLOAT_EQ(panel->getDockedPoint().x, 500.0f);
     EXPECT_GE(panel->getDockedPoint().y, static_cast<float>(gui->getBottomPanel() ? gui->getBottomPanel()->getHeight() : 0));
     EXPECT_TRUE(testsupport::labelTreeHas(*panel, "Разбойник"));
+    // The player is shown in the panel's chat line, built for that player.
+    ASSERT_TRUE(panel->getPlayerLine());
+    EXPECT_EQ(panel->getPlayerLine()->getUser().nick(), "Разбойник");
+    EXPECT_TRUE(testsupport::labelTreeHas(*panel->getPlayerLine(), "Разбойник"));
+    EXPECT_TRUE(panel->getPlayerLine()->getParentFrame());
 
     panel->close();
     gui->setState(MainGUI::StateFight);

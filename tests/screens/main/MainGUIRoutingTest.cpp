@@ -26,6 +26,8 @@
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/GUINumpad.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/widgets/GUIInputNumber.h"
+#include "gui/widgets/GUIMoney.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
@@ -43,6 +45,7 @@
 #include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/OpenUrl.h"
+#include "screens/login/LoginFrame.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
 #include "support/KeyboardInput.h"
@@ -89,6 +92,10 @@
 
 #include "data/PartyItem.h"
 #include "protocol/ActionDialogData.h"
+#include "protocol/UserFullPubDataReply.h"
+#include "data/Recipe.h"
+#include "features/professions/ProfessionsWindow.h"
+#include "features/auction/GUIAuction.h"
 #include "features/items/GUIPartyLootDialog.h"
 #include "features/items/GUIItemInfo.h"
 #include "features/hud/GUIBottomPanel.h"
@@ -109,10 +116,14 @@
 #include "features/items/GUIPersWindow.h"
 #include "features/professions/GUIProcessResults.h"
 #include "features/bank/GUIBank.h"
+#include "features/items/GUIQuickBuyingEffects.h"
 #include "features/character/LevelupWindow.h"
 #include "fight/FightUserVO.h"
 #include "fight/GUIFightWidgets.h"
 #include "location/GUIMainAreaFrame.h"
+#include "location/GUIMainArea.h"
+#include "features/hud/GUITopPanel.h"
+#include "features/hud/GUIChestBonusIcon.h"
 #include "location/GUITeleportDialog.h"
 #include "features/quests/TutorialManager.h"
 #include "features/quests/GUITaskListItem.h"
@@ -326,6 +337,43 @@ TEST_F(MainGUIRoutingTest, PublicDataAnswersOpenTheInformationOrComparisonOrTheP
     EXPECT_EQ(pages[0], "https://info.example/game/user.php?nick=Vasya");
 }
 
+TEST_F(MainGUIRoutingTest, UserInfoLinkAsksThroughThePlayerModel)
+{
+    auto info = gui->getUserInfoExt();
+    auto compare = gui->getUserCompare();
+    ASSERT_TRUE(info && compare);
+    // The server's answer to the last request, through the player model.
+    auto answer = [this](bool status) {
+        core::Amf message = core::Amf::makeArray();
+        message["status"] = status;
+        message["seq"] = client->sent.back()["seq"];
+        EventParams p;
+        p["evt"] = std::shared_ptr<BaseEvent>(std::make_shared<UserFullPubDataReply>(message));
+        send(Evt::ServerEvent, p);
+        settle(1);
+    };
+    // The chat menu's comparison first: its answer opens the comparison.
+    World::instance().getUser().getUserFullPubData("Petya", true);
+    answer(true);
+    EXPECT_TRUE(compare->isOpen());
+
+    // A later link shows the linked player's information, not a comparison.
+    send(Evt::TextLinkClicked, {{"tag", std::string("userinfo")}, {"nick", std::string("Vasya")}});
+    ASSERT_EQ(client->sent.back()["cmd"].str(), "getUserFullPubData");
+    EXPECT_EQ(client->sent.back()["nick"].str(), "Vasya");
+    answer(true);
+    EXPECT_TRUE(info->isOpen());
+    EXPECT_FALSE(compare->isOpen());
+
+    // A refused answer opens the linked player's page.
+    pages.clear();
+    send(Evt::TextLinkClicked, {{"tag", std::string("userinfo")}, {"nick", std::string("Vasya")}});
+    answer(false);
+    EXPECT_FALSE(info->isOpen());
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], "https://info.example/game/user.php?nick=Vasya");
+}
+
 TEST_F(MainGUIRoutingTest, UserPageAddressesEncodeTheNick)
 {
     struct Case {
@@ -344,11 +392,14 @@ TEST_F(MainGUIRoutingTest, UserPageAddressesEncodeTheNick)
 
 TEST_F(MainGUIRoutingTest, EventsReachTheirWindowsAndOpeners)
 {
-    Heard heard({Evt::OpenModule});
+    ASSERT_TRUE(gui->getNpcDialog());
+    gui->getNpcDialog()->close();
     send(static_cast<Evt>(156), {{"items", false}});
+    EXPECT_TRUE(gui->getNpcDialog()->isOpen()) << "opened at once";
+    gui->getNpcDialog()->close();
     send(static_cast<Evt>(156), {{"items", true}, {"npcId", 4}});
     settle(1);
-    EXPECT_EQ(heard.modules(Evt::OpenModule), std::vector<std::string>{"npcDialog"});
+    EXPECT_FALSE(gui->getNpcDialog()->isOpen());
 
     // A tutorial line goes to the named widget, shown or not, or to the screen.
     send(static_cast<Evt>(250), {{"module", std::string("taskWindow")}, {"line", std::string("t1")}});
@@ -370,6 +421,41 @@ TEST_F(MainGUIRoutingTest, EventsReachTheirWindowsAndOpeners)
     gui->setState(MainGUI::StateFight);
     send(Evt::FightFinished, {});
     EXPECT_EQ(gui->getState(), MainGUI::StateLocation);
+}
+
+TEST_F(MainGUIRoutingTest, TheFightScreenSwitchesTheLocationViewAndPanelsAndBack)
+{
+    ASSERT_TRUE(gui->getMainAreaFrame() && gui->getMainAreaFrame()->getArea());
+    const auto& area = gui->getMainAreaFrame()->getArea();
+    ASSERT_TRUE(gui->getChatPanel() && gui->getTopPanel());
+    // On the location screen the location view is open in its location mode.
+    EXPECT_TRUE(area->isOpen());
+    EXPECT_EQ(area->getMode(), 1);
+    EXPECT_FALSE(gui->getChatPanel()->isFightLayout());
+    EXPECT_FALSE(gui->getTopPanel()->isFightLayout());
+
+    area->musicTrack = "forest";
+    area->ambientTrack = "birds";
+    gui->setState(MainGUI::StateFight);
+    EXPECT_FALSE(area->isOpen());
+    EXPECT_EQ(area->getMode(), 2);
+    EXPECT_TRUE(area->musicTrack.empty());
+    EXPECT_TRUE(area->ambientTrack.empty());
+    EXPECT_TRUE(gui->getChatPanel()->isFightLayout());
+    EXPECT_TRUE(gui->getTopPanel()->isFightLayout());
+
+    // Back on the location the offer icon shows while a chest bonus runs.
+    ASSERT_TRUE(gui->getChestBonusIcon());
+    EXPECT_FALSE(gui->getChestBonusIcon()->isOpen());
+    World::instance().getUser().chestBonusExpireTime = 2000.0;
+    send(Evt::FightFinished, {});
+    ASSERT_EQ(gui->getState(), MainGUI::StateLocation);
+    EXPECT_TRUE(area->isOpen());
+    EXPECT_EQ(area->getMode(), 1);
+    EXPECT_FALSE(gui->getChatPanel()->isFightLayout());
+    EXPECT_FALSE(gui->getTopPanel()->isFightLayout());
+    EXPECT_TRUE(gui->getChestBonusIcon()->isOpen());
+    World::instance().getUser().chestBonusExpireTime = 0.0;
 }
 
 TEST_F(MainGUIRoutingTest, EndedShipInvitationsLeaveATile)
@@ -410,10 +496,12 @@ TEST_F(MainGUIRoutingTest, AlertTagsSendTheirCommandsAndLeaveThroughTheQuitReque
     ASSERT_EQ(client->sent.size(), 4u);
     EXPECT_EQ(client->sent[3]["cmd"].str(), "cancelTask");
     EXPECT_EQ(client->sent[3]["taskId"].toInt(), 77);
+    ASSERT_TRUE(gui->getBank());
+    gui->getBank()->close();
     alertTag(-63);
+    EXPECT_TRUE(gui->getBank()->isOpen());
     settle(1);
     EXPECT_EQ(heard.modules(Evt::CloseModule), std::vector<std::string>{"taskWindow"});
-    EXPECT_EQ(heard.modules(Evt::OpenModule), std::vector<std::string>{"bank"});
 
     // Guest registration: back to the log-in screen, or the end for a fixed account.
     alertTag(-151);
@@ -590,6 +678,14 @@ TEST_F(MainGUIRoutingTest, EscapeClosesThePadOrTheLastWindowOrAsksToLeave)
     gui->setState(MainGUI::StateLogin);
     settle(2);
     ASSERT_TRUE(gui->getLoginFrame());
+    // A page opened from the first one: Escape goes back to it and asks
+    // nothing.
+    const size_t pages = gui->getLoginFrame()->pageStack().size();
+    gui->getLoginFrame()->showCreateAccountPage();
+    ASSERT_EQ(gui->getLoginFrame()->pageStack().size(), pages + 1);
+    send(static_cast<Evt>(4), {});
+    EXPECT_EQ(gui->getLoginFrame()->pageStack().size(), pages);
+    EXPECT_FALSE(alertOpen());
     send(static_cast<Evt>(4), {});
     ASSERT_TRUE(alertOpen());
     EXPECT_EQ(gui->getAlert()->getTitleLabel()->getText(), "ВЫХОД ИЗ ИГРЫ");
@@ -625,6 +721,66 @@ TEST_F(MainGUIRoutingTest, NumpadChangesOwnerAndStaysOnScreen)
         closed.push_back(getAnyValue<std::string>(e.second, "name", "?"));
     ASSERT_FALSE(closed.empty());
     EXPECT_EQ(closed.back(), "first");
+}
+
+TEST_F(MainGUIRoutingTest, EditableMoneyTakesTheAmountEnteredOnThePad)
+{
+    auto pad = gui->getNumpad();
+    ASSERT_TRUE(pad);
+    // Keys: digits, 'v' (OK) and '<' (delete), clicked on the pad.
+    auto keys = [&](const std::string& sequence) {
+        for (char c : sequence) {
+            const int32_t code = c == 'v' ? GUINumpad::kOk : c == '<' ? GUINumpad::kDelete : c - '0';
+            GUIWidgetPtr key;
+            for (const auto& child : pad->getChildren())
+                if (child->getTag() == code && std::dynamic_pointer_cast<GUISpriteButton>(child))
+                    key = child;
+            ASSERT_TRUE(key) << c;
+            key->dispatchAction(Evt::WidgetClick, WidgetParam{});
+            settle(2);
+        }
+    };
+    auto click = [&](const std::shared_ptr<GUIInputNumber>& field) {
+        field->dispatchAction(Evt::WidgetClick, WidgetParam{});
+        settle(2);
+    };
+    int changes = 0;
+    auto money = GUIMoney::create(false, true, [&changes] { ++changes; });
+    auto other = GUIMoney::create(false, true, nullptr);
+    gui->addWidget(money);
+    gui->addWidget(other);
+    money->setMoney(10203, false);
+    other->setMoney(0, false);
+
+    // The amount entered on the pad reaches the display that asked for it.
+    click(money->silverField());
+    ASSERT_TRUE(pad->isOpen());
+    EXPECT_EQ(pad->getRequestName(), "money");
+    keys("45v");
+    EXPECT_FALSE(pad->isOpen());
+    EXPECT_EQ(money->silverField()->getText(), "45");
+    EXPECT_EQ(money->getMoney(), 14503);
+    EXPECT_EQ(changes, 1);
+
+    // Asked again while the pad is open for another field of the same
+    // display, the pad answers the field asked last.
+    click(money->goldField());
+    click(money->copperField());
+    keys("<7v");
+    EXPECT_EQ(money->getMoney(), 14507);
+    EXPECT_EQ(changes, 2);
+
+    // A second display takes the open pad: the first one lets go and only
+    // the second takes the amount.
+    click(money->silverField());
+    click(other->goldField());
+    EXPECT_TRUE(pad->isOpen());
+    keys("12v");
+    EXPECT_EQ(other->goldField()->getText(), "12");
+    EXPECT_EQ(money->getMoney(), 14507);
+    EXPECT_EQ(changes, 2);
+    gui->removeWidget(money);
+    gui->removeWidget(other);
 }
 
 TEST_F(MainGUIRoutingTest, MessageWindowHangsFromTheTopWithItsCallbacks)
@@ -791,7 +947,6 @@ TEST_F(MainGUIRoutingTest, RemovingAMetaCostsTheRefundOfItsPriceAndSendsItsSlot)
 
 TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
 {
-    Heard heard({Evt::OpenModule});
     auto button = GUIFrame::create();
     button->init_construct();
     button->setSize(20, 20);
@@ -802,11 +957,15 @@ TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
     ASSERT_TRUE(gui->getTooltipManager());
     EXPECT_NE(gui->getTooltipManager()->currentId(), 0);
     EXPECT_EQ(getAnyValue<std::string>(gui->getTooltipManager()->currentData(), "text", std::string()), "подсказка");
+    ASSERT_TRUE(gui->getQuickBuyingEffects() && gui->getBank());
+    gui->getQuickBuyingEffects()->close();
+    gui->getBank()->close();
+    gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
+    EXPECT_FALSE(gui->getBank()->isOpen());
     gui->onWidgetAction(button.get(), -201, Evt::WidgetClick, param);
     gui->onWidgetAction(button.get(), -63, Evt::WidgetClick, param);
-    gui->onWidgetAction(button.get(), -63, Evt::WidgetHold, param); // holds only act on item cells
-    settle(1);
-    EXPECT_EQ(heard.modules(Evt::OpenModule), (std::vector<std::string>{"quickBuyEffect", "bank"}));
+    EXPECT_TRUE(gui->getQuickBuyingEffects()->isOpen());
+    EXPECT_TRUE(gui->getBank()->isOpen());
 }
 
 
@@ -1462,6 +1621,19 @@ TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
     EXPECT_FALSE(auction->isOpen());
     gui->openAuction(9);
     EXPECT_TRUE(auction->isOpen());
+    // On the search page of that template; a lot starts from the player's item.
+    auto auctionWindow = gui->getAuction();
+    ASSERT_TRUE(auctionWindow);
+    EXPECT_EQ(auctionWindow->getPage(), GUIAuction::Page::Buy);
+    EXPECT_EQ(auctionWindow->getBuyTemplate(), 9);
+    auctionWindow->close();
+    gui->openAuctionLot("lot1"); // not the player's
+    EXPECT_FALSE(auctionWindow->isOpen());
+    World::instance().getUser().bag.addItem(bagItem("lot1", 9, 1, 0.0));
+    gui->openAuctionLot("lot1");
+    EXPECT_TRUE(auctionWindow->isOpen());
+    EXPECT_EQ(auctionWindow->getPage(), GUIAuction::Page::CreateLot);
+    EXPECT_EQ(auctionWindow->getLotItemId(), "lot1");
 
     auto repair = gui->findWidgetByName("repairWindow", true, false);
     ASSERT_TRUE(repair);
@@ -1474,7 +1646,32 @@ TEST_F(MainGUIRoutingTest, FeatureOpenersOpenTheirWindowsOnlyForKnownData)
     ASSERT_TRUE(professions);
     gui->openProfessions(9); // no recipe makes it
     EXPECT_FALSE(professions->isOpen());
+
+    // Two professions make the item: the recipe with the smaller id wins and
+    // is preselected on its profession's page.
+    AmfLongMap<Recipe> recipes;
+    auto addRecipe = [&recipes](int32_t id, int32_t tplId, int32_t profId, int32_t groupId) {
+        core::Amf r = core::Amf::makeArray();
+        r["id"] = core::Amf(id);
+        r["itemTplId"] = core::Amf(tplId);
+        r["profId"] = core::Amf(profId);
+        r["recipeGroupId"] = core::Amf(groupId);
+        recipes.emplace(id, Recipe::fromAmf(r));
+    };
+    addRecipe(2, 8, 4, 1);
+    addRecipe(7, 9, 1, 6);
+    addRecipe(5, 9, 3, 2);
+    World::instance().setRecipes(std::move(recipes));
+    gui->openProfessions(9);
+    auto window = gui->getProfessionsWindow();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_EQ(window->getSelectedProfession(), 3);
+    EXPECT_EQ(window->getPreselectedGroup(), 2);
+    EXPECT_EQ(window->getPreselectedRecipe(), 5);
+    World::instance().setRecipes({});
     World::instance().setItemTpls({});
+    World::instance().deleteUser();
 }
 
 

@@ -349,7 +349,10 @@ TEST_F(MainGUITest, BusyOverlayLayersButtonsAndRunsTheCallbackOnce)
     for (const auto& c : loader->getChildren())
         buttons += std::dynamic_pointer_cast<GUIFrameButton>(c) != nullptr;
     EXPECT_EQ(buttons, 1);
+    // The countdown speaks once a second: empty until the first tick.
     settle(2);
+    EXPECT_EQ(loader->getTimer()->getCountdownLabel()->getText(), "");
+    frames(60);
     EXPECT_EQ(loader->getTimer()->getCountdownLabel()->getText(), "(100 сек.)");
     int second = 0;
     gui->showLoader("Ремонт", 0.0, true, [&] { ++second; }, false);
@@ -380,7 +383,7 @@ TEST_F(MainGUITest, BusyOverlayTimesOutOnceWhenLessThanASecondIsLeft)
     auto loader = gui->getLoader();
     int fired = 0;
     gui->showLoader("Путешествие", 1002.5, false, [&] { ++fired; }, false);
-    settle(1);
+    frames(61);
     EXPECT_EQ(loader->getTimer()->getCountdownLabel()->getText(), "(2 сек.)");
     VeskuServer::instance().serverTime = 1001.7; // 0.8 s left: whole part 0
     frames(70);
