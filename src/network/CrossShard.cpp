@@ -5,7 +5,7 @@
 #include "app/Logger.h"
 #include "core/Amf.h"
 #include "core/Model.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/CommandLineValues.h"
 #include "network/ShardList.h"
 #include "resources/ResourceManager.h"

@@ -7,7 +7,7 @@
 #include "core/Model.h"
 #include "core/SafeFormat.h"
 #include "gui/text/MarkupEscape.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/CommandReplyFactory.h"

@@ -13,7 +13,7 @@
 #include "features/seafight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
 #include "fight/FightModel.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/BackgroundDownloader.h"
 #include "network/CommandRefusals.h"
 #include "network/CurlGameClient.h"

@@ -7,7 +7,7 @@
 #include "data/Settings.h"
 #include "data/World.h"
 #include "features/store/ProcessStoreItem.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "support/RecordingGameClient.h"
 
 #include <gtest/gtest.h>

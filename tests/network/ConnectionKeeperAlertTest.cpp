@@ -1,8 +1,8 @@
 #include "core/Amf.h"
 #include "core/Model.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "protocol/SmallReplies.h"
 
 #include <gtest/gtest.h>

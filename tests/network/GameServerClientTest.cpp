@@ -1,7 +1,7 @@
 // The game server client end to end against the project's local game server:
 // account script, shard list, entering over TCP and HTTPS, the send path,
 // resets and the connection keeper.
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/CommandRefusals.h"
 #include "network/ConnectionKeeper.h"
 #include "network/CrossShard.h"

@@ -1,4 +1,4 @@
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/ServerMessage.h"
 #include "network/TcpGameClient.h"
 #include "network/VeskuServer.h"

@@ -14,7 +14,7 @@
 #include "features/hud/PunishmentPanelRequests.h"
 #include "features/notifications/ServerNotificationRequests.h"
 #include "gui/text/MarkupEscape.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/ServerEventFactory.h"

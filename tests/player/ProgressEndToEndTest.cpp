@@ -12,7 +12,7 @@
 #include "data/TaskGoal.h"
 #include "data/World.h"
 #include "features/chat/ChatPanelRequests.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"

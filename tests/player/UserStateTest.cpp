@@ -14,7 +14,7 @@
 #include "features/items/ExpirableItemsManager.h"
 #include "features/notifications/NotificationRequests.h"
 #include "fight/FightModel.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/UserInfo.h"

@@ -4,7 +4,7 @@
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIWebView.h"
 #include "gui/windows/GUIWebWindow.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"

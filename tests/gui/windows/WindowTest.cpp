@@ -2,12 +2,16 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
+#include "data/Tutorial.h"
+#include "data/World.h"
 #include "features/quests/TutorialManager.h"
+#include "app/GuiScale.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIWindow2.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"
@@ -49,11 +53,22 @@ struct WindowEvents : EventListener {
 
 class HelpTutorials : public TutorialManager {
 public:
-    bool hasTutorial(const std::string& key) override { return key == "bag" || key == "shop"; }
     void showTutorial(const std::string& key, bool fromHelp) override { shown.push_back(key + (fromHelp ? "!" : "")); }
     static std::vector<std::string> shown;
 };
 std::vector<std::string> HelpTutorials::shown;
+
+// Client tutorials under the keys, as "clientTutorials" holds them.
+void setClientTutorials(std::initializer_list<const char*> keys)
+{
+    AmfMap<Tutorial> tutorials;
+    for (const char* key : keys) {
+        core::Amf record = core::Amf::makeArray();
+        record["title"] = core::Amf(std::string(key));
+        tutorials[key] = Tutorial::fromAmf(record);
+    }
+    World::instance().setClientTutorials(std::move(tutorials));
+}
 
 class WindowTest : public testsupport::GuiTestScreen {
 protected:
@@ -65,6 +80,8 @@ protected:
     }
     void TearDown() override
     {
+        setClientTutorials({});
+        TutorialManager::setInstance(nullptr);
         GuiTestScreen::TearDown();
         setLanguageArgument("");
     }
@@ -176,6 +193,7 @@ TEST_F(WindowTest, TitleButtonsHelpAndCloseOrder)
 {
     TutorialManager::setInstance(std::make_unique<HelpTutorials>());
     HelpTutorials::shown.clear();
+    setClientTutorials({"bag", "shop"});
     auto window = makeWindow("bag", 1);
     window->setSize(400, 200);
     int clicks = 0;
@@ -214,6 +232,81 @@ TEST_F(WindowTest, TitleButtonsHelpAndCloseOrder)
     auto other = makeWindow("other", 1);
     other->setHelpButtonVisible(true);
     EXPECT_TRUE(other->getHelpButton()->isHidden());
+}
+
+TEST_F(WindowTest, HelpButtonClickShowsTheTopicsTutorialThroughTheManager)
+{
+    // The real manager: the help button shows only for a topic with a client
+    // tutorial, and its click makes the topic the current step; a topic
+    // whose record went away drops the running step and shows nothing.
+    TutorialManager::setInstance(nullptr);
+    setClientTutorials({"bag"});
+    auto window = makeWindow("bag", 1);
+    window->setSize(300, 160);
+    window->setPosition(0, 0, 0x24);
+    window->setAnimateOpenClose(false);
+    gui->addWidget(window);
+    window->open();
+    window->setHelpButtonVisible(true);
+    frame();
+    auto help = window->getHelpButton();
+    ASSERT_FALSE(help->isHidden());
+    auto centre = help->convertToWorldSpace(cocos2d::CCPoint(help->getWidth() / 2.0f, help->getHeight() / 2.0f));
+    press(centre.x, centre.y);
+    frame();
+    release(centre.x, centre.y);
+    frames(3);
+    EXPECT_EQ(TutorialManager::instance().currentStep, "bag");
+
+    setClientTutorials({"shop"});
+    WidgetParam param;
+    window->onWidgetAction(help.get(), GUIWindow2::kHelpActionId, Evt::WidgetClick, param);
+    EXPECT_EQ(TutorialManager::instance().currentStep, "");
+    auto other = makeWindow("bag", 1);
+    other->setHelpButtonVisible(true);
+    EXPECT_TRUE(other->getHelpButton()->isHidden());
+}
+
+TEST_F(WindowTest, TitleButtonIsTheStandardTextButton)
+{
+    // Automatic width from the caption and its paddings, the green tileset's
+    // height, the pressed tint only while pressed, the callback on a click.
+    auto window = makeWindow("bag", 1);
+    window->setSize(400, 200);
+    window->setPosition(0, 0, 0x24);
+    window->setAnimateOpenClose(false);
+    gui->addWidget(window);
+    window->open();
+    int clicks = 0;
+    ASSERT_EQ(window->addTitleButton("Short", [&] { ++clicks; }), 0);
+    ASSERT_EQ(window->addTitleButton("A much longer caption", [&] { clicks += 10; }), 1);
+    frame();
+    auto extra = window->getExtraTitleFrame();
+    std::vector<std::shared_ptr<Gui::Default::Button::Detail::ButtonWithTextImplFrame>> buttons;
+    for (const auto& child : extra->getChildren())
+        buttons.push_back(std::dynamic_pointer_cast<Gui::Default::Button::Detail::ButtonWithTextImplFrame>(child));
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(buttons[0] && buttons[1]);
+    auto green = createNineSliceTileset(0, "static/data/gui/tilesets/general/buttons/btn_green_", 8);
+    ASSERT_TRUE(green);
+    for (const auto& button : buttons) {
+        const auto& caption = button->getCaption();
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(button->getWidth(), caption->getWidth() + 2 * int32_t(20 * getGuiScale()));
+        EXPECT_EQ(button->getHeight(), green->getMinHeight());
+        EXPECT_EQ(caption->getColor().r, 255);
+    }
+    EXPECT_LT(buttons[0]->getWidth(), buttons[1]->getWidth());
+    auto& button = *buttons[0];
+    auto centre = button.convertToWorldSpace(cocos2d::CCPoint(button.getWidth() / 2.0f, button.getHeight() / 2.0f));
+    press(centre.x, centre.y);
+    frame();
+    EXPECT_EQ(button.getCaption()->getColor().r, 191);
+    release(centre.x, centre.y);
+    frames(3);
+    Vesku::Thread::Dispatcher::instance().runPending();
+    EXPECT_EQ(button.getCaption()->getColor().r, 255);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, OpenAndCloseAnnounceNameTagAndLog)
