@@ -19,12 +19,15 @@ bool GuiHost::tutorialStepReady(const std::string&) { return false; }
 bool GuiHost::tutorialStepShown(const std::string&) { return false; }
 void GuiHost::showTutorial(const std::string&, bool) {}
 bool GuiHost::hasClientTutorial(const std::string&) { return false; }
+void GuiHost::readPicture(const std::string&) {}
 void GuiHost::playSound(const std::string&) {}
 
 bool GuiHost::showNumpad(const std::string&, const std::string&, const std::string&, int32_t, int32_t, float, float)
 {
     return false;
 }
+
+bool GuiHost::openItemInfo(const EventParams&) { return false; }
 
 std::shared_ptr<GUIWidget> GuiHost::createMoney(int32_t, bool) { return nullptr; }
 

@@ -46,6 +46,11 @@ public:
     // Whether a client tutorial exists under the key (a window's help topic).
     virtual bool hasClientTutorial(const std::string& key);
 
+    // Asks the game's resource manager for the bytes of a picture (from the
+    // bundle, the cache or the server); the answer is Model's event 293 with
+    // the path as "url". Without a host nothing is read.
+    virtual void readPicture(const std::string& path);
+
     // Plays the named interface sound at the player's sound volume.
     virtual void playSound(const std::string& name);
 
@@ -54,6 +59,10 @@ public:
     // main window. False when there is no number pad.
     virtual bool showNumpad(const std::string& kind, const std::string& title, const std::string& picture,
                             int32_t value, int32_t maximum, float x, float y);
+
+    // Opens the main window's item information for the parameters ("buff",
+    // "itemTplId", ...). False without a main window.
+    virtual bool openItemInfo(const EventParams& params);
 
     // Game widgets that toolkit widgets embed. Null: the widget goes without.
     // A money row (gold, silver and copper of amount, or real money).

@@ -15,6 +15,7 @@
 #include "gui/widgets/GUISprite.h"
 #include "media/Audio.h"
 #include "network/VeskuServer.h"
+#include "resources/ResourceManager.h"
 #include "resources/URI.h"
 #include "screens/main/MainGUI.h"
 
@@ -76,6 +77,11 @@ public:
         return World::instance().getClientTutorial(key) != nullptr;
     }
 
+    void readPicture(const std::string& path) override
+    {
+        ResourceManager::instance().readFile(path, ResourceManager::needBytes());
+    }
+
     void playSound(const std::string& name) override
     {
         if (soundVolume() > 0.0f)
@@ -89,6 +95,15 @@ public:
         if (!gui)
             return false;
         gui->showNumpad(kind, title, picture, value, maximum, cocos2d::CCPoint(x, y));
+        return true;
+    }
+
+    bool openItemInfo(const EventParams& params) override
+    {
+        const auto& gui = World::instance().getMainGui();
+        if (!gui)
+            return false;
+        gui->openItemInfo(params);
         return true;
     }
 

@@ -8,20 +8,19 @@
 #include "gui/widgets/GUIFlyPanel.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class OptionsTest : public testsupport::GuiTestScreen {
+class OptionsTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
         setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         recorder = guitest::Recorder::make(10, 10);
         gui->addWidget(recorder);
@@ -29,7 +28,7 @@ protected:
     void TearDown() override
     {
         recorder.reset();
-        GuiTestScreen::TearDown();
+        ToolkitTestScreen::TearDown();
         setLanguageArgument("");
     }
     static void click(const GUIWidgetPtr& w) { w->dispatchAction(Evt::WidgetClick, WidgetParam{}); }

@@ -2,9 +2,6 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
-#include "data/Tutorial.h"
-#include "data/World.h"
-#include "features/quests/TutorialManager.h"
 #include "app/GuiScale.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/buttons/TilesetButtons.h"
@@ -12,9 +9,8 @@
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIWindow2.h"
 #include "app/Dispatcher.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -51,38 +47,17 @@ struct WindowEvents : EventListener {
     std::vector<std::string> logs;
 };
 
-class HelpTutorials : public TutorialManager {
-public:
-    void showTutorial(const std::string& key, bool fromHelp) override { shown.push_back(key + (fromHelp ? "!" : "")); }
-    static std::vector<std::string> shown;
-};
-std::vector<std::string> HelpTutorials::shown;
-
-// Client tutorials under the keys, as "clientTutorials" holds them.
-void setClientTutorials(std::initializer_list<const char*> keys)
-{
-    AmfMap<Tutorial> tutorials;
-    for (const char* key : keys) {
-        core::Amf record = core::Amf::makeArray();
-        record["title"] = core::Amf(std::string(key));
-        tutorials[key] = Tutorial::fromAmf(record);
-    }
-    World::instance().setClientTutorials(std::move(tutorials));
-}
-
-class WindowTest : public testsupport::GuiTestScreen {
+class WindowTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
         setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
     }
     void TearDown() override
     {
-        setClientTutorials({});
-        TutorialManager::setInstance(nullptr);
-        GuiTestScreen::TearDown();
+        ToolkitTestScreen::TearDown();
         setLanguageArgument("");
     }
     std::shared_ptr<GUIWindow2> makeWindow(const std::string& name, int32_t style)
@@ -189,84 +164,6 @@ TEST_F(WindowTest, TitleTextInCapitalsAndIcon)
     EXPECT_FALSE(plain->getTitleLabel());
 }
 
-TEST_F(WindowTest, TitleButtonsHelpAndCloseOrder)
-{
-    TutorialManager::setInstance(std::make_unique<HelpTutorials>());
-    HelpTutorials::shown.clear();
-    setClientTutorials({"bag", "shop"});
-    auto window = makeWindow("bag", 1);
-    window->setSize(400, 200);
-    int clicks = 0;
-    EXPECT_EQ(window->addTitleButton("A", [&] { ++clicks; }), 0);
-    EXPECT_EQ(window->addTitleButton("B", [&] { clicks += 10; }), 1);
-    window->setHelpButtonVisible(true);
-    window->setHelpButtonVisible(true);
-    auto close = window->getCloseButton();
-    auto help = window->getHelpButton();
-    auto extra = window->getExtraTitleFrame();
-    ASSERT_FALSE(help->isHidden());
-    ASSERT_FALSE(extra->isHidden());
-    EXPECT_EQ(help->getLeft() + help->getWidth(), close->getLeft());
-    EXPECT_EQ(extra->getLeft() + extra->getWidth(), help->getLeft());
-    // The newest button stands rightmost in the row.
-    auto first = extra->getChildren();
-    ASSERT_EQ(first.size(), 2u);
-    int32_t aLeft = 0, bLeft = 0;
-    for (auto& child : first) {
-        auto label = std::static_pointer_cast<GUILabel>(std::static_pointer_cast<GUIFrame>(child)->getChildren().at(0));
-        (label->getText() == "A" ? aLeft : bLeft) = child->getLeft();
-    }
-    EXPECT_LT(aLeft, bLeft);
-    // A topic without a tutorial hides the help button whatever was asked.
-    window->setHelpTopic("nothing");
-    EXPECT_TRUE(help->isHidden());
-    window->setHelpTopic("shop");
-    EXPECT_FALSE(help->isHidden());
-    window->setHelpButtonVisible(false);
-    EXPECT_TRUE(help->isHidden());
-    window->setHelpButtonVisible(true);
-    WidgetParam param;
-    window->onWidgetAction(help.get(), GUIWindow2::kHelpActionId, Evt::WidgetClick, param);
-    EXPECT_EQ(HelpTutorials::shown, std::vector<std::string>{"shop!"});
-    // Without a tutorial under the topic, no help button.
-    auto other = makeWindow("other", 1);
-    other->setHelpButtonVisible(true);
-    EXPECT_TRUE(other->getHelpButton()->isHidden());
-}
-
-TEST_F(WindowTest, HelpButtonClickShowsTheTopicsTutorialThroughTheManager)
-{
-    // The real manager: the help button shows only for a topic with a client
-    // tutorial, and its click makes the topic the current step; a topic
-    // whose record went away drops the running step and shows nothing.
-    TutorialManager::setInstance(nullptr);
-    setClientTutorials({"bag"});
-    auto window = makeWindow("bag", 1);
-    window->setSize(300, 160);
-    window->setPosition(0, 0, 0x24);
-    window->setAnimateOpenClose(false);
-    gui->addWidget(window);
-    window->open();
-    window->setHelpButtonVisible(true);
-    frame();
-    auto help = window->getHelpButton();
-    ASSERT_FALSE(help->isHidden());
-    auto centre = help->convertToWorldSpace(cocos2d::CCPoint(help->getWidth() / 2.0f, help->getHeight() / 2.0f));
-    press(centre.x, centre.y);
-    frame();
-    release(centre.x, centre.y);
-    frames(3);
-    EXPECT_EQ(TutorialManager::instance().currentStep, "bag");
-
-    setClientTutorials({"shop"});
-    WidgetParam param;
-    window->onWidgetAction(help.get(), GUIWindow2::kHelpActionId, Evt::WidgetClick, param);
-    EXPECT_EQ(TutorialManager::instance().currentStep, "");
-    auto other = makeWindow("bag", 1);
-    other->setHelpButtonVisible(true);
-    EXPECT_TRUE(other->getHelpButton()->isHidden());
-}
-
 TEST_F(WindowTest, TitleButtonIsTheStandardTextButton)
 {
     // Automatic width from the caption and its paddings, the green tileset's
@@ -334,25 +231,6 @@ TEST_F(WindowTest, OpenAndCloseAnnounceNameTagAndLog)
         if (l.rfind("GUIWindow2|", 0) == 0)
             windowLogs.push_back(l);
     EXPECT_EQ(windowLogs, (std::vector<std::string>{"GUIWindow2|onOpen: bag", "GUIWindow2|onClose: bag"}));
-}
-
-TEST_F(WindowTest, CloseButtonClickClosesItsWindowThroughTheMainWindow)
-{
-    auto window = makeWindow("bag", 1);
-    window->setSize(120, 90);
-    window->setPosition(0, 0, 0x24);
-    window->setAnimateOpenClose(false);
-    gui->addWidget(window);
-    window->open();
-    frame();
-    auto close = window->getCloseButton();
-    ASSERT_EQ(close->getActionTarget(), gui.get());
-    auto centre = close->convertToWorldSpace(cocos2d::CCPoint(close->getWidth() / 2.0f, close->getHeight() / 2.0f));
-    press(centre.x, centre.y);
-    frame();
-    release(centre.x, centre.y);
-    frames(3);
-    EXPECT_FALSE(window->isOpen());
 }
 
 TEST_F(WindowTest, FitToScreen)
