@@ -20,7 +20,7 @@
 #include "engine/CCFileUtils.h"
 #include "engine/CCSpriteFrameCache.h"
 #include "network/CurlClient.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "resources/FileCache.h"
 #include "resources/ResourceManager.h"

@@ -5,7 +5,7 @@
 #include "core/Amf.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "network/ServerMessage.h"
 #include "network/TcpGameClient.h"

@@ -15,7 +15,7 @@
 #include "fight/CommandsManager.h"
 #include "media/MP_Device_WRAP.h"
 #include "media/MP_Manager.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "platform/MagicParticles.h"
 #include "resources/FileCache.h"

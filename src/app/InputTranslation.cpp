@@ -3,17 +3,16 @@
 #include "app/LogMask.h"
 #include "app/Logger.h"
 #include "app/PlatformServices.h"
-#include "app/RunApplication.h"
 #include "app/ShellState.h"
 #include "core/Model.h"
-#include "data/World.h"
 #include "engine/CCDirector.h"
 #include "engine/CCIMEDelegate.h"
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/GLView.h"
+#include "gui/core/GUIFrame.h"
+#include "gui/core/GuiHost.h"
 #include "gui/windows/GUIModalLayer.h"
-#include "screens/main/MainGUI.h"
 
 #include <SDL.h>
 
@@ -81,7 +80,7 @@ KeyFocus keyFocus()
 {
     KeyFocus focus;
     auto ime = cocos2d::CCIMEDispatcher::sharedDispatcher();
-    if (const auto& gui = World::instance().getMainGui())
+    if (const auto gui = guiMainWindow())
         focus.modal = GUIModalLayer::find(*gui);
     if (!ime->hasCurrentDelegate())
         return focus;
@@ -332,8 +331,24 @@ void setClipboardText(const std::string& text)
     SDL_SetClipboardText(text.c_str());
 }
 
+namespace {
+
+std::function<void()>& shellRelease()
+{
+    static std::function<void()> release;
+    return release;
+}
+
+} // namespace
+
+void setShellRelease(std::function<void()> release)
+{
+    shellRelease() = std::move(release);
+}
+
 void exitProgram()
 {
-    releaseShell();
+    if (const auto& release = shellRelease())
+        release();
     std::exit(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 union SDL_Event;
@@ -20,6 +21,7 @@ std::string getClipboardText();
 void setClipboardText(const std::string& text);
 
 // Ends the process at once with code 0 without the game's orderly shutdown:
-// the shell is released (releaseShell: engine, then SDL), then the static
-// destructors run.
+// the shell is released (the release the program entry installed with
+// setShellRelease: engine, then SDL), then the static destructors run.
 [[noreturn]] void exitProgram();
+void setShellRelease(std::function<void()> release);

@@ -1,7 +1,6 @@
 #include "app/Locale.h"
 
 #include "core/MD5.h"
-#include "data/World.h"
 #include "platform/SystemInfo.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -95,9 +94,31 @@ const std::string& getLocaleLanguage()
     return list.front();
 }
 
+namespace {
+
+LocaleSource& installedLocaleSource()
+{
+    static LocaleSource source;
+    return source;
+}
+
+const std::string* localeTranslationOf(const std::string& text)
+{
+    const LocaleSource& source = installedLocaleSource();
+    return source.translation ? source.translation(md5Hex(text)) : nullptr;
+}
+
+} // namespace
+
+void setLocaleSource(LocaleSource source)
+{
+    installedLocaleSource() = std::move(source);
+}
+
 std::string getLocalePath(const std::string& name)
 {
-    const auto& override = World::instance().languageOverride();
+    const LocaleSource& source = installedLocaleSource();
+    const std::optional<std::string> override = source.languageOverride ? source.languageOverride() : std::nullopt;
     const std::string& language = override ? *override : getLocaleLanguage();
     return "static/data/locale_" + language + "/" + name;
 }
@@ -106,18 +127,16 @@ std::string localizeText(const std::string& text)
 {
     if (text.empty())
         return text;
-    const auto& table = World::instance().getTranslation();
-    auto it = table.find(md5Hex(text));
-    return it == table.end() ? text : it->second;
+    const std::string* translated = localeTranslationOf(text);
+    return translated ? *translated : text;
 }
 
 std::string localizeText(std::string&& text)
 {
     if (text.empty())
         return std::move(text);
-    const auto& table = World::instance().getTranslation();
-    auto it = table.find(md5Hex(text));
-    return it == table.end() ? std::move(text) : it->second;
+    const std::string* translated = localeTranslationOf(text);
+    return translated ? *translated : std::move(text);
 }
 
 std::string formatDateTime(const std::string& format, double seconds)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // The client's language, the locale of its localized resources, and the
@@ -22,8 +24,20 @@ bool isCjkLanguage();
 // "ru", "ja", "ko"; "en" otherwise.
 const std::string& getLocaleLanguage();
 
-// "static/data/locale_" + language + "/" + name, the language being World's
-// override when set, else the locale language.
+// Where the texts' translation and the player's language choice come from:
+// the game installs the source at start (World). Without one there is no
+// override and every text shows as written.
+struct LocaleSource {
+    // The language chosen over the system's; empty without a choice.
+    std::function<std::optional<std::string>()> languageOverride;
+    // The translation stored under an MD5 digest (32 lowercase hex digits);
+    // null without one.
+    std::function<const std::string*(const std::string& digest)> translation;
+};
+void setLocaleSource(LocaleSource source);
+
+// "static/data/locale_" + language + "/" + name, the language being the
+// source's override when set, else the locale language.
 std::string getLocalePath(const std::string& name);
 
 // The translation stored under the MD5 digest of the text (even an empty

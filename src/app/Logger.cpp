@@ -4,7 +4,7 @@
 #include "core/Amf.h"
 #include "core/EventParams.h"
 #include "core/Evt.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 
 namespace Vesku {
 namespace Log {

@@ -204,6 +204,7 @@ int runApplication(int argc, char** argv)
     // Setting up the writable folders reads "cacheOnSd" for the write-back
     // of its default; the settings stay the application's.
     cocos2d::setWritablePathsHook([] { (void)LocalSettings::getCacheOnSd(); });
+    setShellRelease(releaseShell);
 
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
         std::fprintf(stderr, "Tarvenor: SDL cannot start: %s\n", SDL_GetError());

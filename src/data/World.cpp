@@ -1,6 +1,7 @@
 #include "data/World.h"
 
 #include "engine/CCIMEDispatcher.h"
+#include "screens/main/GameHooks.h"
 #include "screens/main/MainGUI.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@
 #include "engine/GLView.h"
 #include "network/BackgroundDownloader.h"
 #include "network/ConnectionKeeper.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "app/LocalSettings.h"
@@ -130,6 +131,8 @@ World::World()
         return colors;
     });
     cocos2d::GLView::setRootLayerSource([] { return World::instance().rootLayer(); });
+    // The toolkit's host, the translation and the entry record.
+    installGameHooks();
     if (cocos2d::getWritablePath().empty())
         cocos2d::initWritablePaths();
     setGameLoadCount(getGameLoadCount());
@@ -140,6 +143,7 @@ World::World()
 
 World::~World()
 {
+    clearGameHooks();
     TAnimationsManager::release();
     data_->connectionKeeper.reset();
     user_.reset();

@@ -7,7 +7,7 @@
 #include "core/MarkupEscape.h"
 #include "core/Model.h"
 #include "data/World.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/LoginEvents.h"
 #include "network/NetworkAlert.h"
 #include "network/ScriptClient.h"

@@ -1,7 +1,7 @@
 #include "network/Downloader.h"
 
 #include "network/CurlClient.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/HandledCurlSession.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"

@@ -1,7 +1,7 @@
 #include "network/GameClient.h"
 
 #include "core/Amf.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/InboundGauge.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"

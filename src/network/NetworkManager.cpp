@@ -2,7 +2,7 @@
 
 #include "core/EventParams.h"
 #include "network/CurlClient.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/NetworkError.h"
 #include "network/TcpClient.h"
 

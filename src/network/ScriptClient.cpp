@@ -6,7 +6,7 @@
 #include "core/MD5.h"
 #include "core/Model.h"
 #include "network/CurlSession.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/ShardList.h"
 #include "network/VeskuServer.h"
 

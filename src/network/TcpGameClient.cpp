@@ -1,7 +1,7 @@
 #include "network/TcpGameClient.h"
 
 #include "core/Amf.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "network/TcpClient.h"
 #include "network/TcpSession.h"

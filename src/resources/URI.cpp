@@ -1,10 +1,16 @@
 #include "resources/URI.h"
 
+#include "core/Amf.h"
 #include "engine/CCFileUtils.h"
-#include "network/VeskuServer.h"
 #include "resources/CacheNames.h"
 
 namespace uri_detail {
+
+std::function<const core::Amf*()>& entryRecordSource()
+{
+    static std::function<const core::Amf*()> source;
+    return source;
+}
 
 bool startsWith(const std::string& text, const char* prefix)
 {
@@ -26,8 +32,8 @@ URI::URI(const std::string& address)
 {
     if (uri_detail::startsWith(address, "static")) {
         host = "ld";
-    } else if (VeskuServer::exists() && VeskuServer::instance().entryRecord.isArray()) {
-        const core::Amf& record = VeskuServer::instance().entryRecord;
+    } else if (const core::Amf* entry = currentEntryRecord(); entry && entry->isArray()) {
+        const core::Amf& record = *entry;
         if (uri_detail::startsWith(address, "shared/images/u/clan/") ||
             uri_detail::startsWith(address, "/shared/images/")) {
             host = uri_detail::entryText(record, "info_domain");
@@ -58,4 +64,15 @@ std::string URI::localPath() const
         return cocos2d::fullPathForFilename(name);
     }
     return std::string();
+}
+
+void setEntryRecordSource(std::function<const core::Amf*()> source)
+{
+    uri_detail::entryRecordSource() = std::move(source);
+}
+
+const core::Amf* currentEntryRecord()
+{
+    const auto& source = uri_detail::entryRecordSource();
+    return source ? source() : nullptr;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+namespace core {
+class Amf;
+}
 
 // The address of a resource: what the file is called (path), which version
 // is meant (query) and where it lives (host: "ld" the bundle, "lw" the
@@ -40,3 +45,9 @@ struct URI {
     std::string query;
     std::string host;
 };
+
+// The entry record of the current game connection, whose domains network
+// addresses take (see URI(address)). The game installs the source at start;
+// without a source, or while it gives null, there is no record.
+void setEntryRecordSource(std::function<const core::Amf*()> source);
+const core::Amf* currentEntryRecord();

@@ -74,6 +74,7 @@ TEST(ProgramExit, ExitWithEventsPendingEndsWithCodeZero)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            setShellRelease(releaseShell);
             pushTwoPendingEvents();
             exitProgram();
         },
@@ -89,6 +90,7 @@ TEST(ProgramExit, ExitWithWindowSceneAndEventsEndsWithCodeZero)
                 std::fprintf(stderr, "no shell: %s\n", SDL_GetError());
                 std::_Exit(3);
             }
+            setShellRelease(releaseShell);
             pushTwoPendingEvents();
             exitProgram();
         },

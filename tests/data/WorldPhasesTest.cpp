@@ -7,7 +7,7 @@
 #include "features/misc/LogWindow.h"
 #include "features/bank/PaymentProducts.h"
 #include "network/ConnectionKeeper.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "player/UserVO.h"
 #include "screens/main/MainGUI.h"
 #include "support/WritableFolderEnvironment.h"

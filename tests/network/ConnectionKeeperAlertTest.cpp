@@ -1,7 +1,7 @@
 #include "core/Amf.h"
 #include "core/Model.h"
 #include "network/ConnectionKeeper.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/NetworkAlert.h"
 #include "protocol/SmallReplies.h"
 

@@ -1,4 +1,4 @@
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 
 #include "core/EventListener.h"
 #include "core/Model.h"

@@ -1,4 +1,4 @@
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/Downloader.h"
 #include "network/NetworkError.h"
 #include "network/NetworkManager.h"

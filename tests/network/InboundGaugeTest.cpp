@@ -4,7 +4,7 @@
 // a message.
 #include "network/InboundGauge.h"
 
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/NetworkManager.h"
 #include "network/ServerMessage.h"
 #include "network/TcpGameClient.h"

@@ -1,4 +1,4 @@
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/GameClient.h"
 #include "network/InboundGauge.h"
 #include "network/NetworkError.h"

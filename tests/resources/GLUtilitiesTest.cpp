@@ -12,7 +12,7 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/GLView.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 
 #include "support/GLContextFixture.h"
 #include "support/TestSupport.h"

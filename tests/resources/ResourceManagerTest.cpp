@@ -7,7 +7,7 @@
 #include "network/NetworkAlert.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/Downloader.h"
 #include "network/LoginEvents.h"
 #include "network/ScriptClient.h"

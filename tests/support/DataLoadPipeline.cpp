@@ -8,7 +8,7 @@
 #include "data/loaders/ConfigLoader.h"
 #include "data/loaders/DataFilesLoader.h"
 #include "data/loaders/SettingsLoader.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "resources/ResourceManager.h"
 
 #include <chrono>

@@ -1,6 +1,7 @@
 #include "features/quests/TutorialManager.h"
 
 #include "core/Model.h"
+#include "data/World.h"
 
 namespace {
 
@@ -38,7 +39,18 @@ void TutorialManager::setInstance(std::unique_ptr<TutorialManager> manager)
     tutorialManagerSlot() = std::move(manager);
 }
 
-void TutorialManager::showTutorial(const std::string&, bool) {}
+void TutorialManager::showTutorial(const std::string& key, bool fromHelp)
+{
+    // Any step on screen or pending goes first, even for a key without a
+    // record.
+    reset();
+    if (!World::instance().getClientTutorial(key))
+        return;
+    // Only a window's help button makes the key the current step, whatever
+    // the player has seen; a widget's step request shows nothing here.
+    if (fromHelp)
+        currentStep = key;
+}
 
 bool TutorialManager::checkStepConditions(const std::string&)
 {
@@ -46,11 +58,6 @@ bool TutorialManager::checkStepConditions(const std::string&)
 }
 
 bool TutorialManager::isStepShown(const std::string&)
-{
-    return false;
-}
-
-bool TutorialManager::hasTutorial(const std::string&)
 {
     return false;
 }

@@ -19,14 +19,14 @@ public:
     ~TutorialManager() override;
 
     // Shows the steps of the key: a window's name from its help button
-    // (fromHelp), or a widget's step key.
+    // (fromHelp), or a widget's step key. The running step is dropped first;
+    // a key without a "clientTutorials" record shows nothing. From a help
+    // button the key becomes the current step.
     virtual void showTutorial(const std::string& key, bool fromHelp);
     // Whether the pending step's conditions on windows hold.
     virtual bool checkStepConditions(const std::string& key);
     // Whether the player has seen the step.
     virtual bool isStepShown(const std::string& key);
-    // Whether a client tutorial exists under the key (a window's help topic).
-    virtual bool hasTutorial(const std::string& key);
     // Stops the running tutorial: the interface a step blocked is unblocked
     // (Evt::BlockUI with "blockUI" false, queued on Model) and the pending
     // and current steps are forgotten.

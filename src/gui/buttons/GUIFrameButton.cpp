@@ -6,8 +6,8 @@
 #include "engine/CCTextureAtlas.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/core/Tileset.h"
+#include "gui/core/GuiHost.h"
 #include "gui/text/GUILabel.h"
-#include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUISprite.h"
 
 #include <cmath>
@@ -207,14 +207,9 @@ void createPriceButton(GUIFrameButton& button, const std::string& style, const s
     row->setLayout(FrameLayout::Horizontal, int32_t(12 * guiScale));
     auto label = GUILabel::create(caption, framebutton_detail::kSmallGradient, 0, 0, false);
     GUIWidgetPtr price;
-    if (amount != 0) {
-        auto money = GUIMoney::create(false, false, nullptr);
-        if (real)
-            money->setReal(amount);
-        else
-            money->setMoney(amount, true);
-        price = money;
-    } else {
+    if (amount != 0)
+        price = guiHost().createMoney(amount, real);
+    if (!price) {
         price = GUISprite::create(real ? "static/data/gui/icons/money/moneyReal.png"
                                        : "static/data/gui/icons/money/moneyGold.png");
     }

@@ -1,6 +1,6 @@
 #include "gui/buttons/GUISpriteButton.h"
 
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 
 GUISpriteButtonPtr GUISpriteButton::create(const std::string& path)
 {

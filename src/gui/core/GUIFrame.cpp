@@ -1,15 +1,14 @@
 #include "gui/core/GUIFrame.h"
 
 #include "core/Model.h"
-#include "data/World.h"
 #include "engine/CCDirector.h"
 #include "engine/CCRenderTexture.h"
 #include "engine/CCSprite.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
+#include "gui/core/GuiHost.h"
 #include "gui/core/Tileset.h"
 #include "resources/ScissorStack.h"
-#include "screens/main/MainGUI.h"
 
 #include <GL/gl.h>
 
@@ -23,14 +22,9 @@ namespace {
 
 constexpr float kAnimSeconds = 0.25f;
 
-std::shared_ptr<MainGUI> frameMainWindow()
-{
-    return World::instance().getMainGui();
-}
-
 CCSize mainWindowSize()
 {
-    if (auto gui = frameMainWindow())
+    if (auto gui = guiMainWindow())
         return CCSize(float(gui->getWidth()), float(gui->getHeight()));
     return cocos2d::CCDirector::sharedDirector()->getWindowSize();
 }
@@ -783,7 +777,7 @@ CCPoint convertToMainGuiSpace(cocos2d::CCNode* node, const CCPoint& point)
     if (!node)
         return point;
     const CCPoint world = node->convertToWorldSpace(point);
-    if (auto gui = frameMainWindow())
+    if (auto gui = guiMainWindow())
         return gui->convertToNodeSpace(world);
     return world;
 }
@@ -815,7 +809,7 @@ void renderWidgetToTexture(GUIWidget* widget, cocos2d::CCRenderTexture* texture,
 void drawScreenBackdrop(float opacity)
 {
     float w = 0.0f, h = 0.0f;
-    if (auto gui = frameMainWindow()) {
+    if (auto gui = guiMainWindow()) {
         w = float(gui->getWidth());
         h = float(gui->getHeight());
     }

@@ -4,17 +4,14 @@
 #include "app/ShellState.h"
 #include "core/EventDispatcher.h"
 #include "core/Model.h"
-#include "data/World.h"
 #include "engine/CCDirector.h"
+#include "engine/CCIMEDispatcher.h"
 #include "engine/CCRenderTexture.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
-#include "features/quests/TutorialManager.h"
-#include "features/tooltips/GUIAltManager.h"
 #include "gui/core/GUIFrame.h"
+#include "gui/core/GuiHost.h"
 #include "gui/core/Tileset.h"
-#include "media/Audio.h"
-#include "screens/main/MainGUI.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,11 +67,6 @@ std::string tutorialTagValue(const std::string& text, const std::string& tag)
     return v.substr(b, e - b + 1);
 }
 
-std::shared_ptr<MainGUI> mainWindow()
-{
-    return World::instance().getMainGui();
-}
-
 } // namespace
 
 std::string GUIWidget::tutorialStepKey(const std::string& text)
@@ -106,10 +98,7 @@ GUIWidget::~GUIWidget()
     if (flags_ & WidgetFlag::HasTooltip) {
         hoverTime_ = 0.0f;
         flags_ &= ~WidgetFlag::TooltipShown;
-        if (auto gui = mainWindow()) {
-            if (auto alt = gui->getTooltipManager())
-                alt->hideAlt(tooltipId_);
-        }
+        guiHost().hideTooltip(tooltipId_);
         tooltipId_ = 0;
     }
     actionTarget_ = nullptr;
@@ -256,26 +245,14 @@ void GUIWidget::showTooltip()
 {
     flags_ |= WidgetFlag::TooltipShown;
     hoverTime_ = 0.0f;
-    tooltipId_ = 0;
-    auto gui = mainWindow();
-    if (!gui)
-        return;
-    auto alt = gui->getTooltipManager();
-    if (!alt)
-        return;
-    gui->bringChildToFront(alt);
-    tooltipId_ = alt->showAlt(this, tooltipData_);
+    tooltipId_ = guiHost().showTooltip(this, tooltipData_);
 }
 
 void GUIWidget::hideTooltip(bool all)
 {
     hoverTime_ = 0.0f;
     flags_ &= ~WidgetFlag::TooltipShown;
-    auto gui = mainWindow();
-    if (!gui)
-        return;
-    if (auto alt = gui->getTooltipManager())
-        alt->hideAlt(all ? -1 : tooltipId_);
+    guiHost().hideTooltip(all ? -1 : tooltipId_);
     tooltipId_ = 0;
 }
 
@@ -349,7 +326,7 @@ GUIWidgetPtr GUIWidget::findWidgetByNameOrGroup(const std::string&, bool, bool)
 
 void GUIWidget::setTutorialId(const std::string& text)
 {
-    if (isTutorialShown(tutorialStepKey(text)))
+    if (guiHost().tutorialStepShown(tutorialStepKey(text)))
         return;
     tutorialId_ = text;
     updateTutorial();
@@ -361,15 +338,15 @@ bool GUIWidget::isTutorialTarget()
     if (getTag() != 0 && !id.empty() && std::atoi(id.c_str()) != getTag())
         return false;
     const std::string step = tutorialStepKey(tutorialId_);
-    if (isTutorialShown(step))
+    if (guiHost().tutorialStepShown(step))
         return false;
-    return TutorialManager::instance().checkStepConditions(step);
+    return guiHost().tutorialStepReady(step);
 }
 
 void GUIWidget::updateTutorial()
 {
     if (!tutorialId_.empty() && isTutorialTarget())
-        TutorialManager::instance().showTutorial(tutorialStepKey(tutorialId_), false);
+        guiHost().showTutorial(tutorialStepKey(tutorialId_), false);
 }
 
 void GUIWidget::setParentFrame(GUIFrame* frame)
@@ -452,8 +429,7 @@ bool GUIWidget::open()
     if (isOpen())
         return true;
     if (hasFlag(WidgetFlag::ClosedInFight)) {
-        auto gui = mainWindow();
-        if (gui && gui->getState() == MainGUI::StateFight) {
+        if (guiHost().fightScreen()) {
             if (!subscribedToScreenState_) {
                 Model::instance()->addListener(Evt::ScreenState, this);
                 subscribedToScreenState_ = true;
@@ -474,7 +450,7 @@ void GUIWidget::onEvent(Evt code, EventDispatcher*, const EventParams& params)
 {
     if (code != Evt::ScreenState)
         return;
-    if (getAnyValue<MainGUI::State>(params, "state", MainGUI::StateTearDown) == MainGUI::StateLocation)
+    if (guiHost().locationScreenState(params))
         open();
 }
 
@@ -498,7 +474,7 @@ void GUIWidget::onOpen()
     flags_ |= WidgetFlag::Open;
     dispatchAction(Evt::WindowOpened, WidgetParam{0, 1.0f});
     if (hasFlag(WidgetFlag::HidesKeyboard))
-        hideKeyboard();
+        cocos2d::CCIMEDispatcher::sharedDispatcher()->detachCurrentDelegate();
     updateTutorial();
 }
 
@@ -671,8 +647,8 @@ void GUIWidget::dispatchAction(Evt evt, const WidgetParam& param)
 void GUIWidget::runAction(Evt evt, const WidgetParam& param)
 {
     auto sound = soundByEvt_.find(evt);
-    if (sound != soundByEvt_.end() && !sound->second.empty() && soundVolume() > 0.0f)
-        playSound(sound->second);
+    if (sound != soundByEvt_.end() && !sound->second.empty())
+        guiHost().playSound(sound->second);
     auto effect = effectByEvt_.find(evt);
     if (effect != effectByEvt_.end() && !effect->second.empty()) {
         const CCPoint centre = convertToWorldSpace(CCPoint(float(width_ / 2), float(height_ / 2)));

@@ -2,8 +2,7 @@
 
 #include "app/GuiScale.h"
 #include "core/NamedColors.h"
-#include "data/StaticTableRecords.h"
-#include "data/World.h"
+#include "gui/core/GuiHost.h"
 #include "gui/core/LayoutFill.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
@@ -138,12 +137,5 @@ std::shared_ptr<Gui::Expand::List::Frame> getExpandList(GUIFrame* container)
 
 int32_t getItemKindGroupId(int32_t itemTplId)
 {
-    const World& world = World::instance();
-    const auto& tpls = world.getItemTpls();
-    const auto tpl = tpls.find(itemTplId);
-    if (tpl == tpls.end())
-        return 0;
-    const auto& kinds = world.getItemKinds();
-    const auto kind = kinds.find(tpl->second.kindId());
-    return kind == kinds.end() ? 0 : kind->second.groupId();
+    return guiHost().itemKindGroupId(itemTplId);
 }

@@ -3,11 +3,9 @@
 #include "app/GuiScale.h"
 #include "core/MarkupEscape.h"
 #include "core/Model.h"
-#include "data/Smile.h"
-#include "data/World.h"
 #include "engine/CCPoint.h"
 #include "engine/CCSize.h"
-#include "gui/text/MarkupElements.h"
+#include "gui/core/GuiHost.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "resources/StringUtils.h"
 
@@ -103,10 +101,8 @@ void GUICustomRichTextView::setText(const std::string& text, int32_t lineSpacing
 WidgetList GUICustomRichTextView::processTag(const GUIFramePtr& container, const std::string& inner)
 {
     const MarkupElement element = parseMarkupElement(inner);
-    if (const MarkupHandler handler = findMarkupHandler(element.name)) {
-        if (handler(*this, container, element.args))
-            return nullptr;
-    }
+    if (guiHost().layoutMarkupElement(*this, container, element.name, element.args))
+        return nullptr;
     WidgetList out = processText(container, "{");
     out = mergeWidgetLists(out, tokenizeMarkup(*this, container, inner));
     return mergeWidgetLists(out, processText(container, "}"));
@@ -116,14 +112,12 @@ WidgetList GUICustomRichTextView::processSmile(const GUIFramePtr& container, con
 {
     if (maxSmileys_ != 0 && smileyCount_ >= maxSmileys_)
         return nullptr;
-    const auto& smiles = World::instance().getSmiles();
-    const auto it = smiles.find("(" + inner + ")");
-    if (it == smiles.end()) {
+    GuiHost::Smiley smile;
+    if (!guiHost().findSmiley("(" + inner + ")", smile)) {
         WidgetList out = processText(container, "(");
         out = mergeWidgetLists(out, tokenizeMarkup(*this, container, inner));
         return mergeWidgetLists(out, processText(container, ")"));
     }
-    const Smile& smile = it->second;
     auto frame = GUIFrame::create();
     frame->init_construct();
     frame->setLayout(FrameLayout::Horizontal, 0);
@@ -132,13 +126,13 @@ WidgetList GUICustomRichTextView::processSmile(const GUIFramePtr& container, con
     frame->setAutoHeight(true);
     const int32_t pad = int32_t(4 * guiScale);
     frame->setPadding(pad, 0, pad, 0);
-    auto picture = GUILazySprite::create(smile.pictureMobile(), 0.0f);
+    auto picture = GUILazySprite::create(smile.picture, 0.0f);
     frame->addWidget(picture, 0, 0.0f);
     WidgetList out = appendInlineWidget(container, frame);
     if (smileyLinks_) {
         EventParams alt;
         alt["type"] = std::string("text");
-        alt["text"] = "<b>" + smile.title() + "</b>" + "\n" + smile.code();
+        alt["text"] = "<b>" + smile.title + "</b>" + "\n" + smile.code;
         alt["allowSmiles"] = false;
         addLink(RichTextLink(frame, EventParams{{"tag", std::string("smile")}, {"code", inner}, {"altdata", alt}}));
     }

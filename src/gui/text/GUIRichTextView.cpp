@@ -7,9 +7,10 @@
 #include "core/SafeFormat.h"
 #include "engine/CCTextConversion.h"
 #include "gui/text/GUILabel.h"
-#include "network/VeskuServer.h"
+#include "core/MarkupEscape.h"
 #include "resources/CacheNames.h"
 #include "resources/StringUtils.h"
+#include "resources/URI.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,9 +57,10 @@ std::string hostOf(const std::string& address)
 // The "info_domain" of the current game connection; empty without one.
 std::string infoDomain()
 {
-    if (!VeskuServer::exists())
+    const core::Amf* entry = currentEntryRecord();
+    if (!entry)
         return std::string();
-    const core::Amf& record = VeskuServer::instance().entryRecord;
+    const core::Amf& record = *entry;
     if (!record.isArray() || !record.hasKey("info_domain") || !record["info_domain"].isString())
         return std::string();
     return record["info_domain"].toString();

@@ -3,13 +3,12 @@
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "core/SafeFormat.h"
-#include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
+#include "gui/core/GuiHost.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
 #include "network/VeskuServer.h"
-#include "screens/main/MainGUI.h"
 #include "resources/StringUtils.h"
 
 #include <algorithm>
@@ -136,8 +135,7 @@ EventParams GUIBuffCell::itemInfoParams() const
 void GUIBuffCell::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
 {
     if (sender == this && evt == Evt::WidgetClick) {
-        if (const auto& gui = World::instance().getMainGui())
-            gui->openItemInfo(itemInfoParams());
+        guiHost().openItemInfo(itemInfoParams());
     }
     GUICell::onWidgetAction(sender, id, evt, param);
 }

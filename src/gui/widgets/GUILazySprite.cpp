@@ -2,7 +2,7 @@
 
 #include "core/Model.h"
 #include "engine/CCData.h"
-#include "resources/ResourceManager.h"
+#include "gui/core/GuiHost.h"
 #include "resources/TextureUtils.h"
 
 GUILazySpritePtr GUILazySprite::create(const std::string& path, float delay)
@@ -21,7 +21,7 @@ GUILazySprite::~GUILazySprite() = default;
 void GUILazySprite::requestFile()
 {
     Model::instance()->addListener(Evt::ResourceLoaded, this);
-    ResourceManager::instance().readFile(imagePath_, ResourceManager::needBytes());
+    guiHost().readPicture(imagePath_);
 }
 
 bool GUILazySprite::loadImage(const std::string& path, float delay)

@@ -3,9 +3,9 @@
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/Model.h"
-#include "screens/main/MainGUI.h"
 #include "core/SafeFormat.h"
 #include "data/World.h"
+#include "gui/core/GuiHost.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIInputNumber.h"
 #include "gui/widgets/GUISprite.h"
@@ -258,7 +258,7 @@ void GUIMoney::onWidgetAction(GUIWidget* sender, int32_t, Evt evt, WidgetParam& 
     edited_ = field;
     if (maximum < 0)
         return;
-    const std::shared_ptr<MainGUI>& gui = World::instance().getMainGui();
+    const std::shared_ptr<GUIFrame> gui = guiMainWindow();
     if (!gui)
         return;
     const char* picture = field == gold_     ? "static/data/gui/icons/money/moneyGoldBig.png"
@@ -270,7 +270,8 @@ void GUIMoney::onWidgetAction(GUIWidget* sender, int32_t, Evt evt, WidgetParam& 
     point.x += numpadOffset.x;
     point.y += numpadOffset.y;
     listenToNumpad(false);
-    gui->showNumpad(field == real_ ? "real" : "money", localizeText("Укажите сумму"), picture, value, maximum, point);
+    guiHost().showNumpad(field == real_ ? "real" : "money", localizeText("Укажите сумму"), picture, value, maximum,
+                         point.x, point.y);
     listenToNumpad(true);
 }
 

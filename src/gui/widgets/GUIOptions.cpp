@@ -1,7 +1,7 @@
 #include "gui/widgets/GUIOptions.h"
 
 #include "app/GuiScale.h"
-#include "features/notifications/ActionPointer.h"
+#include "gui/core/GuiHost.h"
 #include "gui/widgets/GUISprite.h"
 
 #include <algorithm>
@@ -115,10 +115,10 @@ void GUIOptions::setMarkedItem(const GUIOptionItemPtr& item)
         return;
     marked_ = item;
     if (!marker_) {
-        marker_ = ActionPointer::create(3, 2 * guiScale);
+        marker_ = guiHost().createActionPointer(3, 2 * guiScale, "static/data/gui/follow/mouseActionIcon.png", true);
+        if (!marker_)
+            return;
         marker_->setIgnoredByLayout(true);
-        marker_->getIcon()->setImage("static/data/gui/follow/mouseActionIcon.png", false);
-        marker_->animated = true;
         addWidget(marker_, 0, 9999.0f);
     }
     updateMarker();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-class ActionPointer;
 
 // A group of mutually exclusive options in a row: at most one selected; a
 // change is reported to the action target as 327 with action id 1.
@@ -35,7 +34,7 @@ public:
     // nothing.
     void setMarkedItem(const GUIOptionItemPtr& item);
     const GUIOptionItemPtr& getMarkedItem() const { return marked_; }
-    const std::shared_ptr<ActionPointer>& getMarker() const { return marker_; }
+    const std::shared_ptr<GUIFrame>& getMarker() const { return marker_; }
 
     bool allowDeselect = false;
 
@@ -45,6 +44,6 @@ protected:
 
     std::vector<GUIOptionItemPtr> items_;
     GUIOptionItemPtr selected_;
-    std::shared_ptr<ActionPointer> marker_;
+    std::shared_ptr<GUIFrame> marker_;
     GUIOptionItemPtr marked_;
 };

@@ -4,19 +4,18 @@
 #include "app/Locale.h"
 #include "app/Logger.h"
 #include "core/NamedColors.h"
-#include "data/World.h"
 #include "engine/CCDirector.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
 #include "gui/buttons/GUICheckboxFrame.h"
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/core/GuiHost.h"
 #include "gui/lists/GUIScrollPanel.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/TextStyle.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "resources/ScissorStack.h"
-#include "screens/main/MainGUI.h"
 
 #include <SDL_opengl.h>
 
@@ -135,7 +134,7 @@ GUIWidgetPtr makeCaption(const GUIAlertButtonWithTag& entry)
 int32_t GUIAlert::maxAlertHeight()
 {
     int32_t screen = 0;
-    if (auto gui = World::instance().getMainGui())
+    if (auto gui = guiMainWindow())
         screen = gui->getHeight();
     else
         screen = int32_t(cocos2d::CCDirector::sharedDirector()->getWindowSize().height);
@@ -349,7 +348,7 @@ void GUIAlert::openAlertWindow(const std::string& title, const std::string& text
         }
         addWidget(textFrame_, 0, 0.0f);
     }
-    if (auto gui = World::instance().getMainGui())
+    if (auto gui = guiMainWindow())
         setPosition(gui->getWidth() / 2, gui->getHeight() / 2, WidgetAlign::CenterX | WidgetAlign::CenterY);
     open();
 }

@@ -2,15 +2,15 @@
 
 #include "app/GuiScale.h"
 #include "core/NamedColors.h"
-#include "data/World.h"
 #include "engine/CCTextConversion.h"
 #include "gui/buttons/TilesetButtons.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "gui/core/GuiHost.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/text/TextStyle.h"
 #include "gui/windows/MessageWindow.h"
-#include "screens/main/MainGUI.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ void GUIEditTextWnd::openWithDef(const GUIEditTextWndDef& def)
 
     contentFrame_->addWidget(buttonRow, 0, 0.0f);
     contentFrame_->addWidget(inputRow, 0, 0.0f);
-    if (auto gui = World::instance().getMainGui())
+    if (auto gui = guiMainWindow())
         setPosition(gui->getWidth() / 2, gui->getHeight() * 3 / 4, WidgetAlign::CenterX | WidgetAlign::CenterY);
     open();
 }

@@ -2,7 +2,7 @@
 
 #include "app/GuiScale.h"
 #include "core/Model.h"
-#include "data/World.h"
+#include "engine/CCIMEDispatcher.h"
 #include "gui/core/Tileset.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
@@ -361,7 +361,7 @@ bool GUIPopupManager::showPopup(const Gui::PopupDef& def, const GUIWidgetPtr& ma
     popup->setUp(def, mainScreen);
     popup->open();
     if (def.hideKeyboard)
-        hideKeyboard();
+        cocos2d::CCIMEDispatcher::sharedDispatcher()->detachCurrentDelegate();
     if (auto* parent = getParentFrame())
         parent->bringChildToFront(selfPtr());
     return true;

@@ -6,7 +6,6 @@
 #include <list>
 
 class GUISprite;
-class MainGUI;
 
 namespace Gui {
 

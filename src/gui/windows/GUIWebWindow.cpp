@@ -2,10 +2,9 @@
 
 #include "app/Locale.h"
 #include "core/Model.h"
-#include "data/World.h"
+#include "gui/core/GuiHost.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/windows/GUIWebView.h"
-#include "screens/main/MainGUI.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ GUIWebWindow::GUIWebWindow(const std::string& title) : GUIWindow2("webWindow", 1
     setDraggable(false);
     setAnimateOpenClose(false);
     setSuperTitle(title);
-    if (auto gui = World::instance().getMainGui()) {
+    if (auto gui = guiMainWindow()) {
         const int32_t w = gui->getWidth();
         const int32_t h = gui->getHeight() - kTitleBarHeight;
         setSize(w, h);

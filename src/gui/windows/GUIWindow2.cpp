@@ -4,14 +4,12 @@
 #include "app/Logger.h"
 #include "core/Model.h"
 #include "core/NamedColors.h"
-#include "data/World.h"
-#include "features/quests/TutorialManager.h"
-#include "gui/buttons/GUIFrameButton.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
+#include "gui/core/GuiHost.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "resources/StringUtils.h"
-#include "screens/main/MainGUI.h"
 
 #include <algorithm>
 
@@ -80,7 +78,7 @@ GUIWindow2::GUIWindow2(const std::string& name, int32_t style, int32_t titleZOrd
 
     closeButton_ = GUISpriteButton::create("static/data/gui/windows/close_button.png");
     closeButton_->init_construct();
-    if (auto gui = World::instance().getMainGui())
+    if (auto gui = guiMainWindow())
         closeButton_->setActionTarget(gui.get(), kCloseActionId);
     else
         closeButton_->setActionId(kCloseActionId);
@@ -181,12 +179,12 @@ void GUIWindow2::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetPa
 {
     (void)param;
     if (evt == Evt::WidgetClick && id == kHelpActionId && sender == helpButton_.get() && !helpTopic_.empty())
-        TutorialManager::instance().showTutorial(helpTopic_, true);
+        guiHost().showTutorial(helpTopic_, true);
 }
 
 bool GUIWindow2::helpButtonShouldShow() const
 {
-    return helpButtonWanted_ && !helpTopic_.empty() && TutorialManager::instance().hasTutorial(helpTopic_);
+    return helpButtonWanted_ && !helpTopic_.empty() && guiHost().hasClientTutorial(helpTopic_);
 }
 
 void GUIWindow2::setCloseButtonVisible(bool visible)
@@ -258,10 +256,9 @@ void GUIWindow2::setSuperTitle(const std::string& text)
 
 int32_t GUIWindow2::addTitleButton(const std::string& text, std::function<void()> callback)
 {
-    auto button = createLabelButton(text, cocos2d::ccColor3B{255, 255, 255}, "static/data/font/small_gradient.fnt",
-                                    "static/data/gui/tilesets/general/buttons/btn_green_");
-    button->setPadding(scaled(20), 0, scaled(20), 0);
-    button->setClickCallback(std::move(callback));
+    auto button = Gui::Default::Button::Detail::ButtonWithTextImplFrame::create(
+        text, "static/data/font/small_gradient.fnt", std::nullopt, "static/data/gui/tilesets/general/buttons/btn_green_",
+        std::nullopt, scaled(20), scaled(20), std::move(callback));
     extraTitleFrame_->addWidget(button, 0, 0.0f);
     extraTitleFrame_->setHidden(false);
     layoutTitleBar();
@@ -270,7 +267,7 @@ int32_t GUIWindow2::addTitleButton(const std::string& text, std::function<void()
 
 void GUIWindow2::fitToScreen(float aspect)
 {
-    auto gui = World::instance().getMainGui();
+    auto gui = guiMainWindow();
     if (!gui)
         return;
     const int32_t W = gui->getWidth();

@@ -3,12 +3,12 @@
 #include "app/GuiScale.h"
 #include "app/Locale.h"
 #include "core/NamedColors.h"
-#include "data/World.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/buttons/TilesetButtons.h"
+#include "gui/buttons/GUIFrameButton.h"
+#include "gui/core/GuiHost.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainGUI.h"
 
 #include <algorithm>
 
@@ -106,7 +106,7 @@ void Window::openWithData(const MessageDef& def)
     if (def_.content)
         contentFrame_->addWidget(def_.content, 0, 0.0f);
     open();
-    if (auto gui = World::instance().getMainGui())
+    if (auto gui = guiMainWindow())
         setPosition(gui->getWidth() / 2, gui->getHeight(), WidgetAlign::CenterX | WidgetAlign::Top);
 }
 

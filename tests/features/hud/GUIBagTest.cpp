@@ -12,7 +12,7 @@
 #include "data/World.h"
 #include "features/hud/GUIBag.h"
 #include "gui/buttons/GUIFrameButton.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "player/UserVO.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"

@@ -7,16 +7,15 @@
 #include "gui/widgets/GUIFilledRect.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
-#include "support/GuiBundleTestScreen.h"
+#include "support/ToolkitTestScreen.h"
+#include "support/BundleTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ButtonMixinsTest = testsupport::GuiBundleTestScreen;
+using ButtonMixinsTest = testsupport::BundleTestScreen<testsupport::ToolkitTestScreen>;
 
 TEST_F(ButtonMixinsTest, TilesetPairFollowsPressedAndSelected)
 {

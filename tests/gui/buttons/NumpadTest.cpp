@@ -8,9 +8,8 @@
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIInputNumber.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -41,12 +40,12 @@ struct NumpadAnswers : EventListener {
     std::vector<std::string> seen;
 };
 
-class NumpadTest : public testsupport::GuiTestScreen {
+class NumpadTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
         setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         pad = GUINumpad::create();
         gui->addWidget(pad);
@@ -54,7 +53,7 @@ protected:
     void TearDown() override
     {
         pad.reset();
-        GuiTestScreen::TearDown();
+        ToolkitTestScreen::TearDown();
         setLanguageArgument("");
     }
     // Keys: digits and 'x' (close), 'v' (OK), '<' (delete) clicked on the pad.

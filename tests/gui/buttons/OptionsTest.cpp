@@ -4,25 +4,25 @@
 #include "gui/buttons/GUIOptionButton.h"
 #include "gui/core/GuiRecorder.h"
 #include "gui/core/Tileset.h"
+#include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIFlyPanel.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/widgets/GUISimpleGear.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class OptionsTest : public testsupport::GuiTestScreen {
+class OptionsTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
         setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         recorder = guitest::Recorder::make(10, 10);
         gui->addWidget(recorder);
@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         recorder.reset();
-        GuiTestScreen::TearDown();
+        ToolkitTestScreen::TearDown();
         setLanguageArgument("");
     }
     static void click(const GUIWidgetPtr& w) { w->dispatchAction(Evt::WidgetClick, WidgetParam{}); }
@@ -207,7 +207,7 @@ TEST_F(OptionsTest, CheckboxFramesAreTilesetButtons)
                                   "static/data/gui/buttons/check_box_yellow_normal.png",
                                   "static/data/gui/buttons/check_box_yellow_pressed.png"};
     std::vector<bool> told;
-    auto box = createCheckboxFrameWithStyle("Цена {MONEY 150}", [&](bool v) { told.push_back(v); }, twoBoxes,
+    auto box = createCheckboxFrameWithStyle("Цена <b>150</b>", [&](bool v) { told.push_back(v); }, twoBoxes,
                                             std::nullopt);
     box->setPosition(40, 40, WidgetAlign::Left | WidgetAlign::Bottom);
     gui->addWidget(box);
@@ -215,11 +215,11 @@ TEST_F(OptionsTest, CheckboxFramesAreTilesetButtons)
     ASSERT_TRUE(normal);
     EXPECT_EQ(box->getHeight(), normal->getMinHeight());
 
-    // The caption is markup: the price shows as money.
-    auto caption = std::dynamic_pointer_cast<GUIFrame>(box->getChildren().back());
+    // The caption is markup: its tags format the text and never show.
+    auto caption = std::dynamic_pointer_cast<GUICustomRichTextView>(box->getChildren().back());
     ASSERT_TRUE(caption);
-    EXPECT_TRUE(testsupport::moneyTreeHas(*caption));
-    EXPECT_FALSE(testsupport::labelTreeHas(*box, "MONEY"));
+    EXPECT_TRUE(testsupport::labelTreeHas(*caption, "150"));
+    EXPECT_FALSE(testsupport::labelTreeHas(*box, "<b>"));
 
     // One picture's place: the checked box stands where the box stood.
     auto boxFrame = std::static_pointer_cast<GUIFrame>(box->getChildren().front());

@@ -4,8 +4,7 @@
 #include "gui/core/GuiRecorder.h"
 #include "gui/core/LayoutFill.h"
 #include "gui/core/Tileset.h"
-#include "screens/main/MainGUI.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@ using guitest::makeWidget;
 
 namespace guiframetest {
 
-class GUIFrameTest : public testsupport::GuiTestScreen {};
+class GUIFrameTest : public testsupport::ToolkitTestScreen {};
 
 std::vector<GUIWidget*> order(const GUIFrame& f)
 {

@@ -1,7 +1,6 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GuiRecorder.h"
-#include "screens/main/MainGUI.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +11,13 @@ using guitest::Recorder;
 
 namespace guiinputtest {
 
-class GUIInputTest : public testsupport::GuiTestScreen {
+class GUIInputTest : public testsupport::ToolkitTestScreen {
 protected:
     // A target frame covering the screen with one button child at (20, 20),
     // 30 x 20, whose actions go to the target.
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         target = Recorder::make(kWidth, kHeight);
         gui->addWidget(target);
         button = makeWidget(20, 20, 30, 20);

@@ -5,8 +5,7 @@
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GuiRecorder.h"
 #include "gui/core/Tileset.h"
-#include "screens/main/MainGUI.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +20,11 @@ struct QuadBox {
     float x0, y0, x1, y1;
 };
 
-class TilesetTest : public testsupport::GuiTestScreen {
+class TilesetTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         loadTilesetAtlas();
     }
     static std::vector<QuadBox> boxes(const Tileset& t)

@@ -2,9 +2,8 @@
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +26,11 @@ void click(GUIWidget& button)
     button.onWidgetAction(&button, 0, Evt::WidgetClick, p);
 }
 
-class ExpandListTest : public testsupport::GuiTestScreen {
+class ExpandListTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         journal = std::make_shared<Journal>();
     }

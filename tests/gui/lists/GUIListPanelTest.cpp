@@ -3,9 +3,8 @@
 #include "gui/lists/GUIListPanel.h"
 #include "gui/lists/GUIScroll.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +29,11 @@ public:
     int* counter = nullptr;
 };
 
-class GUIListPanelTest : public testsupport::GuiTestScreen {
+class GUIListPanelTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         target = guitest::Recorder::make();
         gui->addWidget(target);

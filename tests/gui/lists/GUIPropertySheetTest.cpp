@@ -2,9 +2,8 @@
 #include "gui/lists/GUIPropertySheet.h"
 #include "gui/lists/GUITab.h"
 #include "gui/lists/GUITabPanel.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +23,11 @@ public:
     std::vector<std::string>* journal;
 };
 
-class GUIPropertySheetTest : public testsupport::GuiTestScreen {
+class GUIPropertySheetTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         sheet = GUIPropertySheet::create(cocos2d::CCSize(300, 90), true, 0);
         sheet->setPosition(0, 0, WidgetAlign::Left | WidgetAlign::Bottom);

@@ -1,18 +1,17 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIScrollPanel.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GUIScrollPanelTest : public testsupport::GuiTestScreen {
+class GUIScrollPanelTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
     }
     // A panel 100 x 160 (buttons 40 high: inner 80, lines at 40 and 120) with

@@ -4,19 +4,18 @@
 #include "gui/lists/GUIArrowScroll.h"
 #include "gui/lists/GUIScroll.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GUIScrollTest : public testsupport::GuiTestScreen {
+class GUIScrollTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         target = guitest::Recorder::make();
         gui->addWidget(target);

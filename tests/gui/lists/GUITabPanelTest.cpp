@@ -3,19 +3,18 @@
 #include "gui/lists/GUITab.h"
 #include "gui/lists/GUITabPanel.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class GUITabPanelTest : public testsupport::GuiTestScreen {
+class GUITabPanelTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         target = guitest::Recorder::make();
         gui->addWidget(target);

@@ -1,9 +1,8 @@
 #include "gui/core/Tileset.h"
 #include "gui/lists/GUITable.h"
 #include "gui/text/GUILabel.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +10,11 @@
 
 namespace {
 
-class GUITableTest : public testsupport::GuiTestScreen {
+class GUITableTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
     }
     static std::deque<GUITableColumn> columns(std::vector<int> widths)

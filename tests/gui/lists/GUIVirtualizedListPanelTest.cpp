@@ -2,9 +2,8 @@
 #include "gui/lists/GUIScroll.h"
 #include "gui/lists/GUIVirtualizedListPanel.h"
 #include "gui/widgets/GUISprite.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +37,11 @@ public:
     int deselected = 0;
 };
 
-class GUIVirtualizedListPanelTest : public testsupport::GuiTestScreen {
+class GUIVirtualizedListPanelTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
         target = guitest::Recorder::make();
         gui->addWidget(target);

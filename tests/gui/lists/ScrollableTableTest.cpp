@@ -1,8 +1,7 @@
 #include "gui/lists/ScrollableTable.h"
 #include "gui/widgets/GUILazySprite.h"
-#include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +18,11 @@ GUIWidgetPtr makeMarker()
     return marker;
 }
 
-class ScrollableTableTest : public testsupport::GuiTestScreen {
+class ScrollableTableTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
     }
     std::shared_ptr<Widget> makeTable(int rows, int cells)

@@ -16,7 +16,7 @@
 #include "gui/text/GUIRichChatEdit.h"
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/text/GUIRichTextView.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "core/EventListener.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"

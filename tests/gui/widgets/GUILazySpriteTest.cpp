@@ -2,7 +2,7 @@
 #include "core/Model.h"
 #include "engine/CCData.h"
 #include "gui/widgets/GUILazySprite.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "resources/ResourceManager.h"
 #include "screens/main/MainGUI.h"

@@ -63,7 +63,7 @@ TEST_F(PageSwitcherTest, PagesFollowTheGroupAndTheMarkerItsSelection)
 
     // The marker points at the second option, hidden while it is selected.
     switcher->markPage(second);
-    auto marker = group->getMarker();
+    auto marker = std::dynamic_pointer_cast<ActionPointer>(group->getMarker());
     ASSERT_TRUE(marker);
     EXPECT_EQ(group->getMarkedItem(), group->getItem(1));
     EXPECT_FALSE(marker->isVisible());

@@ -4,10 +4,9 @@
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIWebView.h"
 #include "gui/windows/GUIWebWindow.h"
-#include "network/Dispatcher.h"
-#include "screens/main/MainGUI.h"
+#include "app/Dispatcher.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +27,17 @@ struct GeometryEvents : EventListener {
     std::vector<Evt> seen;
 };
 
-class WebWindowTest : public testsupport::GuiTestScreen {
+class WebWindowTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
         setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
     }
     void TearDown() override
     {
-        GuiTestScreen::TearDown();
+        ToolkitTestScreen::TearDown();
         setLanguageArgument("");
     }
 };

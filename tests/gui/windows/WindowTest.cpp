@@ -2,15 +2,15 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
-#include "features/quests/TutorialManager.h"
+#include "app/GuiScale.h"
 #include "gui/buttons/GUISpriteButton.h"
+#include "gui/buttons/TilesetButtons.h"
 #include "gui/core/Tileset.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIWindow2.h"
-#include "network/Dispatcher.h"
-#include "screens/main/MainGUI.h"
+#include "app/Dispatcher.h"
 #include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/ToolkitTestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -47,25 +47,17 @@ struct WindowEvents : EventListener {
     std::vector<std::string> logs;
 };
 
-class HelpTutorials : public TutorialManager {
-public:
-    bool hasTutorial(const std::string& key) override { return key == "bag" || key == "shop"; }
-    void showTutorial(const std::string& key, bool fromHelp) override { shown.push_back(key + (fromHelp ? "!" : "")); }
-    static std::vector<std::string> shown;
-};
-std::vector<std::string> HelpTutorials::shown;
-
-class WindowTest : public testsupport::GuiTestScreen {
+class WindowTest : public testsupport::ToolkitTestScreen {
 protected:
     void SetUp() override
     {
         setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
+        ToolkitTestScreen::SetUp();
         testsupport::loadGuiBundleAtlas();
     }
     void TearDown() override
     {
-        GuiTestScreen::TearDown();
+        ToolkitTestScreen::TearDown();
         setLanguageArgument("");
     }
     std::shared_ptr<GUIWindow2> makeWindow(const std::string& name, int32_t style)
@@ -172,48 +164,46 @@ TEST_F(WindowTest, TitleTextInCapitalsAndIcon)
     EXPECT_FALSE(plain->getTitleLabel());
 }
 
-TEST_F(WindowTest, TitleButtonsHelpAndCloseOrder)
+TEST_F(WindowTest, TitleButtonIsTheStandardTextButton)
 {
-    TutorialManager::setInstance(std::make_unique<HelpTutorials>());
-    HelpTutorials::shown.clear();
+    // Automatic width from the caption and its paddings, the green tileset's
+    // height, the pressed tint only while pressed, the callback on a click.
     auto window = makeWindow("bag", 1);
     window->setSize(400, 200);
+    window->setPosition(0, 0, 0x24);
+    window->setAnimateOpenClose(false);
+    gui->addWidget(window);
+    window->open();
     int clicks = 0;
-    EXPECT_EQ(window->addTitleButton("A", [&] { ++clicks; }), 0);
-    EXPECT_EQ(window->addTitleButton("B", [&] { clicks += 10; }), 1);
-    window->setHelpButtonVisible(true);
-    window->setHelpButtonVisible(true);
-    auto close = window->getCloseButton();
-    auto help = window->getHelpButton();
+    ASSERT_EQ(window->addTitleButton("Short", [&] { ++clicks; }), 0);
+    ASSERT_EQ(window->addTitleButton("A much longer caption", [&] { clicks += 10; }), 1);
+    frame();
     auto extra = window->getExtraTitleFrame();
-    ASSERT_FALSE(help->isHidden());
-    ASSERT_FALSE(extra->isHidden());
-    EXPECT_EQ(help->getLeft() + help->getWidth(), close->getLeft());
-    EXPECT_EQ(extra->getLeft() + extra->getWidth(), help->getLeft());
-    // The newest button stands rightmost in the row.
-    auto first = extra->getChildren();
-    ASSERT_EQ(first.size(), 2u);
-    int32_t aLeft = 0, bLeft = 0;
-    for (auto& child : first) {
-        auto label = std::static_pointer_cast<GUILabel>(std::static_pointer_cast<GUIFrame>(child)->getChildren().at(0));
-        (label->getText() == "A" ? aLeft : bLeft) = child->getLeft();
+    std::vector<std::shared_ptr<Gui::Default::Button::Detail::ButtonWithTextImplFrame>> buttons;
+    for (const auto& child : extra->getChildren())
+        buttons.push_back(std::dynamic_pointer_cast<Gui::Default::Button::Detail::ButtonWithTextImplFrame>(child));
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_TRUE(buttons[0] && buttons[1]);
+    auto green = createNineSliceTileset(0, "static/data/gui/tilesets/general/buttons/btn_green_", 8);
+    ASSERT_TRUE(green);
+    for (const auto& button : buttons) {
+        const auto& caption = button->getCaption();
+        ASSERT_TRUE(caption);
+        EXPECT_EQ(button->getWidth(), caption->getWidth() + 2 * int32_t(20 * getGuiScale()));
+        EXPECT_EQ(button->getHeight(), green->getMinHeight());
+        EXPECT_EQ(caption->getColor().r, 255);
     }
-    EXPECT_LT(aLeft, bLeft);
-    // A topic without a tutorial hides the help button whatever was asked.
-    window->setHelpTopic("nothing");
-    EXPECT_TRUE(help->isHidden());
-    window->setHelpTopic("shop");
-    EXPECT_FALSE(help->isHidden());
-    window->setHelpButtonVisible(false);
-    EXPECT_TRUE(help->isHidden());
-    window->setHelpButtonVisible(true);
-    WidgetParam param;
-    window->onWidgetAction(help.get(), GUIWindow2::kHelpActionId, Evt::WidgetClick, param);
-    EXPECT_EQ(HelpTutorials::shown, std::vector<std::string>{"shop!"});
-    // Without a tutorial under the topic, no help button.
-    auto other = makeWindow("other", 1);
-    other->setHelpButtonVisible(true);
-    EXPECT_TRUE(other->getHelpButton()->isHidden());
+    EXPECT_LT(buttons[0]->getWidth(), buttons[1]->getWidth());
+    auto& button = *buttons[0];
+    auto centre = button.convertToWorldSpace(cocos2d::CCPoint(button.getWidth() / 2.0f, button.getHeight() / 2.0f));
+    press(centre.x, centre.y);
+    frame();
+    EXPECT_EQ(button.getCaption()->getColor().r, 191);
+    release(centre.x, centre.y);
+    frames(3);
+    Vesku::Thread::Dispatcher::instance().runPending();
+    EXPECT_EQ(button.getCaption()->getColor().r, 255);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, OpenAndCloseAnnounceNameTagAndLog)
@@ -241,25 +231,6 @@ TEST_F(WindowTest, OpenAndCloseAnnounceNameTagAndLog)
         if (l.rfind("GUIWindow2|", 0) == 0)
             windowLogs.push_back(l);
     EXPECT_EQ(windowLogs, (std::vector<std::string>{"GUIWindow2|onOpen: bag", "GUIWindow2|onClose: bag"}));
-}
-
-TEST_F(WindowTest, CloseButtonClickClosesItsWindowThroughTheMainWindow)
-{
-    auto window = makeWindow("bag", 1);
-    window->setSize(120, 90);
-    window->setPosition(0, 0, 0x24);
-    window->setAnimateOpenClose(false);
-    gui->addWidget(window);
-    window->open();
-    frame();
-    auto close = window->getCloseButton();
-    ASSERT_EQ(close->getActionTarget(), gui.get());
-    auto centre = close->convertToWorldSpace(cocos2d::CCPoint(close->getWidth() / 2.0f, close->getHeight() / 2.0f));
-    press(centre.x, centre.y);
-    frame();
-    release(centre.x, centre.y);
-    frames(3);
-    EXPECT_FALSE(window->isOpen());
 }
 
 TEST_F(WindowTest, FitToScreen)

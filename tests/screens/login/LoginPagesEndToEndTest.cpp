@@ -10,7 +10,7 @@
 #include "gui/windows/GUIAlert.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/ScriptClient.h"
 #include "network/ShardList.h"
 #include "network/VeskuServer.h"

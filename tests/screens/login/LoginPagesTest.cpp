@@ -14,7 +14,7 @@
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/windows/GUIAlert.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "platform/WritableFolder.h"
 #include "screens/login/CreateAccountPage.h"
 #include "screens/login/CreateUserPage.h"

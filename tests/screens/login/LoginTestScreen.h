@@ -14,7 +14,7 @@
 #include "gui/text/GUILabel.h"
 #include "network/CommandLineValues.h"
 #include "network/CrossShard.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/ScriptClient.h"
 #include "network/ShardList.h"
 #include "platform/WritableFolder.h"

@@ -44,7 +44,7 @@
 #include "location/GUISubAreaWindow.h"
 #include "network/CommandLineValues.h"
 #include "network/CrossShard.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/DiceEvents.h"

@@ -41,7 +41,7 @@
 #include "network/CommandLineValues.h"
 #include "network/ConnectionKeeper.h"
 #include "network/CrossShard.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 #include "screens/main/OpenUrl.h"

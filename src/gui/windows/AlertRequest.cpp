@@ -1,4 +1,4 @@
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 
 namespace Vesku {
 namespace Network {

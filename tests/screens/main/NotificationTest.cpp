@@ -3,7 +3,7 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/windows/NotificationItems.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"

@@ -13,7 +13,7 @@
 #include "gui/widgets/GUISprite.h"
 #include "media/Audio.h"
 #include "media/MusicPlayer.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"

@@ -7,7 +7,7 @@
 #include "gui/text/GUIRichTextEdit.h"
 #include "gui/windows/GUIEditTextWnd.h"
 #include "gui/windows/MessageWindow.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
 #include "support/GuiTestScreen.h"

@@ -1,4 +1,4 @@
-#include "gui/windows/FarmPointRequests.h"
+#include "features/professions/FarmPointRequests.h"
 
 #include "app/Locale.h"
 #include "core/Amf.h"
@@ -9,9 +9,9 @@
 #include "data/FarmPoint.h"
 #include "data/FarmPointQueries.h"
 #include "data/World.h"
-#include "network/AlertRequest.h"
+#include "gui/windows/AlertRequest.h"
 #include "network/CommandBuilders.h"
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 

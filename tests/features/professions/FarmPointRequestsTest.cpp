@@ -1,4 +1,4 @@
-#include "gui/windows/FarmPointRequests.h"
+#include "features/professions/FarmPointRequests.h"
 
 #include "app/Locale.h"
 #include "core/Amf.h"
@@ -6,8 +6,8 @@
 #include "data/ItemPlaceType.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
-#include "network/AlertRequest.h"
-#include "network/Dispatcher.h"
+#include "gui/windows/AlertRequest.h"
+#include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "support/RecordingGameClient.h"

@@ -1,4 +1,4 @@
-#include "network/Dispatcher.h"
+#include "app/Dispatcher.h"
 
 #include "core/Model.h"
 #include "app/Logger.h"
