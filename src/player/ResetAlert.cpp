@@ -1,7 +1,7 @@
 #include "player/ResetAlert.h"
 
 #include "app/Locale.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/MainWindowRequests.h"
 

@@ -15,7 +15,7 @@
 #include "data/QueueRequest.h"
 #include "data/RecordEvents.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/ChatPanelRequests.h"
 #include "player/PunishmentPanelRequests.h"

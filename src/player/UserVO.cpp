@@ -45,7 +45,7 @@
 #include "fight/FightUserVO.h"
 #include "protocol/DragonEvents.h"
 #include "fight/FightModel.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
 #include "protocol/ClanReplies.h"

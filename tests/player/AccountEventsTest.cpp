@@ -14,7 +14,7 @@
 #include "player/PunishmentPanelRequests.h"
 #include "player/ServerNotificationRequests.h"
 #include "core/MarkupEscape.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/ServerEventFactory.h"

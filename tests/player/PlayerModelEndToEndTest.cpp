@@ -9,7 +9,7 @@
 #include "data/World.h"
 #include "fight/FightModel.h"
 #include "fight/FightUserVO.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
 #include "player/MainWindowRequests.h"

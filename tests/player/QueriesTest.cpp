@@ -11,7 +11,7 @@
 #include "data/PartySettings.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 

@@ -4,7 +4,7 @@
 #include "core/Model.h"
 #include "data/ItemTpl.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "support/RecordingGameClient.h"

@@ -10,7 +10,7 @@
 #include "data/Task.h"
 #include "data/TaskGoal.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
 #include "player/MainWindowRequests.h"

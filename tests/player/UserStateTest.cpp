@@ -13,7 +13,7 @@
 #include "data/World.h"
 #include "features/items/ExpirableItemsManager.h"
 #include "fight/FightModel.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/MainWindowRequests.h"
 #include "player/NotificationRequests.h"

@@ -17,7 +17,7 @@
 #include "protocol/Punishments.h"
 #include "protocol/UserFullPubDataReply.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/MainWindowRequests.h"
 #include "player/UserVO.h"

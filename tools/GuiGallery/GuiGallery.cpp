@@ -52,7 +52,7 @@
 #include "gui/windows/GUIWindow2.h"
 #include "gui/windows/MessageWindow.h"
 #include "gui/windows/NotificationItems.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "screens/login/LoginFrame.h"
 #include "screens/main/MainGUI.h"
 #include "resources/PlistReader.h"

@@ -5,7 +5,7 @@
 #include "data/MobileVersions.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "platform/PlainAlert.h"
 #include "screens/main/OpenUrl.h"
 

@@ -9,7 +9,7 @@
 #include "data/FarmPoint.h"
 #include "data/FarmPointQueries.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/CommandBuilders.h"
 #include "app/Dispatcher.h"
 #include "network/VeskuServer.h"

@@ -14,7 +14,7 @@
 #include "gui/lists/GUIScrollPanel.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/TextStyle.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "resources/ScissorStack.h"
 
 #include <SDL_opengl.h>

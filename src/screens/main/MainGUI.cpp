@@ -14,7 +14,7 @@
 #include "gui/windows/NotificationItems.h"
 #include "gui/windows/GUIPopup.h"
 #include "gui/windows/MessageWindow.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "app/Dispatcher.h"
 #include "screens/main/GUILoader.h"
 #include "screens/main/GUIRenameWindow.h"

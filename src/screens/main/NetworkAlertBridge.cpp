@@ -1,6 +1,6 @@
 #include "screens/main/NetworkAlertBridge.h"
 
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/NetworkAlert.h"
 
 namespace NetworkAlertBridge {

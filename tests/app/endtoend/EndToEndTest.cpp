@@ -30,7 +30,7 @@
 #include "gui/widgets/GUILazySprite.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"

@@ -13,7 +13,7 @@
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "engine/CCFileUtils.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/CurlClient.h"
 #include "network/Downloader.h"
 #include "network/VeskuServer.h"

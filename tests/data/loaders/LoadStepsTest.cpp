@@ -15,7 +15,7 @@
 #include "data/loaders/DataFilesLoader.h"
 #include "data/loaders/ForegroundFilesLoader.h"
 #include "data/loaders/SettingsLoader.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "platform/PlainAlert.h"
 #include "resources/FileCache.h"

@@ -6,7 +6,7 @@
 #include "data/ItemPlaceType.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "app/Dispatcher.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"

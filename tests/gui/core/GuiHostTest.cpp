@@ -2,7 +2,7 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GuiHost.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "gui/windows/GUIWindow2.h"
 #include "support/GLContextFixture.h"
 #include "support/ToolkitTestHost.h"

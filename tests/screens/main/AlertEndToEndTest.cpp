@@ -11,7 +11,7 @@
 #include "gui/widgets/GUIMoney.h"
 #include "features/professions/FarmPointRequests.h"
 #include "gui/windows/GUIAlert.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/CrossShard.h"
 #include "network/CurlClient.h"
 #include "network/LoginEvents.h"

@@ -10,7 +10,7 @@
 #include "gui/text/GUILabel.h"
 #include "gui/text/GUIRichTextView.h"
 #include "gui/windows/GUIAlert.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "app/Dispatcher.h"
 #include "network/ServerMessage.h"
 #include "network/VeskuServer.h"

@@ -15,7 +15,7 @@
 #include "gui/buttons/GUIFrameButton.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/CommandLineValues.h"
 #include "network/CrossShard.h"
 #include "app/Dispatcher.h"

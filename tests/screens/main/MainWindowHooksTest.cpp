@@ -10,7 +10,7 @@
 #include "network/CommandLineValues.h"
 #include "app/Dispatcher.h"
 #include "gui/windows/GUIAlert.h"
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 #include "network/ConnectionKeeper.h"
 #include "network/NetworkAlert.h"
 #include "network/VeskuServer.h"

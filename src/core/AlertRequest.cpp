@@ -1,4 +1,4 @@
-#include "gui/windows/AlertRequest.h"
+#include "core/AlertRequest.h"
 
 namespace Vesku {
 namespace Network {

@@ -8,10 +8,11 @@
 namespace Vesku {
 namespace Network {
 
-// An alert that the game server client asks the main window to open. The
-// client has no widgets of its own: the main window installs the handler
-// (setAlertHandler) and turns the request into its alert window. Texts are
-// already translated.
+// An alert that code without widgets (the game server client, the player
+// model, the data load) asks the main window to open: a plain value, shared
+// by the toolkit's alert window and every layer that raises one. The main
+// window installs the handler (setAlertHandler) and turns the request into
+// its alert window. Texts are already translated.
 struct AlertRequest {
     struct Button {
         std::string text;
