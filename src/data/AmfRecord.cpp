@@ -1,6 +1,9 @@
 #include "data/AmfRecord.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <type_traits>
 #include <limits>
 #include <unordered_map>
@@ -35,40 +38,127 @@ bool parseAmfLongMapKey(const std::string& name, int32_t& key)
     return true;
 }
 
+AmfRecord& AmfRecord::operator=(const AmfRecord& other)
+{
+    if (this != &other) {
+        release();
+        copyFrom(other);
+    }
+    return *this;
+}
+
+AmfRecord& AmfRecord::operator=(AmfRecord&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        block_ = other.block_;
+        other.block_ = nullptr;
+    }
+    return *this;
+}
+
+void AmfRecord::release()
+{
+    if (!block_)
+        return;
+    for (uint16_t i = 0; i < block_->indexCount; ++i) {
+        if (Entry* e = find(uint8_t(i)))
+            e->ops->destroy(e->value());
+    }
+    std::free(block_);
+    block_ = nullptr;
+}
+
+void AmfRecord::copyFrom(const AmfRecord& other)
+{
+    block_ = nullptr;
+    if (!other.block_ || other.block_->valueCount == 0)
+        return;
+    // Entries keep their offsets; room left by erased entries stays unused.
+    grow(other.block_->indexCount, other.block_->used);
+    std::memcpy(positions(), other.positions(), sizeof(uint16_t) * other.block_->indexCount);
+    block_->used = other.block_->used;
+    for (uint16_t i = 0; i < block_->indexCount; ++i) {
+        if (const Entry* from = other.find(uint8_t(i))) {
+            auto* to = reinterpret_cast<Entry*>(data() + (positions()[i] - 1u) * kAlign);
+            from->ops->copy(to->value(), from->value());
+            to->ops = from->ops;
+            ++block_->valueCount;
+        }
+    }
+}
+
+void AmfRecord::grow(size_t indexCount, size_t capacity)
+{
+    Block* old = block_;
+    const size_t oldIndexes = old ? old->indexCount : 0;
+    indexCount = std::max(indexCount, oldIndexes);
+    capacity = std::max<size_t>(capacity, old ? old->used : 0);
+    const size_t dataOffset = (sizeof(Block) + sizeof(uint16_t) * indexCount + kAlign - 1) / kAlign * kAlign;
+    auto* block = static_cast<Block*>(std::malloc(dataOffset + capacity));
+    if (!block)
+        throw std::bad_alloc();
+    block->capacity = uint32_t(capacity);
+    block->used = old ? old->used : 0;
+    block->indexCount = uint16_t(indexCount);
+    block->valueCount = old ? old->valueCount : 0;
+    block->dataOffset = uint32_t(dataOffset);
+    block_ = block;
+    uint16_t* pos = positions();
+    std::fill(pos, pos + indexCount, uint16_t(0));
+    if (!old)
+        return;
+    // Entries move to the same offsets of the new block.
+    block_ = old;
+    std::memcpy(pos, positions(), sizeof(uint16_t) * oldIndexes);
+    char* newData = reinterpret_cast<char*>(block) + dataOffset;
+    for (size_t i = 0; i < oldIndexes; ++i) {
+        if (Entry* from = find(uint8_t(i))) {
+            auto* to = reinterpret_cast<Entry*>(newData + (reinterpret_cast<char*>(from) - data()));
+            from->ops->move(to->value(), from->value());
+            from->ops->destroy(from->value());
+            to->ops = from->ops;
+        }
+    }
+    std::free(old);
+    block_ = block;
+}
+
+AmfRecord::Entry* AmfRecord::place(uint8_t index, uint32_t bytes)
+{
+    const size_t needIndexes = size_t(index) + 1;
+    if (!block_ || block_->indexCount < needIndexes || block_->capacity - block_->used < bytes) {
+        const size_t used = block_ ? block_->used : 0;
+        const size_t capacity = block_ ? block_->capacity : 0;
+        // Growing one entry at a time would copy the record for every field
+        // set by hand; readers reserve the exact room first.
+        grow(std::max<size_t>(needIndexes, block_ ? block_->indexCount : 0),
+             used + bytes > capacity ? std::max<size_t>(used + bytes, capacity * 2) : capacity);
+    }
+    auto* e = reinterpret_cast<Entry*>(data() + block_->used);
+    block_->used += bytes;
+    return e;
+}
+
 void AmfRecord::erase(uint8_t index)
 {
-    if (!has(index))
+    Entry* e = find(index);
+    if (!e)
         return;
-    const uint16_t pos = positions_[index];
-    values_.erase(values_.begin() + (pos - 1));
-    positions_[index] = 0;
-    for (uint16_t& p : positions_) {
-        if (p > pos)
-            --p;
-    }
+    e->ops->destroy(e->value());
+    e->ops = nullptr;
+    positions()[index] = 0;
+    --block_->valueCount;
 }
 
-void AmfRecord::clear()
-{
-    positions_.clear();
-    values_.clear();
-}
+void AmfRecord::clear() { release(); }
 
-void AmfRecord::reserveFields(size_t indexCount, size_t valueCount)
+void AmfRecord::reserveFields(size_t indexCount, size_t entryBytesTotal)
 {
-    positions_.reserve(indexCount);
-    values_.reserve(values_.size() + valueCount);
-}
-
-std::any& AmfRecord::slot(uint8_t index)
-{
-    if (index >= positions_.size())
-        positions_.resize(size_t(index) + 1, 0);
-    if (positions_[index] == 0) {
-        values_.emplace_back();
-        positions_[index] = uint16_t(values_.size());
-    }
-    return values_[positions_[index] - 1u];
+    const size_t free = block_ ? block_->capacity - block_->used : 0;
+    if (block_ && block_->indexCount >= indexCount && free >= entryBytesTotal)
+        return;
+    grow(indexCount, (block_ ? block_->used : 0) + entryBytesTotal);
 }
 
 const core::Amf* AmfRecord::presentMember(const core::Amf& source, const std::string& name)
@@ -120,6 +210,7 @@ void fill(const Index& index, AmfRecord& rec, Source& source)
     Hit local[LocalHits];
     std::vector<Hit> spill;
     size_t count = 0;
+    size_t bytes = 0;
     uint8_t highest = 0;
     for (auto& m : members) {
         if (m.second.isUndefined() || m.second.isNull())
@@ -138,13 +229,14 @@ void fill(const Index& index, AmfRecord& rec, Source& source)
                 spill.push_back(hit);
             }
             ++count;
+            bytes += hit.field->bytes;
             highest = std::max(highest, hit.field->index);
         }
     }
     if (count == 0)
         return;
     const Hit* hits = spill.empty() ? local : spill.data();
-    rec.reserveFields(size_t(highest) + 1, count);
+    rec.reserveFields(size_t(highest) + 1, bytes);
     for (size_t n = 0; n < count; ++n) {
         const Hit& h = hits[n];
         if constexpr (takes) {
