@@ -13,6 +13,7 @@
 #include "data/StaticTableList.h"
 #include "data/StaticTableLoader.h"
 #include "data/StaticTableRecords.h"
+#include "data/TableReleaser.h"
 #include "data/World.h"
 #include "player/UserVO.h"
 
@@ -96,13 +97,15 @@ void BM_DecodeAll(benchmark::State& state) { runAll(state, decodeOnly); }
 BENCHMARK(BM_DecodeAll)->Unit(benchmark::kMillisecond);
 
 // Stores an empty table under every key: the world of a client that has not
-// logged in yet.
+// logged in yet. Returns once the tables it replaced are freed (that happens
+// on the table releaser's thread).
 void emptyWorld()
 {
     for (const TableFile& f : worldFiles()) {
         core::Amf empty = core::Amf::makeArray();
         f.entry->store(f.entry->need.converter(std::move(empty)), std::string());
     }
+    TableReleaser::instance().drain();
 }
 
 // The heap the loaded world holds: everything in use after a load minus what
@@ -150,11 +153,13 @@ double threadCpuSeconds()
 // log-in or a data reload does (the world it replaces is loaded untimed).
 void loadAgainstDecode(benchmark::State& state, bool fresh)
 {
-    double loadWall = 0, decodeWall = 0, loadCpu = 0, decodeCpu = 0;
+    double loadWall = 0, decodeWall = 0, loadCpu = 0, decodeCpu = 0, releaseCpu = 0;
     for (auto _ : state) {
         // The freed pages go back too, so that the decode and a first load
         // meet new memory as in a new process.
+        const double released = threadCpuSeconds();
         emptyWorld();
+        releaseCpu += threadCpuSeconds() - released;
         malloc_trim(0);
         auto start = BenchClock::now();
         double cpu = threadCpuSeconds();
@@ -165,6 +170,7 @@ void loadAgainstDecode(benchmark::State& state, bool fresh)
         if (!fresh) {
             for (const TableFile& f : worldFiles())
                 load(f);
+            TableReleaser::instance().drain();
         }
         start = BenchClock::now();
         cpu = threadCpuSeconds();
@@ -174,6 +180,7 @@ void loadAgainstDecode(benchmark::State& state, bool fresh)
         const double seconds = secondsSince(start);
         loadWall += seconds;
         state.SetIterationTime(seconds);
+        TableReleaser::instance().drain();
     }
     const double n = double(state.iterations());
     state.counters["decode ms"] = decodeWall * 1000.0 / n;
@@ -181,6 +188,9 @@ void loadAgainstDecode(benchmark::State& state, bool fresh)
     state.counters["decode cpu ms"] = decodeCpu * 1000.0 / n;
     state.counters["x decode"] = decodeCpu > 0 ? loadCpu / decodeCpu : 0.0;
     state.counters["x decode wall"] = decodeWall > 0 ? loadWall / decodeWall : 0.0;
+    // Emptying the world loaded by the previous iteration (none before the
+    // first): what a reload pays to let the old tables go.
+    state.counters["release cpu ms"] = releaseCpu * 1000.0 / n;
     reportHeap(state);
 }
 

@@ -614,9 +614,10 @@ struct AmfPropertyTaker<T, false> {
     static void take(core::Amf&, const char*, bool, T&) {}
 };
 
-// How many of `keys` equal `key`.
+// How many of `keys` equal `key`; evaluated while compiling, so a reader
+// does not compare its keys again for every record.
 template <size_t N>
-size_t amfPropertyKeyUses(const char* const (&keys)[N], const char* key)
+constexpr size_t amfPropertyKeyUses(const char* const (&keys)[N], std::string_view key)
 {
     size_t n = 0;
     for (const char* k : keys)
@@ -628,7 +629,8 @@ size_t amfPropertyKeyUses(const char* const (&keys)[N], const char* key)
     AmfPropertyReader<Type, (sizeof(key) > 1)>::read(source, key, name##_);
 #define AMF_PROPERTY_KEY_(index, key, Type, name, Name) key,
 #define AMF_PROPERTY_TAKE_(index, key, Type, name, Name) \
-    AmfPropertyTaker<Type, (sizeof(key) > 1)>::take(source, key, amfPropertyKeyUses(keys, key) > 1, name##_);
+    AmfPropertyTaker<Type, (sizeof(key) > 1)>::take(                           \
+        source, key, std::integral_constant<bool, (amfPropertyKeyUses(keys, key) > 1)>::value, name##_);
 #define AMF_PROPERTY_VISIT_TYPE_(index, key, Type, name, Name) visit(uint8_t(index), key, static_cast<Type*>(nullptr));
 #define AMF_PROPERTY_VISIT_VALUE_(index, key, Type, name, Name) visit(uint8_t(index), key, name##_);
 
@@ -642,7 +644,7 @@ public:                                                      \
     /* The same from a source the caller throws away. */   \
     void takeProperties(core::Amf& source)                   \
     {                                                        \
-        static const char* const keys[] = {LIST(AMF_PROPERTY_KEY_)}; \
+        static constexpr const char* keys[] = {LIST(AMF_PROPERTY_KEY_)}; \
         LIST(AMF_PROPERTY_TAKE_)                             \
     }                                                        \
     /* visit(index, "member", (Type*)nullptr) per property;  \
