@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <limits>
 #include <unordered_map>
@@ -69,55 +70,66 @@ void AmfRecord::release()
     block_ = nullptr;
 }
 
+size_t AmfRecord::liveBytes() const
+{
+    size_t bytes = 0;
+    for (uint16_t i = 0; block_ && i < block_->indexCount; ++i) {
+        if (const Entry* e = find(uint8_t(i)))
+            bytes += e->ops->bytes;
+    }
+    return bytes;
+}
+
 void AmfRecord::copyFrom(const AmfRecord& other)
 {
     block_ = nullptr;
     if (!other.block_ || other.block_->valueCount == 0)
         return;
-    // Entries keep their offsets; room left by erased entries stays unused.
-    grow(other.block_->indexCount, other.block_->used);
-    std::memcpy(positions(), other.positions(), sizeof(uint16_t) * other.block_->indexCount);
-    block_->used = other.block_->used;
-    for (uint16_t i = 0; i < block_->indexCount; ++i) {
-        if (const Entry* from = other.find(uint8_t(i))) {
-            auto* to = reinterpret_cast<Entry*>(data() + (positions()[i] - 1u) * kAlign);
-            from->ops->copy(to->value(), from->value());
-            to->ops = from->ops;
-            ++block_->valueCount;
+    grow(other.block_->indexCount, other.liveBytes());
+    try {
+        for (uint16_t i = 0; i < block_->indexCount; ++i) {
+            if (const Entry* from = other.find(uint8_t(i))) {
+                Entry* to = place(uint8_t(i), from->ops->bytes);
+                from->ops->copy(to->value(), from->value());
+                to->ops = from->ops;
+                ++block_->valueCount;
+                positions()[i] = uint16_t((reinterpret_cast<char*>(to) - data()) / kAlign + 1);
+            }
         }
+    } catch (...) {
+        release();
+        throw;
     }
 }
 
-void AmfRecord::grow(size_t indexCount, size_t capacity)
+void AmfRecord::grow(size_t indexCount, size_t extraBytes)
 {
     Block* old = block_;
     const size_t oldIndexes = old ? old->indexCount : 0;
     indexCount = std::max(indexCount, oldIndexes);
-    capacity = std::max<size_t>(capacity, old ? old->used : 0);
+    const size_t capacity = liveBytes() + extraBytes;
     const size_t dataOffset = (sizeof(Block) + sizeof(uint16_t) * indexCount + kAlign - 1) / kAlign * kAlign;
     auto* block = static_cast<Block*>(std::malloc(dataOffset + capacity));
     if (!block)
         throw std::bad_alloc();
     block->capacity = uint32_t(capacity);
-    block->used = old ? old->used : 0;
+    block->used = 0;
     block->indexCount = uint16_t(indexCount);
     block->valueCount = old ? old->valueCount : 0;
     block->dataOffset = uint32_t(dataOffset);
-    block_ = block;
-    uint16_t* pos = positions();
+    auto* pos = reinterpret_cast<uint16_t*>(block + 1);
     std::fill(pos, pos + indexCount, uint16_t(0));
-    if (!old)
-        return;
-    // Entries move to the same offsets of the new block.
-    block_ = old;
-    std::memcpy(pos, positions(), sizeof(uint16_t) * oldIndexes);
+    // The entries move packed into the new block: room left by erased or
+    // replaced entries is given back here.
     char* newData = reinterpret_cast<char*>(block) + dataOffset;
     for (size_t i = 0; i < oldIndexes; ++i) {
         if (Entry* from = find(uint8_t(i))) {
-            auto* to = reinterpret_cast<Entry*>(newData + (reinterpret_cast<char*>(from) - data()));
+            auto* to = reinterpret_cast<Entry*>(newData + block->used);
             from->ops->move(to->value(), from->value());
             from->ops->destroy(from->value());
             to->ops = from->ops;
+            pos[i] = uint16_t(block->used / kAlign + 1);
+            block->used += from->ops->bytes;
         }
     }
     std::free(old);
@@ -128,13 +140,14 @@ AmfRecord::Entry* AmfRecord::place(uint8_t index, uint32_t bytes)
 {
     const size_t needIndexes = size_t(index) + 1;
     if (!block_ || block_->indexCount < needIndexes || block_->capacity - block_->used < bytes) {
-        const size_t used = block_ ? block_->used : 0;
-        const size_t capacity = block_ ? block_->capacity : 0;
-        // Growing one entry at a time would copy the record for every field
-        // set by hand; readers reserve the exact room first.
-        grow(std::max<size_t>(needIndexes, block_ ? block_->indexCount : 0),
-             used + bytes > capacity ? std::max<size_t>(used + bytes, capacity * 2) : capacity);
+        // Room for this entry and, for a record filled field by field, as
+        // much again as it had: setting fields one by one does not copy the
+        // record every time. Readers reserve the exact room first.
+        grow(needIndexes, std::max<size_t>(bytes, block_ ? block_->capacity : 0));
     }
+    // Positions count in units of kAlign in 16 bits.
+    if ((size_t(block_->used) + bytes) / kAlign >= 0xFFFF)
+        throw std::length_error("AmfRecord: entries beyond the record's addressable size");
     auto* e = reinterpret_cast<Entry*>(data() + block_->used);
     block_->used += bytes;
     return e;
@@ -155,10 +168,9 @@ void AmfRecord::clear() { release(); }
 
 void AmfRecord::reserveFields(size_t indexCount, size_t entryBytesTotal)
 {
-    const size_t free = block_ ? block_->capacity - block_->used : 0;
-    if (block_ && block_->indexCount >= indexCount && free >= entryBytesTotal)
+    if (block_ && block_->indexCount >= indexCount && block_->capacity - block_->used >= entryBytesTotal)
         return;
-    grow(indexCount, (block_ ? block_->used : 0) + entryBytesTotal);
+    grow(indexCount, entryBytesTotal);
 }
 
 const core::Amf* AmfRecord::presentMember(const core::Amf& source, const std::string& name)

@@ -407,7 +407,10 @@ private:
     // Room for an entry of `bytes` at `index` (which has none); the entry's
     // address, whose ops the caller sets once the value is in place.
     Entry* place(uint8_t index, uint32_t bytes);
-    void grow(size_t indexCount, size_t capacity);
+    // Moves the entries packed into a new block with `indexCount` positions
+    // and room for `extraBytes` more.
+    void grow(size_t indexCount, size_t extraBytes);
+    size_t liveBytes() const;
     void release();
     void copyFrom(const AmfRecord& other);
 
