@@ -1,8 +1,10 @@
 // The engine's sprite drawing against SDL's own 2D renderer, in the same
 // window size under the same GL driver: N moving sprites of one atlas drawn
 // through batch nodes, as separate sprites, and with SDL_RenderCopy. Each
-// reports the median frame time (counter median_ms). Also: decoding and
-// uploading a 2048 x 2048 PNG, and loading a 2,048-frame atlas description.
+// reports the median frame time (counter median_ms); the *Submission cases
+// split the batched and the SDL frame into the main thread's submission and
+// the driver's remaining work. Also: decoding and uploading a 2048 x 2048
+// PNG, and loading a 2,048-frame atlas description.
 #include "engine/CCImage.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"

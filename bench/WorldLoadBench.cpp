@@ -153,13 +153,11 @@ double threadCpuSeconds()
 // log-in or a data reload does (the world it replaces is loaded untimed).
 void loadAgainstDecode(benchmark::State& state, bool fresh)
 {
-    double loadWall = 0, decodeWall = 0, loadCpu = 0, decodeCpu = 0, releaseCpu = 0;
+    double loadWall = 0, decodeWall = 0, loadCpu = 0, decodeCpu = 0;
     for (auto _ : state) {
         // The freed pages go back too, so that the decode and a first load
         // meet new memory as in a new process.
-        const double released = threadCpuSeconds();
         emptyWorld();
-        releaseCpu += threadCpuSeconds() - released;
         malloc_trim(0);
         auto start = BenchClock::now();
         double cpu = threadCpuSeconds();
@@ -188,9 +186,6 @@ void loadAgainstDecode(benchmark::State& state, bool fresh)
     state.counters["decode cpu ms"] = decodeCpu * 1000.0 / n;
     state.counters["x decode"] = decodeCpu > 0 ? loadCpu / decodeCpu : 0.0;
     state.counters["x decode wall"] = decodeWall > 0 ? loadWall / decodeWall : 0.0;
-    // Emptying the world loaded by the previous iteration (none before the
-    // first): what a reload pays to let the old tables go.
-    state.counters["release cpu ms"] = releaseCpu * 1000.0 / n;
     reportHeap(state);
 }
 
