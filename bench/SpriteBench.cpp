@@ -1,8 +1,10 @@
 // The engine's sprite drawing against SDL's own 2D renderer, in the same
 // window size under the same GL driver: N moving sprites of one atlas drawn
 // through batch nodes, as separate sprites, and with SDL_RenderCopy. Each
-// reports the median frame time (counter median_ms). Also: decoding and
-// uploading a 2048 x 2048 PNG, and loading a 2,048-frame atlas description.
+// reports the median frame time (counter median_ms); the *Submission cases
+// split the batched and the SDL frame into the main thread's submission and
+// the driver's remaining work. Also: decoding and uploading a 2048 x 2048
+// PNG, and loading a 2,048-frame atlas description.
 #include "engine/CCImage.h"
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteBatchNode.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -160,29 +163,27 @@ cocos2d::CCSpritePtr makeSprite(const Mover& m, int side)
     return s;
 }
 
-void BM_EngineBatch(benchmark::State& state)
-{
-    if (!gl().ok) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    prepareEngineFrame();
-    auto all = movers(int(state.range(0)));
-    // A batch holds at most 16,384 quads (16-bit indices): more sprites take
-    // more batches.
+// N sprites in batch nodes of the one atlas. A batch holds at most 16,384
+// quads (16-bit indices): more sprites take more batches.
+struct BatchedSprites {
     std::vector<cocos2d::CCSpriteBatchNodePtr> batches;
     std::vector<std::pair<cocos2d::CCSpritePtr, cocos2d::CCSpriteBatchNode*>> sprites;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (i % cocos2d::CCTextureAtlas::kMaxQuads == 0)
-            batches.push_back(cocos2d::CCSpriteBatchNode::createWithTexture(
-                gl().atlas, uint32_t(std::min<size_t>(all.size() - i, cocos2d::CCTextureAtlas::kMaxQuads))));
-        auto s = makeSprite(all[i], int(state.range(1)));
-        batches.back()->insertQuadFromSprite(s, -1);
-        sprites.emplace_back(s, batches.back().get());
+
+    BatchedSprites(const std::vector<Mover>& all, int side)
+    {
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (i % cocos2d::CCTextureAtlas::kMaxQuads == 0)
+                batches.push_back(cocos2d::CCSpriteBatchNode::createWithTexture(
+                    gl().atlas, uint32_t(std::min<size_t>(all.size() - i, cocos2d::CCTextureAtlas::kMaxQuads))));
+            auto s = makeSprite(all[i], side);
+            batches.back()->insertQuadFromSprite(s, -1);
+            sprites.emplace_back(s, batches.back().get());
+        }
     }
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+
+    // Moves the sprites and draws the batches into a cleared frame.
+    void moveAndDraw(std::vector<Mover>& all)
+    {
         step(all, 1.0f / 60);
         for (size_t i = 0; i < all.size(); ++i) {
             sprites[i].first->setPosition(cocos2d::CCPoint(all[i].x, all[i].y));
@@ -191,6 +192,22 @@ void BM_EngineBatch(benchmark::State& state)
         glClear(GL_COLOR_BUFFER_BIT);
         for (auto& b : batches)
             b->visit();
+    }
+};
+
+void BM_EngineBatch(benchmark::State& state)
+{
+    if (!gl().ok) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    prepareEngineFrame();
+    auto all = movers(int(state.range(0)));
+    BatchedSprites scene(all, int(state.range(1)));
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        scene.moveAndDraw(all);
         SDL_GL_SwapWindow(gl().window);
         glFinish();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -262,9 +279,122 @@ void BM_SdlRenderer(benchmark::State& state)
     report(state, frames);
 }
 
+// The main thread's share of a frame apart from the driver's: the previous
+// frame is finished (glFinish) before the clock starts, the sprites are moved
+// and submitted (engine: quads updated and the batches drawn; SDL: the copies
+// queued and the renderer flushed), then the driver's remaining work up to
+// glFinish is timed on its own. Counters: the submission's CPU time of the
+// main thread per sprite (submit_ns/sprite), the submission's and the
+// driver's wall times (submit_ms, driver_ms), the whole frame (median_ms)
+// and the CPU time of the frame in all threads of the process, the software
+// rasteriser's included (frame_cpu_ms): on a machine busy with other work
+// that figure moves far less than the wall times.
+struct SplitFrame {
+    std::vector<double> frames;
+    double submitCpu = 0, submitWall = 0, driverWall = 0, processCpu = 0;
+    int64_t count = 0;
+};
+
+double cpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+template <class Submit, class Finish>
+void splitFrame(benchmark::State& state, SplitFrame& out, Submit&& submit, Finish&& finish)
+{
+    glFinish();
+    const double process0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const auto start = Clock::now();
+    const double cpu0 = threadCpuSeconds();
+    submit();
+    const double cpu1 = threadCpuSeconds();
+    const auto submitted = Clock::now();
+    finish();
+    const auto end = Clock::now();
+    out.processCpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0;
+    const double seconds = std::chrono::duration<double>(end - start).count();
+    state.SetIterationTime(seconds);
+    out.frames.push_back(seconds);
+    out.submitCpu += cpu1 - cpu0;
+    out.submitWall += std::chrono::duration<double>(submitted - start).count();
+    out.driverWall += std::chrono::duration<double>(end - submitted).count();
+    ++out.count;
+}
+
+void reportSplit(benchmark::State& state, SplitFrame& split)
+{
+    const double frames = double(std::max<int64_t>(1, split.count));
+    state.counters["submit_ns/sprite"] = split.submitCpu * 1e9 / frames / double(std::max<int64_t>(1, state.range(0)));
+    state.counters["submit_ms"] = split.submitWall * 1000.0 / frames;
+    state.counters["driver_ms"] = split.driverWall * 1000.0 / frames;
+    state.counters["frame_cpu_ms"] = split.processCpu * 1000.0 / frames;
+    report(state, split.frames);
+}
+
+void BM_EngineBatchSubmission(benchmark::State& state)
+{
+    if (!gl().ok) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    prepareEngineFrame();
+    auto all = movers(int(state.range(0)));
+    BatchedSprites scene(all, int(state.range(1)));
+    SplitFrame split;
+    for (auto _ : state) {
+        splitFrame(
+            state, split, [&] { scene.moveAndDraw(all); },
+            [] {
+                SDL_GL_SwapWindow(gl().window);
+                glFinish();
+            });
+    }
+    reportSplit(state, split);
+}
+
+void BM_SdlRendererSubmission(benchmark::State& state)
+{
+    Gl& g = gl();
+    if (!g.ok) {
+        state.SkipWithError("no SDL renderer");
+        return;
+    }
+    // The renderer's own context is current from its first call on.
+    SDL_RenderFlush(g.renderer);
+    auto all = movers(int(state.range(0)));
+    const int side = int(state.range(1));
+    SplitFrame split;
+    for (auto _ : state) {
+        splitFrame(
+            state, split,
+            [&] {
+                step(all, 1.0f / 60);
+                SDL_SetRenderDrawColor(g.renderer, 0, 0, 0, 255);
+                SDL_RenderClear(g.renderer);
+                for (const auto& m : all) {
+                    const SDL_Rect src{m.cell % 4 * kCell, m.cell / 4 * kCell, kCell, kCell};
+                    const SDL_Rect dst{int(m.x) - side / 2, kWindowH - int(m.y) - side / 2, side, side};
+                    SDL_RenderCopy(g.renderer, g.sdlAtlas, &src, &dst);
+                }
+                SDL_RenderFlush(g.renderer);
+            },
+            [&g] {
+                SDL_RenderPresent(g.renderer);
+                glFinish();
+            });
+    }
+    reportSplit(state, split);
+}
+
 BENCHMARK(BM_EngineBatch)->ArgsProduct({{1000, 5000, 20000}, {64, 8}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineSeparateSprites)->ArgsProduct({{1000, 5000, 20000}, {64, 8}})->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SdlRenderer)->ArgsProduct({{1000, 5000, 20000}, {64, 8}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineBatchSubmission)->ArgsProduct({{5000, 20000}, {64, 8}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlRendererSubmission)->ArgsProduct({{5000, 20000}, {64, 8}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void pngWrite(png_structp png, png_bytep data, png_size_t length)
 {

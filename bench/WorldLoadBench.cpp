@@ -1,7 +1,8 @@
 // Loading the realistic generated world (tools/WorldGenerator, held in
 // memory): decoding all 184 table files alone against decoding, parsing,
 // releasing the decoded values and storing into World; per table and in
-// total, with bytes per record and the heap the loaded world holds. Then the
+// total, into an empty world (a log-in) and replacing a loaded one (a
+// reload), with bytes per record and the heap the loaded world holds. Then the
 // queries that run on it: the recommended items for ten slots and routes.
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,13 @@
 #include "data/StaticTableList.h"
 #include "data/StaticTableLoader.h"
 #include "data/StaticTableRecords.h"
+#include "data/TableReleaser.h"
 #include "data/World.h"
 #include "player/UserVO.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -92,22 +96,104 @@ void runAll(benchmark::State& state, void (*step)(const TableFile&))
 void BM_DecodeAll(benchmark::State& state) { runAll(state, decodeOnly); }
 BENCHMARK(BM_DecodeAll)->Unit(benchmark::kMillisecond);
 
-void BM_LoadAll(benchmark::State& state)
+// Stores an empty table under every key: the world of a client that has not
+// logged in yet. Returns once the tables it replaced are freed (that happens
+// on the table releaser's thread).
+void emptyWorld()
 {
-    runAll(state, load);
-    // The heap the loaded world holds: everything in use after a load minus
-    // what was in use with every table empty.
     for (const TableFile& f : worldFiles()) {
         core::Amf empty = core::Amf::makeArray();
         f.entry->store(f.entry->need.converter(std::move(empty)), std::string());
     }
+    TableReleaser::instance().drain();
+}
+
+// The heap the loaded world holds: everything in use after a load minus what
+// was in use with every table empty.
+void reportHeap(benchmark::State& state)
+{
+    emptyWorld();
     malloc_trim(0);
     const size_t before = mallinfo2().uordblks;
     for (const TableFile& f : worldFiles())
         load(f);
     state.counters["heap MB"] = double(mallinfo2().uordblks - before) / 1048576.0;
 }
+
+// Every iteration replaces the world the previous one stored (the first one
+// starts from whatever was there).
+void BM_LoadAll(benchmark::State& state)
+{
+    runAll(state, load);
+    reportHeap(state);
+}
 BENCHMARK(BM_LoadAll)->Unit(benchmark::kMillisecond);
+
+using BenchClock = std::chrono::steady_clock;
+
+double secondsSince(BenchClock::time_point start)
+{
+    return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// The CPU time of the calling thread: the load runs on one thread, and on a
+// machine busy with other work this moves far less than the wall time.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A load timed against a pure decode of the same files measured right
+// before it, on a heap without a loaded world (as BM_DecodeAll), so that the
+// ratios hold on a busy machine: "x decode" of the thread's CPU times,
+// "x decode wall" of the wall times. `fresh`: the load goes into an empty
+// world, as at a log-in; otherwise it replaces a loaded world, as a second
+// log-in or a data reload does (the world it replaces is loaded untimed).
+void loadAgainstDecode(benchmark::State& state, bool fresh)
+{
+    double loadWall = 0, decodeWall = 0, loadCpu = 0, decodeCpu = 0;
+    for (auto _ : state) {
+        // The freed pages go back too, so that the decode and a first load
+        // meet new memory as in a new process.
+        emptyWorld();
+        malloc_trim(0);
+        auto start = BenchClock::now();
+        double cpu = threadCpuSeconds();
+        for (const TableFile& f : worldFiles())
+            decodeOnly(f);
+        decodeCpu += threadCpuSeconds() - cpu;
+        decodeWall += secondsSince(start);
+        if (!fresh) {
+            for (const TableFile& f : worldFiles())
+                load(f);
+            TableReleaser::instance().drain();
+        }
+        start = BenchClock::now();
+        cpu = threadCpuSeconds();
+        for (const TableFile& f : worldFiles())
+            load(f);
+        loadCpu += threadCpuSeconds() - cpu;
+        const double seconds = secondsSince(start);
+        loadWall += seconds;
+        state.SetIterationTime(seconds);
+        TableReleaser::instance().drain();
+    }
+    const double n = double(state.iterations());
+    state.counters["decode ms"] = decodeWall * 1000.0 / n;
+    state.counters["load cpu ms"] = loadCpu * 1000.0 / n;
+    state.counters["decode cpu ms"] = decodeCpu * 1000.0 / n;
+    state.counters["x decode"] = decodeCpu > 0 ? loadCpu / decodeCpu : 0.0;
+    state.counters["x decode wall"] = decodeWall > 0 ? loadWall / decodeWall : 0.0;
+    reportHeap(state);
+}
+
+void BM_LoadAllFirst(benchmark::State& state) { loadAgainstDecode(state, true); }
+BENCHMARK(BM_LoadAllFirst)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAllReload(benchmark::State& state) { loadAgainstDecode(state, false); }
+BENCHMARK(BM_LoadAllReload)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 
 // The largest tables one by one, and the rest together.
 void BM_Table(benchmark::State& state, std::string key, void (*step)(const TableFile&))

@@ -1,6 +1,10 @@
 #include "data/AmfRecord.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <limits>
 #include <unordered_map>
@@ -35,40 +39,138 @@ bool parseAmfLongMapKey(const std::string& name, int32_t& key)
     return true;
 }
 
+AmfRecord& AmfRecord::operator=(const AmfRecord& other)
+{
+    if (this != &other) {
+        release();
+        copyFrom(other);
+    }
+    return *this;
+}
+
+AmfRecord& AmfRecord::operator=(AmfRecord&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        block_ = other.block_;
+        other.block_ = nullptr;
+    }
+    return *this;
+}
+
+void AmfRecord::release()
+{
+    if (!block_)
+        return;
+    for (uint16_t i = 0; i < block_->indexCount; ++i) {
+        if (Entry* e = find(uint8_t(i)))
+            e->ops->destroy(e->value());
+    }
+    std::free(block_);
+    block_ = nullptr;
+}
+
+size_t AmfRecord::liveBytes() const
+{
+    size_t bytes = 0;
+    for (uint16_t i = 0; block_ && i < block_->indexCount; ++i) {
+        if (const Entry* e = find(uint8_t(i)))
+            bytes += e->ops->bytes;
+    }
+    return bytes;
+}
+
+void AmfRecord::copyFrom(const AmfRecord& other)
+{
+    block_ = nullptr;
+    if (!other.block_ || other.block_->valueCount == 0)
+        return;
+    grow(other.block_->indexCount, other.liveBytes());
+    try {
+        for (uint16_t i = 0; i < block_->indexCount; ++i) {
+            if (const Entry* from = other.find(uint8_t(i))) {
+                Entry* to = place(uint8_t(i), from->ops->bytes);
+                from->ops->copy(to->value(), from->value());
+                to->ops = from->ops;
+                ++block_->valueCount;
+                positions()[i] = uint16_t((reinterpret_cast<char*>(to) - data()) / kAlign + 1);
+            }
+        }
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+void AmfRecord::grow(size_t indexCount, size_t extraBytes)
+{
+    Block* old = block_;
+    const size_t oldIndexes = old ? old->indexCount : 0;
+    indexCount = std::max(indexCount, oldIndexes);
+    const size_t capacity = liveBytes() + extraBytes;
+    const size_t dataOffset = (sizeof(Block) + sizeof(uint16_t) * indexCount + kAlign - 1) / kAlign * kAlign;
+    auto* block = static_cast<Block*>(std::malloc(dataOffset + capacity));
+    if (!block)
+        throw std::bad_alloc();
+    block->capacity = uint32_t(capacity);
+    block->used = 0;
+    block->indexCount = uint16_t(indexCount);
+    block->valueCount = old ? old->valueCount : 0;
+    block->dataOffset = uint32_t(dataOffset);
+    auto* pos = reinterpret_cast<uint16_t*>(block + 1);
+    std::fill(pos, pos + indexCount, uint16_t(0));
+    // The entries move packed into the new block: room left by erased or
+    // replaced entries is given back here.
+    char* newData = reinterpret_cast<char*>(block) + dataOffset;
+    for (size_t i = 0; i < oldIndexes; ++i) {
+        if (Entry* from = find(uint8_t(i))) {
+            auto* to = reinterpret_cast<Entry*>(newData + block->used);
+            from->ops->move(to->value(), from->value());
+            from->ops->destroy(from->value());
+            to->ops = from->ops;
+            pos[i] = uint16_t(block->used / kAlign + 1);
+            block->used += from->ops->bytes;
+        }
+    }
+    std::free(old);
+    block_ = block;
+}
+
+AmfRecord::Entry* AmfRecord::place(uint8_t index, uint32_t bytes)
+{
+    const size_t needIndexes = size_t(index) + 1;
+    if (!block_ || block_->indexCount < needIndexes || block_->capacity - block_->used < bytes) {
+        // Room for this entry and, for a record filled field by field, as
+        // much again as it had: setting fields one by one does not copy the
+        // record every time. Readers reserve the exact room first.
+        grow(needIndexes, std::max<size_t>(bytes, block_ ? block_->capacity : 0));
+    }
+    // Positions count in units of kAlign in 16 bits.
+    if ((size_t(block_->used) + bytes) / kAlign >= 0xFFFF)
+        throw std::length_error("AmfRecord: entries beyond the record's addressable size");
+    auto* e = reinterpret_cast<Entry*>(data() + block_->used);
+    block_->used += bytes;
+    return e;
+}
+
 void AmfRecord::erase(uint8_t index)
 {
-    if (!has(index))
+    Entry* e = find(index);
+    if (!e)
         return;
-    const uint16_t pos = positions_[index];
-    values_.erase(values_.begin() + (pos - 1));
-    positions_[index] = 0;
-    for (uint16_t& p : positions_) {
-        if (p > pos)
-            --p;
-    }
+    e->ops->destroy(e->value());
+    e->ops = nullptr;
+    positions()[index] = 0;
+    --block_->valueCount;
 }
 
-void AmfRecord::clear()
-{
-    positions_.clear();
-    values_.clear();
-}
+void AmfRecord::clear() { release(); }
 
-void AmfRecord::reserveFields(size_t indexCount, size_t valueCount)
+void AmfRecord::reserveFields(size_t indexCount, size_t entryBytesTotal)
 {
-    positions_.reserve(indexCount);
-    values_.reserve(values_.size() + valueCount);
-}
-
-std::any& AmfRecord::slot(uint8_t index)
-{
-    if (index >= positions_.size())
-        positions_.resize(size_t(index) + 1, 0);
-    if (positions_[index] == 0) {
-        values_.emplace_back();
-        positions_[index] = uint16_t(values_.size());
-    }
-    return values_[positions_[index] - 1u];
+    if (block_ && block_->indexCount >= indexCount && block_->capacity - block_->used >= entryBytesTotal)
+        return;
+    grow(indexCount, entryBytesTotal);
 }
 
 const core::Amf* AmfRecord::presentMember(const core::Amf& source, const std::string& name)
@@ -120,6 +222,7 @@ void fill(const Index& index, AmfRecord& rec, Source& source)
     Hit local[LocalHits];
     std::vector<Hit> spill;
     size_t count = 0;
+    size_t bytes = 0;
     uint8_t highest = 0;
     for (auto& m : members) {
         if (m.second.isUndefined() || m.second.isNull())
@@ -138,13 +241,14 @@ void fill(const Index& index, AmfRecord& rec, Source& source)
                 spill.push_back(hit);
             }
             ++count;
+            bytes += hit.field->bytes;
             highest = std::max(highest, hit.field->index);
         }
     }
     if (count == 0)
         return;
     const Hit* hits = spill.empty() ? local : spill.data();
-    rec.reserveFields(size_t(highest) + 1, count);
+    rec.reserveFields(size_t(highest) + 1, bytes);
     for (size_t n = 0; n < count; ++n) {
         const Hit& h = hits[n];
         if constexpr (takes) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -255,12 +255,21 @@ struct AmfValue<AmfMap<T>> {
 // while reading. A field has an entry exactly when its member was present and
 // neither undefined nor null, and the entry keeps the type it was read with.
 //
-// The indexes are small and dense, so instead of a hash map a record keeps a
-// table from index to position (two bytes per index up to the highest one
-// present) and the values of the present fields only: a lookup is two array
-// reads, and an absent field costs two bytes.
+// A world holds hundreds of thousands of records, so a record is one pointer
+// to one block: a table from index to entry (two bytes per index up to the
+// highest one present) followed by the entries, each the value's type
+// operations and the value itself in place. Reading a record costs one
+// allocation however many texts it has; a lookup is two array reads and a
+// pointer comparison; an absent field costs two bytes.
 class AmfRecord {
 public:
+    AmfRecord() = default;
+    ~AmfRecord() { release(); }
+    AmfRecord(const AmfRecord& other) { copyFrom(other); }
+    AmfRecord(AmfRecord&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    AmfRecord& operator=(const AmfRecord& other);
+    AmfRecord& operator=(AmfRecord&& other) noexcept;
+
     // Reads member `name` of `source` as T into field `index`. An existing
     // entry is kept, so a second source only adds the fields still missing.
     template <class T>
@@ -269,7 +278,7 @@ public:
         if (has(index))
             return;
         if (const core::Amf* member = presentMember(source, name))
-            slot(index) = AmfValue<T>::from(*member);
+            emplace<T>(index, AmfValue<T>::from(*member));
     }
 
     // Stores an already found member as field `index` unless the field has an
@@ -279,7 +288,7 @@ public:
     {
         if (has(index) || member.isUndefined() || member.isNull())
             return;
-        slot(index) = AmfValue<T>::from(member);
+        emplace<T>(index, AmfValue<T>::from(member));
     }
     // The same from a member the caller throws away: texts and raw values
     // are moved out of it.
@@ -288,7 +297,7 @@ public:
     {
         if (has(index) || member.isUndefined() || member.isNull())
             return;
-        slot(index) = AmfValue<T>::take(member);
+        emplace<T>(index, AmfValue<T>::take(member));
     }
 
     // The field as T; 0, false, 0.0 or a shared empty value when the field has
@@ -298,9 +307,9 @@ public:
     template <class T>
     AmfGetResult<T> get(uint8_t index) const
     {
-        if (const std::any* a = find(index)) {
-            if (const T* p = std::any_cast<T>(a))
-                return *p;
+        if (const Entry* e = find(index)) {
+            if (e->ops == opsOf<T>())
+                return *static_cast<const T*>(e->value());
         }
         if constexpr (std::is_arithmetic<T>::value)
             return T{};
@@ -312,34 +321,110 @@ public:
     template <class T>
     void set(uint8_t index, T value)
     {
-        slot(index) = std::move(value);
+        if (Entry* e = find(index)) {
+            if (e->ops == opsOf<T>()) {
+                *static_cast<T*>(e->value()) = std::move(value);
+                return;
+            }
+            erase(index);
+        }
+        emplace<T>(index, std::move(value));
     }
 
-    bool has(uint8_t index) const { return index < positions_.size() && positions_[index] != 0; }
+    bool has(uint8_t index) const { return block_ && index < block_->indexCount && positions()[index] != 0; }
     void erase(uint8_t index);
     // The number of fields with an entry.
-    size_t entryCount() const { return values_.size(); }
-    bool empty() const { return values_.empty(); }
+    size_t entryCount() const { return block_ ? block_->valueCount : 0; }
+    bool empty() const { return entryCount() == 0; }
     void clear();
 
-    // Makes room once for a reader that knows how many fields it will store
-    // and the highest index among them.
-    void reserveFields(size_t indexCount, size_t valueCount);
+    // The room one entry of T takes in a record.
+    template <class T>
+    static constexpr uint32_t entryBytes()
+    {
+        return uint32_t((sizeof(Entry) + sizeof(T) + kAlign - 1) / kAlign * kAlign);
+    }
+
+    // Makes room once for a reader that knows the highest index it will
+    // store and the room its entries take (entryBytes each).
+    void reserveFields(size_t indexCount, size_t entryBytesTotal);
 
     // A member counts when the source is an object that has it with a value
     // other than undefined or null; named members only, never dense ones.
     static const core::Amf* presentMember(const core::Amf& source, const std::string& name);
 
 private:
-    const std::any* find(uint8_t index) const
-    {
-        return has(index) ? &values_[positions_[index] - 1u] : nullptr;
-    }
-    std::any& slot(uint8_t index);
+    static constexpr size_t kAlign = alignof(void*);
 
-    // Field index -> 1 + position in values_; 0 means no entry.
-    std::vector<uint16_t> positions_;
-    std::vector<std::any> values_;
+    // What a record needs of a value's type: each type has one instance, so
+    // its address identifies the type.
+    struct Ops {
+        void (*destroy)(void* value);
+        void (*copy)(void* to, const void* from);
+        void (*move)(void* to, void* from);
+        uint32_t bytes; // entryBytes of the type
+    };
+    template <class T>
+    static const Ops* opsOf()
+    {
+        static_assert(alignof(T) <= kAlign, "a record entry holds values aligned to a pointer at most");
+        static constexpr Ops ops{
+            [](void* v) { static_cast<T*>(v)->~T(); },
+            [](void* to, const void* from) { new (to) T(*static_cast<const T*>(from)); },
+            [](void* to, void* from) { new (to) T(std::move(*static_cast<T*>(from))); },
+            entryBytes<T>(),
+        };
+        return &ops;
+    }
+
+    struct Entry {
+        const Ops* ops;
+        void* value() { return this + 1; }
+        const void* value() const { return this + 1; }
+    };
+
+    // The block: this header, the positions (index -> 1 + entry offset in
+    // units of kAlign; 0 means no entry), then the entries from dataOffset.
+    struct Block {
+        uint32_t capacity;   // bytes for entries
+        uint32_t used;       // bytes of entries written, erased ones included
+        uint16_t indexCount; // positions kept
+        uint16_t valueCount; // entries alive
+        uint32_t dataOffset;
+    };
+
+    uint16_t* positions() const { return reinterpret_cast<uint16_t*>(block_ + 1); }
+    char* data() const { return reinterpret_cast<char*>(block_) + block_->dataOffset; }
+    const Entry* find(uint8_t index) const
+    {
+        return has(index) ? reinterpret_cast<const Entry*>(data() + (positions()[index] - 1u) * kAlign) : nullptr;
+    }
+    Entry* find(uint8_t index)
+    {
+        return has(index) ? reinterpret_cast<Entry*>(data() + (positions()[index] - 1u) * kAlign) : nullptr;
+    }
+
+    // Room for an entry of `bytes` at `index` (which has none); the entry's
+    // address, whose ops the caller sets once the value is in place.
+    Entry* place(uint8_t index, uint32_t bytes);
+    // Moves the entries packed into a new block with `indexCount` positions
+    // and room for `extraBytes` more.
+    void grow(size_t indexCount, size_t extraBytes);
+    size_t liveBytes() const;
+    void release();
+    void copyFrom(const AmfRecord& other);
+
+    template <class T, class V>
+    void emplace(uint8_t index, V&& value)
+    {
+        Entry* e = place(index, entryBytes<T>());
+        new (e->value()) T(std::forward<V>(value));
+        e->ops = opsOf<T>();
+        ++block_->valueCount;
+        positions()[index] = uint16_t((reinterpret_cast<char*>(e) - data()) / kAlign + 1);
+    }
+
+    Block* block_ = nullptr;
 };
 
 // The reading side of one record type's field list: member name -> field
@@ -353,6 +438,8 @@ public:
         uint8_t index;
         void (*read)(AmfRecord& rec, uint8_t index, const core::Amf& member);
         void (*take)(AmfRecord& rec, uint8_t index, core::Amf& member);
+        // The room the field's entry takes (AmfRecord::entryBytes).
+        uint32_t bytes;
     };
 
     AmfFieldTable(std::initializer_list<Field> fields);
@@ -395,7 +482,8 @@ struct AmfFieldTag {};
                          [](AmfRecord& r, uint8_t i, const core::Amf& m) {              \
                              r.template readValue<Type>(i, m);                           \
                          },                                                             \
-                         [](AmfRecord& r, uint8_t i, core::Amf& m) { r.template takeValue<Type>(i, m); }},
+                         [](AmfRecord& r, uint8_t i, core::Amf& m) { r.template takeValue<Type>(i, m); }, \
+                         AmfRecord::entryBytes<Type>()},
 #define AMF_RECORD_COUNT_(index, key, Type, name) +1
 #define AMF_RECORD_GET_(index, key, Type, name) \
     AmfGetResult<Type> name() const { return amfRecord_.template get<Type>(index); }
@@ -529,9 +617,10 @@ struct AmfPropertyTaker<T, false> {
     static void take(core::Amf&, const char*, bool, T&) {}
 };
 
-// How many of `keys` equal `key`.
+// How many of `keys` equal `key`; evaluated while compiling, so a reader
+// does not compare its keys again for every record.
 template <size_t N>
-size_t amfPropertyKeyUses(const char* const (&keys)[N], const char* key)
+constexpr size_t amfPropertyKeyUses(const char* const (&keys)[N], std::string_view key)
 {
     size_t n = 0;
     for (const char* k : keys)
@@ -543,7 +632,8 @@ size_t amfPropertyKeyUses(const char* const (&keys)[N], const char* key)
     AmfPropertyReader<Type, (sizeof(key) > 1)>::read(source, key, name##_);
 #define AMF_PROPERTY_KEY_(index, key, Type, name, Name) key,
 #define AMF_PROPERTY_TAKE_(index, key, Type, name, Name) \
-    AmfPropertyTaker<Type, (sizeof(key) > 1)>::take(source, key, amfPropertyKeyUses(keys, key) > 1, name##_);
+    AmfPropertyTaker<Type, (sizeof(key) > 1)>::take(                           \
+        source, key, std::integral_constant<bool, (amfPropertyKeyUses(keys, key) > 1)>::value, name##_);
 #define AMF_PROPERTY_VISIT_TYPE_(index, key, Type, name, Name) visit(uint8_t(index), key, static_cast<Type*>(nullptr));
 #define AMF_PROPERTY_VISIT_VALUE_(index, key, Type, name, Name) visit(uint8_t(index), key, name##_);
 
@@ -557,7 +647,7 @@ public:                                                      \
     /* The same from a source the caller throws away. */   \
     void takeProperties(core::Amf& source)                   \
     {                                                        \
-        static const char* const keys[] = {LIST(AMF_PROPERTY_KEY_)}; \
+        static constexpr const char* keys[] = {LIST(AMF_PROPERTY_KEY_)}; \
         LIST(AMF_PROPERTY_TAKE_)                             \
     }                                                        \
     /* visit(index, "member", (Type*)nullptr) per property;  \

@@ -173,6 +173,26 @@ TEST(AmfRecord, ReadingKeepsExistingEntriesAndSetReplaces)
     Probe p;
     p.set<Probe::Field::oi>(boost::optional<int32_t>(4));
     EXPECT_EQ(*p.oi(), 4);
+
+    // An entry replaced by one of another type again and again leaves no
+    // room behind that the record keeps: copies and later entries still
+    // read what was set last.
+    AmfRecord changing;
+    changing.set<std::string>(1, "kept");
+    for (int32_t n = 0; n < 100000; ++n) {
+        if (n % 2)
+            changing.set<int32_t>(3, n);
+        else
+            changing.set<std::string>(3, std::string(40, char('a' + n % 26)));
+    }
+    changing.set<double>(250, 2.5);
+    const AmfRecord copy = changing;
+    for (const AmfRecord* r : {static_cast<const AmfRecord*>(&changing), &copy}) {
+        EXPECT_EQ(r->get<int32_t>(3), 99999);
+        EXPECT_EQ(r->get<std::string>(1), "kept");
+        EXPECT_EQ(r->get<double>(250), 2.5);
+        EXPECT_EQ(r->entryCount(), 3u);
+    }
 }
 
 TEST(AmfRecord, NestedRecordsAndTablesAreDeepValues)
