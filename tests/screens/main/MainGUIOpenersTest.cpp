@@ -375,7 +375,9 @@ TEST_F(MainGUIOpenersTest, AreaLinkConfirmationNeedsItsConfirmationAndNpc)
     EXPECT_TRUE(window->getContentFrame());
     EXPECT_FALSE(window->getContentFrame()->getParentFrame());
 
-    // The link's confirmation, but its NPC is missing.
+    // The link's confirmation, but its NPC is missing (a world loaded by an
+    // earlier test may have one).
+    World::instance().setNpcs({});
     GUIAreaLinkConfirmWindow::openWithData(window.get(), 3, "", 0);
     EXPECT_FALSE(window->isOpen());
 
