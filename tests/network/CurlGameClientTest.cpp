@@ -117,6 +117,9 @@ TEST(CurlGameClient, CommandsGoOutRepliesComeBackOnTheLongPoll)
 TEST(CurlGameClient, FirstCommandFailingNeverStartsThePoll)
 {
     Errors errors;
+    // An error an earlier test's client handed over late is not this one's.
+    testsupport::pumpFor(0.05);
+    errors.list.clear();
     HttpTestServer server([&](const HttpRequest&, HttpExchange& x) { x.respond(502, "bad gateway"); });
     auto client = std::make_shared<CurlGameClient>(server.url("/game"));
     client->open();
