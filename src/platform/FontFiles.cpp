@@ -20,7 +20,7 @@ struct FontChoice {
 
 // "Arial Unicode" carries the CJK texts: WenQuanYi covers Chinese, Japanese
 // and Korean as well as Latin and Cyrillic. "Zapfino" is a decorative face;
-// an italic serif is the nearest free stand-in.
+// an italic serif is the nearest free substitute.
 const std::vector<FontChoice>& choices()
 {
     static const std::vector<FontChoice> table = {
