@@ -64,6 +64,15 @@ void StatusListPanel::setExpanded(bool expanded)
     relayout();
 }
 
+void StatusListPanel::onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param)
+{
+    if (evt == Evt::WidgetClick && sender && (sender == arrow_.get() || sender == headerRow_.get())) {
+        setExpanded(!expanded_);
+        return;
+    }
+    GUIFrame::onWidgetAction(sender, id, evt, param);
+}
+
 void StatusListPanel::relayout()
 {
     const GUIFramePtr& content = list_->getContent();

@@ -21,6 +21,8 @@ public:
     void relayout();
     void setExpanded(bool expanded);
     bool isExpanded() const { return expanded_; }
+    // A click on the arrow or the header row shows or hides the details.
+    void onWidgetAction(GUIWidget* sender, int32_t id, Evt evt, WidgetParam& param) override;
 
     const std::shared_ptr<GUISprite>& getArrow() const { return arrow_; }
     const std::shared_ptr<GUIListPanel>& getList() const { return list_; }

@@ -1308,6 +1308,39 @@ TEST_F(HudTest, StatusPanelsHangUnderTheTopPanelAndTheOfferIconIsBuiltClosed)
 
 namespace {
 
+TEST_F(HudTest, ClicksOnTheArrowOrTheHeaderOfAStatusListToggleItsDetails)
+{
+    guiScale = 1.0f;
+    enterLocation(1001, 700);
+    const auto clickAt = [this](const GUIWidgetPtr& widget) {
+        const auto at = widget->convertToWorldSpace(
+            cocos2d::CCPoint(float(widget->getWidth()) / 2.0f, float(widget->getHeight()) / 2.0f));
+        press(at.x, at.y);
+        release(at.x, at.y);
+        frames(3);
+    };
+    const std::shared_ptr<StatusListPanel> panels[] = {gui->getSloughStatus(), gui->getNearUserPanel()};
+    for (const auto& panel : panels) {
+        for (const auto& other : panels)
+            other->close();
+        panel->open();
+        frames(3);
+        ASSERT_FALSE(panel->isExpanded());
+        clickAt(panel->getArrow());
+        EXPECT_TRUE(panel->isExpanded());
+        EXPECT_TRUE(panel->getDetails()->isVisible());
+        EXPECT_TRUE(panel->getArrow()->isFlipY());
+        clickAt(panel->getHeaderRow());
+        EXPECT_FALSE(panel->isExpanded());
+        EXPECT_FALSE(panel->getDetails()->isVisible());
+        EXPECT_FALSE(panel->getArrow()->isFlipY());
+        // A click on the body (a score line's own place) leaves the details alone.
+        WidgetParam param{};
+        panel->onWidgetAction(panel->getBody().get(), 0, Evt::WidgetClick, param);
+        EXPECT_FALSE(panel->isExpanded());
+    }
+}
+
 TEST_F(HudTest, RebuildingTheScreenClosesTheLinksListAndThePadCentresItsIcons)
 {
     guiScale = 1.0f;
