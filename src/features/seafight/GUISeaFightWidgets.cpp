@@ -1,6 +1,8 @@
 #include "features/seafight/GUISeaFightWidgets.h"
 
+#include "data/World.h"
 #include "features/seafight/GUIShipsProgressBar.h"
+#include "screens/main/MainGUI.h"
 #include "screens/main/WindowShell.h"
 
 std::shared_ptr<GUISeaFightWidgets> GUISeaFightWidgets::create()
@@ -23,4 +25,15 @@ GUISeaFightWidgets::GUISeaFightWidgets()
     layer_ = GUIFrame::createWithSize(w, h);
     addWidget(layer_, 0, 0.0f);
     WindowShell::listenOnModel(this, {Evt::SeaFightEntered});
+}
+
+void GUISeaFightWidgets::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
+{
+    if (code != Evt::SeaFightEntered) {
+        GUIFrame::onEvent(code, sender, params);
+        return;
+    }
+    if (const auto& gui = World::instance().getMainGui())
+        gui->hideBattlegroundStatusPanels();
+    open();
 }

@@ -14,6 +14,10 @@ public:
 
     GUISeaFightWidgets();
 
+    // A sea fight begins: the status panels under the top panel close and
+    // the overlay opens.
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
+
     const std::shared_ptr<GUIShipsProgressBar>& getProgressBar() const { return progressBar_; }
     const GUIFramePtr& getLayer() const { return layer_; }
 

@@ -72,6 +72,7 @@
 #include "features/quests/GUITaskList.h"
 #include "features/quests/GUITaskWindow.h"
 #include "features/seafight/GUISeaFightStatus.h"
+#include "features/seafight/GUISeaFightWidgets.h"
 #include "protocol/PunishmentData.h"
 #include "features/ships/GUISeaJourneyStatus.h"
 #include "features/store/GUIStore.h"
@@ -1339,6 +1340,32 @@ TEST_F(HudTest, ClicksOnTheArrowOrTheHeaderOfAStatusListToggleItsDetails)
         panel->onWidgetAction(panel->getBody().get(), 0, Evt::WidgetClick, param);
         EXPECT_FALSE(panel->isExpanded());
     }
+}
+
+TEST_F(HudTest, TheSeaFightOverlayOpensOnItsEventAndClosesTheStatusPanels)
+{
+    enterLocation(1001, 700);
+    const auto& overlay = gui->getSeaFightWidgets();
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->isOpen());
+    const std::vector<GUIWidgetPtr> panels = {gui->getSeaFightStatus(), gui->getSeaJourneyStatus(),
+                                              gui->getCaptureTheFlagStatus(), gui->getSloughStatus(),
+                                              gui->getNearUserPanel()};
+    for (const auto& panel : panels)
+        panel->open();
+    // Another model event leaves the overlay alone.
+    Model::instance()->queueEvent(Evt::BgPhaseStarted, EventParams());
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_FALSE(overlay->isOpen());
+    Model::instance()->queueEvent(Evt::SeaFightEntered, EventParams());
+    Model::instance()->dispatchQueuedEvents();
+    EXPECT_TRUE(overlay->isOpen());
+    for (const auto& panel : panels)
+        EXPECT_FALSE(panel->isOpen());
+    // The next build of the screen closes it again.
+    gui->setState(MainGUI::StateFight);
+    gui->setState(MainGUI::StateLocation);
+    EXPECT_FALSE(overlay->isOpen());
 }
 
 TEST_F(HudTest, RebuildingTheScreenClosesTheLinksListAndThePadCentresItsIcons)
