@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AlertRequest.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,28 +11,10 @@ namespace Vesku {
 namespace Network {
 
 // An alert the network layer raises (a refused command, a lost connection, a
-// missing shard list), described as a plain value: the network layer has no
-// widgets. The main window installs the handler and turns the value into its
-// alert window. Texts are already translated and escaped for the markup.
-struct NetworkAlert {
-    struct Button {
-        std::string text;
-        std::string style; // "Green", "Red"
-        // A tag the main window routes to its own action; 0 when none.
-        int tag = 0;
-        std::function<void()> action;
-        // After the action: unset or true closes the alert, false keeps it
-        // open (a button that may be pressed again).
-        std::optional<bool> closeAlert;
-    };
-    std::string title;
-    std::string text;
-    std::vector<Button> buttons;
-    // A kept alert makes the main window ignore later ones while it is open.
-    bool keep = false;
-    // Run when the player closes the alert with its close control.
-    std::function<void()> onClose;
-};
+// missing shard list): the floor's plain alert value. The main window installs
+// the handler and shows it in its alert window. Texts are already translated
+// and escaped for the markup.
+using NetworkAlert = AlertRequest;
 
 // Without a handler the alert is dropped (no main window shows it);
 // raiseAlert tells whether a handler took it.

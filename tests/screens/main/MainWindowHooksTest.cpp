@@ -340,23 +340,6 @@ TEST_F(MainWindowHooksTest, TheKeepersAlertReachesTheMainWindowThroughItsHook)
     value.onClose = [&] { ++closed; };
     value.buttons.push_back({"Применить", "Red", 0, [&] { ++acted; }, false});
     value.buttons.push_back({"Восстановить", "Green", -66, nullptr, std::nullopt});
-    const Vesku::Network::AlertRequest request = NetworkAlertBridge::toAlertRequest(value);
-    EXPECT_EQ(request.title, "Внимание");
-    EXPECT_EQ(request.text, "текст");
-    EXPECT_TRUE(request.keep);
-    ASSERT_EQ(request.buttons.size(), 2u);
-    EXPECT_EQ(request.buttons[0].text, "Применить");
-    EXPECT_EQ(request.buttons[0].style, "Red");
-    EXPECT_EQ(request.buttons[0].closeAlert, std::optional<bool>(false));
-    ASSERT_TRUE(request.buttons[0].action);
-    request.buttons[0].action();
-    EXPECT_EQ(acted, 1);
-    EXPECT_EQ(request.buttons[1].tag, -66);
-    EXPECT_FALSE(request.buttons[1].action);
-    EXPECT_FALSE(request.buttons[1].closeAlert.has_value());
-    ASSERT_TRUE(request.onClose);
-    request.onClose();
-    EXPECT_EQ(closed, 1);
 
     // The keeper's reconnect dialog opens the main window's alert.
     ConnectionKeeper* keeper = World::instance().connectionKeeper();
@@ -375,6 +358,33 @@ TEST_F(MainWindowHooksTest, TheKeepersAlertReachesTheMainWindowThroughItsHook)
     EXPECT_FALSE(Vesku::Network::raiseAlert(value));
     Vesku::Network::showBusyOverlay("Авторизация");
     Vesku::Network::hideBusyOverlay();
+
+    // Through the bridge the alert window's request gets every field.
+    std::vector<Vesku::Network::AlertRequest> requests;
+    Vesku::Network::setAlertHandler([&](const Vesku::Network::AlertRequest& r) { requests.push_back(r); });
+    NetworkAlertBridge::install();
+    EXPECT_TRUE(Vesku::Network::raiseAlert(value));
+    NetworkAlertBridge::remove();
+    Vesku::Network::setAlertHandler(nullptr);
+    ASSERT_EQ(requests.size(), 1u);
+    const Vesku::Network::AlertRequest& request = requests[0];
+    EXPECT_EQ(request.title, "Внимание");
+    EXPECT_EQ(request.text, "текст");
+    EXPECT_TRUE(request.keep);
+    ASSERT_EQ(request.buttons.size(), 2u);
+    EXPECT_EQ(request.buttons[0].text, "Применить");
+    EXPECT_EQ(request.buttons[0].style, "Red");
+    EXPECT_EQ(request.buttons[0].closeAlert, std::optional<bool>(false));
+    ASSERT_TRUE(request.buttons[0].action);
+    request.buttons[0].action();
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(request.buttons[1].tag, -66);
+    EXPECT_FALSE(request.buttons[1].action);
+    EXPECT_FALSE(request.buttons[1].closeAlert.has_value());
+    ASSERT_TRUE(request.onClose);
+    request.onClose();
+    EXPECT_EQ(closed, 1);
+
     VeskuServer::destroyInstance();
 }
 
