@@ -78,6 +78,14 @@ ClientRun::ClientRun(const std::vector<std::string>& options, const std::vector<
 {
     display_ = XOpenDisplay(ownDisplay().c_str());
     program_window::ignoreForeignWindowErrors();
+    // The display outlives each client: the pointer would stay where the
+    // last test left it (on a button of the same dialog, drawn hovered).
+    // Every client starts with it parked in the display's far corner.
+    if (display_) {
+        const Screen* screen = DefaultScreenOfDisplay(display_);
+        XTestFakeMotionEvent(display_, -1, WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1, CurrentTime);
+        XSync(display_, False);
+    }
     const std::string program = testsupport::binaryDir() + "/Tarvenor";
     const std::string source = testsupport::sourceDir();
     const pid_t parent = getpid();
