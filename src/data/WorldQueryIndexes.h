@@ -20,7 +20,8 @@ struct WorldQueryIndexes {
     std::unordered_map<int32_t, std::unordered_map<int32_t, std::vector<const NpcItem*>>> offersIndex;
     // Slot id -> the templates of that slot; made one slot at a time and kept
     // even when empty.
-    std::map<int32_t, std::set<int32_t>> slotTemplatesIndex;
+    // Item template ids of each slot, ascending.
+    std::map<int32_t, std::vector<int32_t>> slotTemplatesIndex;
     // Slot mask -> the slot with that mask (the highest slot id wins).
     std::map<int32_t, const Slot*> slotByMaskIndex;
     // The route links (those that cost money or agility) as an adjacency

@@ -349,16 +349,93 @@ Eligibility eligibilityFor(const Slot& first, const UserVO& user, const WorldDat
     return e;
 }
 
-// Group key -> entries; a template enters a group once.
-struct Groups {
-    std::map<int32_t, std::vector<RecommendedStoreItem>> byKey;
-    std::unordered_set<uint64_t> entered;
+// Group key -> entries; a template enters a group once. The pairs already
+// entered sit in an open-addressing table (a call makes thousands of
+// entries: one allocation for all of them instead of one per entry).
+class Groups {
+public:
+    // Group key -> indexes into items, in the order entered.
+    std::map<int32_t, std::vector<uint32_t>> byKey;
+    std::vector<RecommendedStoreItem> items;
 
-    void put(int32_t key, int32_t itemTplId, const ItemSourceInfo& source)
+    explicit Groups(size_t expected)
     {
-        std::vector<RecommendedStoreItem>& group = byKey[key];
-        if (entered.insert((uint64_t(uint32_t(key)) << 32) | uint32_t(itemTplId)).second)
-            group.push_back({itemTplId, source});
+        items.reserve(expected);
+        resize(expected);
+    }
+
+    std::vector<uint32_t>& group(int32_t key)
+    {
+        if (!last_ || lastKey_ != key) {
+            last_ = &byKey[key];
+            lastKey_ = key;
+        }
+        return *last_;
+    }
+
+    void put(int32_t key, int32_t itemTplId, ItemSourceInfo&& source)
+    {
+        std::vector<uint32_t>& g = group(key);
+        if (enter((uint64_t(uint32_t(key)) << 32) | uint32_t(itemTplId))) {
+            g.push_back(uint32_t(items.size()));
+            items.push_back({itemTplId, std::move(source)});
+        }
+    }
+
+    void moveGroupTo(const std::vector<uint32_t>& group, std::vector<RecommendedStoreItem>& out)
+    {
+        out.reserve(out.size() + group.size());
+        for (uint32_t i : group)
+            out.push_back(std::move(items[i]));
+    }
+
+private:
+    static constexpr uint64_t kEmpty = ~uint64_t(0);
+    std::vector<uint64_t> table_;
+    size_t used_ = 0;
+    bool emptyValueEntered_ = false;
+    std::vector<uint32_t>* last_ = nullptr;
+    int32_t lastKey_ = 0;
+
+    void resize(size_t expected)
+    {
+        size_t n = 64;
+        while (n < expected * 2 && n < (size_t(1) << 40))
+            n <<= 1;
+        std::vector<uint64_t> old;
+        old.swap(table_);
+        table_.assign(n, kEmpty);
+        used_ = 0;
+        for (uint64_t v : old) {
+            if (v != kEmpty)
+                insert(v);
+        }
+    }
+
+    bool insert(uint64_t v)
+    {
+        const size_t mask = table_.size() - 1;
+        size_t i = size_t((v * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (table_[i] != kEmpty) {
+            if (table_[i] == v)
+                return false;
+            i = (i + 1) & mask;
+        }
+        table_[i] = v;
+        ++used_;
+        return true;
+    }
+
+    bool enter(uint64_t v)
+    {
+        if (v == kEmpty) {
+            const bool first = !emptyValueEntered_;
+            emptyValueEntered_ = true;
+            return first;
+        }
+        if ((used_ + 1) * 2 > table_.size())
+            resize(used_ * 2 + 1);
+        return insert(v);
     }
 };
 
@@ -375,7 +452,7 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
     // Phase 1: the candidates of every slot, made once per slot.
     const int32_t rightHandMask = getEnumValue("slotMask", "rightHand");
     bool rightHand = false;
-    std::vector<int32_t> candidates;
+    std::vector<const std::vector<int32_t>*> lists;
     for (const Slot* slot : slots) {
         if (!slot)
             continue;
@@ -383,30 +460,40 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
             rightHand = true;
         auto entry = d.queryIndexes.slotTemplatesIndex.find(slot->getId());
         if (entry == d.queryIndexes.slotTemplatesIndex.end()) {
-            std::set<int32_t> ids;
+            std::vector<int32_t> ids;
             for (const auto& t : d.itemTpls_) {
                 if (t.second.slotId() == slot->getId())
-                    ids.insert(t.first);
+                    ids.push_back(t.first);
             }
+            std::sort(ids.begin(), ids.end());
+            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
             entry = d.queryIndexes.slotTemplatesIndex.emplace(slot->getId(), std::move(ids)).first;
         }
-        candidates.insert(candidates.end(), entry->second.begin(), entry->second.end());
+        if (std::find(lists.begin(), lists.end(), &entry->second) == lists.end())
+            lists.push_back(&entry->second);
     }
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    // The slots' lists are ascending: merged, not sorted again.
+    std::vector<int32_t> candidates;
+    std::vector<int32_t> merged;
+    for (const std::vector<int32_t>* list : lists) {
+        merged.clear();
+        merged.reserve(candidates.size() + list->size());
+        std::set_union(candidates.begin(), candidates.end(), list->begin(), list->end(), std::back_inserter(merged));
+        candidates.swap(merged);
+    }
 
     // Phase 2: groups.
     const Slot& first = *slots.front();
     const world_store_detail::Eligibility eligibility =
         world_store_detail::eligibilityFor(first, user, d, mainWindowView_);
     const bool byQuality = first.getMountMask() != 0 || first.getShipMask() != 0;
-    world_store_detail::Groups groups;
+    world_store_detail::Groups groups(candidates.size());
     for (int32_t id : candidates) {
         const auto* c = world_store_detail::factsOf(d, id);
         if (!c || !eligibility.keeps(*c))
             continue;
         const DoubleHandUpgrade* u = c->upgradeTo;
-        const ItemSourceInfo s = getItemSourceInfo(id);
+        ItemSourceInfo s = getItemSourceInfo(id);
         int32_t key = byQuality ? c->quality : c->level;
         bool plain = false;
         if (rightHand && s.recommended && c->recommendation->rightHandLevel() > 0) {
@@ -419,22 +506,22 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
                 continue;
             if (rightHand)
                 key = f->level;
-            groups.byKey[key];
-            const ItemSourceInfo fs = getItemSourceInfo(u->from());
+            groups.group(key);
+            ItemSourceInfo fs = getItemSourceInfo(u->from());
             if (fs.hasSource())
-                groups.put(key, u->from(), fs);
+                groups.put(key, u->from(), std::move(fs));
             if (world_store_detail::factsOf(d, u->upgrade())) {
-                const ItemSourceInfo ps = getItemSourceInfo(u->upgrade());
+                ItemSourceInfo ps = getItemSourceInfo(u->upgrade());
                 if (ps.hasSource())
-                    groups.put(key, u->upgrade(), ps);
+                    groups.put(key, u->upgrade(), std::move(ps));
             }
             if (s.hasSource())
-                groups.put(key, id, s);
+                groups.put(key, id, std::move(s));
             continue;
         }
         if (!s.hasSource())
             continue;
-        groups.put(key, id, s);
+        groups.put(key, id, std::move(s));
     }
 
     // Phase 3: the highest group holding an obtainable entry, with the group
@@ -464,19 +551,17 @@ std::vector<RecommendedStoreItem> World::getRecommendedStoreItems(const std::vec
         return !e.source.inGlobalStore && !e.source.soldByNpc && !e.source.recommended;
     };
     for (auto group = groups.byKey.rbegin(); group != groups.byKey.rend(); ++group) {
-        for (const RecommendedStoreItem& e : group->second) {
-            if (!obtainable(e))
+        for (uint32_t index : group->second) {
+            if (!obtainable(groups.items[index]))
                 continue;
-            if (group != groups.byKey.rbegin()) {
-                const auto& higher = std::prev(group)->second;
-                result.insert(result.end(), higher.begin(), higher.end());
-            }
-            result.insert(result.end(), group->second.begin(), group->second.end());
+            if (group != groups.byKey.rbegin())
+                groups.moveGroupTo(std::prev(group)->second, result);
+            groups.moveGroupTo(group->second, result);
             return result;
         }
     }
     if (!groups.byKey.empty())
-        result = groups.byKey.begin()->second;
+        groups.moveGroupTo(groups.byKey.begin()->second, result);
     return result;
 }
 
