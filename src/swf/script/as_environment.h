@@ -11,6 +11,7 @@
 namespace gameswf {
 
 class as_object;
+class ref_counted;
 class player;
 struct with_stack_entry;
 
