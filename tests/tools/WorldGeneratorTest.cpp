@@ -311,6 +311,13 @@ TEST(WorldGenerator, MoviesAreRealSwfNamedByTheLocationRecords)
         EXPECT_TRUE(testsupport::swfPath(movies.at(front), "Loc.maps." + part + ".back")) << r.first << " " << part;
         EXPECT_TRUE(testsupport::swfPath(movies.at(front), "Loc.maps." + part + ".flag")) << r.first << " " << part;
     }
+    // A farm point's place names a "ridge" child of its group's movie.
+    const std::string objectMovie = smallTable("areaObjects").members().begin()->second["swf"].toString();
+    const core::Amf farmPoints = smallTable("farmPoints");
+    for (const auto& r : farmPoints.members()) {
+        const std::string ridge = "object.ridge" + std::to_string(r.second["place"].toInt());
+        EXPECT_TRUE(testsupport::swfPath(movies.at(objectMovie), ridge)) << r.first << " " << ridge;
+    }
     // The preloader's picture is the root frame labelled "object".
     const testsupport::SwfWalk& preloader = movies.at(smallTable("areaPreloaders").members().begin()->second["swf"].toString());
     ASSERT_FALSE(preloader.root.frames.empty());

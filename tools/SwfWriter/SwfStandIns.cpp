@@ -34,6 +34,12 @@ const std::vector<std::pair<std::string, Rgba>> kColours = {
     {"area_object/object.oppGrow.obj", {0, 150, 136, 255}},
     {"area_object/object.ready_dead.obj", {255, 152, 0, 255}},
     {"area_object/object.ready_oppGrow.obj", {205, 220, 57, 255}},
+    {"area_object/object.ridge1", {93, 64, 55, 255}},
+    {"area_object/object.ridge2", {109, 76, 65, 255}},
+    {"area_object/object.ridge3", {141, 110, 99, 255}},
+    {"area_object/object.ridge4", {161, 136, 127, 255}},
+    {"area_object/object.ridge5", {188, 170, 164, 255}},
+    {"area_object/object.ridge6", {62, 39, 35, 255}},
     {"bot/Bot.selector", {0, 255, 255, 255}},
     {"bot/Bot.idledown", {200, 30, 30, 255}},
     {"bot/Bot.idleup", {30, 200, 30, 255}},
@@ -69,6 +75,7 @@ const std::vector<std::string> kParts = {"part1", "part2", "part3"};
 const int kFrontObjects = 4;
 const std::vector<std::string> kObjectLabels = {"empty", "net",     "grow",       "grow1",        "ready",
                                                 "dead",  "fight",   "oppGrow",    "ready_dead",   "ready_oppGrow"};
+const int kRidges = 6;
 const std::vector<std::string> kBotChildren = {"selector", "idledown", "idleup", "moveup", "movedown"};
 
 Movie startMovie(int32_t width, int32_t height, bool compressed)
@@ -219,12 +226,21 @@ std::vector<uint8_t> areaObjectMovie()
     std::vector<uint16_t> objs;
     for (const std::string& label : kObjectLabels)
         objs.push_back(bobbingSprite(m, colourOf("area_object/object." + label + ".obj"), body, 3));
+    // The beds of a farm point group, "ridge" and the point's place, in a
+    // row under the object; placed in the first frame, they stay in all.
+    std::vector<uint16_t> ridges;
+    for (int k = 1; k <= kRidges; ++k)
+        ridges.push_back(
+            boxSprite(m, colourOf("area_object/object.ridge" + std::to_string(k)), Rect::pixels(0, 0, 40, 24)));
     Timeline object;
     for (size_t i = 0; i < kObjectLabels.size(); ++i) {
         object.frameLabel(kObjectLabels[i]);
-        if (i == 0)
+        if (i == 0) {
             object.placeObject2(placed(selector, 2, "selector"));
-        else
+            for (int k = 1; k <= kRidges; ++k)
+                object.placeObject2(placed(ridges[size_t(k - 1)], uint16_t(10 + k), "ridge" + std::to_string(k),
+                                           -140 + (k - 1) * 48, 10));
+        } else
             object.removeObject2(1);
         object.placeObject2(placed(objs[i], 1, "obj"));
         object.showFrame();
@@ -347,6 +363,11 @@ int areaFrontObjectCount()
 const std::vector<std::string>& areaObjectLabels()
 {
     return kObjectLabels;
+}
+
+int areaObjectRidgeCount()
+{
+    return kRidges;
 }
 
 std::vector<uint8_t> bundleMovie(const std::string& path)

@@ -19,7 +19,8 @@ namespace swfwriter {
 //   "area_front"     class "Loc" > "maps" > part ids > "back", "flag";
 //                    "Loc" > "objects" > "object1" ... "object4"
 //   "area_object"    class "object", one labelled frame per farm and
-//                    clan-war state, each with "obj" and "selector"
+//                    clan-war state, each with "obj" and "selector", and
+//                    the farm group beds "ridge1" ... "ridge6" in every frame
 //   "bot"            class "Bot" > "selector", "idledown", "idleup",
 //                    "moveup", "movedown" (four frames each)
 //   "area_preloader" root frame labelled "object" with the bitmap sprite "object"
@@ -46,8 +47,10 @@ std::string worldMoviePath(const std::string& kind);
 // names one) and its number of "Loc.objects" children.
 const std::vector<std::string>& areaFrontParts();
 int areaFrontObjectCount();
-// The frame labels of the area object movie, in frame order.
+// The frame labels of the area object movie, in frame order, and its
+// number of "ridge" children (places 1 ... n of a farm point group).
 const std::vector<std::string>& areaObjectLabels();
+int areaObjectRidgeCount();
 
 // A GUI bundle movie by its bundle path: the dice movie for its path, a
 // panel movie named after the file otherwise.

@@ -546,6 +546,9 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
     } else if (key == "areaObjects") {
         r["swf"] = swfwriter::worldMoviePath("area_object");
         r["swfMobile"] = swfwriter::worldMoviePath("area_object");
+    } else if (key == "farmPoints") {
+        // A group's movie (an area object) has one "ridge" child per place.
+        r["place"] = 1 + (id - 1) % swfwriter::areaObjectRidgeCount();
     } else if (key == "areaPreloaders") {
         r["swf"] = swfwriter::worldMoviePath("area_preloader");
     } else if (key == "doubleHandUpgrades") {

@@ -265,6 +265,13 @@ TEST(SwfStandIns, AreaObjectHasEveryStateLabelWithObjAndSelector)
         expectColour(w, *selector, "area_object/object.selector");
     }
     EXPECT_EQ(objs.size(), labels.size());
+    // The farm group beds are children in every frame.
+    for (int k = 1; k <= areaObjectRidgeCount(); ++k) {
+        const std::string ridge = "ridge" + std::to_string(k);
+        for (const std::string& label : labels)
+            EXPECT_TRUE(testsupport::swfChild(w, object, ridge, label)) << ridge << " " << label;
+        expectColour(w, *testsupport::swfChild(w, object, ridge), "area_object/object." + ridge);
+    }
 }
 
 TEST(SwfStandIns, BotDirectionsAnimateAndPreloaderAndDiceHaveTheirLabels)
