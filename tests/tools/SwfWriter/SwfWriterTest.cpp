@@ -637,8 +637,9 @@ TEST(SwfMovieBuilder, DamageOptionsBreakWhatTheySay)
         ASSERT_TRUE(walkSwf(asText(whole.bytes())).ok);
         const Movie m = build(c.compressed, c.hurt);
         const std::vector<uint8_t> bytes = m.bytes(c.damage);
-        if (c.damage.cutAfter)
+        if (c.damage.cutAfter) {
             EXPECT_EQ(bytes.size(), *c.damage.cutAfter);
+        }
         const SwfWalk w = walkSwf(asText(bytes));
         EXPECT_FALSE(w.ok);
         EXPECT_NE(w.error.find(c.error), std::string::npos) << w.error;
