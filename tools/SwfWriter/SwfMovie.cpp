@@ -228,13 +228,17 @@ std::vector<uint8_t> Movie::bytes(const Damage& damage) const
         writeTag(body, t);
     if (!damage.omitEnd)
         writeTag(body, Tag{kEnd, {}, 0, false});
-    const std::vector<uint8_t>& b = body.data();
+    std::vector<uint8_t> b = body.take();
+    // The header keeps the whole movie's length when the movie is cut.
+    const uint32_t fullLength = static_cast<uint32_t>(8 + b.size());
+    if (damage.cutMovieAfter)
+        b.resize(std::min(b.size(), *damage.cutMovieAfter > 8 ? *damage.cutMovieAfter - 8 : 0));
 
     std::vector<uint8_t> out;
     const std::string sig = damage.signature.size() == 3 ? damage.signature : compressed_ ? "CWS" : "FWS";
     out.insert(out.end(), sig.begin(), sig.end());
     out.push_back(version_);
-    const uint32_t length = damage.fileLength ? *damage.fileLength : static_cast<uint32_t>(8 + b.size());
+    const uint32_t length = damage.fileLength ? *damage.fileLength : fullLength;
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<uint8_t>(length >> (8 * i)));
     if (compressed_) {

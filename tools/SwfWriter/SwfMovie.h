@@ -43,6 +43,8 @@ using NamedIds = std::vector<std::pair<uint16_t, std::string>>;
 // Damage to the finished file, for tests of readers; nothing by default.
 struct Damage {
     std::optional<size_t> cutAfter;          // keep only the first N bytes of the file (as written: compressed for CWS)
+    std::optional<size_t> cutMovieAfter;     // keep the first N bytes of the uncompressed movie (header counted), then
+                                             // compress: a complete zlib stream of a movie that ends early
     std::optional<uint32_t> fileLength;      // header file length instead of the real one
     std::optional<uint16_t> frameCount;      // header frame count instead of the ShowFrames written
     std::string signature;                   // three bytes instead of "FWS"/"CWS"

@@ -604,6 +604,11 @@ TEST(SwfMovieBuilder, DamageOptionsBreakWhatTheySay)
         d.cutAfter = n;
         return d;
     };
+    const auto cutMovie = [](size_t n) {
+        Damage d;
+        d.cutMovieAfter = n;
+        return d;
+    };
     Damage length;
     length.fileLength = 4000;
     Damage frames;
@@ -615,6 +620,7 @@ TEST(SwfMovieBuilder, DamageOptionsBreakWhatTheySay)
     const std::vector<Case> cases = {
         {"cut plain", false, none, cut(40), "but 40 bytes"},
         {"cut compressed", true, none, cut(30), "zlib stream ends early"},
+        {"movie cut before compression", true, none, cutMovie(40), "but 40 bytes"},
         {"file length", false, none, length, "file length 4000"},
         {"frame count", false, none, frames, "header frame count 3 but 1"},
         {"signature", false, none, signature, "signature ZWS"},
