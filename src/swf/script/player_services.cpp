@@ -1,5 +1,7 @@
 #include "swf/script/player_services.h"
 
+#include "swf/script/as_object.h"
+
 namespace gameswf {
 
 ref_counted* player_as_ref_counted(player* p) {
@@ -31,6 +33,15 @@ bool player_clear_garbage_flag(player* p, as_object* obj) {
     (void)p;
     (void)obj;
     return false;
+}
+
+int character_depth(as_object* character) {
+    (void)character;
+    return 0;
+}
+
+as_object* player_new_array(player* p) {
+    return new as_object(p);
 }
 
 const char* event_handler_name(const event_id& id) {
