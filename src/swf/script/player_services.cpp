@@ -1,25 +1,25 @@
 #include "swf/script/player_services.h"
 
+#include "swf/script/as_object.h"
+#include "swf/script/player.h"
+
 namespace gameswf {
 
 ref_counted* player_as_ref_counted(player* p) {
-    (void)p;
-    return nullptr;
+    return p;
 }
 
 player* player_from_ref_counted(ref_counted* p) {
-    (void)p;
-    return nullptr;
+    // Only references made by player_as_ref_counted come back here.
+    return static_cast<player*>(p);
 }
 
 as_object* player_global(player* p) {
-    (void)p;
-    return nullptr;
+    return p ? p->get_global() : nullptr;
 }
 
 root* player_current_root(player* p) {
-    (void)p;
-    return nullptr;
+    return p ? p->get_active_root() : nullptr;
 }
 
 as_object* player_root_movie(player* p) {
@@ -28,9 +28,20 @@ as_object* player_root_movie(player* p) {
 }
 
 bool player_clear_garbage_flag(player* p, as_object* obj) {
-    (void)p;
-    (void)obj;
-    return false;
+    if (p == nullptr || obj == nullptr || !p->is_garbage(obj)) {
+        return false;
+    }
+    p->register_alive(obj);
+    return true;
+}
+
+int character_depth(as_object* character) {
+    (void)character;
+    return 0;
+}
+
+as_object* player_new_array(player* p) {
+    return new as_object(p);
 }
 
 const char* event_handler_name(const event_id& id) {

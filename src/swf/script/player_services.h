@@ -24,6 +24,12 @@ as_object* player_root_movie(player* p);
 // flagged as garbage, whose flag is then cleared.
 bool player_clear_garbage_flag(player* p, as_object* obj);
 
+// The depth of a character in its parent's display list (above 0 when
+// placed); 0 for other objects.
+int character_depth(as_object* character);
+// A new array of the player, for the arguments of script functions.
+as_object* player_new_array(player* p);
+
 // What the object model reads of clip events: the handler name of an event
 // (empty for none) and its argument values (none without arguments).
 const char* event_handler_name(const event_id& id);
