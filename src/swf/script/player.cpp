@@ -62,32 +62,45 @@ as_object* playerHeldObject(const as_value& v)
 }
 
 // Releases objects taken out of the tracked table, each holding one reference
-// of the table. Those that nothing outside the set holds (counted through
-// their members and prototypes) are unreachable, cycles included: their
-// members and prototypes are dropped so the cycles break. The others are
-// still held from outside (a stack, a display list, the host) and keep their
-// members; they only run clear_refs.
+// of the table. The objects they reach (tracked or not) are examined with
+// them: those that nothing outside this group holds, counted through their
+// members and prototypes, are unreachable, cycles included, and drop their
+// members and prototypes so the cycles break. The others are still held from
+// outside (a stack, a display list, the host) and keep their members.
 void playerReleaseObjects(const std::vector<as_object*>& objects)
 {
     std::unordered_map<as_object*, int32_t, swf_pointer_hash> outside;
     outside.reserve(objects.size());
-    for (as_object* obj : objects)
-        outside[obj] = obj->get_ref_count() - 1;
-    auto countInside = [&outside](as_object* held) {
-        auto it = outside.find(held);
-        if (it != outside.end())
-            --it->second;
+    std::vector<as_object*> group;
+    group.reserve(objects.size());
+    auto enter = [&outside, &group](as_object* obj, int32_t tableRefs) {
+        if (obj == nullptr || outside.count(obj) != 0)
+            return;
+        outside.emplace(obj, obj->get_ref_count() - tableRefs);
+        group.push_back(obj);
     };
-    for (as_object* obj : objects) {
+    for (as_object* obj : objects)
+        enter(obj, 1);
+    for (size_t i = 0; i < group.size(); ++i) {
+        as_object* obj = group[i];
         for (const auto& member : obj->members())
-            countInside(playerHeldObject(member.second));
-        countInside(obj->get_proto());
+            enter(playerHeldObject(member.second), 0);
+        enter(obj->get_proto(), 0);
+    }
+    for (as_object* obj : group) {
+        for (const auto& member : obj->members()) {
+            as_object* held = playerHeldObject(member.second);
+            if (held != nullptr)
+                --outside[held];
+        }
+        if (as_object* proto = obj->get_proto())
+            --outside[proto];
     }
     // Whatever an object held from outside reaches stays as it is.
     std::vector<as_object*> pending;
-    for (const auto& entry : outside) {
-        if (entry.second > 0)
-            pending.push_back(entry.first);
+    for (as_object* obj : group) {
+        if (outside[obj] > 0)
+            pending.push_back(obj);
     }
     std::unordered_map<as_object*, bool, swf_pointer_hash> kept;
     while (!pending.empty()) {
@@ -95,21 +108,28 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
         pending.pop_back();
         if (!kept.emplace(obj, true).second)
             continue;
-        auto visit = [&outside, &kept, &pending](as_object* held) {
-            if (held != nullptr && outside.count(held) != 0 && kept.count(held) == 0)
+        for (const auto& member : obj->members()) {
+            as_object* held = playerHeldObject(member.second);
+            if (held != nullptr && kept.count(held) == 0)
                 pending.push_back(held);
-        };
-        for (const auto& member : obj->members())
-            visit(playerHeldObject(member.second));
-        visit(obj->get_proto());
+        }
+        if (as_object* proto = obj->get_proto())
+            pending.push_back(proto);
     }
     for (as_object* obj : objects) {
         if (obj->get_ref_count() > 1) {
             object_set visited;
             obj->clear_refs(&visited, obj);
         }
-        if (kept.count(obj) != 0)
-            continue;
+    }
+    // The unreachable ones are kept alive by this list while they let go of
+    // each other.
+    std::vector<smart_ptr<as_object>> doomed;
+    for (as_object* obj : group) {
+        if (kept.count(obj) == 0)
+            doomed.emplace_back(obj);
+    }
+    for (const smart_ptr<as_object>& obj : doomed) {
         std::vector<swf_string> names;
         names.reserve(obj->members().size());
         for (const auto& member : obj->members())
