@@ -230,6 +230,7 @@ struct player::impl {
     PlayerObjectIndex tracked_index;
     smart_ptr<as_object> global;
     weak_ptr<ref_counted> active_root;
+    root* active_root_ptr = nullptr;
     swf_string url_prefix;
     swf_string startup_variables;
     script_limits limits;
@@ -370,11 +371,15 @@ as_object* player::get_global() const
     return m_impl->global.get();
 }
 
-void player::set_active_root(root*) {}
+void player::set_active_root_counted(root* r, ref_counted* counted)
+{
+    m_impl->active_root = r != nullptr ? counted : nullptr;
+    m_impl->active_root_ptr = r;
+}
 
 root* player::get_active_root() const
 {
-    return nullptr;
+    return m_impl->active_root.get() != nullptr ? m_impl->active_root_ptr : nullptr;
 }
 
 bool player::register_alive(as_object* obj)
