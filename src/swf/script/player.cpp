@@ -418,7 +418,6 @@ void player::mark_all_garbage()
 
 void player::collect_garbage()
 {
-    smart_ptr<player> keep(this);
     if (m_impl->global != nullptr)
         m_impl->global->mark_reachable();
     // Taken out of the table first: releasing them may run destructors.
