@@ -25,24 +25,24 @@ namespace {
 std::atomic<movie_def_impl::root_maker> s_root_maker{nullptr};
 std::atomic<tag_loader> s_bitmap_reloader{nullptr};
 
-constexpr uint32_t kSignatureFws = 'F' | ('W' << 8) | ('S' << 16);
-constexpr uint32_t kSignatureCws = 'C' | ('W' << 8) | ('S' << 16);
-constexpr int kShowFrame = 1;
-constexpr int kEnd = 0;
+constexpr uint32_t kMovieSignatureFws = 'F' | ('W' << 8) | ('S' << 16);
+constexpr uint32_t kMovieSignatureCws = 'C' | ('W' << 8) | ('S' << 16);
+constexpr int kMovieShowFrameCode = 1;
+constexpr int kMovieEndCode = 0;
 
-const movie_definition::frame_tags& empty_frame_tags()
+const movie_definition::frame_tags& movie_empty_frame_tags()
 {
     static const movie_definition::frame_tags empty;
     return empty;
 }
 
-using nocase_map_int = std::unordered_map<swf_string, int, swf_string_hash_nocase, swf_string_equal_nocase>;
-using nocase_map_def =
+using movie_label_map = std::unordered_map<swf_string, int, swf_string_hash_nocase, swf_string_equal_nocase>;
+using movie_export_map =
     std::unordered_map<swf_string, smart_ptr<character_def>, swf_string_hash_nocase, swf_string_equal_nocase>;
 
 // Adds under a key unless the key is taken (the first entry stays).
 template <class Map, class Key, class Value>
-void insert_first(Map& map, const Key& key, const Value& value)
+void movie_insert_first(Map& map, const Key& key, const Value& value)
 {
     map.emplace(key, value);
 }
@@ -61,8 +61,8 @@ struct movie_def_impl::tables {
     // count); a deque keeps earlier lists in place while later ones are added.
     std::deque<frame_tags> frames;
     std::deque<frame_tags> init_actions;
-    nocase_map_int frame_labels;
-    nocase_map_def exports;
+    movie_label_map frame_labels;
+    movie_export_map exports;
     struct import_record {
         swf_string source_url;
         int id;
@@ -161,11 +161,11 @@ bool movie_def_impl::read_header(swf_file* source)
     file_end = start + length;
     version = int(signature >> 24);
     const uint32_t kind = signature & 0x00FFFFFFu;
-    if (kind != kSignatureFws && kind != kSignatureCws) {
+    if (kind != kMovieSignatureFws && kind != kMovieSignatureCws) {
         return false;
     }
     swf_file* body = source;
-    if (kind == kSignatureCws) {
+    if (kind == kMovieSignatureCws) {
         // The body inflates to at most the declared length less the header,
         // and never more than the inflater's own ceiling.
         const int64_t declared = length >= 8 ? int64_t(length) - 8 : 0;
@@ -264,13 +264,13 @@ void movie_def_impl::read_tags()
             in.close_tag();
             break;
         }
-        if (code == kShowFrame) {
+        if (code == kMovieShowFrameCode) {
             count_loaded_frame();
         } else if (tag_loader loader = find_tag_loader(code)) {
             loader(&in, code, this);
         }
         in.close_tag();
-        if (code == kEnd && uint32_t(in.get_position()) != file_end) {
+        if (code == kMovieEndCode && uint32_t(in.get_position()) != file_end) {
             break;
         }
         loaded_length.store(in.get_position(), std::memory_order_release);
@@ -450,7 +450,7 @@ const movie_definition::frame_tags* movie_def_impl::tags_of_frame(int frame) con
     std::lock_guard<std::mutex> lock(m_tables->mutex);
     // A frame still being read is not handed out while its list grows.
     if (frame >= int(m_tables->frames.size()) || (!is_load_complete() && frame >= loaded_frame_count())) {
-        return &empty_frame_tags();
+        return &movie_empty_frame_tags();
     }
     return &m_tables->frames[size_t(frame)];
 }
@@ -462,7 +462,7 @@ const movie_definition::frame_tags* movie_def_impl::init_actions_of_frame(int fr
     }
     std::lock_guard<std::mutex> lock(m_tables->mutex);
     if (frame >= int(m_tables->init_actions.size()) || (!is_load_complete() && frame >= loaded_frame_count())) {
-        return &empty_frame_tags();
+        return &movie_empty_frame_tags();
     }
     return &m_tables->init_actions[size_t(frame)];
 }
@@ -475,7 +475,7 @@ character_def* movie_def_impl::lookup_export(const swf_string& name)
 }
 
 namespace {
-character_def* find_in(std::mutex& mutex, const std::map<int, smart_ptr<character_def>>& map, int id)
+character_def* movie_find_in(std::mutex& mutex, const std::map<int, smart_ptr<character_def>>& map, int id)
 {
     std::lock_guard<std::mutex> lock(mutex);
     auto it = map.find(id);
@@ -484,7 +484,7 @@ character_def* find_in(std::mutex& mutex, const std::map<int, smart_ptr<characte
 
 // Adopts a definition (a new one nobody holds yet is freed when the id is
 // taken); the first definition under an id stays.
-void define_in(std::mutex& mutex, std::map<int, smart_ptr<character_def>>& map, int id, character_def* definition)
+void movie_define_in(std::mutex& mutex, std::map<int, smart_ptr<character_def>>& map, int id, character_def* definition)
 {
     std::lock_guard<std::mutex> lock(mutex);
     smart_ptr<character_def> held(definition);
@@ -496,7 +496,7 @@ void define_in(std::mutex& mutex, std::map<int, smart_ptr<character_def>>& map, 
 
 character_def* movie_def_impl::lookup_character(int id)
 {
-    return find_in(m_tables->mutex, m_tables->characters, id);
+    return movie_find_in(m_tables->mutex, m_tables->characters, id);
 }
 
 bool movie_def_impl::lookup_frame_label(const swf_string& label, int* frame)
@@ -515,19 +515,19 @@ bool movie_def_impl::lookup_frame_label(const swf_string& label, int* frame)
 void movie_def_impl::bind_symbol_class(int id, const swf_string& class_name)
 {
     std::lock_guard<std::mutex> lock(m_tables->mutex);
-    insert_first(m_tables->symbol_classes, id, class_name);
+    movie_insert_first(m_tables->symbol_classes, id, class_name);
 }
 
 void movie_def_impl::put_scene_name(int frame_offset, const swf_string& name)
 {
     std::lock_guard<std::mutex> lock(m_tables->mutex);
-    insert_first(m_tables->scene_names, frame_offset, name);
+    movie_insert_first(m_tables->scene_names, frame_offset, name);
 }
 
 void movie_def_impl::put_frame_label_name(int frame, const swf_string& label)
 {
     std::lock_guard<std::mutex> lock(m_tables->mutex);
-    insert_first(m_tables->frame_label_names, frame, label);
+    movie_insert_first(m_tables->frame_label_names, frame, label);
 }
 
 void movie_def_impl::install_script_code(const swf_string& name, ref_counted* code)
@@ -540,23 +540,23 @@ void movie_def_impl::install_script_code(const swf_string& name, ref_counted* co
 
 void movie_def_impl::define_character(int id, character_def* definition)
 {
-    define_in(m_tables->mutex, m_tables->characters, id, definition);
+    movie_define_in(m_tables->mutex, m_tables->characters, id, definition);
 }
 
 void movie_def_impl::define_font(int id, character_def* font)
 {
-    define_in(m_tables->mutex, m_tables->fonts, id, font);
+    movie_define_in(m_tables->mutex, m_tables->fonts, id, font);
 }
 
 character_def* movie_def_impl::lookup_font(int id)
 {
-    return find_in(m_tables->mutex, m_tables->fonts, id);
+    return movie_find_in(m_tables->mutex, m_tables->fonts, id);
 }
 
 namespace {
 // Appends to the list of the frame being read; a frame beyond the count has
 // no list and its tag is dropped.
-void append_to_frame(std::mutex& mutex, std::deque<movie_definition::frame_tags>& frames, int frame, int count,
+void movie_append_to_frame(std::mutex& mutex, std::deque<movie_definition::frame_tags>& frames, int frame, int count,
                      execute_tag* tag)
 {
     if (!tag) {
@@ -576,12 +576,12 @@ void append_to_frame(std::mutex& mutex, std::deque<movie_definition::frame_tags>
 
 void movie_def_impl::append_frame_tag(execute_tag* tag)
 {
-    append_to_frame(m_tables->mutex, m_tables->frames, loaded_frame_count(), frame_count, tag);
+    movie_append_to_frame(m_tables->mutex, m_tables->frames, loaded_frame_count(), frame_count, tag);
 }
 
 void movie_def_impl::append_init_action(int, execute_tag* tag)
 {
-    append_to_frame(m_tables->mutex, m_tables->init_actions, loaded_frame_count(), frame_count, tag);
+    movie_append_to_frame(m_tables->mutex, m_tables->init_actions, loaded_frame_count(), frame_count, tag);
 }
 
 void movie_def_impl::label_loading_frame(const swf_string& label)
@@ -591,12 +591,12 @@ void movie_def_impl::label_loading_frame(const swf_string& label)
         return;
     }
     std::lock_guard<std::mutex> lock(m_tables->mutex);
-    insert_first(m_tables->frame_labels, label, frame);
+    movie_insert_first(m_tables->frame_labels, label, frame);
 }
 
 character_def* movie_def_impl::lookup_bitmap_character(int id)
 {
-    return find_in(m_tables->mutex, m_tables->bitmap_characters, id);
+    return movie_find_in(m_tables->mutex, m_tables->bitmap_characters, id);
 }
 
 void movie_def_impl::define_bitmap_character(int id, character_def* definition)
@@ -612,12 +612,12 @@ void movie_def_impl::define_bitmap_character(int id, character_def* definition)
 
 character_def* movie_def_impl::lookup_sound(int id)
 {
-    return find_in(m_tables->mutex, m_tables->sounds, id);
+    return movie_find_in(m_tables->mutex, m_tables->sounds, id);
 }
 
 void movie_def_impl::define_sound(int id, character_def* sound)
 {
-    define_in(m_tables->mutex, m_tables->sounds, id, sound);
+    movie_define_in(m_tables->mutex, m_tables->sounds, id, sound);
 }
 
 void movie_def_impl::put_export(const swf_string& name, character_def* object)

@@ -97,10 +97,9 @@ public:
     bool scene_name(int frame_offset, swf_string* name) const;
     bool frame_label_name(int frame, swf_string* label) const;
 
-    // The library key the movie is known by (path and query); bitmap texture
-    // names are made from it.
+    // The library key the movie is known by (path and query).
     void set_url(const swf_string& url);
-    swf_string url() const;
+    swf_string url() const override;
 
     // Set by the host once the renderer has made the textures of the bitmaps.
     std::atomic<bool> textures_created{false};

@@ -69,5 +69,6 @@ void movie_definition::append_bitmap(bitmap_info*) {}
 int movie_definition::get_bitmap_mode() const { return 0; }
 int movie_definition::get_font_shape_mode() const { return 0; }
 bool movie_definition::loads_on_thread() const { return false; }
+swf_string movie_definition::url() const { return swf_string(); }
 
 } // namespace gameswf

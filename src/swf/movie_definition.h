@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "swf/character_def.h"
+#include "swf/swf_string.h"
 
 namespace gameswf {
 
 class execute_tag;
 class root;
-class swf_string;
 
 // The operations through which tag loaders add to a movie or a sprite, and
 // through which players read what was loaded. Every operation has a neutral
@@ -75,6 +75,10 @@ public:
     virtual int get_bitmap_mode() const;
     virtual int get_font_shape_mode() const;
     virtual bool loads_on_thread() const;
+    // The library key of the movie (path and query) that holds the
+    // definitions; bitmap texture names are made from it. Sprites answer
+    // their movie's.
+    virtual swf_string url() const;
 };
 
 } // namespace gameswf

@@ -16,7 +16,7 @@ bool movie_tags_room_for_entry(swf_stream* in)
     return in->get_tag_bytes_left() >= 3;
 }
 
-void load_nothing(swf_stream*, int, movie_definition_sub*) {}
+void load_ignored_tag(swf_stream*, int, movie_definition_sub*) {}
 
 void load_define_sprite(swf_stream* in, int, movie_definition_sub* m)
 {
@@ -102,7 +102,7 @@ void load_file_attributes(swf_stream* in, int, movie_definition_sub* m)
 void register_movie_tag_loaders()
 {
     for (int code : {0, 18, 19, 24, 45, 58, 64, 66, 77}) {
-        register_tag_loader(code, &load_nothing);
+        register_tag_loader(code, &load_ignored_tag);
     }
     register_tag_loader(39, &load_define_sprite);
     register_tag_loader(43, &load_frame_label);

@@ -17,9 +17,12 @@ void register_tag_loader(int tag_code, tag_loader loader);
 // The loader of a code, none when the code has none. Thread-safe.
 tag_loader find_tag_loader(int tag_code);
 
-// Fills the table with the player's loaders, once per process; later calls
-// return at once. Called before a movie is read.
+// Fills the table with the player's loaders, once; later calls return at
+// once. Called before a movie is read.
 void register_standard_tag_loaders();
+// Empties the table (the last player to go does it); the next
+// register_standard_tag_loaders fills it again.
+void clear_tag_loaders();
 
 // The families of loaders register_standard_tag_loaders installs. Each is
 // defined beside the tags it reads and registers them with

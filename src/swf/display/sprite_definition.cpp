@@ -147,6 +147,11 @@ int sprite_definition::get_font_shape_mode() const
     return m_movie ? m_movie->get_font_shape_mode() : 0;
 }
 
+swf_string sprite_definition::url() const
+{
+    return m_movie ? m_movie->url() : swf_string();
+}
+
 bool sprite_definition::lookup_frame_label(const swf_string& label, int* frame)
 {
     auto it = m_timeline->labels.find(label);

@@ -43,6 +43,7 @@ public:
     character_def* lookup_sound(int id) override;
     int get_bitmap_mode() const override;
     int get_font_shape_mode() const override;
+    swf_string url() const override;
     // The later frame wins when a label (case ignored) names two frames.
     bool lookup_frame_label(const swf_string& label, int* frame) override;
     void label_loading_frame(const swf_string& label) override;
