@@ -200,24 +200,29 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
             obj->clear_refs(&visited, obj);
         }
     }
-    // The unreachable ones are kept alive by this list while they let go of
-    // each other.
+    // The unreachable ones are kept alive by this list while the table lets
+    // go of them. Taken in order, one that only the list still holds goes at
+    // once (and what only it held follows); one that others of the list
+    // still hold is on a cycle and first drops its members and prototype.
     std::vector<smart_ptr<as_object>> doomed;
-    std::vector<swf_string> names;
     for (size_t i = 0; i < group.size(); ++i) {
         if (!kept[i])
             doomed.emplace_back(group[i]);
     }
-    for (const smart_ptr<as_object>& obj : doomed) {
-        names.clear();
-        for (const auto& member : obj->members())
-            names.push_back(member.first);
-        for (const swf_string& name : names)
-            obj->delete_own_member(name);
-        obj->set_proto(nullptr);
-    }
     for (as_object* obj : objects)
         obj->drop_ref();
+    std::vector<swf_string> names;
+    for (smart_ptr<as_object>& obj : doomed) {
+        if (obj->get_ref_count() > 1) {
+            names.clear();
+            for (const auto& member : obj->members())
+                names.push_back(member.first);
+            for (const swf_string& name : names)
+                obj->delete_own_member(name);
+            obj->set_proto(nullptr);
+        }
+        obj = nullptr;
+    }
 }
 
 } // namespace

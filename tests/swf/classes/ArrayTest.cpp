@@ -133,6 +133,11 @@ TEST(ArrayTest, TextOrdersNamesWithoutRegardToCaseWhileJoinUsesIndexes)
     EXPECT_EQ(named->element_count(), 2);
     EXPECT_EQ(arrayValueText(arrayCall(as_array_join, named.get(), {arrayText("|")})), "a|undefined");
     EXPECT_STREQ(named->to_string(), "a,f");
+    // Names order without regard to case: a before B, though "B" < "a" in bytes.
+    smart_ptr<as_array> cased = arrayOf({});
+    cased->set_member("B", arrayText("upper"));
+    cased->set_member("a", arrayText("lower"));
+    EXPECT_STREQ(cased->to_string(), "lower,upper");
 }
 
 TEST(ArrayTest, MethodsAsATableOfInputsAndResults)
