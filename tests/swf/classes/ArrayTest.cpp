@@ -276,6 +276,7 @@ TEST_F(ArrayBudgetTest, ArrayHoldingItselfEndsItsTextAtTheDepthLimit)
         a->set_member("1", as_value(a.get()));
         a->to_string();
         EXPECT_TRUE(execution_budget::current().stopped());
+        a->delete_own_member("1");
     }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("call depth"), std::string::npos);
