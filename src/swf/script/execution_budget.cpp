@@ -56,9 +56,9 @@ execution_budget::run::~run() {
     execution_budget& b = current();
     b.m_runs--;
     if (b.m_runs == 0 && b.m_depth == 0) {
-        // The next advance or host call gets a fresh budget.
-        b.m_used = 0;
-        b.m_stopped = false;
+        // The next advance or host call gets a fresh budget; work done
+        // outside any run counts against the default limits.
+        b.begin(script_limits(), std::string());
     }
 }
 
@@ -85,8 +85,7 @@ execution_budget::call::~call() {
         b.m_depth--;
     }
     if (m_outermost && b.m_runs == 0 && b.m_depth == 0) {
-        b.m_used = 0;
-        b.m_stopped = false;
+        b.begin(script_limits(), std::string());
     }
 }
 
