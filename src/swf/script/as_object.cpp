@@ -127,22 +127,35 @@ bool as_object::get_member(const swf_string& name, as_value* val) {
 }
 
 bool as_object::set_member(const swf_string& name, const as_value& val) {
+    const as_value* builtin = find_builtin_method(BUILTIN_OBJECT_METHODS, name);
+    member_table::iterator it = m_members.find(name);
+    const as_value* old = builtin != nullptr ? builtin : it != m_members.end() ? &it->second : nullptr;
+    bool watched = m_watch && m_watch->find(name) != m_watch->end();
+
+    // The common write: an own or new plain member nobody watches.
+    if (!watched && (old != nullptr || m_proto == nullptr) && (old == nullptr || !old->is_property())) {
+        if (it != m_members.end()) {
+            if ((it->second.get_flags() & AS_READ_ONLY) == 0) {
+                it->second = val;
+            }
+            return true;
+        }
+        if (execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
+            m_members.emplace(name, val);
+        }
+        return true;
+    }
+
     smart_ptr<as_object> keepThis(this);
     as_value newValue(val);
     as_value oldValue;
-    const as_value* builtin = find_builtin_method(BUILTIN_OBJECT_METHODS, name);
-    if (builtin != nullptr) {
-        oldValue = *builtin;
-    } else {
-        member_table::iterator it = m_members.find(name);
-        if (it != m_members.end()) {
-            oldValue = it->second;
-        } else if (m_proto != nullptr) {
-            ObjectProtoStep step;
-            if (step.ok) {
-                smart_ptr<as_object> proto(m_proto);
-                proto->get_member(name, &oldValue);
-            }
+    if (old != nullptr) {
+        oldValue = *old;
+    } else if (m_proto != nullptr) {
+        ObjectProtoStep step;
+        if (step.ok) {
+            smart_ptr<as_object> proto(m_proto);
+            proto->get_member(name, &oldValue);
         }
     }
 
@@ -176,17 +189,17 @@ bool as_object::set_member(const swf_string& name, const as_value& val) {
         }
     }
 
-    member_table::iterator it = m_members.find(name);
+    // The callback may have changed the table.
+    it = m_members.find(name);
     if (it != m_members.end()) {
         if ((it->second.get_flags() & AS_READ_ONLY) == 0) {
             it->second = newValue;
         }
         return true;
     }
-    if (!execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
-        return true;
+    if (execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
+        m_members.emplace(name, newValue);
     }
-    m_members.emplace(name, newValue);
     return true;
 }
 
