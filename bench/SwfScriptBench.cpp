@@ -37,13 +37,19 @@ std::vector<swf_string> memberNames(int count, bool flipCase)
     return names;
 }
 
-void BM_MemberGet(benchmark::State& state)
+smart_ptr<as_object> objectWithMembers(int count)
 {
-    int count = int(state.range(0));
     smart_ptr<as_object> obj(new as_object(nullptr));
     for (const swf_string& name : memberNames(count, false)) {
         obj->set_member(name, as_value(1.0));
     }
+    return obj;
+}
+
+void BM_MemberGet(benchmark::State& state)
+{
+    int count = int(state.range(0));
+    smart_ptr<as_object> obj = objectWithMembers(count);
     std::vector<swf_string> lookups = memberNames(count, true);
     size_t i = 0;
     as_value out;
@@ -57,10 +63,7 @@ BENCHMARK(BM_MemberGet)->Arg(10)->Arg(100)->Arg(1000);
 void BM_MemberSet(benchmark::State& state)
 {
     int count = int(state.range(0));
-    smart_ptr<as_object> obj(new as_object(nullptr));
-    for (const swf_string& name : memberNames(count, false)) {
-        obj->set_member(name, as_value(1.0));
-    }
+    smart_ptr<as_object> obj = objectWithMembers(count);
     std::vector<swf_string> lookups = memberNames(count, true);
     size_t i = 0;
     as_value v(2.0);

@@ -134,15 +134,7 @@ bool as_object::set_member(const swf_string& name, const as_value& val) {
 
     // The common write: an own or new plain member nobody watches.
     if (!watched && (old != nullptr || m_proto == nullptr) && (old == nullptr || !old->is_property())) {
-        if (it != m_members.end()) {
-            if ((it->second.get_flags() & AS_READ_ONLY) == 0) {
-                it->second = val;
-            }
-            return true;
-        }
-        if (execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
-            m_members.emplace(name, val);
-        }
+        store_plain_member(it, name, val);
         return true;
     }
 
@@ -190,17 +182,20 @@ bool as_object::set_member(const swf_string& name, const as_value& val) {
     }
 
     // The callback may have changed the table.
-    it = m_members.find(name);
+    store_plain_member(m_members.find(name), name, newValue);
+    return true;
+}
+
+void as_object::store_plain_member(member_table::iterator it, const swf_string& name, const as_value& val) {
     if (it != m_members.end()) {
         if ((it->second.get_flags() & AS_READ_ONLY) == 0) {
-            it->second = newValue;
+            it->second = val;
         }
-        return true;
+        return;
     }
     if (execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
-        m_members.emplace(name, newValue);
+        m_members.emplace(name, val);
     }
-    return true;
 }
 
 bool as_object::find_property(const swf_string& name, as_value* val) {

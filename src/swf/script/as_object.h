@@ -93,6 +93,10 @@ private:
     };
     typedef std::unordered_map<swf_string, watch_entry, member_name_hasher, member_name_comparer> watch_table;
 
+    // A plain write: a read-only member stays, a new one is added while the
+    // table is within its limit.
+    void store_plain_member(member_table::iterator it, const swf_string& name, const as_value& val);
+
     member_table m_members;
     std::unique_ptr<watch_table> m_watch;
     weak_ptr<as_object> m_this_ptr;
