@@ -59,6 +59,10 @@ public:
     virtual as_environment* get_environment();
     virtual void advance(float delta_time);
 
+    // Marks an object reachable without recursing once per link of a long
+    // chain; display objects mark their children through it too.
+    static void mark_object_reachable(as_object* obj);
+
     // The owning player; none when it is gone.
     player* get_player() const;
 
