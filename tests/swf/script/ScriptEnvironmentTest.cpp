@@ -2,6 +2,7 @@
 #include "swf/script/as_environment.h"
 #include "swf/script/as_object.h"
 #include "swf/script/as_value.h"
+#include "swf/script/player.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,36 @@ TEST(ScriptEnvironmentTest, RegistersStayWithinTheirFrames)
     EXPECT_TRUE(env.local_register(0).is_undefined());
     env.drop_local_registers(3);
     EXPECT_EQ(env.local_register_count(), 0);
+}
+
+}  // namespace script_environment_test
+
+namespace script_environment_test {
+
+TEST(ScriptEnvironmentPlayerTest, ObjectsAndEnvironmentsHoldTheirPlayerWeakly)
+{
+    smart_ptr<gameswf::player> p(new gameswf::player());
+    smart_ptr<as_object> obj(new as_object(p.get_ptr()));
+    as_environment env(p.get_ptr());
+    EXPECT_EQ(obj->get_player(), p.get_ptr());
+    EXPECT_EQ(env.get_player(), p.get_ptr());
+
+    // "this" is the target when it is a character, else null.
+    smart_ptr<FakeClip> clip(new FakeClip(nullptr));
+    as_environment::with_stack none;
+    as_value out;
+    env.set_target(clip.get_ptr());
+    env.get_variable(swf_string("THIS"), none, &out);
+    EXPECT_EQ(out.to_object(), clip.get_ptr());
+    env.set_target(obj.get_ptr());
+    env.get_variable(swf_string("this"), none, &out);
+    EXPECT_TRUE(out.is_null());
+
+    p = nullptr;
+    EXPECT_EQ(obj->get_player(), nullptr);
+    EXPECT_EQ(env.get_player(), nullptr);
+    env.get_variable(swf_string("this"), none, &out);
+    EXPECT_TRUE(out.is_undefined());
 }
 
 }  // namespace script_environment_test
