@@ -1,5 +1,7 @@
 #include "swf/script/execution_budget.h"
 
+#include "swf/script/player_services.h"
+
 #include <cstdio>
 
 namespace gameswf {
@@ -51,6 +53,8 @@ execution_budget::run::run(const script_limits& limits, const std::string& movie
     }
     b.m_runs++;
 }
+
+execution_budget::run::run(player* p, const std::string& movie) : run(player_script_limits(p), movie) {}
 
 execution_budget::run::~run() {
     execution_budget& b = current();

@@ -3,6 +3,8 @@
 #include "swf/script/as_value.h"
 #include "swf/script/call_record.h"
 #include "swf/script/execution_budget.h"
+#include "swf/script/player.h"
+#include "swf/script/player_services.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,32 @@ TEST_F(ScriptBudgetTest, TablesStacksAndStringsStayWithinTheirLimits)
     EXPECT_NE(lines[0].find("table entries"), std::string::npos);
     EXPECT_NE(lines[1].find("string size"), std::string::npos);
     EXPECT_NE(lines[2].find("operand stack"), std::string::npos);
+}
+
+}  // namespace script_budget_test
+
+namespace script_budget_test {
+
+TEST_F(ScriptBudgetTest, EachPlayerKeepsItsOwnLimits)
+{
+    smart_ptr<gameswf::player> tight(new gameswf::player());
+    smart_ptr<gameswf::player> plain(new gameswf::player());
+    script_limits limits;
+    limits.workUnits = 10;
+    gameswf::set_player_script_limits(tight.get_ptr(), limits);
+    EXPECT_EQ(gameswf::player_script_limits(tight.get_ptr()).workUnits, 10);
+    EXPECT_EQ(gameswf::player_script_limits(plain.get_ptr()).workUnits, script_limits().workUnits);
+    {
+        execution_budget::run run(tight.get_ptr(), "movies/tight.swf");
+        EXPECT_TRUE(execution_budget::current().charge(10));
+        EXPECT_FALSE(execution_budget::current().charge());
+    }
+    {
+        execution_budget::run run(plain.get_ptr(), "movies/plain.swf");
+        EXPECT_TRUE(execution_budget::current().charge(1000));
+    }
+    tight = nullptr;
+    EXPECT_EQ(gameswf::player_script_limits(nullptr).workUnits, script_limits().workUnits);
 }
 
 }  // namespace script_budget_test
