@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "swf/script/ref_counted.h"
+#include "swf/script/script_limits.h"
 #include "swf/swf_string.h"
 
 namespace gameswf {
@@ -72,6 +73,11 @@ public:
     bool get_count_bitmap_memory() const { return m_count_bitmap_memory; }
     void set_count_bitmap_memory(bool on) { m_count_bitmap_memory = on; }
 
+    // The bounds of the script work of this player's movies; the host opens
+    // each run of the execution budget with them.
+    const script_limits& get_script_limits() const;
+    void set_script_limits(const script_limits& limits);
+
     // Number of live players in the process.
     static int get_player_count();
 
@@ -83,6 +89,10 @@ public:
     static void register_shared_state_cleanup(shared_state_cleanup cleanup);
 
 private:
+    void register_globals();
+    void release_tracked_objects();
+    void release_library();
+
     struct impl;
     std::unique_ptr<impl> m_impl;
     bool m_catch_up_frames = false;
