@@ -1,34 +1,11 @@
 #include "swf/script/player_services.h"
 
+#include "swf/classes/as_array.h"
 #include "swf/script/as_object.h"
 #include "swf/script/player.h"
 #include "swf/script/script_limits.h"
-#include "swf/script/weak_ptr.h"
-
-#include <utility>
-#include <vector>
 
 namespace gameswf {
-
-namespace {
-
-// The players whose limits were changed from the defaults; entries of
-// players that are gone are dropped on the next access.
-std::vector<std::pair<weak_ptr<player>, script_limits>>& servicesPlayerLimits() {
-    static std::vector<std::pair<weak_ptr<player>, script_limits>> limits;
-    return limits;
-}
-
-void servicesPruneLimits() {
-    std::vector<std::pair<weak_ptr<player>, script_limits>>& all = servicesPlayerLimits();
-    for (size_t i = all.size(); i > 0; --i) {
-        if (all[i - 1].first.expired()) {
-            all.erase(all.begin() + std::ptrdiff_t(i - 1));
-        }
-    }
-}
-
-}  // namespace
 
 ref_counted* player_as_ref_counted(player* p) {
     return p;
@@ -66,7 +43,7 @@ int character_depth(as_object* character) {
 }
 
 as_object* player_new_array(player* p) {
-    return new as_object(p);
+    return new as_array(p);
 }
 
 const char* event_handler_name(const event_id& id) {
@@ -97,29 +74,13 @@ bool register_exported_class(as_object* character, const swf_string& linkage, as
 namespace gameswf {
 
 script_limits player_script_limits(player* p) {
-    servicesPruneLimits();
-    if (p != nullptr) {
-        for (const auto& entry : servicesPlayerLimits()) {
-            if (entry.first.get() == p) {
-                return entry.second;
-            }
-        }
-    }
-    return script_limits();
+    return p ? p->get_script_limits() : script_limits();
 }
 
 void set_player_script_limits(player* p, const script_limits& limits) {
-    if (p == nullptr) {
-        return;
+    if (p != nullptr) {
+        p->set_script_limits(limits);
     }
-    servicesPruneLimits();
-    for (auto& entry : servicesPlayerLimits()) {
-        if (entry.first.get() == p) {
-            entry.second = limits;
-            return;
-        }
-    }
-    servicesPlayerLimits().emplace_back(weak_ptr<player>(p), limits);
 }
 
 }  // namespace gameswf

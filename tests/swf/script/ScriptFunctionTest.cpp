@@ -107,6 +107,7 @@ TEST_F(ScriptFunctionTest, Function2PreloadsRegistersInTheirOrder)
     EXPECT_EQ(seen[5].to_object(), seen[1].to_object());
     EXPECT_EQ(seen[6].to_object(), proto.get_ptr());
     EXPECT_EQ(text(seen[7]), "3");  // all arguments, not only the declared ones
+    EXPECT_TRUE(seen[1].to_object()->is(gameswf::AS_ARRAY));
     // The stack, the locals and the registers are cut back.
     EXPECT_EQ(env.height(), height);
     EXPECT_EQ(env.local_frame_size(), 0);
