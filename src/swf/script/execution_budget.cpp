@@ -97,13 +97,15 @@ bool execution_budget::charge(int64_t units) {
     if (m_stopped) {
         return false;
     }
-    if (units > 0) {
-        m_used += units;
+    if (units <= 0) {
+        return true;
     }
-    if (m_used > m_limits.workUnits) {
+    if (units > m_limits.workUnits - m_used) {
+        m_used = m_limits.workUnits;
         stop(script_limit::work);
         return false;
     }
+    m_used += units;
     return true;
 }
 

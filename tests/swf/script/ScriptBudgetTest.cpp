@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,10 @@ TEST_F(ScriptBudgetTest, EachPlayerKeepsItsOwnLimits)
     {
         execution_budget::run run(plain.get_ptr(), "movies/plain.swf");
         EXPECT_TRUE(execution_budget::current().charge(1000));
+        // A charge as large as a number can be ends the run instead of
+        // wrapping the count.
+        EXPECT_FALSE(execution_budget::current().charge(INT64_MAX));
+        EXPECT_FALSE(execution_budget::current().charge());
     }
     tight = nullptr;
     EXPECT_EQ(gameswf::player_script_limits(nullptr).workUnits, script_limits().workUnits);
