@@ -4,6 +4,7 @@
 
 #include "swf/script/as_object.h"
 #include "swf/script/as_value.h"
+#include "swf/script/player.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,9 +38,12 @@ std::vector<swf_string> memberNames(int count, bool flipCase)
     return names;
 }
 
+// A live player fills the built-in table that every member read and write
+// looks at first.
 smart_ptr<as_object> objectWithMembers(int count)
 {
-    smart_ptr<as_object> obj(new as_object(nullptr));
+    static smart_ptr<gameswf::player> livePlayer(new gameswf::player());
+    smart_ptr<as_object> obj(new as_object(livePlayer.get_ptr()));
     for (const swf_string& name : memberNames(count, false)) {
         obj->set_member(name, as_value(1.0));
     }
