@@ -1,7 +1,9 @@
 #include "swf/script/player_services.h"
 
+#include "swf/classes/as_array.h"
 #include "swf/script/as_object.h"
 #include "swf/script/player.h"
+#include "swf/script/script_limits.h"
 
 namespace gameswf {
 
@@ -41,7 +43,7 @@ int character_depth(as_object* character) {
 }
 
 as_object* player_new_array(player* p) {
-    return new as_object(p);
+    return new as_array(p);
 }
 
 const char* event_handler_name(const event_id& id) {
@@ -65,6 +67,20 @@ bool register_exported_class(as_object* character, const swf_string& linkage, as
     (void)linkage;
     (void)ctor;
     return false;
+}
+
+}  // namespace gameswf
+
+namespace gameswf {
+
+script_limits player_script_limits(player* p) {
+    return p ? p->get_script_limits() : script_limits();
+}
+
+void set_player_script_limits(player* p, const script_limits& limits) {
+    if (p != nullptr) {
+        p->set_script_limits(limits);
+    }
 }
 
 }  // namespace gameswf

@@ -2,6 +2,7 @@
 #include "swf/script/as_environment.h"
 #include "swf/script/as_object.h"
 #include "swf/script/as_value.h"
+#include "swf/script/player.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,79 @@ TEST(ScriptEnvironmentTest, RegistersStayWithinTheirFrames)
     EXPECT_TRUE(env.local_register(0).is_undefined());
     env.drop_local_registers(3);
     EXPECT_EQ(env.local_register_count(), 0);
+}
+
+}  // namespace script_environment_test
+
+namespace script_environment_test {
+
+TEST(ScriptEnvironmentPlayerTest, ObjectsAndEnvironmentsHoldTheirPlayerWeakly)
+{
+    smart_ptr<gameswf::player> p(new gameswf::player());
+    smart_ptr<as_object> obj(new as_object(p.get_ptr()));
+    as_environment env(p.get_ptr());
+    EXPECT_EQ(obj->get_player(), p.get_ptr());
+    EXPECT_EQ(env.get_player(), p.get_ptr());
+
+    // "this" is the target when it is a character, else null.
+    smart_ptr<FakeClip> clip(new FakeClip(nullptr));
+    as_environment::with_stack none;
+    as_value out;
+    env.set_target(clip.get_ptr());
+    env.get_variable(swf_string("THIS"), none, &out);
+    EXPECT_EQ(out.to_object(), clip.get_ptr());
+    env.set_target(obj.get_ptr());
+    env.get_variable(swf_string("this"), none, &out);
+    EXPECT_TRUE(out.is_null());
+
+    p = nullptr;
+    EXPECT_EQ(obj->get_player(), nullptr);
+    EXPECT_EQ(env.get_player(), nullptr);
+    env.get_variable(swf_string("this"), none, &out);
+    EXPECT_TRUE(out.is_undefined());
+}
+
+}  // namespace script_environment_test
+
+namespace script_environment_test {
+
+TEST(ScriptEnvironmentPlayerTest, NamesFallBackToTheGlobalObject)
+{
+    smart_ptr<gameswf::player> p(new gameswf::player());
+    as_object* global = p->get_global();
+    ASSERT_NE(global, nullptr);
+    smart_ptr<as_object> a(new as_object(p.get_ptr()));
+    a->set_member(swf_string("b"), as_value("a's b"));
+    global->set_member(swf_string("a"), as_value(a.get_ptr()));
+    global->set_member(swf_string("score"), as_value(5.0));
+
+    as_environment env(p.get_ptr());
+    as_environment::with_stack none;
+    as_value out;
+    env.get_variable(swf_string("SCORE"), none, &out);
+    EXPECT_EQ(out.to_number(), 5);
+    env.get_variable(swf_string("_global"), none, &out);
+    EXPECT_EQ(out.to_object(), global);
+    // With no target a path is read from the global object...
+    env.get_variable(swf_string("a.b"), none, &out);
+    EXPECT_EQ(text(out), "a's b");
+    // ...but never written there.
+    env.set_variable(swf_string("a.b"), as_value("changed"), none);
+    env.get_variable(swf_string("a.b"), none, &out);
+    EXPECT_EQ(text(out), "a's b");
+    // Locals and the target come before the global object.
+    env.add_local(swf_string("score"), as_value(6.0));
+    env.get_variable(swf_string("score"), none, &out);
+    EXPECT_EQ(out.to_number(), 6);
+    smart_ptr<FakeClip> clip(new FakeClip(nullptr));
+    clip->set_member(swf_string("Score"), as_value(7.0));
+    env.set_target(clip.get_ptr());
+    env.get_variable(swf_string("Score"), none, &out);
+    EXPECT_EQ(out.to_number(), 7);
+    // The scope stack starts with the global object.
+    EXPECT_EQ(env.scope_stack().height(), 1);
+    EXPECT_EQ(env.scope_stack().find_holder(swf_string("score")), global);
+    global->delete_own_member(swf_string("a"));
 }
 
 }  // namespace script_environment_test
