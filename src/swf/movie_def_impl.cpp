@@ -121,6 +121,11 @@ void movie_def_impl::set_bitmap_reloader(tag_loader reloader)
     s_bitmap_reloader.store(reloader);
 }
 
+tag_loader movie_def_impl::bitmap_reloader()
+{
+    return s_bitmap_reloader.load();
+}
+
 void movie_def_impl::set_root_maker(root_maker maker)
 {
     s_root_maker.store(maker);

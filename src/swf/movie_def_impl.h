@@ -27,6 +27,7 @@ public:
     // DefineBitsJPEG3, DefineBitsLossless2) into the image of the bitmap the
     // movie already has under that id. The bitmap tags install it.
     static void set_bitmap_reloader(tag_loader reloader);
+    static tag_loader bitmap_reloader();
 
     explicit movie_def_impl(const weak_ptr<player>& owner);
     ~movie_def_impl() override;

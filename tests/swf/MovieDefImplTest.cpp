@@ -10,6 +10,7 @@
 
 #include "swf/display/execute_tag.h"
 #include "swf/swf_file.h"
+#include "swf/swf_stream.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
 #include "SwfMovieBytes.h"
@@ -454,3 +455,72 @@ TEST(MovieDefImplHandOver, ReloadDuringAPassStopsItAndKeepsTheFrames)
 }
 
 } // namespace movie_def_impl_test
+
+namespace movie_def_impl_reload_test {
+
+using namespace swf_movie_bytes;
+using gameswf::movie_def_impl;
+using gameswf::smart_ptr;
+using gameswf::swf_file;
+
+std::vector<std::pair<int, int>> g_reloaded;
+void recordReload(gameswf::swf_stream* in, int code, gameswf::movie_definition_sub* m)
+{
+    const int id = in->read_u16();
+    g_reloaded.push_back({code, id});
+    EXPECT_TRUE(m->is_instance_of(7));
+}
+
+Bytes bitmapTag(int code, int id)
+{
+    Bytes p;
+    putU16(p, uint32_t(id));
+    append(p, Bytes(8, 0x55));
+    return tag(code, p);
+}
+
+TEST(MovieDefImplReload, VisitsTheBitmapTagsUpToTheEndOfTheMovie)
+{
+    gameswf::register_standard_tag_loaders();
+    gameswf::tag_loader previous = movie_def_impl::bitmap_reloader();
+    movie_def_impl::set_bitmap_reloader(&recordReload);
+    g_reloaded.clear();
+    Bytes body;
+    for (const auto& codeAndId : std::vector<std::pair<int, int>>{{36, 1}, {6, 2}, {20, 3}}) {
+        append(body, bitmapTag(codeAndId.first, codeAndId.second));
+    }
+    append(body, showFrame());
+    append(body, endTag());
+    // Beyond an End tag: the reload still reaches these.
+    append(body, bitmapTag(21, 4));
+    append(body, bitmapTag(35, 5));
+    append(body, bitmapTag(2, 6));
+    MovieOptions o;
+    o.frameCount = 2;
+    Bytes file = movie(body, o);
+    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
+    m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
+    m->wait_for_frame(1 << 30);
+    EXPECT_TRUE(g_reloaded.empty());
+    m->textures_created = true;
+
+    for (bool compressed : {false, true}) {
+        g_reloaded.clear();
+        MovieOptions other = o;
+        other.compressed = compressed;
+        other.frameCount = 7;
+        Bytes again = movie(body, other);
+        m->start_bitmap_reload(swf_file::open_memory_copy(again.data(), int(again.size())));
+        EXPECT_FALSE(m->textures_created.load());
+        m->wait_for_frame(1 << 30);
+        EXPECT_TRUE(m->is_load_complete());
+        EXPECT_FALSE(m->load_failed());
+        const std::vector<std::pair<int, int>> expected = {{36, 1}, {6, 2}, {21, 4}, {35, 5}};
+        EXPECT_EQ(g_reloaded, expected);
+        EXPECT_EQ(m->total_frames(), 2);
+        EXPECT_EQ(m->loaded_frame_count(), 1);
+    }
+    movie_def_impl::set_bitmap_reloader(previous);
+}
+
+} // namespace movie_def_impl_reload_test
