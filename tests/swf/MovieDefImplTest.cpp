@@ -13,7 +13,7 @@
 #include "swf/swf_stream.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
-#include "SwfMovieBytes.h"
+#include "SwfMovieLoad.h"
 
 namespace movie_def_impl_test {
 
@@ -51,13 +51,10 @@ swf_file* memorySource(const Bytes& bytes)
     return swf_file::open_memory_copy(bytes.data(), int(bytes.size()));
 }
 
-smart_ptr<movie_def_impl> readMovie(const Bytes& bytes)
+smart_ptr<movie_def_impl> readWithCountingTags(const Bytes& bytes)
 {
     registerLoaders();
-    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
-    m->read(memorySource(bytes));
-    m->wait_for_frame(1 << 30);
-    return m;
+    return readMovie(bytes);
 }
 
 Bytes frames(int n)
@@ -155,7 +152,7 @@ TEST(MovieDefImpl, ContainerCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        smart_ptr<movie_def_impl> m = readMovie(c.file);
+        smart_ptr<movie_def_impl> m = readWithCountingTags(c.file);
         EXPECT_TRUE(m->is_load_complete());
         EXPECT_EQ(m->load_failed(), c.failed);
         EXPECT_EQ(m->total_frames(), c.frameCount);
@@ -181,7 +178,7 @@ TEST(MovieDefImpl, HeaderValuesAndProgress)
     o.width = 16001;
     o.compressed = true;
     Bytes file = movie(body, o);
-    smart_ptr<movie_def_impl> m = readMovie(file);
+    smart_ptr<movie_def_impl> m = readWithCountingTags(file);
     EXPECT_FLOAT_EQ(m->pixel_width(), 801.0f);
     // Compressed positions count the inflated bytes after the 8-byte header.
     const uint32_t inflated = 9 + 4 + 2 + 2;
@@ -212,7 +209,7 @@ TEST(MovieDefImpl, FrameTagsGoToTheirFrameAndTagsBeyondTheCountAreDropped)
     MovieOptions o;
     o.frameCount = 2;
     {
-        smart_ptr<movie_def_impl> m = readMovie(movie(body, o));
+        smart_ptr<movie_def_impl> m = readWithCountingTags(movie(body, o));
         ASSERT_NE(m->tags_of_frame(0), nullptr);
         ASSERT_NE(m->tags_of_frame(1), nullptr);
         EXPECT_EQ(m->tags_of_frame(0)->size(), 2u);
@@ -227,7 +224,7 @@ TEST(MovieDefImpl, FrameTagsGoToTheirFrameAndTagsBeyondTheCountAreDropped)
 
 TEST(MovieDefImpl, CacheRecordOfAMovieWithoutCharacters)
 {
-    smart_ptr<movie_def_impl> m = readMovie(movie(endTag()));
+    smart_ptr<movie_def_impl> m = readWithCountingTags(movie(endTag()));
     swf_file* out = swf_file::open_memory_writable();
     m->write_cache(out, 0);
     EXPECT_EQ(out->tell(), 6);
@@ -497,10 +494,7 @@ TEST(MovieDefImplReload, VisitsTheBitmapTagsUpToTheEndOfTheMovie)
     append(body, bitmapTag(2, 6));
     MovieOptions o;
     o.frameCount = 2;
-    Bytes file = movie(body, o);
-    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
-    m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
-    m->wait_for_frame(1 << 30);
+    smart_ptr<movie_def_impl> m = readMovie(movie(body, o));
     EXPECT_TRUE(g_reloaded.empty());
     m->textures_created = true;
 

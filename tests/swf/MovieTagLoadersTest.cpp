@@ -6,7 +6,7 @@
 #include "swf/swf_file.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
-#include "SwfMovieBytes.h"
+#include "SwfMovieLoad.h"
 
 namespace movie_tag_loaders_test {
 
@@ -19,24 +19,10 @@ using gameswf::swf_string;
 
 smart_ptr<movie_def_impl> load(const Bytes& body, int frameCount = 1, int version = 10)
 {
-    gameswf::register_standard_tag_loaders();
     MovieOptions o;
     o.frameCount = uint16_t(frameCount);
     o.version = version;
-    Bytes file = movie(body, o);
-    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
-    m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
-    m->wait_for_frame(1 << 30);
-    return m;
-}
-
-Bytes joined(std::initializer_list<Bytes> parts)
-{
-    Bytes b;
-    for (const Bytes& p : parts) {
-        append(b, p);
-    }
-    return b;
+    return readMovie(movie(body, o));
 }
 
 void ignoreTag(gameswf::swf_stream*, int, gameswf::movie_definition_sub*) {}
@@ -252,11 +238,8 @@ TEST(ImportAssets, RefusedNamesAreNeverOpenedAndTheTagIsDropped)
     append(body, frameLabel("after"));
     append(body, showFrame());
     append(body, endTag());
-    Bytes file = movie(body);
     {
-        smart_ptr<movie_def_impl> m(new movie_def_impl(owner.get()));
-        m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
-        m->wait_for_frame(1 << 30);
+        smart_ptr<movie_def_impl> m = readMovie(movie(body), owner.get());
         EXPECT_TRUE(m->is_load_complete());
         EXPECT_EQ(m->lookup_character(5), nullptr);
         EXPECT_TRUE(m->lookup_frame_label("after", nullptr));

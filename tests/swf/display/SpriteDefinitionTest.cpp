@@ -9,7 +9,7 @@
 #include "swf/swf_stream.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
-#include "swf/SwfMovieBytes.h"
+#include "swf/SwfMovieLoad.h"
 
 namespace sprite_definition_test {
 
@@ -65,22 +65,7 @@ TEST(SpriteDefinition, EmptyClipHasOneFrameWithOneTagThatDoesNothing)
 
 smart_ptr<movie_def_impl> loadMovie(const Bytes& body, const char* url = "")
 {
-    gameswf::register_standard_tag_loaders();
-    Bytes file = movie(body);
-    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
-    m->set_url(url);
-    m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
-    m->wait_for_frame(1 << 30);
-    return m;
-}
-
-Bytes joinedBytes(std::initializer_list<Bytes> parts)
-{
-    Bytes b;
-    for (const Bytes& p : parts) {
-        append(b, p);
-    }
-    return b;
+    return readMovie(movie(body), nullptr, url);
 }
 
 // Code 1002 appends a plain tag to the frame being read.
@@ -93,10 +78,10 @@ TEST(SpriteDefinition, BodyTagsGoToTheirFramesAndFramesBeyondTheCountAreDropped)
 {
     gameswf::register_standard_tag_loaders();
     gameswf::register_tag_loader(1002, &loadPlainTag);
-    Bytes body = joinedBytes({tag(1002), tag(1002), showFrame(), tag(1002), showFrame(), tag(1002),
+    Bytes body = joined({tag(1002), tag(1002), showFrame(), tag(1002), showFrame(), tag(1002),
                               frameLabel("beyond"), showFrame(), tag(1002)});
     smart_ptr<movie_def_impl> m =
-        loadMovie(joinedBytes({defineSprite(9, 2, body), showFrame(), endTag()}), "gui/hero.swf?ux=17");
+        loadMovie(joined({defineSprite(9, 2, body), showFrame(), endTag()}), "gui/hero.swf?ux=17");
     auto* sprite = static_cast<sprite_definition*>(m->lookup_character(9));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->loaded_frame_count(), 2);
@@ -115,7 +100,7 @@ TEST(SpriteDefinition, StartSoundOfAnUnknownSoundAddsNothing)
     putU16(startSound, 4);
     putU8(startSound, 0x20);
     smart_ptr<movie_def_impl> m =
-        loadMovie(joinedBytes({tag(15, startSound), defineSprite(2, 1, joinedBytes({tag(15, startSound), showFrame()})),
+        loadMovie(joined({tag(15, startSound), defineSprite(2, 1, joined({tag(15, startSound), showFrame()})),
                                showFrame(), endTag()}));
     EXPECT_EQ(m->tags_of_frame(0)->size(), 0u);
     auto* sprite = static_cast<sprite_definition*>(m->lookup_character(2));
