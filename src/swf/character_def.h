@@ -1,6 +1,6 @@
 #pragma once
 
-#include "swf/script/ref_counted.h"
+#include "swf/script/as_object_interface.h"
 #include "swf/script/weak_ptr.h"
 
 namespace gameswf {
@@ -16,7 +16,7 @@ class rect;
 // Base of everything a movie defines (shapes, bitmaps, fonts, sprites, the
 // movie itself): data read once by the tag loaders and shared by every
 // instance a display list makes from it.
-class character_def : public ref_counted {
+class character_def : public as_object_interface {
 public:
     // Class ids answered by is_instance_of across the definitions.
     static constexpr int MOVIE_DEFINITION = 7;
@@ -37,6 +37,8 @@ public:
     ~character_def() override;
 
     virtual bool is_instance_of(int class_id) const;
+    // The script type test answers the class test.
+    bool is(int type_id) const override { return is_instance_of(type_id); }
     virtual void draw_instance(character* instance);
     // Point in the definition's own coordinates (twips).
     virtual bool hit_test_local(float x, float y);

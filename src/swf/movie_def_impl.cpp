@@ -1,6 +1,7 @@
 #include "swf/movie_def_impl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -120,6 +121,11 @@ void movie_def_impl::set_bitmap_reloader(tag_loader reloader)
     s_bitmap_reloader.store(reloader);
 }
 
+tag_loader movie_def_impl::bitmap_reloader()
+{
+    return s_bitmap_reloader.load();
+}
+
 void movie_def_impl::set_root_maker(root_maker maker)
 {
     s_root_maker.store(maker);
@@ -146,6 +152,22 @@ void movie_def_impl::stop_loading()
     load_stop.store(true);
     loader_thread->join();
     load_stop.store(false);
+}
+
+bool movie_def_impl::wait_until_loaded(int timeout_ms)
+{
+    std::unique_lock<std::mutex> lock(frame_mutex);
+    return frame_loaded.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return !loading_pass_running; });
+}
+
+bool movie_def_impl::is_importable_url(const swf_string& url)
+{
+    const std::string_view name = url.view();
+    if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find(':') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    return name.find("..") == std::string_view::npos;
 }
 
 bool movie_def_impl::read_header(swf_file* source)

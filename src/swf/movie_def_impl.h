@@ -27,6 +27,7 @@ public:
     // DefineBitsJPEG3, DefineBitsLossless2) into the image of the bitmap the
     // movie already has under that id. The bitmap tags install it.
     static void set_bitmap_reloader(tag_loader reloader);
+    static tag_loader bitmap_reloader();
 
     explicit movie_def_impl(const weak_ptr<player>& owner);
     ~movie_def_impl() override;
@@ -41,6 +42,13 @@ public:
     void start_bitmap_reload(swf_file* source);
     // Stops the running pass after its current tag and waits for it.
     void stop_loading();
+    // Waits up to timeout_ms for the running pass to end (at once when none
+    // runs); answers whether it has ended.
+    bool wait_until_loaded(int timeout_ms);
+
+    // Whether ImportAssets may name this source: a relative name without
+    // "..", a scheme or a drive.
+    static bool is_importable_url(const swf_string& url);
 
     bool is_instance_of(int class_id) const override;
     void write_cache(swf_file* out, int options) override;

@@ -1,7 +1,7 @@
 // Loaders of the definition, timeline and asset tags, and of the tags that
 // are read and dropped.
 #include "swf/display/sprite_definition.h"
-#include "swf/movie_def_impl.h"
+#include "swf/movie_definition_sub.h"
 #include "swf/swf_stream.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"

@@ -4,8 +4,6 @@
 #include <atomic>
 #include <mutex>
 
-#include "swf/script/player.h"
-
 namespace gameswf {
 
 namespace {
@@ -40,20 +38,17 @@ tag_loader find_tag_loader(int tag_code)
 
 namespace {
 std::mutex s_standard_loaders_mutex;
-bool s_standard_loaders_registered = false;
+bool s_standard_loaders_filled = false;
 } // namespace
 
-void register_standard_tag_loaders()
+void fill_tag_loaders_once(void (*fill)())
 {
     std::lock_guard<std::mutex> lock(s_standard_loaders_mutex);
-    if (s_standard_loaders_registered) {
+    if (s_standard_loaders_filled) {
         return;
     }
-    s_standard_loaders_registered = true;
-    register_movie_tag_loaders();
-    register_frame_tag_loaders();
-    // The last player to go empties the table; the next movie fills it again.
-    player::register_shared_state_cleanup(&clear_tag_loaders);
+    s_standard_loaders_filled = true;
+    fill();
 }
 
 void clear_tag_loaders()
@@ -62,7 +57,7 @@ void clear_tag_loaders()
     for (auto& entry : loader_table()) {
         entry.store(nullptr);
     }
-    s_standard_loaders_registered = false;
+    s_standard_loaders_filled = false;
 }
 
 } // namespace gameswf

@@ -23,13 +23,18 @@ void register_standard_tag_loaders();
 // Empties the table (the last player to go does it); the next
 // register_standard_tag_loaders fills it again.
 void clear_tag_loaders();
+// Runs fill (which registers loaders) unless it ran since the table was
+// last emptied; register_standard_tag_loaders goes through it.
+void fill_tag_loaders_once(void (*fill)());
 
 // The families of loaders register_standard_tag_loaders installs. Each is
 // defined beside the tags it reads and registers them with
 // register_tag_loader.
 // Definition, timeline, asset and ignored tags: 0, 18, 19, 24, 39, 43, 45,
-// 56, 57, 58, 64, 66, 69, 76, 77, 86.
+// 56, 58, 64, 66, 69, 76, 77, 86.
 void register_movie_tag_loaders();
+// ImportAssets (57), which loads its source through the player.
+void register_import_tag_loaders();
 // Frame tags of timelines: StartSound (15).
 void register_frame_tag_loaders();
 // Bitmaps: 6, 8, 20, 21, 35, 36.

@@ -10,9 +10,10 @@
 
 #include "swf/display/execute_tag.h"
 #include "swf/swf_file.h"
+#include "swf/swf_stream.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
-#include "SwfMovieBytes.h"
+#include "SwfMovieLoad.h"
 
 namespace movie_def_impl_test {
 
@@ -50,13 +51,10 @@ swf_file* memorySource(const Bytes& bytes)
     return swf_file::open_memory_copy(bytes.data(), int(bytes.size()));
 }
 
-smart_ptr<movie_def_impl> readMovie(const Bytes& bytes)
+smart_ptr<movie_def_impl> readWithCountingTags(const Bytes& bytes)
 {
     registerLoaders();
-    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
-    m->read(memorySource(bytes));
-    m->wait_for_frame(1 << 30);
-    return m;
+    return readMovie(bytes);
 }
 
 Bytes frames(int n)
@@ -154,7 +152,7 @@ TEST(MovieDefImpl, ContainerCases)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        smart_ptr<movie_def_impl> m = readMovie(c.file);
+        smart_ptr<movie_def_impl> m = readWithCountingTags(c.file);
         EXPECT_TRUE(m->is_load_complete());
         EXPECT_EQ(m->load_failed(), c.failed);
         EXPECT_EQ(m->total_frames(), c.frameCount);
@@ -180,7 +178,7 @@ TEST(MovieDefImpl, HeaderValuesAndProgress)
     o.width = 16001;
     o.compressed = true;
     Bytes file = movie(body, o);
-    smart_ptr<movie_def_impl> m = readMovie(file);
+    smart_ptr<movie_def_impl> m = readWithCountingTags(file);
     EXPECT_FLOAT_EQ(m->pixel_width(), 801.0f);
     // Compressed positions count the inflated bytes after the 8-byte header.
     const uint32_t inflated = 9 + 4 + 2 + 2;
@@ -211,7 +209,7 @@ TEST(MovieDefImpl, FrameTagsGoToTheirFrameAndTagsBeyondTheCountAreDropped)
     MovieOptions o;
     o.frameCount = 2;
     {
-        smart_ptr<movie_def_impl> m = readMovie(movie(body, o));
+        smart_ptr<movie_def_impl> m = readWithCountingTags(movie(body, o));
         ASSERT_NE(m->tags_of_frame(0), nullptr);
         ASSERT_NE(m->tags_of_frame(1), nullptr);
         EXPECT_EQ(m->tags_of_frame(0)->size(), 2u);
@@ -226,7 +224,7 @@ TEST(MovieDefImpl, FrameTagsGoToTheirFrameAndTagsBeyondTheCountAreDropped)
 
 TEST(MovieDefImpl, CacheRecordOfAMovieWithoutCharacters)
 {
-    smart_ptr<movie_def_impl> m = readMovie(movie(endTag()));
+    smart_ptr<movie_def_impl> m = readWithCountingTags(movie(endTag()));
     swf_file* out = swf_file::open_memory_writable();
     m->write_cache(out, 0);
     EXPECT_EQ(out->tell(), 6);
@@ -454,3 +452,69 @@ TEST(MovieDefImplHandOver, ReloadDuringAPassStopsItAndKeepsTheFrames)
 }
 
 } // namespace movie_def_impl_test
+
+namespace movie_def_impl_reload_test {
+
+using namespace swf_movie_bytes;
+using gameswf::movie_def_impl;
+using gameswf::smart_ptr;
+using gameswf::swf_file;
+
+std::vector<std::pair<int, int>> g_reloaded;
+void recordReload(gameswf::swf_stream* in, int code, gameswf::movie_definition_sub* m)
+{
+    const int id = in->read_u16();
+    g_reloaded.push_back({code, id});
+    EXPECT_TRUE(m->is_instance_of(7));
+}
+
+Bytes bitmapTag(int code, int id)
+{
+    Bytes p;
+    putU16(p, uint32_t(id));
+    append(p, Bytes(8, 0x55));
+    return tag(code, p);
+}
+
+TEST(MovieDefImplReload, VisitsTheBitmapTagsUpToTheEndOfTheMovie)
+{
+    gameswf::register_standard_tag_loaders();
+    gameswf::tag_loader previous = movie_def_impl::bitmap_reloader();
+    movie_def_impl::set_bitmap_reloader(&recordReload);
+    g_reloaded.clear();
+    Bytes body;
+    for (const auto& codeAndId : std::vector<std::pair<int, int>>{{36, 1}, {6, 2}, {20, 3}}) {
+        append(body, bitmapTag(codeAndId.first, codeAndId.second));
+    }
+    append(body, showFrame());
+    append(body, endTag());
+    // Beyond an End tag: the reload still reaches these.
+    append(body, bitmapTag(21, 4));
+    append(body, bitmapTag(35, 5));
+    append(body, bitmapTag(2, 6));
+    MovieOptions o;
+    o.frameCount = 2;
+    smart_ptr<movie_def_impl> m = readMovie(movie(body, o));
+    EXPECT_TRUE(g_reloaded.empty());
+    m->textures_created = true;
+
+    for (bool compressed : {false, true}) {
+        g_reloaded.clear();
+        MovieOptions other = o;
+        other.compressed = compressed;
+        other.frameCount = 7;
+        Bytes again = movie(body, other);
+        m->start_bitmap_reload(swf_file::open_memory_copy(again.data(), int(again.size())));
+        EXPECT_FALSE(m->textures_created.load());
+        m->wait_for_frame(1 << 30);
+        EXPECT_TRUE(m->is_load_complete());
+        EXPECT_FALSE(m->load_failed());
+        const std::vector<std::pair<int, int>> expected = {{36, 1}, {6, 2}, {21, 4}, {35, 5}};
+        EXPECT_EQ(g_reloaded, expected);
+        EXPECT_EQ(m->total_frames(), 2);
+        EXPECT_EQ(m->loaded_frame_count(), 1);
+    }
+    movie_def_impl::set_bitmap_reloader(previous);
+}
+
+} // namespace movie_def_impl_reload_test

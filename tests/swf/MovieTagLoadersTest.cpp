@@ -2,10 +2,11 @@
 
 #include "swf/display/sprite_definition.h"
 #include "swf/movie_def_impl.h"
+#include "swf/script/player.h"
 #include "swf/swf_file.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
-#include "SwfMovieBytes.h"
+#include "SwfMovieLoad.h"
 
 namespace movie_tag_loaders_test {
 
@@ -18,24 +19,10 @@ using gameswf::swf_string;
 
 smart_ptr<movie_def_impl> load(const Bytes& body, int frameCount = 1, int version = 10)
 {
-    gameswf::register_standard_tag_loaders();
     MovieOptions o;
     o.frameCount = uint16_t(frameCount);
     o.version = version;
-    Bytes file = movie(body, o);
-    smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
-    m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
-    m->wait_for_frame(1 << 30);
-    return m;
-}
-
-Bytes joined(std::initializer_list<Bytes> parts)
-{
-    Bytes b;
-    for (const Bytes& p : parts) {
-        append(b, p);
-    }
-    return b;
+    return readMovie(movie(body, o));
 }
 
 void ignoreTag(gameswf::swf_stream*, int, gameswf::movie_definition_sub*) {}
@@ -199,3 +186,66 @@ TEST(MovieTagLoaders, SpritesNestEightDeep)
 }
 
 } // namespace movie_tag_loaders_test
+
+namespace movie_tag_loaders_import_test {
+
+using namespace swf_movie_bytes;
+using gameswf::movie_def_impl;
+using gameswf::smart_ptr;
+using gameswf::swf_file;
+
+TEST(ImportAssets, OnlyRelativeNamesWithoutParentSteps)
+{
+    struct Case {
+        const char* url;
+        bool importable;
+    };
+    const Case cases[] = {
+        {"lib.swf", true},
+        {"modules/lib.swf?ux=1700000000", true},
+        {"", false},
+        {"/abs/lib.swf", false},
+        {"\\abs\\lib.swf", false},
+        {"../up.swf", false},
+        {"modules/../../up.swf", false},
+        {"modules\\..\\up.swf", false},
+        {"http://example.invalid/lib.swf", false},
+        {"file:lib.swf", false},
+        {"C:lib.swf", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(movie_def_impl::is_importable_url(c.url), c.importable) << c.url;
+    }
+}
+
+std::vector<std::string> g_opened;
+swf_file* recordingOpener(const char* path)
+{
+    g_opened.push_back(path);
+    return nullptr;
+}
+
+TEST(ImportAssets, RefusedNamesAreNeverOpenedAndTheTagIsDropped)
+{
+    gameswf::register_standard_tag_loaders();
+    gameswf::register_file_opener_callback(&recordingOpener);
+    g_opened.clear();
+    smart_ptr<gameswf::player> owner(new gameswf::player);
+    Bytes body;
+    for (const char* url : {"/etc/lib.swf", "../lib.swf", "modules/../../lib.swf", "http://host.invalid/lib.swf"}) {
+        append(body, importAssets(url, {{5, "Hero"}}));
+    }
+    append(body, frameLabel("after"));
+    append(body, showFrame());
+    append(body, endTag());
+    {
+        smart_ptr<movie_def_impl> m = readMovie(movie(body), owner.get());
+        EXPECT_TRUE(m->is_load_complete());
+        EXPECT_EQ(m->lookup_character(5), nullptr);
+        EXPECT_TRUE(m->lookup_frame_label("after", nullptr));
+    }
+    EXPECT_TRUE(g_opened.empty());
+    gameswf::register_file_opener_callback(nullptr);
+}
+
+} // namespace movie_tag_loaders_import_test

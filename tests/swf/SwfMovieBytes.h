@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ inline void putEncodedU32(Bytes& b, uint32_t v)
 inline void append(Bytes& b, const Bytes& more)
 {
     b.insert(b.end(), more.begin(), more.end());
+}
+
+inline Bytes joined(std::initializer_list<Bytes> parts)
+{
+    Bytes b;
+    for (const Bytes& p : parts) {
+        append(b, p);
+    }
+    return b;
 }
 
 // A RECORDHEADER and its payload; the long form is used when asked or when
