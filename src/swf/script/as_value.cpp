@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <locale.h>
+#include <utility>
 
 namespace gameswf {
 
@@ -47,6 +48,13 @@ as_value::as_value() : m_type(UNDEFINED), m_number(0), m_flags(0) {}
 
 as_value::as_value(const as_value& v) : m_type(UNDEFINED), m_number(0), m_flags(0) {
     assign(v);
+}
+
+as_value::as_value(as_value&& v) noexcept
+    : m_type(v.m_type), m_string(std::move(v.m_string)), m_number(v.m_number), m_object(std::move(v.m_object)),
+      m_target(std::move(v.m_target)), m_property(std::move(v.m_property)), m_flags(v.m_flags) {
+    v.m_type = UNDEFINED;
+    v.m_flags = 0;
 }
 
 as_value::as_value(bool val) : m_type(BOOLEAN), m_number(0), m_flags(0) {
@@ -127,7 +135,9 @@ void as_value::set_string(const swf_string& str) {
 void as_value::set_string(const char* str) {
     drop_references();
     m_type = STRING;
-    m_string = str ? str : "";
+    if (str != m_string.c_str()) {
+        m_string = str ? str : "";
+    }
 }
 
 void as_value::set_object(as_object* obj) {

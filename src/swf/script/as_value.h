@@ -39,6 +39,9 @@ public:
 
     as_value();
     as_value(const as_value& v);
+    // Moves the payload as it is (a bound property is not read): containers
+    // relocate values without running getters.
+    as_value(as_value&& v) noexcept;
     explicit as_value(bool val);
     as_value(double val);
     as_value(int val);

@@ -1,25 +1,27 @@
 #include "swf/script/player_services.h"
 
+#include "swf/classes/as_array.h"
+#include "swf/script/as_object.h"
+#include "swf/script/player.h"
+#include "swf/script/script_limits.h"
+
 namespace gameswf {
 
 ref_counted* player_as_ref_counted(player* p) {
-    (void)p;
-    return nullptr;
+    return p;
 }
 
 player* player_from_ref_counted(ref_counted* p) {
-    (void)p;
-    return nullptr;
+    // Only references made by player_as_ref_counted come back here.
+    return static_cast<player*>(p);
 }
 
 as_object* player_global(player* p) {
-    (void)p;
-    return nullptr;
+    return p ? p->get_global() : nullptr;
 }
 
 root* player_current_root(player* p) {
-    (void)p;
-    return nullptr;
+    return p ? p->get_active_root() : nullptr;
 }
 
 as_object* player_root_movie(player* p) {
@@ -28,9 +30,20 @@ as_object* player_root_movie(player* p) {
 }
 
 bool player_clear_garbage_flag(player* p, as_object* obj) {
-    (void)p;
-    (void)obj;
-    return false;
+    if (p == nullptr || obj == nullptr || !p->is_garbage(obj)) {
+        return false;
+    }
+    p->register_alive(obj);
+    return true;
+}
+
+int character_depth(as_object* character) {
+    (void)character;
+    return 0;
+}
+
+as_object* player_new_array(player* p) {
+    return new as_array(p);
 }
 
 const char* event_handler_name(const event_id& id) {
@@ -54,6 +67,20 @@ bool register_exported_class(as_object* character, const swf_string& linkage, as
     (void)linkage;
     (void)ctor;
     return false;
+}
+
+}  // namespace gameswf
+
+namespace gameswf {
+
+script_limits player_script_limits(player* p) {
+    return p ? p->get_script_limits() : script_limits();
+}
+
+void set_player_script_limits(player* p, const script_limits& limits) {
+    if (p != nullptr) {
+        p->set_script_limits(limits);
+    }
 }
 
 }  // namespace gameswf

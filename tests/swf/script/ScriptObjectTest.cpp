@@ -4,6 +4,7 @@
 #include "swf/script/as_value.h"
 #include "swf/script/builtin_methods.h"
 #include "swf/script/call_record.h"
+#include "swf/script/player.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,12 @@ using gameswf::as_value;
 using gameswf::swf_string;
 using gameswf::smart_ptr;
 
-// Table 0 as the player fills it with the members every object answers.
+// A live player fills built-in table 0 with the members every object
+// answers; the objects themselves need no player.
 struct ScriptObjectTest : ::testing::Test {
-    void SetUp() override {
-        gameswf::member_table& t = *gameswf::builtin_methods(gameswf::BUILTIN_OBJECT_METHODS);
-        t[swf_string("addProperty")] = as_value(gameswf::as_object_addproperty);
-        t[swf_string("registerClass")] = as_value(gameswf::as_object_registerclass);
-        t[swf_string("hasOwnProperty")] = as_value(gameswf::as_object_hasownproperty);
-        t[swf_string("watch")] = as_value(gameswf::as_object_watch);
-        t[swf_string("unwatch")] = as_value(gameswf::as_object_unwatch);
-        t[swf_string("addEventListener")] = as_value(gameswf::as_object_addeventlistener);
-    }
-    void TearDown() override { gameswf::clear_builtin_methods(); }
+    void SetUp() override { livePlayer = new gameswf::player(); }
+    void TearDown() override { livePlayer = nullptr; }
+    smart_ptr<gameswf::player> livePlayer;
 
     // Calls obj's method with the arguments, as a script would.
     static as_value callMethod(as_object* obj, const char* name, const std::vector<as_value>& args) {
@@ -278,6 +273,90 @@ TEST_F(ScriptObjectTest, DumpIndentsThePrototypeAndRestoresTheIndent)
     EXPECT_NE(out.find(">   n: 1.5\n"), std::string::npos);
     EXPECT_NE(out.find(">     *** object 0x"), std::string::npos);
     EXPECT_NE(out.find(">     s: t\n"), std::string::npos);
+}
+
+}  // namespace script_object_test
+
+namespace script_object_test {
+
+TEST(ScriptObjectChainTest, LongChainsOfObjectsAreReleasedWithoutDeepRecursion)
+{
+    // A list and a prototype chain a script could build link by link.
+    const int links = 300000;
+    gameswf::weak_ptr<as_object> first;
+    gameswf::weak_ptr<as_object> last;
+    {
+        smart_ptr<as_object> head(new as_object(nullptr));
+        last = head.get_ptr();
+        for (int i = 0; i < links; ++i) {
+            smart_ptr<as_object> link(new as_object(nullptr));
+            link->set_member(swf_string("next"), as_value(head.get_ptr()));
+            link->set_proto(head.get_ptr());
+            head = link;
+        }
+        first = head.get_ptr();
+        EXPECT_FALSE(last.expired());
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(last.expired());
+}
+
+}  // namespace script_object_test
+
+namespace script_object_test {
+
+TEST(ScriptObjectCollectionTest, MarkingFollowsMembersAndPropertiesButNotPrototypes)
+{
+    smart_ptr<gameswf::player> p(new gameswf::player());
+    smart_ptr<as_object> a(new as_object(p.get_ptr()));
+    smart_ptr<as_object> b(new as_object(p.get_ptr()));
+    smart_ptr<as_object> viaProperty(new as_object(p.get_ptr()));
+    smart_ptr<as_object> proto(new as_object(p.get_ptr()));
+    smart_ptr<as_object> loose(new as_object(p.get_ptr()));
+    for (as_object* o : {a.get_ptr(), b.get_ptr(), viaProperty.get_ptr(), proto.get_ptr(), loose.get_ptr()}) {
+        ASSERT_TRUE(p->register_alive(o));
+    }
+    a->set_member(swf_string("b"), as_value(b.get_ptr()));
+    b->set_member(swf_string("back"), as_value(a.get_ptr()));  // a cycle
+    struct Getter {
+        static void answer(const gameswf::call_record& fn) {
+            as_value held;
+            fn.this_ptr->get_own_member(swf_string("hidden"), &held);
+            fn.result->set_object(held.to_object());
+        }
+    };
+    as_value prop;
+    prop.set_property(as_value(Getter::answer), as_value());
+    b->set_own_member(swf_string("viaGetter"), prop);
+    as_value hidden(viaProperty.get_ptr());
+    b->set_own_member(swf_string("hidden"), hidden);
+    a->set_proto(proto.get_ptr());
+
+    p->mark_all_garbage();
+    a->mark_reachable();
+    EXPECT_FALSE(p->is_garbage(a.get_ptr()));
+    EXPECT_FALSE(p->is_garbage(b.get_ptr()));
+    EXPECT_FALSE(p->is_garbage(viaProperty.get_ptr()));
+    EXPECT_TRUE(p->is_garbage(proto.get_ptr()));
+    EXPECT_TRUE(p->is_garbage(loose.get_ptr()));
+    b->delete_own_member(swf_string("back"));
+}
+
+TEST(ScriptObjectCollectionTest, ALongTrackedChainIsMarkedWithoutDeepRecursion)
+{
+    smart_ptr<gameswf::player> p(new gameswf::player());
+    smart_ptr<as_object> head(new as_object(p.get_ptr()));
+    p->register_alive(head.get_ptr());
+    as_object* tail = head.get_ptr();
+    for (int i = 0; i < 200000; ++i) {
+        smart_ptr<as_object> link(new as_object(p.get_ptr()));
+        p->register_alive(link.get_ptr());
+        link->set_member(swf_string("next"), as_value(head.get_ptr()));
+        head = link;
+    }
+    p->mark_all_garbage();
+    head->mark_reachable();
+    EXPECT_FALSE(p->is_garbage(tail));
 }
 
 }  // namespace script_object_test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace script_value_test {
 
@@ -260,6 +262,28 @@ TEST(ScriptValueTest, CallingPassesThisArgumentsAndResult)
     EXPECT_EQ(result.to_number(), 11112);
     as_value::call_function(&result, as_value(3.0), &env, as_value(), 0, 0);
     EXPECT_TRUE(result.is_undefined());
+}
+
+}  // namespace script_value_test
+
+namespace script_value_test {
+
+TEST(ScriptValueTest, ContainersMoveBoundPropertiesWithoutReadingThem)
+{
+    gameswf::smart_ptr<as_object> obj(new as_object(nullptr));
+    as_value bound;
+    bound.set_property(as_value(countedGetter), as_value());
+    bound.set_property_target(obj.get_ptr());
+    getterCalls = 0;
+    std::vector<as_value> values;
+    values.push_back(std::move(bound));
+    for (int i = 0; i < 100; ++i) {
+        values.push_back(as_value(double(i)));
+    }
+    EXPECT_EQ(getterCalls, 0);
+    EXPECT_TRUE(values[0].is_property());
+    EXPECT_EQ(text(values[0]), "got");
+    EXPECT_EQ(getterCalls, 1);
 }
 
 }  // namespace script_value_test
