@@ -1,0 +1,191 @@
+// Reading a generated 5 MB movie (shapes, sprites with labelled frames,
+// lossless bitmaps) on its loading thread, uncompressed and compressed,
+// against plain zlib inflation of the same bytes. "TagStream" reads the tags
+// with an empty loader table (only the container and the frame count);
+// "WholeParse" with the standard loaders.
+
+#include "swf/movie_def_impl.h"
+#include "swf/swf_file.h"
+#include "swf/tag_loader.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void put16(Bytes& b, uint32_t v)
+{
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+
+void put32(Bytes& b, uint32_t v)
+{
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+void putTag(Bytes& b, int code, const Bytes& payload)
+{
+    put16(b, uint32_t(code) << 6 | 63);
+    put32(b, uint32_t(payload.size()));
+    b.insert(b.end(), payload.begin(), payload.end());
+}
+
+Bytes deflateBytes(const Bytes& raw)
+{
+    uLongf size = compressBound(uLong(raw.size()));
+    Bytes out(size);
+    compress2(out.data(), &size, raw.data(), uLong(raw.size()), 6);
+    out.resize(size);
+    return out;
+}
+
+// The body after the 8-byte header: RECT, rate, count and the tags.
+Bytes makeBody()
+{
+    std::mt19937 rng(7);
+    Bytes body = {0x80, 0x00, 0x09, 0xC4, 0x00, 0x00, 0x05, 0xDC, 0x00}; // 13-bit RECT 0..10000 x 0..6000
+    put16(body, 0x1800);
+    put16(body, 100);
+    // Shape-like records: structured bytes of a few hundred bytes each.
+    for (int i = 0; i < 2500; ++i) {
+        Bytes p;
+        put16(p, uint32_t(1 + i));
+        for (int k = 0; k < 400; ++k) {
+            p.push_back(uint8_t((k * 7 + i) ^ (rng() & 0x0F)));
+        }
+        putTag(body, 2, p);
+    }
+    // Sprites with labelled frames of placement tags.
+    for (int s = 0; s < 300; ++s) {
+        Bytes sprite;
+        put16(sprite, uint32_t(3000 + s));
+        put16(sprite, 20);
+        for (int f = 0; f < 20; ++f) {
+            Bytes label;
+            std::string name = "frame" + std::to_string(f);
+            label.insert(label.end(), name.begin(), name.end());
+            label.push_back(0);
+            putTag(sprite, 43, label);
+            Bytes place = {0x06};
+            put16(place, uint32_t(f + 1));
+            put16(place, uint32_t(1 + (s + f) % 2500));
+            for (int k = 0; k < 12; ++k) {
+                place.push_back(uint8_t(rng()));
+            }
+            putTag(sprite, 26, place);
+            putTag(sprite, 1, {});
+        }
+        putTag(sprite, 0, {});
+        putTag(body, 39, sprite);
+    }
+    // Lossless bitmaps: 256 x 256 ARGB with some noise, zlib-compressed.
+    for (int i = 0; i < 16; ++i) {
+        Bytes pixels;
+        pixels.reserve(256 * 256 * 4);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) {
+                pixels.push_back(0xFF);
+                pixels.push_back(uint8_t(x + i));
+                pixels.push_back(uint8_t(y ^ (rng() & 0x3F)));
+                pixels.push_back(uint8_t(rng()));
+            }
+        }
+        Bytes p;
+        put16(p, uint32_t(5000 + i));
+        p.push_back(5);
+        put16(p, 256);
+        put16(p, 256);
+        Bytes packed = deflateBytes(pixels);
+        p.insert(p.end(), packed.begin(), packed.end());
+        putTag(body, 36, p);
+    }
+    for (int f = 0; f < 100; ++f) {
+        putTag(body, 1, {});
+    }
+    putTag(body, 0, {});
+    return body;
+}
+
+struct Movies {
+    Bytes fws;
+    Bytes cws;
+    size_t inflated = 0;
+    Movies()
+    {
+        Bytes body = makeBody();
+        inflated = body.size() + 8;
+        for (Bytes* file : {&fws, &cws}) {
+            const bool compressed = file == &cws;
+            file->push_back(compressed ? 'C' : 'F');
+            file->push_back('W');
+            file->push_back('S');
+            file->push_back(10);
+            put32(*file, uint32_t(inflated));
+            Bytes rest = compressed ? deflateBytes(body) : body;
+            file->insert(file->end(), rest.begin(), rest.end());
+        }
+    }
+};
+
+const Movies& movies()
+{
+    static const Movies m;
+    return m;
+}
+
+void readWhole(const Bytes& file)
+{
+    gameswf::smart_ptr<gameswf::movie_def_impl> m(new gameswf::movie_def_impl(nullptr));
+    m->read(gameswf::swf_file::open_memory_copy(file.data(), int(file.size())));
+    m->wait_for_frame(1 << 30);
+    benchmark::DoNotOptimize(m->loaded_frame_count());
+}
+
+void BM_ZlibInflate(benchmark::State& state)
+{
+    const Bytes& cws = movies().cws;
+    Bytes out(movies().inflated);
+    for (auto _ : state) {
+        uLongf size = uLongf(out.size());
+        uncompress(out.data(), &size, cws.data() + 8, uLong(cws.size() - 8));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(movies().inflated));
+    state.counters["movie_MB"] = double(movies().inflated) / 1e6;
+}
+BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TagStream(benchmark::State& state)
+{
+    const Bytes& file = state.range(0) ? movies().cws : movies().fws;
+    gameswf::clear_tag_loaders();
+    for (auto _ : state) {
+        readWhole(file);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(movies().inflated));
+    state.SetLabel(state.range(0) ? "CWS" : "FWS");
+}
+BENCHMARK(BM_TagStream)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WholeParse(benchmark::State& state)
+{
+    const Bytes& file = state.range(0) ? movies().cws : movies().fws;
+    gameswf::register_standard_tag_loaders();
+    for (auto _ : state) {
+        readWhole(file);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(movies().inflated));
+    state.SetLabel(state.range(0) ? "CWS" : "FWS");
+}
+BENCHMARK(BM_WholeParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
