@@ -1,8 +1,23 @@
 #include "swf/script/player.h"
 
+#include <cstdio>
+#include <ctime>
+#include <cstdint>
 #include <vector>
 
+#include "swf/classes/as_array.h"
+#include "swf/classes/as_boolean.h"
+#include "swf/classes/as_global_array.h"
+#include "swf/classes/as_listener.h"
+#include "swf/classes/as_math.h"
+#include "swf/classes/as_number.h"
 #include "swf/classes/random_generator.h"
+#include "swf/script/as_function.h"
+#include "swf/script/as_object.h"
+#include "swf/script/builtin_methods.h"
+#include "swf/script/execution_budget.h"
+#include "swf/script/init_builtin_methods.h"
+#include "swf/swf_file.h"
 
 namespace gameswf {
 
@@ -18,48 +33,439 @@ std::vector<player::shared_state_cleanup>& sharedStateCleanups()
     return cleanups;
 }
 
+
+// A member written directly with the not-enumerated flag.
+void playerStoreHidden(as_object* obj, const char* name, const as_value& value)
+{
+    as_value v(value);
+    v.set_flags(AS_DONT_ENUM);
+    obj->set_own_member(name, v);
+}
+
+// A slot of a built-in whose class is not part of this engine build: a native
+// function without a player that leaves its result undefined.
+as_value playerUnavailable()
+{
+    return as_value(as_unavailable_function);
+}
+
+as_object* playerUnavailableObject(as_value* holder)
+{
+    *holder = playerUnavailable();
+    return holder->to_object();
+}
+
+// The object a member value holds directly (no property is read).
+as_object* playerHeldObject(const as_value& v)
+{
+    return v.is_object() ? v.to_object() : nullptr;
+}
+
+// Positions of objects by address: open addressing over a power-of-two
+// table (the collector looks every member of every object up).
+class PlayerObjectIndex {
+public:
+    explicit PlayerObjectIndex(size_t expected = 0) { reset(expected); }
+    // Empties the index, sized for the expected count.
+    void reset(size_t expected)
+    {
+        size_t capacity = 64;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, Slot());
+        m_size = 0;
+    }
+    // The position of the object, or -1.
+    int32_t find(const as_object* obj) const
+    {
+        for (size_t i = slotOf(obj);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].obj == obj)
+                return m_slots[i].position;
+            if (m_slots[i].obj == nullptr)
+                return -1;
+        }
+    }
+    // Adds the object at the position unless it is there; false when it was.
+    bool insert(const as_object* obj, int32_t position)
+    {
+        if ((m_size + 1) * 2 > m_slots.size())
+            grow();
+        for (size_t i = slotOf(obj);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].obj == obj)
+                return false;
+            if (m_slots[i].obj == nullptr) {
+                m_slots[i].obj = obj;
+                m_slots[i].position = position;
+                ++m_size;
+                return true;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        const as_object* obj = nullptr;
+        int32_t position = -1;
+    };
+    size_t slotOf(const as_object* obj) const
+    {
+        const uint64_t h = (uint64_t(reinterpret_cast<uintptr_t>(obj)) >> 4) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 20) & (m_slots.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        m_slots.assign(old.size() * 2, Slot());
+        m_size = 0;
+        for (const Slot& slot : old) {
+            if (slot.obj != nullptr)
+                insert(slot.obj, slot.position);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_size = 0;
+};
+
+// Releases objects taken out of the tracked table, each holding one reference
+// of the table. The objects they reach (tracked or not) are examined with
+// them: those that nothing outside this group holds, counted through their
+// members and prototypes, are unreachable, cycles included, and drop their
+// members and prototypes so the cycles break. The others are still held from
+// outside (a stack, a display list, the host) and keep their members.
+void playerReleaseObjects(const std::vector<as_object*>& objects)
+{
+    std::vector<as_object*> group;
+    std::vector<int32_t> outside;
+    group.reserve(objects.size());
+    outside.reserve(objects.size());
+    PlayerObjectIndex index(objects.size());
+    // The position of the object in the group, entered on first sight with
+    // its references less those of the table.
+    auto enter = [&](as_object* obj, int32_t tableRefs) -> int32_t {
+        const int32_t at = index.find(obj);
+        if (at >= 0)
+            return at;
+        const int32_t position = int32_t(group.size());
+        index.insert(obj, position);
+        group.push_back(obj);
+        outside.push_back(obj->get_ref_count() - tableRefs);
+        return position;
+    };
+    for (as_object* obj : objects)
+        enter(obj, 1);
+    // Every reference from a member or prototype inside the group is one
+    // that is not from outside.
+    for (size_t i = 0; i < group.size(); ++i) {
+        as_object* obj = group[i];
+        for (const auto& member : obj->members()) {
+            if (as_object* held = playerHeldObject(member.second))
+                --outside[size_t(enter(held, 0))];
+        }
+        if (as_object* proto = obj->get_proto())
+            --outside[size_t(enter(proto, 0))];
+    }
+    // Whatever an object held from outside reaches stays as it is.
+    std::vector<bool> kept(group.size(), false);
+    std::vector<int32_t> pending;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (outside[i] > 0)
+            pending.push_back(int32_t(i));
+    }
+    auto keep = [&](as_object* held) {
+        const int32_t at = held != nullptr ? index.find(held) : -1;
+        if (at >= 0 && !kept[size_t(at)])
+            pending.push_back(at);
+    };
+    while (!pending.empty()) {
+        const size_t at = size_t(pending.back());
+        pending.pop_back();
+        if (kept[at])
+            continue;
+        kept[at] = true;
+        for (const auto& member : group[at]->members())
+            keep(playerHeldObject(member.second));
+        keep(group[at]->get_proto());
+    }
+    // Each call starts from an empty set; the set's buckets are reused.
+    object_set visited;
+    for (as_object* obj : objects) {
+        if (obj->get_ref_count() > 1) {
+            visited.clear();
+            obj->clear_refs(&visited, obj);
+        }
+    }
+    // The unreachable ones are kept alive by this list while they let go of
+    // each other.
+    std::vector<smart_ptr<as_object>> doomed;
+    std::vector<swf_string> names;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (!kept[i])
+            doomed.emplace_back(group[i]);
+    }
+    for (const smart_ptr<as_object>& obj : doomed) {
+        names.clear();
+        for (const auto& member : obj->members())
+            names.push_back(member.first);
+        for (const swf_string& name : names)
+            obj->delete_own_member(name);
+        obj->set_proto(nullptr);
+    }
+    for (as_object* obj : objects)
+        obj->drop_ref();
+}
+
 } // namespace
 
 struct player::impl {
+    // Every tracked object with its garbage flag.
+    // Every tracked object with its garbage flag, in registration order, and
+    // its position by address.
+    struct tracked_entry {
+        as_object* obj;
+        bool garbage;
+    };
+    std::vector<tracked_entry> tracked_objects;
+    PlayerObjectIndex tracked_index;
+    smart_ptr<as_object> global;
+    weak_ptr<ref_counted> active_root;
+    root* active_root_ptr = nullptr;
     swf_string url_prefix;
     swf_string startup_variables;
+    script_limits limits;
 };
 
 player::player() : m_impl(new impl)
 {
+    m_impl->global = new as_object(this);
+    if (s_player_count == 0)
+        init_builtin_methods();
+    register_globals();
     ++s_player_count;
+    const int steps = int(std::time(nullptr) & 0xFF);
+    for (int i = 0; i < steps; ++i)
+        random_generator::next();
 }
 
 player::~player()
 {
+    m_impl->active_root = nullptr;
+    m_impl->global = nullptr;
     --s_player_count;
+    release_tracked_objects();
     std::lock_guard<std::recursive_mutex> lock(shared_state_mutex);
+    release_library();
     if (s_player_count == 0) {
+        clear_builtin_methods();
         for (shared_state_cleanup cleanup : sharedStateCleanups())
             cleanup();
     }
 }
 
-as_object* player::get_global() const { return nullptr; }
+void player::register_globals()
+{
+    as_object* g = m_impl->global.get();
+    register_alive(g);
 
-void player::set_active_root(root*) {}
-root* player::get_active_root() const { return nullptr; }
+    playerStoreHidden(g, "trace", playerUnavailable());
+    playerStoreHidden(g, "Object", as_value(as_global_object_ctor));
+    playerStoreHidden(g, "Sound", playerUnavailable());
 
-bool player::register_alive(as_object*) { return false; }
-bool player::is_tracked(const as_object*) const { return false; }
-bool player::is_garbage(const as_object*) const { return false; }
-void player::mark_all_garbage() {}
-void player::collect_garbage() {}
-int player::tracked_object_count() const { return 0; }
+    smart_ptr<as_object> array = new as_global_array(this);
+    playerStoreHidden(array.get(), "CASEINSENSITIVE", as_value(AS_ARRAY_CASEINSENSITIVE));
+    playerStoreHidden(array.get(), "DESCENDING", as_value(AS_ARRAY_DESCENDING));
+    playerStoreHidden(array.get(), "UNIQUESORT", as_value(AS_ARRAY_UNIQUESORT));
+    playerStoreHidden(array.get(), "RETURNINDEXEDARRAY", as_value(AS_ARRAY_RETURNINDEXEDARRAY));
+    playerStoreHidden(array.get(), "NUMERIC", as_value(AS_ARRAY_NUMERIC));
+    playerStoreHidden(g, "Array", as_value(array.get()));
+
+    playerStoreHidden(g, "MovieClip", playerUnavailable());
+    playerStoreHidden(g, "TextField", playerUnavailable());
+    playerStoreHidden(g, "TextFormat", playerUnavailable());
+    playerStoreHidden(g, "SharedObject", playerUnavailable());
+
+    as_value mouse;
+    as_object* mouseObj = playerUnavailableObject(&mouse);
+    for (const char* name : {"hide", "show", "addListener", "removeListener"})
+        playerStoreHidden(mouseObj, name, playerUnavailable());
+    playerStoreHidden(g, "Mouse", mouse);
+
+    playerStoreHidden(g, "MovieClipLoader", playerUnavailable());
+
+    smart_ptr<as_object> string = new as_c_function(this, as_unavailable_function);
+    playerStoreHidden(string.get(), "fromCharCode", playerUnavailable());
+    playerStoreHidden(g, "String", as_value(string.get()));
+
+    playerStoreHidden(g, "Number", as_value(as_global_number_ctor));
+    playerStoreHidden(g, "Boolean", as_value(as_global_boolean_ctor));
+    playerStoreHidden(g, "Color", playerUnavailable());
+    playerStoreHidden(g, "Date", playerUnavailable());
+
+    as_value selection;
+    playerStoreHidden(playerUnavailableObject(&selection), "setFocus", playerUnavailable());
+    playerStoreHidden(g, "Selection", selection);
+
+    smart_ptr<as_object> capabilities = new as_object(this);
+    capabilities->set_member("version", as_value("WIN 9,0,45,0"));
+    playerStoreHidden(g, "Capabilities", as_value(capabilities.get()));
+
+    playerStoreHidden(g, "ASSetPropFlags", playerUnavailable());
+    playerStoreHidden(g, "NetStream", playerUnavailable());
+    playerStoreHidden(g, "NetConnection", playerUnavailable());
+
+    smart_ptr<as_object> math = new as_object(this);
+    math_init(math.get());
+    playerStoreHidden(g, "math", as_value(math.get()));
+
+    as_value key;
+    as_object* keyObj = playerUnavailableObject(&key);
+    static const struct {
+        const char* name;
+        int code;
+    } keyCodes[] = {{"BACKSPACE", 8}, {"CAPSLOCK", 20}, {"CONTROL", 17}, {"DELETEKEY", 46}, {"DOWN", 40},
+                    {"END", 35},      {"ENTER", 13},    {"ESCAPE", 27},  {"HOME", 36},      {"INSERT", 45},
+                    {"LEFT", 37},     {"PGDN", 33},     {"PGUP", 34},    {"RIGHT", 39},     {"SHIFT", 16},
+                    {"SPACE", 32},    {"TAB", 9},       {"UP", 38}};
+    for (const auto& k : keyCodes)
+        keyObj->set_member(k.name, as_value(k.code));
+    for (const char* name : {"addListener", "getAscii", "getCode", "isDown", "isToggled", "removeListener"})
+        playerStoreHidden(keyObj, name, playerUnavailable());
+    playerStoreHidden(g, "Key", key);
+
+    smart_ptr<as_object> broadcaster = new as_object(this);
+    playerStoreHidden(broadcaster.get(), "initialize", as_value(as_broadcaster_initialize));
+    playerStoreHidden(g, "AsBroadcaster", as_value(broadcaster.get()));
+
+    smart_ptr<as_object> flash = new as_object(this);
+    smart_ptr<as_object> geom = new as_object(this);
+    for (const char* name : {"Point", "Matrix", "Transform", "ColorTransform"})
+        playerStoreHidden(geom.get(), name, playerUnavailable());
+    playerStoreHidden(flash.get(), "geom", as_value(geom.get()));
+    as_value events;
+    as_object* eventsObj = playerUnavailableObject(&events);
+    as_value mouseEvent;
+    playerStoreHidden(playerUnavailableObject(&mouseEvent), "CLICK", as_value("click"));
+    playerStoreHidden(eventsObj, "MouseEvent", mouseEvent);
+    playerStoreHidden(flash.get(), "Events", events);
+    playerStoreHidden(g, "flash", as_value(flash.get()));
+
+    // clearInterval and clearTimeout share one routine.
+    const as_value clearTimer = playerUnavailable();
+    playerStoreHidden(g, "setInterval", playerUnavailable());
+    playerStoreHidden(g, "clearInterval", clearTimer);
+    playerStoreHidden(g, "setTimeout", playerUnavailable());
+    playerStoreHidden(g, "clearTimeout", clearTimer);
+    playerStoreHidden(g, "getVersion", playerUnavailable());
+    playerStoreHidden(g, "parseFloat", playerUnavailable());
+    playerStoreHidden(g, "parseInt", playerUnavailable());
+    playerStoreHidden(g, "isNaN", playerUnavailable());
+    as_value version;
+    version.set_property(playerUnavailable(), as_value());
+    playerStoreHidden(g, "$version", version);
+    playerStoreHidden(g, "updateAfterEvent", playerUnavailable());
+}
+
+as_object* player::get_global() const
+{
+    return m_impl->global.get();
+}
+
+void player::set_active_root_counted(root* r, ref_counted* counted)
+{
+    m_impl->active_root = r != nullptr ? counted : nullptr;
+    m_impl->active_root_ptr = r;
+}
+
+root* player::get_active_root() const
+{
+    return m_impl->active_root.get() != nullptr ? m_impl->active_root_ptr : nullptr;
+}
+
+bool player::register_alive(as_object* obj)
+{
+    if (obj == nullptr)
+        return false;
+    const int32_t at = m_impl->tracked_index.find(obj);
+    if (at >= 0) {
+        m_impl->tracked_objects[size_t(at)].garbage = false;
+        return true;
+    }
+    if (!execution_budget::current().fits_tracked(int64_t(m_impl->tracked_objects.size()) + 1))
+        return false;
+    obj->add_ref();
+    m_impl->tracked_index.insert(obj, int32_t(m_impl->tracked_objects.size()));
+    m_impl->tracked_objects.push_back({obj, false});
+    return true;
+}
+
+bool player::is_tracked(const as_object* obj) const
+{
+    return m_impl->tracked_index.find(obj) >= 0;
+}
+
+bool player::is_garbage(const as_object* obj) const
+{
+    const int32_t at = m_impl->tracked_index.find(obj);
+    return at >= 0 && m_impl->tracked_objects[size_t(at)].garbage;
+}
+
+void player::mark_all_garbage()
+{
+    for (impl::tracked_entry& entry : m_impl->tracked_objects)
+        entry.garbage = true;
+}
+
+void player::collect_garbage()
+{
+    smart_ptr<player> keep(this);
+    if (m_impl->global != nullptr)
+        m_impl->global->mark_reachable();
+    // Taken out of the table first: releasing them may run destructors.
+    std::vector<as_object*> garbage;
+    std::vector<impl::tracked_entry>& tracked = m_impl->tracked_objects;
+    size_t kept = 0;
+    for (size_t i = 0; i < tracked.size(); ++i) {
+        if (tracked[i].garbage)
+            garbage.push_back(tracked[i].obj);
+        else
+            tracked[kept++] = tracked[i];
+    }
+    tracked.resize(kept);
+    m_impl->tracked_index.reset(kept);
+    for (size_t i = 0; i < kept; ++i)
+        m_impl->tracked_index.insert(tracked[i].obj, int32_t(i));
+    playerReleaseObjects(garbage);
+}
+
+void player::release_tracked_objects()
+{
+    std::vector<as_object*> all;
+    all.reserve(m_impl->tracked_objects.size());
+    for (const impl::tracked_entry& entry : m_impl->tracked_objects)
+        all.push_back(entry.obj);
+    m_impl->tracked_objects.clear();
+    m_impl->tracked_index.reset(0);
+    playerReleaseObjects(all);
+}
+
+int player::tracked_object_count() const
+{
+    return int(m_impl->tracked_objects.size());
+}
 
 character_def* player::find_definition(const swf_string&) const { return nullptr; }
 void player::add_definition(const swf_string&, character_def*) {}
 character_def* player::load_movie_definition(const char*) { return nullptr; }
+void player::release_library() {}
 
 const swf_string& player::get_url_prefix() const { return m_impl->url_prefix; }
 void player::set_url_prefix(const swf_string& prefix) { m_impl->url_prefix = prefix; }
 const swf_string& player::get_startup_variables() const { return m_impl->startup_variables; }
 void player::set_startup_variables(const swf_string& vars) { m_impl->startup_variables = vars; }
+
+const script_limits& player::get_script_limits() const { return m_impl->limits; }
+void player::set_script_limits(const script_limits& limits) { m_impl->limits = limits; }
 
 int player::get_player_count() { return s_player_count; }
 

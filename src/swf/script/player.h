@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 
 #include "swf/script/ref_counted.h"
+#include "swf/script/script_limits.h"
 #include "swf/swf_string.h"
 
 namespace gameswf {
@@ -34,8 +36,16 @@ public:
     // The object that scripts reach as "_global".
     as_object* get_global() const;
 
-    // Current root; none when it has none or it is gone.
-    void set_active_root(root* r);
+    // Current root; none when it has none or it is gone. The root is held
+    // weakly through its counted base, so a caller passes a complete root
+    // (or none).
+    template <class R>
+    void set_active_root(R* r)
+    {
+        set_active_root_counted(r, r);
+    }
+    void set_active_root(std::nullptr_t) { set_active_root_counted(nullptr, nullptr); }
+    void set_active_root_counted(root* r, ref_counted* counted);
     root* get_active_root() const;
 
     // Cycle collection. register_alive adds the object (counted) when it is
@@ -72,6 +82,11 @@ public:
     bool get_count_bitmap_memory() const { return m_count_bitmap_memory; }
     void set_count_bitmap_memory(bool on) { m_count_bitmap_memory = on; }
 
+    // The bounds of the script work of this player's movies; the host opens
+    // each run of the execution budget with them.
+    const script_limits& get_script_limits() const;
+    void set_script_limits(const script_limits& limits);
+
     // Number of live players in the process.
     static int get_player_count();
 
@@ -83,6 +98,10 @@ public:
     static void register_shared_state_cleanup(shared_state_cleanup cleanup);
 
 private:
+    void register_globals();
+    void release_tracked_objects();
+    void release_library();
+
     struct impl;
     std::unique_ptr<impl> m_impl;
     bool m_catch_up_frames = false;
