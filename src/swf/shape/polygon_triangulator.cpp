@@ -144,7 +144,7 @@ public:
     }
 
     // Calls visit(x, y) for every listed point in the cells of the box until
-    // it answers false; answers false when a visit did or the budget ran out.
+    // it answers false; answers false only when the budget ran out.
     template <typename Visit>
     bool query(const TriBox& box, TriBudget& budget, Visit&& visit) const
     {
@@ -163,7 +163,7 @@ public:
                 for (int i = begin; i < end; ++i) {
                     const auto& p = points_[static_cast<size_t>(i)];
                     if (!visit(p.first, p.second)) {
-                        return false;
+                        return true;
                     }
                 }
             }
