@@ -310,7 +310,7 @@ public:
         }
         // Proportional to the vertex count, with room for the small shapes
         // whose constant costs dominate.
-        budget_.left = 2000000 + 2000 * static_cast<int64_t>(verts_.size());
+        budget_.left = 2000000 + 1000 * static_cast<int64_t>(verts_.size());
         TriReflexIndex reflex(box_, static_cast<int>(verts_.size()));
         collect_reflex(reflex);
         sort_vertices();

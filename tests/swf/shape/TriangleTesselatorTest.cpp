@@ -1,6 +1,7 @@
 #include "TessRecorders.h"
 
 #include "swf/shape/curve_flattener.h"
+#include "swf/shape/polygon_triangulator.h"
 #include "swf/shape/tesselating_shape.h"
 #include "swf/shape/trapezoid_tesselator.h"
 #include "swf/shape/triangle_tesselator.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 using gameswf::tesselate::trapezoid_tesselator;
@@ -93,7 +95,126 @@ RecordingReceiver triangulateShape(const std::vector<TestPath>& paths)
     return receiver;
 }
 
+struct ReferenceLoop {
+    int right;
+    bool closed;
+    std::vector<point> points;
+};
+
+bool samePoint(const point& a, const point& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+// The loop building of a shape done step by step: one fill per path, then
+// passes over all paths that restart after every change, then one polygon
+// set per fill in path order.
+std::vector<std::pair<int, std::vector<point>>> referenceTriangles(const std::vector<TestPath>& paths)
+{
+    std::vector<ReferenceLoop> loops;
+    std::vector<int> lefts;
+    for (const TestPath& p : paths) {
+        loops.push_back({p.right - 1, false, p.points});
+        lefts.push_back(p.left - 1);
+    }
+    const size_t initial = loops.size();
+    for (size_t i = 0; i < initial; ++i) {
+        if (lefts[i] < 0) {
+            continue;
+        }
+        if (loops[i].right == -1) {
+            loops[i].right = lefts[i];
+            std::reverse(loops[i].points.begin(), loops[i].points.end());
+        } else {
+            loops.push_back({lefts[i], false, std::vector<point>(loops[i].points.rbegin(), loops[i].points.rend())});
+        }
+    }
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = 0; i < loops.size() && !changed; ++i) {
+            ReferenceLoop& a = loops[i];
+            if (a.closed || a.right == -1 || a.points.empty()) {
+                continue;
+            }
+            if (samePoint(a.points.front(), a.points.back())) {
+                a.closed = changed = true;
+                break;
+            }
+            for (size_t j = 0; j < loops.size() && !changed; ++j) {
+                ReferenceLoop& b = loops[j];
+                if (j == i || b.closed || b.right != a.right || b.points.empty()) {
+                    continue;
+                }
+                if (samePoint(b.points.front(), a.points.back())) {
+                    a.points.insert(a.points.end(), b.points.begin() + 1, b.points.end());
+                    b.right = -1;
+                    changed = true;
+                } else if (samePoint(b.points.back(), a.points.front())) {
+                    if (a.points.size() >= 2) {
+                        b.points.insert(b.points.end(), a.points.begin() + 1, a.points.end());
+                    }
+                    a.right = -1;
+                    changed = true;
+                }
+            }
+        }
+    }
+    std::vector<std::pair<int, std::vector<point>>> result;
+    std::vector<bool> used(loops.size(), false);
+    for (size_t i = 0; i < loops.size(); ++i) {
+        if (!loops[i].closed || used[i] || loops[i].right < 0 || loops[i].points.empty()) {
+            continue;
+        }
+        std::vector<std::vector<point>> set;
+        for (size_t j = i; j < loops.size(); ++j) {
+            if (!used[j] && loops[j].closed && loops[j].right == loops[i].right && !loops[j].points.empty()) {
+                used[j] = true;
+                set.emplace_back(loops[j].points.begin(), loops[j].points.end() - 1);
+            }
+        }
+        std::vector<point> tris;
+        gameswf::tesselate::polygon_triangulator::triangulate(set, &tris);
+        if (!tris.empty()) {
+            result.emplace_back(loops[i].right, tris);
+        }
+    }
+    return result;
+}
+
 } // namespace
+
+TEST(TriangleTesselator, JoiningMatchesStepByStepPasses)
+{
+    // Random short paths between the points of a small lattice, so that
+    // many ends meet: the joined loops, and thus the triangles, must be
+    // those of the step-by-step passes.
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> coord(0, 3);
+    std::uniform_int_distribution<int> fill(0, 2);
+    std::uniform_int_distribution<int> length(1, 3);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<TestPath> paths;
+        const int count = 2 + round % 30;
+        for (int k = 0; k < count; ++k) {
+            TestPath p{fill(random), fill(random), 0, {}};
+            const int n = length(random) + 1;
+            for (int i = 0; i < n; ++i) {
+                p.points.push_back(point{float(100 * coord(random)), float(100 * coord(random))});
+            }
+            paths.push_back(p);
+        }
+        const auto expected = referenceTriangles(paths);
+        const RecordingReceiver r = triangulateShape(paths);
+        ASSERT_EQ(r.lists.size(), expected.size()) << "round " << round;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(r.lists[i].style, expected[i].first) << "round " << round;
+            ASSERT_EQ(r.lists[i].points.size(), expected[i].second.size()) << "round " << round;
+            for (size_t k = 0; k < expected[i].second.size(); ++k) {
+                EXPECT_TRUE(samePoint(r.lists[i].points[k], expected[i].second[k])) << "round " << round;
+            }
+        }
+    }
+}
 
 TEST(TriangleTesselator, SquareSidesInAnyOrderJoinIntoOneLoop)
 {
