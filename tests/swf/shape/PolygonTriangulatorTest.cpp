@@ -9,17 +9,15 @@
 #include <random>
 #include <vector>
 
+namespace tess_test {
+
 using gameswf::tesselate::polygon_triangulator;
-using tess_test::doubleArea;
-using tess_test::point;
-using tess_test::ringArea;
-using tess_test::triangleArea;
 
 namespace {
 
-using Ring = std::vector<point>;
+using TriRing = std::vector<point>;
 
-std::vector<point> triangulateRings(const std::vector<Ring>& rings)
+std::vector<point> triangulateRings(const std::vector<TriRing>& rings)
 {
     std::vector<point> out;
     polygon_triangulator::triangulate(rings, &out);
@@ -28,9 +26,9 @@ std::vector<point> triangulateRings(const std::vector<Ring>& rings)
 
 // A regular polygon, oriented like the filled side (or the other way for a
 // hole).
-Ring circleRing(float cx, float cy, float r, int n, bool hole = false)
+TriRing circleRing(float cx, float cy, float r, int n, bool hole = false)
 {
-    Ring ring;
+    TriRing ring;
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * M_PI * i / n;
         ring.push_back(point{cx + r * float(std::cos(a)), cy + r * float(std::sin(a))});
@@ -41,7 +39,7 @@ Ring circleRing(float cx, float cy, float r, int n, bool hole = false)
     return ring;
 }
 
-Ring reversedRing(Ring ring)
+TriRing reversedRing(TriRing ring)
 {
     std::reverse(ring.begin(), ring.end());
     return ring;
@@ -60,7 +58,7 @@ void expectNoNegativeTriangles(const std::vector<point>& tris, const char* name)
     }
 }
 
-const Ring kUnitSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+const TriRing kUnitSquare = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
 
 } // namespace
 
@@ -68,7 +66,7 @@ TEST(PolygonTriangulator, SimplePolygonsAreCoveredExactly)
 {
     struct Case {
         const char* name;
-        Ring ring;
+        TriRing ring;
         size_t triangles;
     };
     const Case cases[] = {
@@ -94,7 +92,7 @@ TEST(PolygonTriangulator, SimplePolygonsAreCoveredExactly)
 
 TEST(PolygonTriangulator, TriangleGivesItself)
 {
-    const Ring ring = {{0, 0}, {100, 0}, {0, 100}};
+    const TriRing ring = {{0, 0}, {100, 0}, {0, 100}};
     const std::vector<point> tris = triangulateRings({ring});
     ASSERT_EQ(tris.size(), 3u);
     double sum = 0;
@@ -108,7 +106,7 @@ TEST(PolygonTriangulator, HolesStayEmpty)
 {
     // The hole is joined through one bridge (two extra vertices): eight
     // vertices become a ring of ten, cut into eight triangles.
-    const Ring hole = reversedRing({{25, 25}, {75, 25}, {75, 75}, {25, 75}});
+    const TriRing hole = reversedRing({{25, 25}, {75, 25}, {75, 75}, {25, 75}});
     {
         const std::vector<point> tris = triangulateRings({kUnitSquare, hole});
         EXPECT_EQ(tris.size(), 3u * 8);
@@ -122,7 +120,7 @@ TEST(PolygonTriangulator, HolesStayEmpty)
     }
     // A grid of 3 x 3 holes in a big square, the holes given in any order.
     {
-        std::vector<Ring> rings = {{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}};
+        std::vector<TriRing> rings = {{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}};
         double area = 1000.0 * 1000.0;
         const int order[] = {4, 0, 8, 2, 6, 1, 3, 5, 7};
         for (int k : order) {
@@ -146,12 +144,12 @@ TEST(PolygonTriangulator, HolesStayEmpty)
     }
     // Round holes in a round outline.
     {
-        std::vector<Ring> rings = {circleRing(0, 0, 1000, 200)};
+        std::vector<TriRing> rings = {circleRing(0, 0, 1000, 200)};
         for (int k = 0; k < 6; ++k) {
             rings.push_back(circleRing(-600 + 240 * float(k), (k % 2) ? 150.0f : -150.0f, 100, 24, true));
         }
         double area = 0;
-        for (const Ring& r : rings) {
+        for (const TriRing& r : rings) {
             area += ringArea(r);
         }
         const std::vector<point> tris = triangulateRings(rings);
@@ -162,7 +160,7 @@ TEST(PolygonTriangulator, HolesStayEmpty)
 
 TEST(PolygonTriangulator, SeparateOutlinesAreJoinedToo)
 {
-    const Ring second = {{200, 0}, {300, 0}, {300, 100}, {200, 100}};
+    const TriRing second = {{200, 0}, {300, 0}, {300, 100}, {200, 100}};
     const std::vector<point> tris = triangulateRings({second, kUnitSquare});
     EXPECT_NEAR(triangleArea(tris), 20000, 1e-6);
     expectNoNegativeTriangles(tris, "two squares");
@@ -172,7 +170,7 @@ TEST(PolygonTriangulator, DegenerateInputGivesNoArea)
 {
     struct Case {
         const char* name;
-        std::vector<Ring> rings;
+        std::vector<TriRing> rings;
     };
     const Case cases[] = {
         {"nothing", {}},
@@ -200,21 +198,21 @@ TEST(PolygonTriangulator, SelfCrossingAndHostileInputEnds)
     std::mt19937 random(1234);
     std::uniform_real_distribution<float> coord(-1000.0f, 1000.0f);
 
-    Ring scribble;
+    TriRing scribble;
     for (int i = 0; i < 3000; ++i) {
         scribble.push_back(point{coord(random), coord(random)});
     }
-    Ring spiky;
+    TriRing spiky;
     for (int i = 0; i < 4000; ++i) {
         // Every other point at the centre: thousands of coincident vertices.
         spiky.push_back(i % 2 ? point{0, 0} : point{1000 * float(std::cos(i * 0.01)), 1000 * float(std::sin(i * 0.01))});
     }
-    std::vector<Ring> many_holes = {circleRing(0, 0, 1000, 64)};
+    std::vector<TriRing> many_holes = {circleRing(0, 0, 1000, 64)};
     for (int i = 0; i < 500; ++i) {
         // Overlapping holes crossing each other and the outline.
         many_holes.push_back(circleRing(coord(random), coord(random), 300, 8, true));
     }
-    std::vector<Ring> cases = {
+    std::vector<TriRing> cases = {
         {{0, 0}, {100, 100}, {100, 0}, {0, 100}}, // bow tie
         scribble,
         spiky,
@@ -230,3 +228,5 @@ TEST(PolygonTriangulator, SelfCrossingAndHostileInputEnds)
     const std::vector<point> tris = triangulateRings(many_holes);
     EXPECT_EQ(tris.size() % 3, 0u);
 }
+
+} // namespace tess_test

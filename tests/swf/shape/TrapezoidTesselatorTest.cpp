@@ -10,10 +10,10 @@
 #include <limits>
 #include <vector>
 
+namespace tess_test {
+
 using gameswf::tesselate::strip_joiner;
 using gameswf::tesselate::trapezoid_tesselator;
-using tess_test::point;
-using tess_test::RecordingAccepter;
 
 namespace {
 
@@ -364,3 +364,5 @@ TEST(StripJoiner, SixteenBitSaturation)
     const std::vector<int16_t> expected = {-32768, 0, 32767, 0, -32768, 100, 32767, 100};
     EXPECT_EQ(values, expected);
 }
+
+} // namespace tess_test

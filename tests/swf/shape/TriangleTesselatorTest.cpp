@@ -14,12 +14,10 @@
 #include <random>
 #include <vector>
 
+namespace tess_test {
+
 using gameswf::tesselate::trapezoid_tesselator;
 using gameswf::tesselate::triangle_tesselator;
-using tess_test::point;
-using tess_test::RecordingAccepter;
-using tess_test::RecordingReceiver;
-using tess_test::triangleArea;
 
 namespace {
 
@@ -95,13 +93,13 @@ RecordingReceiver triangulateShape(const std::vector<TestPath>& paths)
     return receiver;
 }
 
-struct ReferenceLoop {
+struct JoinReferenceLoop {
     int right;
     bool closed;
     std::vector<point> points;
 };
 
-bool samePoint(const point& a, const point& b)
+bool loopSamePoint(const point& a, const point& b)
 {
     return a.x == b.x && a.y == b.y;
 }
@@ -111,7 +109,7 @@ bool samePoint(const point& a, const point& b)
 // set per fill in path order.
 std::vector<std::pair<int, std::vector<point>>> referenceTriangles(const std::vector<TestPath>& paths)
 {
-    std::vector<ReferenceLoop> loops;
+    std::vector<JoinReferenceLoop> loops;
     std::vector<int> lefts;
     for (const TestPath& p : paths) {
         loops.push_back({p.right - 1, false, p.points});
@@ -132,24 +130,24 @@ std::vector<std::pair<int, std::vector<point>>> referenceTriangles(const std::ve
     for (bool changed = true; changed;) {
         changed = false;
         for (size_t i = 0; i < loops.size() && !changed; ++i) {
-            ReferenceLoop& a = loops[i];
+            JoinReferenceLoop& a = loops[i];
             if (a.closed || a.right == -1 || a.points.empty()) {
                 continue;
             }
-            if (samePoint(a.points.front(), a.points.back())) {
+            if (loopSamePoint(a.points.front(), a.points.back())) {
                 a.closed = changed = true;
                 break;
             }
             for (size_t j = 0; j < loops.size() && !changed; ++j) {
-                ReferenceLoop& b = loops[j];
+                JoinReferenceLoop& b = loops[j];
                 if (j == i || b.closed || b.right != a.right || b.points.empty()) {
                     continue;
                 }
-                if (samePoint(b.points.front(), a.points.back())) {
+                if (loopSamePoint(b.points.front(), a.points.back())) {
                     a.points.insert(a.points.end(), b.points.begin() + 1, b.points.end());
                     b.right = -1;
                     changed = true;
-                } else if (samePoint(b.points.back(), a.points.front())) {
+                } else if (loopSamePoint(b.points.back(), a.points.front())) {
                     if (a.points.size() >= 2) {
                         b.points.insert(b.points.end(), a.points.begin() + 1, a.points.end());
                     }
@@ -210,7 +208,7 @@ TEST(TriangleTesselator, JoiningMatchesStepByStepPasses)
             EXPECT_EQ(r.lists[i].style, expected[i].first) << "round " << round;
             ASSERT_EQ(r.lists[i].points.size(), expected[i].second.size()) << "round " << round;
             for (size_t k = 0; k < expected[i].second.size(); ++k) {
-                EXPECT_TRUE(samePoint(r.lists[i].points[k], expected[i].second[k])) << "round " << round;
+                EXPECT_TRUE(loopSamePoint(r.lists[i].points[k], expected[i].second[k])) << "round " << round;
             }
         }
     }
@@ -422,3 +420,5 @@ TEST(TriangleTesselator, HostileShapesAreBounded)
         EXPECT_EQ(r.lists[0].announced, n - 2);
     }
 }
+
+} // namespace tess_test
