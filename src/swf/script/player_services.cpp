@@ -1,6 +1,10 @@
 #include "swf/script/player_services.h"
 
+#include "swf/character_def.h"
 #include "swf/classes/as_array.h"
+#include "swf/display/character.h"
+#include "swf/display/event_id.h"
+#include "swf/script/as_function.h"
 #include "swf/script/as_object.h"
 #include "swf/script/player.h"
 #include "swf/script/script_limits.h"
@@ -38,8 +42,10 @@ bool player_clear_garbage_flag(player* p, as_object* obj) {
 }
 
 int character_depth(as_object* character) {
-    (void)character;
-    return 0;
+    if (character == nullptr || !character->is(AS_CHARACTER)) {
+        return 0;
+    }
+    return static_cast<gameswf::character*>(character)->get_depth();
 }
 
 as_object* player_new_array(player* p) {
@@ -47,26 +53,30 @@ as_object* player_new_array(player* p) {
 }
 
 const char* event_handler_name(const event_id& id) {
-    (void)id;
-    return "";
+    return id.get_function_name().c_str();
 }
 
 int event_argument_count(const event_id& id) {
-    (void)id;
-    return 0;
+    return id.m_args != nullptr ? id.m_arg_count : 0;
 }
 
 const as_value* event_argument(const event_id& id, int index) {
-    (void)id;
-    (void)index;
-    return nullptr;
+    if (id.m_args == nullptr || index < 0 || index >= id.m_arg_count) {
+        return nullptr;
+    }
+    return &id.m_args[index];
 }
 
 bool register_exported_class(as_object* character, const swf_string& linkage, as_function* ctor) {
-    (void)character;
-    (void)linkage;
-    (void)ctor;
-    return false;
+    if (character == nullptr || !character->is(AS_CHARACTER) || ctor == nullptr) {
+        return false;
+    }
+    character_def* definition = static_cast<gameswf::character*>(character)->find_exported(linkage);
+    if (definition == nullptr) {
+        return false;
+    }
+    definition->class_constructor = ctor;
+    return true;
 }
 
 }  // namespace gameswf

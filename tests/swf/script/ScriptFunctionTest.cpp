@@ -1,3 +1,4 @@
+#include "swf/display/character.h"
 #include "swf/script/as_c_function.h"
 #include "swf/script/as_environment.h"
 #include "swf/script/as_object.h"
@@ -272,6 +273,50 @@ TEST_F(ScriptFunctionTest, TheCallDepthLimitEndsASelfCallingChainAndLogsOnce)
     EXPECT_EQ(env.local_register_count(), 0);
     EXPECT_EQ(env.local_frame_size(), 0);
     body = nullptr;
+}
+
+}  // namespace script_function_test
+
+namespace script_function_test {
+
+// A clip with an environment of its own, as movie clips have.
+class ClipWithEnvironment : public gameswf::character {
+public:
+    ClipWithEnvironment() : gameswf::character(nullptr, nullptr, 1), m_env(nullptr) {}
+    as_environment* get_environment() override { return &m_env; }
+
+private:
+    as_environment m_env;
+};
+
+TEST_F(ScriptFunctionTest, AFunctionRunsInItsPlacedDefiningClipElseInThisClip)
+{
+    smart_ptr<ClipWithEnvironment> b(new ClipWithEnvironment());
+    smart_ptr<ClipWithEnvironment> a(new ClipWithEnvironment());
+    a->set_depth(16385);
+    auto f = makeFunction(false, 0, 0, {});
+    f->set_target(a.get_ptr());
+    as_environment* ranIn = nullptr;
+    as_value thisSeen;
+    body = [&](as_environment* e, as_value*) {
+        ranIn = e;
+        thisSeen = local(e, "this");
+    };
+    as_environment caller(nullptr);
+    call(caller, f.get_ptr(), b.get_ptr(), {});
+    EXPECT_EQ(ranIn, a->get_environment());
+    EXPECT_EQ(thisSeen.to_object(), b.get_ptr());
+
+    a->set_depth(0);  // no longer placed
+    call(caller, f.get_ptr(), b.get_ptr(), {});
+    EXPECT_EQ(ranIn, b->get_environment());
+
+    a->set_depth(16385);
+    a = nullptr;  // gone
+    call(caller, f.get_ptr(), b.get_ptr(), {});
+    EXPECT_EQ(ranIn, b->get_environment());
+    EXPECT_EQ(b->get_environment()->local_frame_size(), 0);
+    thisSeen.set_undefined();
 }
 
 }  // namespace script_function_test

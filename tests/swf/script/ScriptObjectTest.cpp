@@ -1,3 +1,5 @@
+#include "swf/character_def.h"
+#include "swf/display/character.h"
 #include "swf/script/as_c_function.h"
 #include "swf/script/as_environment.h"
 #include "swf/script/as_object.h"
@@ -249,11 +251,49 @@ TEST_F(ScriptObjectTest, ConstructionCopiesThePrototypeAndInstanceOfFollowsConst
     EXPECT_FALSE(plain->instance_of(nullptr));
 }
 
-TEST_F(ScriptObjectTest, RegisterClassNeedsACharacterTarget)
+// A clip whose movie exports one definition under "Linked".
+class ExportingClip : public gameswf::character {
+public:
+    ExportingClip() : gameswf::character(nullptr, nullptr, 1), exported(new gameswf::character_def(nullptr)) {}
+    gameswf::character_def* find_exported(const swf_string& name) override {
+        return name == "Linked" ? exported.get_ptr() : nullptr;
+    }
+    smart_ptr<gameswf::character_def> exported;
+};
+
+TEST_F(ScriptObjectTest, RegisterClassGivesTheExportedDefinitionItsClass)
 {
+    smart_ptr<ExportingClip> clip(new ExportingClip());
     smart_ptr<as_object> obj(new as_object(nullptr));
-    EXPECT_FALSE(callMethod(obj.get_ptr(), "registerClass", {as_value("Linked"), as_value(makeThing)}).to_bool());
-    EXPECT_FALSE(callMethod(obj.get_ptr(), "registerClass", {as_value("Linked")}).to_bool());
+    as_value ctor(makeThing);
+    struct Case {
+        as_object* target;
+        std::vector<as_value> args;
+        bool registered;
+    };
+    const Case cases[] = {
+        {nullptr, {as_value("Linked"), ctor}, false},             // no target
+        {obj.get_ptr(), {as_value("Linked"), ctor}, false},       // not a character
+        {clip.get_ptr(), {as_value("Other"), ctor}, false},       // nothing exported so
+        {clip.get_ptr(), {as_value("Linked"), as_value(1.0)}, false},  // no function
+        {clip.get_ptr(), {as_value("Linked")}, false},
+        {clip.get_ptr(), {as_value("Linked"), ctor}, true},
+    };
+    for (const Case& c : cases) {
+        gameswf::as_environment env(nullptr);
+        env.set_target(c.target);
+        for (size_t i = c.args.size(); i > 0; --i) {
+            env.push(c.args[i - 1]);
+        }
+        as_value method;
+        obj->get_member(swf_string("registerClass"), &method);
+        as_value result;
+        as_value::call_function(&result, method, &env, as_value(obj.get_ptr()), int(c.args.size()),
+                                env.get_top_index());
+        EXPECT_EQ(result.to_bool(), c.registered);
+        env.set_target(nullptr);
+    }
+    EXPECT_EQ(clip->exported->class_constructor.get(), ctor.to_function());
     EXPECT_TRUE(callMethod(obj.get_ptr(), "addEventListener", {as_value("a"), as_value(1.0)}).is_undefined());
 }
 
