@@ -33,6 +33,7 @@
     X(BgAttrAdded, 81) \
     X(BgMemberUpdated, 82) \
     X(SeaFightState, 91) \
+    X(SeaFightFinished, 98) \
     X(UserState, 99) \
     X(UserStateLoaded, 100) \
     X(UserChanged, 103) \
@@ -208,14 +209,17 @@
     X(AreaItems, 283) \
     X(AreaItemInfo, 284) \
     X(AreaItemDrop, 285) \
+    X(BotInstantKill, 286) \
     X(PaymentTransaction, 287) \
     X(PaymentProductsLoaded, 288) \
     X(XmlParsed, 290) \
     X(Unzipped, 291) \
+    X(SkeletonLoaded, 292) \
     X(ResourceLoaded, 293) \
     X(AmfResourceLoaded, 294) \
     X(ResourceSaved, 295) \
     X(BackgroundDownloadProgress, 296) \
+    X(VideoFinished, 297) \
     X(Reset, 298) \
     X(TrackedEventChanged, 300) \
     X(EffectState, 301) \
@@ -257,6 +261,7 @@
     X(TouchesBegan, 349) \
     X(Touches, 350) \
     X(TouchesEnded, 351) \
+    X(BagSettingsSaved, 352) \
     X(TextLinkClicked, 353) \
     X(UserMenuChosen, 354) \
     X(UserMenuClosed, 355) \
@@ -265,7 +270,10 @@
     X(NumpadClosed, 368) \
     X(WebWindowResized, 369) \
     X(WebWindowMoved, 370) \
+    X(ArenaWindowToggled, 371) \
+    X(QuickBuyWindowToggled, 372) \
     X(OpenWindow, 374) \
+    X(WindowState, 375) \
     X(PanelExpanded, 377) \
     X(OpenAchievements, 378) \
     X(BlockUI, 380) \
@@ -274,6 +282,8 @@
     X(ClanWarScoreUpdated, 385) \
     X(ClanAttrsChanged, 386) \
     X(ConnectionRestored, 387) \
+    X(OpenStorage, 388) \
+    X(MapCountersChanged, 390) \
     X(DiceRollInfo, 391) \
     X(WidgetHover, 392) \
     X(PlayEffect, 393) \
