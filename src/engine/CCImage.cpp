@@ -248,38 +248,38 @@ bool CCImage::initWithJpgData(const uint8_t* data, int32_t length)
     return ok;
 }
 
-void CCImage::initWithImageData(const uint8_t* data, int32_t length, const uint8_t* alpha, int32_t alphaLength,
-                                int32_t format, int32_t width, int32_t height)
+bool CCImage::decodeFormat(const uint8_t* data, int32_t length, int32_t format, int32_t width, int32_t height)
 {
     if (!data || length <= 0)
-        return;
-    bool ok = false;
+        return false;
     switch (format) {
     case kFormatJpg:
-        ok = initWithJpgData(data, length);
-        break;
+        return initWithJpgData(data, length);
     case kFormatPng:
-        ok = initWithPngData(data, length);
-        break;
+        return initWithPngData(data, length);
     case kFormatRawRGBA: {
         if (width <= 0 || height <= 0 || !image_detail::sizeAcceptable(uint64_t(width), uint64_t(height)))
-            return;
+            return false;
         const uint64_t bytes = uint64_t(width) * uint64_t(height) * 4;
         // The caller's buffer must really hold the pixels it claims.
         if (bytes > uint64_t(length))
-            return;
+            return false;
         std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[bytes]);
         if (!copy)
-            return;
+            return false;
         std::memcpy(copy.get(), data, bytes);
         setPixels(int16_t(width), int16_t(height), 8, true, std::move(copy));
-        ok = true;
-        break;
+        return true;
     }
     default:
-        return;
+        return false;
     }
-    if (!ok || !alpha || alphaLength <= 0)
+}
+
+void CCImage::initWithImageData(const uint8_t* data, int32_t length, const uint8_t* alpha, int32_t alphaLength,
+                                int32_t format, int32_t width, int32_t height)
+{
+    if (!decodeFormat(data, length, format, width, height) || !alpha || alphaLength <= 0)
         return;
 
     unsigned char* mask = nullptr;
@@ -290,17 +290,42 @@ void CCImage::initWithImageData(const uint8_t* data, int32_t length, const uint8
     const uint64_t pixels = uint64_t(width_) * uint64_t(height_);
     if (n == 0 || hasAlpha_ || uint64_t(n) != pixels)
         return;
-    std::unique_ptr<uint8_t[]> merged(new (std::nothrow) uint8_t[pixels * 4]);
-    if (!merged)
+    mergeAlpha(mask, n);
+}
+
+bool CCImage::initWithJpgAndAlpha(const uint8_t* data, int32_t length, const uint8_t* alpha, int32_t alphaLength,
+                                  int32_t format, int32_t width, int32_t height)
+{
+    if (!decodeFormat(data, length, format, width, height))
+        return false;
+    if (!alpha || alphaLength <= 0)
+        return true;
+    unsigned char* mask = nullptr;
+    const uint32_t n = inflateMemory(alpha, alphaLength, &mask);
+    std::unique_ptr<unsigned char[]> maskOwner(mask);
+    if (n > 0)
+        mergeAlpha(mask, n);
+    return true;
+}
+
+void CCImage::mergeAlpha(const uint8_t* mask, uint64_t maskLength)
+{
+    // The image keeps its size: a mask shorter than the picture leaves the
+    // pixels after it opaque, a longer one is read only as far as the picture.
+    const uint64_t pixels = uint64_t(width_) * uint64_t(height_);
+    const uint64_t merged = maskLength < pixels ? maskLength : pixels;
+    std::unique_ptr<uint8_t[]> rgba(new (std::nothrow) uint8_t[pixels * 4]);
+    if (!rgba || !data_)
         return;
-    const uint8_t* rgb = data_.get();
+    const uint8_t* src = data_.get();
+    const uint64_t stride = hasAlpha_ ? 4 : 3;
     for (uint64_t i = 0; i < pixels; ++i) {
-        merged[i * 4] = rgb[i * 3];
-        merged[i * 4 + 1] = rgb[i * 3 + 1];
-        merged[i * 4 + 2] = rgb[i * 3 + 2];
-        merged[i * 4 + 3] = mask[i];
+        rgba[i * 4] = src[i * stride];
+        rgba[i * 4 + 1] = src[i * stride + 1];
+        rgba[i * 4 + 2] = src[i * stride + 2];
+        rgba[i * 4 + 3] = i < merged ? mask[i] : (hasAlpha_ ? src[i * stride + 3] : 255);
     }
-    data_ = std::move(merged);
+    data_ = std::move(rgba);
     hasAlpha_ = true;
 }
 

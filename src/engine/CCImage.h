@@ -42,6 +42,13 @@ public:
     void initWithImageData(const uint8_t* data, int32_t length, const uint8_t* alpha, int32_t alphaLength,
                            int32_t format, int32_t width, int32_t height);
 
+    // Decodes by format as initWithImageData does and, when the inflated
+    // alpha data hold any bytes, makes the pixels RGBA with alpha taken from
+    // them in row order (over as many pixels as both have). Colours stay
+    // as decoded. False, with the image empty, when the decode fails.
+    bool initWithJpgAndAlpha(const uint8_t* data, int32_t length, const uint8_t* alpha, int32_t alphaLength,
+                             int32_t format, int32_t width, int32_t height);
+
     // For producers of generated bitmaps: takes the pixels as they are
     // (width x height x (4 with alpha, else 3) bytes).
     void setPixels(int16_t width, int16_t height, int32_t bitsPerComponent, bool hasAlpha,
@@ -49,6 +56,8 @@ public:
 
 private:
     void clear();
+    bool decodeFormat(const uint8_t* data, int32_t length, int32_t format, int32_t width, int32_t height);
+    void mergeAlpha(const uint8_t* mask, uint64_t maskLength);
 
     int16_t width_ = 0;
     int16_t height_ = 0;

@@ -93,13 +93,21 @@ CCTexture2D::~CCTexture2D()
 bool CCTexture2D::initWithData(const void* pixels, TexturePixelFormat format, uint32_t pixelsWide,
                                uint32_t pixelsHigh, const CCSize& contentSize)
 {
+    return upload(pixels, format, pixelsWide, pixelsHigh, contentSize, false);
+}
+
+bool CCTexture2D::upload(const void* pixels, TexturePixelFormat format, uint32_t pixelsWide, uint32_t pixelsHigh,
+                         const CCSize& contentSize, bool keepName)
+{
     texture2d_detail::Upload upload;
     if (!texture2d_detail::uploadOf(format, upload))
         return false;
     glGetError();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    const bool reuse = keepName && name_ != 0;
+    GLuint name = reuse ? GLuint(name_) : 0;
+    if (!reuse)
+        glGenTextures(1, &name);
     name_ = name;
     bindTexture2D(int32_t(name_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -109,9 +117,12 @@ bool CCTexture2D::initWithData(const void* pixels, TexturePixelFormat format, ui
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(upload.format), GLsizei(pixelsWide), GLsizei(pixelsHigh), 0, upload.format,
                  upload.type, pixels);
     if (glGetError() != GL_NO_ERROR) {
-        glDeleteTextures(1, &name);
-        bindTexture2D(0);
-        name_ = 0;
+        // A refused upload leaves a kept texture as it was.
+        if (!reuse) {
+            glDeleteTextures(1, &name);
+            bindTexture2D(0);
+            name_ = 0;
+        }
         return false;
     }
     if (name_ == 0)
@@ -125,7 +136,11 @@ bool CCTexture2D::initWithData(const void* pixels, TexturePixelFormat format, ui
     return true;
 }
 
-bool CCTexture2D::initWithImage(const std::shared_ptr<CCImage>& image)
+bool CCTexture2D::initWithImage(const std::shared_ptr<CCImage>& image) { return uploadImage(image, false); }
+
+bool CCTexture2D::reloadFromImage(const std::shared_ptr<CCImage>& image) { return uploadImage(image, true); }
+
+bool CCTexture2D::uploadImage(const std::shared_ptr<CCImage>& image, bool keepName)
 {
     if (!image)
         return false;
@@ -148,7 +163,7 @@ bool CCTexture2D::initWithImage(const std::shared_ptr<CCImage>& image)
     const TexturePixelFormat format = alpha ? TexturePixelFormat::RGBA8888 : TexturePixelFormat::RGB888;
     const uint64_t bpp = alpha ? 4 : 3;
     if (wide == imageWide && high == imageHigh)
-        return initWithData(image->getData(), format, uint32_t(wide), uint32_t(high), content);
+        return upload(image->getData(), format, uint32_t(wide), uint32_t(high), content, keepName);
 
     // The picture goes to the corner where texture coordinates (0, 0) point;
     // the rest of the storage is transparent black.
@@ -158,7 +173,7 @@ bool CCTexture2D::initWithImage(const std::shared_ptr<CCImage>& image)
     const uint8_t* src = image->getData();
     for (uint64_t y = 0; y < imageHigh; ++y)
         std::memcpy(padded.get() + y * wide * bpp, src + y * imageWide * bpp, size_t(imageWide * bpp));
-    return initWithData(padded.get(), format, uint32_t(wide), uint32_t(high), content);
+    return upload(padded.get(), format, uint32_t(wide), uint32_t(high), content, keepName);
 }
 
 void CCTexture2D::fillFromPVR(CCTexturePVR& pvr)

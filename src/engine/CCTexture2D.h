@@ -67,6 +67,11 @@ public:
     // Uploads a decoded image, padded to powers of two where the driver
     // needs them.
     bool initWithImage(const std::shared_ptr<CCImage>& image);
+    // Uploads an image into this texture object, keeping its GL name, so
+    // that everything holding the texture shows the new pixels; made as by
+    // initWithImage when it has no name yet. False without an image or when
+    // refused (then the texture keeps its former contents).
+    bool reloadFromImage(const std::shared_ptr<CCImage>& image);
 
     // PVR images held in memory: plain, in a CCZ container, or gzip/zlib
     // compressed (the wrapped forms fall back to plain bytes).
@@ -77,6 +82,9 @@ public:
     void fillFromPVR(CCTexturePVR& pvr);
 
 private:
+    bool upload(const void* pixels, TexturePixelFormat format, uint32_t pixelsWide, uint32_t pixelsHigh,
+                const CCSize& contentSize, bool keepName);
+    bool uploadImage(const std::shared_ptr<CCImage>& image, bool keepName);
     bool loadPVR(const uint8_t* bytes, uint64_t length);
 
     TexturePixelFormat pixelFormat_ = TexturePixelFormat::None;

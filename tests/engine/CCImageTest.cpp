@@ -244,3 +244,62 @@ TEST(CCImage, ImageDataWithAlphaMask)
     other.initWithImageData(bytesOf(png), int32_t(png.size()), nullptr, 0, 7, 0, 0);
     EXPECT_EQ(other.getData(), nullptr);
 }
+
+TEST(CCImage, JpegWithAlphaPlaneTakesAlphaOverThePixelsBothHave)
+{
+    const std::string jpg = fixture("ycbcr.jpg"); // 32 x 32
+    auto pack = [](const std::vector<uint8_t>& mask) {
+        std::vector<uint8_t> out(compressBound(uLong(mask.size())));
+        uLongf n = uLongf(out.size());
+        compress(out.data(), &n, mask.data(), uLong(mask.size()));
+        out.resize(n);
+        return out;
+    };
+    std::vector<uint8_t> full(32 * 32);
+    for (size_t i = 0; i < full.size(); ++i)
+        full[i] = uint8_t(i * 3);
+    const uint8_t junk[] = {1, 2, 3, 4, 5};
+    struct Case {
+        std::vector<uint8_t> alpha;
+        bool hasAlpha;
+        int alphaAt5, alphaAtLast; // -1: no alpha
+    };
+    const Case cases[] = {
+        {pack(full), true, 15, uint8_t(1023 * 3)},
+        {pack(std::vector<uint8_t>(10, 77)), true, 77, 255},      // short plane: the rest opaque
+        {pack(std::vector<uint8_t>(5000, 66)), true, 66, 66},     // long plane: read as far as the picture
+        {std::vector<uint8_t>(junk, junk + 5), false, -1, -1},    // does not inflate: stays RGB
+        {{}, false, -1, -1},                                       // no plane
+    };
+    for (const auto& c : cases) {
+        cocos2d::CCImage image;
+        ASSERT_TRUE(image.initWithJpgAndAlpha(bytesOf(jpg), int32_t(jpg.size()), c.alpha.empty() ? nullptr : c.alpha.data(),
+                                              int32_t(c.alpha.size()), cocos2d::CCImage::kFormatJpg, 0, 0));
+        EXPECT_EQ(image.getWidth(), 32);
+        EXPECT_EQ(image.hasAlpha(), c.hasAlpha);
+        if (!c.hasAlpha) {
+            EXPECT_EQ(image.getDataSize(), 32u * 32 * 3);
+            continue;
+        }
+        ASSERT_EQ(image.getDataSize(), 32u * 32 * 4);
+        EXPECT_EQ(image.getData()[5 * 4 + 3], c.alphaAt5);
+        EXPECT_EQ(image.getData()[1023 * 4 + 3], c.alphaAtLast);
+        EXPECT_NEAR(image.getData()[5 * 4], 255, 12); // colours stay as decoded, not multiplied
+    }
+    // No data, a failed decode or an unknown kind leave the image without pixels.
+    const auto plane = pack(full);
+    cocos2d::CCImage none, broken, unknown;
+    EXPECT_FALSE(none.initWithJpgAndAlpha(nullptr, 0, plane.data(), int32_t(plane.size()), 0, 0, 0));
+    EXPECT_FALSE(broken.initWithJpgAndAlpha(junk, 5, plane.data(), int32_t(plane.size()), 0, 0, 0));
+    EXPECT_FALSE(unknown.initWithJpgAndAlpha(bytesOf(jpg), int32_t(jpg.size()), nullptr, 0, 7, 0, 0));
+    for (auto* image : {&none, &broken, &unknown})
+        EXPECT_EQ(image->getData(), nullptr);
+    // Raw RGBA with a plane: the plane replaces the alpha.
+    const std::vector<uint8_t> raw(2 * 2 * 4, 9);
+    const auto rawPlane = pack({1, 2, 3, 4});
+    cocos2d::CCImage rawImage;
+    ASSERT_TRUE(rawImage.initWithJpgAndAlpha(raw.data(), int32_t(raw.size()), rawPlane.data(), int32_t(rawPlane.size()),
+                                             cocos2d::CCImage::kFormatRawRGBA, 2, 2));
+    EXPECT_EQ(rawImage.getData()[0], 9);
+    EXPECT_EQ(rawImage.getData()[15], 4);
+}

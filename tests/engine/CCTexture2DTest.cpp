@@ -157,6 +157,50 @@ TEST_F(TextureTest, RefusedImagesMakeNoGLTexture)
     }
 }
 
+TEST_F(TextureTest, ReloadFromImageKeepsTheNameAndTakesTheNewPixels)
+{
+    limits(4096, true);
+    cocos2d::CCTexture2D texture;
+    ASSERT_TRUE(texture.initWithImage(rgbImage(3, 2)));
+    const uint32_t name = texture.getName();
+    texture.setPremultipliedAlpha(true);
+
+    // A different size and format: same name, new storage and pixels.
+    std::unique_ptr<uint8_t[]> px(new uint8_t[5 * 4 * 4]);
+    for (int i = 0; i < 5 * 4 * 4; ++i)
+        px[size_t(i)] = uint8_t(i);
+    auto rgba = std::make_shared<cocos2d::CCImage>();
+    rgba->setPixels(5, 4, 8, true, std::move(px));
+    ASSERT_TRUE(texture.reloadFromImage(rgba));
+    EXPECT_EQ(texture.getName(), name);
+    EXPECT_EQ(texture.getPixelsWide(), 5u);
+    EXPECT_EQ(texture.getPixelFormat(), cocos2d::TexturePixelFormat::RGBA8888);
+    EXPECT_TRUE(texture.hasPremultipliedAlpha());
+    const auto bytes = storage(name);
+    ASSERT_EQ(bytes.size(), 5u * 4 * 4);
+    EXPECT_EQ(bytes[7], 7);
+    EXPECT_EQ(bytes[79], 79);
+
+    // Without NPOT the rows are padded; refused images leave the texture as it was.
+    limits(4096, false);
+    ASSERT_TRUE(texture.reloadFromImage(rgbImage(3, 2)));
+    EXPECT_EQ(texture.getName(), name);
+    EXPECT_EQ(texture.getPixelsWide(), 4u);
+    limits(2, true);
+    EXPECT_FALSE(texture.reloadFromImage(rgbImage(3, 2)));
+    EXPECT_FALSE(texture.reloadFromImage(nullptr));
+    EXPECT_FALSE(texture.reloadFromImage(std::make_shared<cocos2d::CCImage>()));
+    EXPECT_EQ(texture.getName(), name);
+    EXPECT_EQ(texture.getPixelsWide(), 4u);
+    EXPECT_TRUE(glIsTexture(name));
+
+    // A texture without a name gets one.
+    limits(4096, true);
+    cocos2d::CCTexture2D fresh;
+    EXPECT_TRUE(fresh.reloadFromImage(rgbImage(2, 2)));
+    EXPECT_NE(fresh.getName(), 0u);
+}
+
 TEST_F(TextureTest, LifecycleOwnsTheName)
 {
     uint32_t name = 0;
