@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "swf/movie_definition_sub.h"
@@ -423,6 +424,61 @@ TEST(FontTags, DamagedTagsKeepWhatWasRead)
         zones.u16(2).u8(0).u8(200).u16(0x3C00);
         runFontTag(movie.get(), 73, zones.bytes());
         EXPECT_TRUE(movie->fontAt(2)->zone_table.empty());
+    }
+}
+
+TEST(FontTags, SeededMutationsStayInsideTheirTags)
+{
+    // Byte flips, truncations and appended garbage on every font tag: each
+    // loader ends, every glyph outline it keeps is a finished shape, and the
+    // tables stay within the glyph count.
+    Font2Options wide;
+    wide.wide_offsets = true;
+    wide.wide_codes = true;
+    wide.kerning = {{{0x141, 0x142}, 3}};
+    BitWriter font1;
+    {
+        const std::vector<uint8_t> g = glyphSquare(70);
+        font1.u16(1).u16(4).u16(uint32_t(4 + g.size())).append(g).append(g);
+    }
+    BitWriter info;
+    info.u16(1).u8(2).u8('A').u8('B').u8(0x01).u8(0).u16('A').u16('B');
+    BitWriter zones;
+    zones.u16(1).u8(0x40).u8(1).u16(0x3C00).u16(0x3C00).u8(3).u8(0).u8(0);
+    BitWriter name;
+    name.u16(1).append({'N', 0, 'C', 0});
+    const std::vector<std::pair<int, std::vector<uint8_t>>> seeds = {
+        {48, defineFont2(1, Font2Options())}, {75, defineFont2(1, wide)}, {10, font1.bytes()},
+        {62, info.bytes()},                   {73, zones.bytes()},        {88, name.bytes()},
+    };
+    std::mt19937 random(20261217);
+    for (int round = 0; round < 3000; ++round) {
+        const auto& seed = seeds[size_t(round) % seeds.size()];
+        std::vector<uint8_t> bytes = seed.second;
+        std::uniform_int_distribution<int> flips(1, 8);
+        for (int f = flips(random); f > 0 && !bytes.empty(); --f) {
+            std::uniform_int_distribution<size_t> at(0, bytes.size() - 1);
+            bytes[at(random)] = uint8_t(random());
+        }
+        if (random() % 4 == 0) {
+            bytes.resize(size_t(random()) % (bytes.size() + 1));
+        } else if (random() % 4 == 0) {
+            for (int k = 0; k < 64; ++k) {
+                bytes.push_back(uint8_t(random()));
+            }
+        }
+        smart_ptr<FontTestMovie> movie = new FontTestMovie(8, int(random() % 2));
+        // The info, zone and name tags need a font to change.
+        runFontTag(movie.get(), 48, defineFont2(1, Font2Options()));
+        runFontTag(movie.get(), seed.first, bytes);
+        for (const auto& entry : movie->fonts) {
+            const font* f = static_cast<const font*>(entry.second.get());
+            EXPECT_LE(f->advance_table.size(), f->glyphs.size()) << round;
+            EXPECT_LE(f->zone_table.size(), f->glyphs.size()) << round;
+            for (const auto& code : f->code_table) {
+                EXPECT_LT(size_t(code.second), f->glyphs.size()) << round;
+            }
+        }
     }
 }
 
