@@ -143,6 +143,25 @@ TEST(GlyphProvider, DiagonalEdgesGiveQuarterSteps)
     }
 }
 
+TEST(GlyphProvider, WideGlyphIsCutAtTheBufferEdge)
+{
+    CoverageHandler handler;
+    HandlerScope scope(&handler);
+    smart_ptr<glyph_provider_tu> provider = new glyph_provider_tu();
+    // Three ems wide and half an em high at size 48: 288 x 48 render pixels,
+    // cut to the 192-pixel buffer, so 96 x 24 texture pixels.
+    smart_ptr<shape_character_def> glyph = outlineOf({{0, 0}, {3072, 0}, {3072, 512}, {0, 512}});
+    CoverageBitmap* bitmap =
+        coverageOf(provider->get_glyph(glyph.get(), 'W', swf_string("Wide"), false, false, 48, 1024, nullptr, nullptr));
+    ASSERT_NE(bitmap, nullptr);
+    auto at = [bitmap](int x, int y) { return bitmap->coverage[size_t(y * 128 + x)]; };
+    EXPECT_EQ(at(0, 0), 255);
+    EXPECT_EQ(at(94, 23), 255);
+    EXPECT_GT(at(95, 0), 0);
+    EXPECT_EQ(at(96, 0), 0);
+    EXPECT_EQ(at(0, 24), 0);
+}
+
 TEST(GlyphProvider, CacheKeys)
 {
     CoverageHandler handler;
