@@ -6,7 +6,6 @@
 
 #include "swf/character_def.h"
 #include "swf/script/smart_ptr.h"
-#include "swf/script/weak_ptr.h"
 #include "swf/swf_string.h"
 
 namespace gameswf {
