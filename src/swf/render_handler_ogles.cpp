@@ -1,8 +1,10 @@
 #include "swf/render_handler_ogles.h"
 
 #include "engine/CCShader.h"
+#include "engine/CCTexture2D.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
+#include "swf/bitmap_decoder.h"
 #include "swf/bitmap_info_cocos.h"
 #include "swf/bitmap_info_ogl.h"
 #include "swf/image/alpha.h"
@@ -551,6 +553,11 @@ bool render_handler_ogles::is_rect_visible(const rect& r)
     return r.m_x_max >= 0.0f && r.m_x_min <= frame_extent[0] && r.m_y_max >= 0.0f && r.m_y_min <= frame_extent[1];
 }
 
-void render_handler_ogles::prepare() {}
+void render_handler_ogles::prepare()
+{
+    // Loading threads bound bitmap sizes by the largest texture side but
+    // must not ask GL for it: it is recorded here, on the main thread.
+    bitmap_decoder::set_max_texture_side(cocos2d::textureLimits().maxTextureSize);
+}
 
 } // namespace gameswf
