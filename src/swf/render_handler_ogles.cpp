@@ -368,8 +368,9 @@ void render_handler_ogles::draw_styled_mesh(uint32_t primitive, const int16_t* c
         return;
     style_state& s = styles[fill_side_0];
     apply_style(s);
-    const bool bitmap = (s.mode == 2 || s.mode == 3) && s.bitmap;
-    if (bitmap && !s.drawable)
+    const bool bitmap = s.mode == 2 || s.mode == 3;
+    // A bitmap fill without a bitmap, or with one of size 0, draws nothing.
+    if (bitmap && (!s.bitmap || !s.drawable))
         return;
 
     cocos2d::matrixMode(cocos2d::kGLModelView);

@@ -222,7 +222,7 @@ TEST_F(RenderHandlerOglesTest, BitmapsWithoutSizeAreNotDrawn)
     gameswf::smart_ptr<gameswf::bitmap_info> undecoded =
         handler.create_bitmap_from_image("swf-test-undecoded", std::make_shared<cocos2d::CCImage>());
     beginFrame();
-    for (gameswf::bitmap_info* bi : {empty.get(), bogus.get(), undecoded.get()}) {
+    for (gameswf::bitmap_info* bi : {empty.get(), bogus.get(), undecoded.get(), static_cast<gameswf::bitmap_info*>(nullptr)}) {
         handler.set_fill_bitmap(0, bi, bitmapScale(1), false);
         fillRect(0, 0, 50, 50);
         EXPECT_EQ(pixel(10, 10), (Rgba{0, 0, 0, 255}));
