@@ -15,6 +15,7 @@
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 #include "swf/text/rect.h"
+#include "swf/video_handler_ogles.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -438,6 +439,25 @@ TEST_F(RenderHandlerOglesTest, PixelBitmapsKeepACopyUntilTheirFirstBind)
     bi = nullptr; // destroying it deletes the texture
     EXPECT_FALSE(glIsTexture(name));
     EXPECT_EQ(cocos2d::GLState::instance().boundTexture, 0);
+}
+
+TEST_F(RenderHandlerOglesTest, VideoHandlerMakesItsTextureOnceAndDrawsNoFrame)
+{
+    gameswf::smart_ptr<gameswf::video_handler> video = handler.create_video_handler();
+    auto* ogles = dynamic_cast<gameswf::video_handler_ogles*>(video.get());
+    ASSERT_NE(ogles, nullptr);
+    EXPECT_EQ(ogles->texture, 0u);
+    EXPECT_FALSE(video->clear_background);
+    beginFrame();
+    video->display(nullptr, 0, 0, gameswf::matrix(), gameswf::rect(0, 1000, 0, 1000), 0xFFFFFFFF);
+    const uint32_t name = ogles->texture;
+    EXPECT_TRUE(glIsTexture(name));
+    video->display(nullptr, 0, 0, gameswf::matrix(), gameswf::rect(0, 1000, 0, 1000), 0xFFFFFFFF);
+    EXPECT_EQ(ogles->texture, name);
+    EXPECT_EQ(pixel(10, 10), (Rgba{0, 0, 0, 255}));
+    handler.end_frame();
+    video = nullptr;
+    EXPECT_FALSE(glIsTexture(name));
 }
 
 } // namespace swf_render_test
