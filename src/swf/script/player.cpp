@@ -1,0 +1,371 @@
+#include "swf/script/player.h"
+
+#include <cstdio>
+#include <ctime>
+#include <unordered_map>
+#include <vector>
+
+#include "swf/classes/as_array.h"
+#include "swf/classes/as_boolean.h"
+#include "swf/classes/as_global_array.h"
+#include "swf/classes/as_listener.h"
+#include "swf/classes/as_math.h"
+#include "swf/classes/as_number.h"
+#include "swf/classes/random_generator.h"
+#include "swf/script/as_function.h"
+#include "swf/script/as_object.h"
+#include "swf/script/builtin_methods.h"
+#include "swf/script/execution_budget.h"
+#include "swf/script/init_builtin_methods.h"
+#include "swf/swf_file.h"
+
+namespace gameswf {
+
+std::recursive_mutex shared_state_mutex;
+
+namespace {
+
+int s_player_count = 0;
+
+std::vector<player::shared_state_cleanup>& sharedStateCleanups()
+{
+    static std::vector<player::shared_state_cleanup> cleanups;
+    return cleanups;
+}
+
+
+// A member written directly with the not-enumerated flag.
+void playerStoreHidden(as_object* obj, const char* name, const as_value& value)
+{
+    as_value v(value);
+    v.set_flags(AS_DONT_ENUM);
+    obj->set_own_member(name, v);
+}
+
+// A slot of a built-in whose class is not part of this engine build: a native
+// function without a player that leaves its result undefined.
+as_value playerUnavailable()
+{
+    return as_value(as_unavailable_function);
+}
+
+as_object* playerUnavailableObject(as_value* holder)
+{
+    *holder = playerUnavailable();
+    return holder->to_object();
+}
+
+// The object a member value holds directly (no property is read).
+as_object* playerHeldObject(const as_value& v)
+{
+    return v.is_object() ? v.to_object() : nullptr;
+}
+
+// Releases objects taken out of the tracked table, each holding one reference
+// of the table. Those that nothing outside the set holds (counted through
+// their members and prototypes) are unreachable, cycles included: their
+// members and prototypes are dropped so the cycles break. The others are
+// still held from outside (a stack, a display list, the host) and keep their
+// members; they only run clear_refs.
+void playerReleaseObjects(const std::vector<as_object*>& objects)
+{
+    std::unordered_map<as_object*, int32_t, swf_pointer_hash> outside;
+    outside.reserve(objects.size());
+    for (as_object* obj : objects)
+        outside[obj] = obj->get_ref_count() - 1;
+    auto countInside = [&outside](as_object* held) {
+        auto it = outside.find(held);
+        if (it != outside.end())
+            --it->second;
+    };
+    for (as_object* obj : objects) {
+        for (const auto& member : obj->members())
+            countInside(playerHeldObject(member.second));
+        countInside(obj->get_proto());
+    }
+    // Whatever an object held from outside reaches stays as it is.
+    std::vector<as_object*> pending;
+    for (const auto& entry : outside) {
+        if (entry.second > 0)
+            pending.push_back(entry.first);
+    }
+    std::unordered_map<as_object*, bool, swf_pointer_hash> kept;
+    while (!pending.empty()) {
+        as_object* obj = pending.back();
+        pending.pop_back();
+        if (!kept.emplace(obj, true).second)
+            continue;
+        auto visit = [&outside, &kept, &pending](as_object* held) {
+            if (held != nullptr && outside.count(held) != 0 && kept.count(held) == 0)
+                pending.push_back(held);
+        };
+        for (const auto& member : obj->members())
+            visit(playerHeldObject(member.second));
+        visit(obj->get_proto());
+    }
+    for (as_object* obj : objects) {
+        if (obj->get_ref_count() > 1) {
+            object_set visited;
+            obj->clear_refs(&visited, obj);
+        }
+        if (kept.count(obj) != 0)
+            continue;
+        std::vector<swf_string> names;
+        names.reserve(obj->members().size());
+        for (const auto& member : obj->members())
+            names.push_back(member.first);
+        for (const swf_string& name : names)
+            obj->delete_own_member(name);
+        obj->set_proto(nullptr);
+    }
+    for (as_object* obj : objects)
+        obj->drop_ref();
+}
+
+} // namespace
+
+struct player::impl {
+    // Every tracked object with its garbage flag.
+    std::unordered_map<as_object*, bool, swf_pointer_hash> tracked_objects;
+    smart_ptr<as_object> global;
+    weak_ptr<ref_counted> active_root;
+    swf_string url_prefix;
+    swf_string startup_variables;
+    script_limits limits;
+};
+
+player::player() : m_impl(new impl)
+{
+    m_impl->tracked_objects.max_load_factor(1.0f);
+    m_impl->global = new as_object(this);
+    if (s_player_count == 0)
+        init_builtin_methods();
+    register_globals();
+    ++s_player_count;
+    const int steps = int(std::time(nullptr) & 0xFF);
+    for (int i = 0; i < steps; ++i)
+        random_generator::next();
+}
+
+player::~player()
+{
+    m_impl->active_root = nullptr;
+    m_impl->global = nullptr;
+    --s_player_count;
+    release_tracked_objects();
+    std::lock_guard<std::recursive_mutex> lock(shared_state_mutex);
+    release_library();
+    if (s_player_count == 0) {
+        clear_builtin_methods();
+        for (shared_state_cleanup cleanup : sharedStateCleanups())
+            cleanup();
+    }
+}
+
+void player::register_globals()
+{
+    as_object* g = m_impl->global.get();
+    register_alive(g);
+
+    playerStoreHidden(g, "trace", playerUnavailable());
+    playerStoreHidden(g, "Object", as_value(as_global_object_ctor));
+    playerStoreHidden(g, "Sound", playerUnavailable());
+
+    smart_ptr<as_object> array = new as_global_array(this);
+    playerStoreHidden(array.get(), "CASEINSENSITIVE", as_value(AS_ARRAY_CASEINSENSITIVE));
+    playerStoreHidden(array.get(), "DESCENDING", as_value(AS_ARRAY_DESCENDING));
+    playerStoreHidden(array.get(), "UNIQUESORT", as_value(AS_ARRAY_UNIQUESORT));
+    playerStoreHidden(array.get(), "RETURNINDEXEDARRAY", as_value(AS_ARRAY_RETURNINDEXEDARRAY));
+    playerStoreHidden(array.get(), "NUMERIC", as_value(AS_ARRAY_NUMERIC));
+    playerStoreHidden(g, "Array", as_value(array.get()));
+
+    playerStoreHidden(g, "MovieClip", playerUnavailable());
+    playerStoreHidden(g, "TextField", playerUnavailable());
+    playerStoreHidden(g, "TextFormat", playerUnavailable());
+    playerStoreHidden(g, "SharedObject", playerUnavailable());
+
+    as_value mouse;
+    as_object* mouseObj = playerUnavailableObject(&mouse);
+    for (const char* name : {"hide", "show", "addListener", "removeListener"})
+        playerStoreHidden(mouseObj, name, playerUnavailable());
+    playerStoreHidden(g, "Mouse", mouse);
+
+    playerStoreHidden(g, "MovieClipLoader", playerUnavailable());
+
+    smart_ptr<as_object> string = new as_c_function(this, as_unavailable_function);
+    playerStoreHidden(string.get(), "fromCharCode", playerUnavailable());
+    playerStoreHidden(g, "String", as_value(string.get()));
+
+    playerStoreHidden(g, "Number", as_value(as_global_number_ctor));
+    playerStoreHidden(g, "Boolean", as_value(as_global_boolean_ctor));
+    playerStoreHidden(g, "Color", playerUnavailable());
+    playerStoreHidden(g, "Date", playerUnavailable());
+
+    as_value selection;
+    playerStoreHidden(playerUnavailableObject(&selection), "setFocus", playerUnavailable());
+    playerStoreHidden(g, "Selection", selection);
+
+    smart_ptr<as_object> capabilities = new as_object(this);
+    capabilities->set_member("version", as_value("WIN 9,0,45,0"));
+    playerStoreHidden(g, "Capabilities", as_value(capabilities.get()));
+
+    playerStoreHidden(g, "ASSetPropFlags", playerUnavailable());
+    playerStoreHidden(g, "NetStream", playerUnavailable());
+    playerStoreHidden(g, "NetConnection", playerUnavailable());
+
+    smart_ptr<as_object> math = new as_object(this);
+    math_init(math.get());
+    playerStoreHidden(g, "math", as_value(math.get()));
+
+    as_value key;
+    as_object* keyObj = playerUnavailableObject(&key);
+    static const struct {
+        const char* name;
+        int code;
+    } keyCodes[] = {{"BACKSPACE", 8}, {"CAPSLOCK", 20}, {"CONTROL", 17}, {"DELETEKEY", 46}, {"DOWN", 40},
+                    {"END", 35},      {"ENTER", 13},    {"ESCAPE", 27},  {"HOME", 36},      {"INSERT", 45},
+                    {"LEFT", 37},     {"PGDN", 33},     {"PGUP", 34},    {"RIGHT", 39},     {"SHIFT", 16},
+                    {"SPACE", 32},    {"TAB", 9},       {"UP", 38}};
+    for (const auto& k : keyCodes)
+        keyObj->set_member(k.name, as_value(k.code));
+    for (const char* name : {"addListener", "getAscii", "getCode", "isDown", "isToggled", "removeListener"})
+        playerStoreHidden(keyObj, name, playerUnavailable());
+    playerStoreHidden(g, "Key", key);
+
+    smart_ptr<as_object> broadcaster = new as_object(this);
+    playerStoreHidden(broadcaster.get(), "initialize", as_value(as_broadcaster_initialize));
+    playerStoreHidden(g, "AsBroadcaster", as_value(broadcaster.get()));
+
+    smart_ptr<as_object> flash = new as_object(this);
+    smart_ptr<as_object> geom = new as_object(this);
+    for (const char* name : {"Point", "Matrix", "Transform", "ColorTransform"})
+        playerStoreHidden(geom.get(), name, playerUnavailable());
+    playerStoreHidden(flash.get(), "geom", as_value(geom.get()));
+    as_value events;
+    as_object* eventsObj = playerUnavailableObject(&events);
+    as_value mouseEvent;
+    playerStoreHidden(playerUnavailableObject(&mouseEvent), "CLICK", as_value("click"));
+    playerStoreHidden(eventsObj, "MouseEvent", mouseEvent);
+    playerStoreHidden(flash.get(), "Events", events);
+    playerStoreHidden(g, "flash", as_value(flash.get()));
+
+    // clearInterval and clearTimeout share one routine.
+    const as_value clearTimer = playerUnavailable();
+    playerStoreHidden(g, "setInterval", playerUnavailable());
+    playerStoreHidden(g, "clearInterval", clearTimer);
+    playerStoreHidden(g, "setTimeout", playerUnavailable());
+    playerStoreHidden(g, "clearTimeout", clearTimer);
+    playerStoreHidden(g, "getVersion", playerUnavailable());
+    playerStoreHidden(g, "parseFloat", playerUnavailable());
+    playerStoreHidden(g, "parseInt", playerUnavailable());
+    playerStoreHidden(g, "isNaN", playerUnavailable());
+    as_value version;
+    version.set_property(playerUnavailable(), as_value());
+    playerStoreHidden(g, "$version", version);
+    playerStoreHidden(g, "updateAfterEvent", playerUnavailable());
+}
+
+as_object* player::get_global() const
+{
+    return m_impl->global.get();
+}
+
+void player::set_active_root(root*) {}
+
+root* player::get_active_root() const
+{
+    return nullptr;
+}
+
+bool player::register_alive(as_object* obj)
+{
+    if (obj == nullptr)
+        return false;
+    auto it = m_impl->tracked_objects.find(obj);
+    if (it != m_impl->tracked_objects.end()) {
+        it->second = false;
+        return true;
+    }
+    if (!execution_budget::current().fits_tracked(int64_t(m_impl->tracked_objects.size()) + 1))
+        return false;
+    obj->add_ref();
+    m_impl->tracked_objects.emplace(obj, false);
+    return true;
+}
+
+bool player::is_tracked(const as_object* obj) const
+{
+    return m_impl->tracked_objects.count(const_cast<as_object*>(obj)) != 0;
+}
+
+bool player::is_garbage(const as_object* obj) const
+{
+    auto it = m_impl->tracked_objects.find(const_cast<as_object*>(obj));
+    return it != m_impl->tracked_objects.end() && it->second;
+}
+
+void player::mark_all_garbage()
+{
+    for (auto& entry : m_impl->tracked_objects)
+        entry.second = true;
+}
+
+void player::collect_garbage()
+{
+    smart_ptr<player> keep(this);
+    if (m_impl->global != nullptr)
+        m_impl->global->mark_reachable();
+    // Taken out of the table first: releasing them may run destructors.
+    std::vector<as_object*> garbage;
+    for (auto it = m_impl->tracked_objects.begin(); it != m_impl->tracked_objects.end();) {
+        if (it->second) {
+            garbage.push_back(it->first);
+            it = m_impl->tracked_objects.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    playerReleaseObjects(garbage);
+}
+
+void player::release_tracked_objects()
+{
+    std::vector<as_object*> all;
+    all.reserve(m_impl->tracked_objects.size());
+    for (auto& entry : m_impl->tracked_objects)
+        all.push_back(entry.first);
+    m_impl->tracked_objects.clear();
+    playerReleaseObjects(all);
+}
+
+int player::tracked_object_count() const
+{
+    return int(m_impl->tracked_objects.size());
+}
+
+character_def* player::find_definition(const swf_string&) const { return nullptr; }
+void player::add_definition(const swf_string&, character_def*) {}
+character_def* player::load_movie_definition(const char*) { return nullptr; }
+void player::release_library() {}
+
+const swf_string& player::get_url_prefix() const { return m_impl->url_prefix; }
+void player::set_url_prefix(const swf_string& prefix) { m_impl->url_prefix = prefix; }
+const swf_string& player::get_startup_variables() const { return m_impl->startup_variables; }
+void player::set_startup_variables(const swf_string& vars) { m_impl->startup_variables = vars; }
+
+const script_limits& player::get_script_limits() const { return m_impl->limits; }
+void player::set_script_limits(const script_limits& limits) { m_impl->limits = limits; }
+
+int player::get_player_count() { return s_player_count; }
+
+void player::register_shared_state_cleanup(shared_state_cleanup cleanup)
+{
+    std::vector<shared_state_cleanup>& cleanups = sharedStateCleanups();
+    for (shared_state_cleanup c : cleanups) {
+        if (c == cleanup)
+            return;
+    }
+    cleanups.push_back(cleanup);
+}
+
+} // namespace gameswf
