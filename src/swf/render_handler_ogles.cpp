@@ -10,6 +10,7 @@
 #include "swf/image/alpha.h"
 #include "swf/image/rgb.h"
 #include "swf/image/rgba.h"
+#include "swf/movie_def_impl.h"
 #include "swf/rgba.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
@@ -177,11 +178,43 @@ bitmap_info* render_handler_ogles::create_bitmap_from_image(const std::string& n
 
 video_handler* render_handler_ogles::create_video_handler() { return new video_handler_ogles; }
 
-void render_handler_ogles::create_textures(movie_def_impl*, std::vector<std::shared_ptr<cocos2d::CCTexture2D>>&) {}
+void render_handler_ogles::create_textures(movie_def_impl* def,
+                                           std::vector<std::shared_ptr<cocos2d::CCTexture2D>>& kept)
+{
+    if (!def)
+        return;
+    for (int i = 0, n = def->bitmap_count(); i < n; ++i) {
+        auto* bi = dynamic_cast<bitmap_info_cocos*>(def->bitmap_at(i));
+        if (!bi)
+            continue;
+        // A bitmap drawn before this already made its texture at its first bind.
+        if (!bi->texture)
+            bi->make_texture();
+        if (bi->texture)
+            kept.push_back(bi->texture);
+    }
+}
 
-void render_handler_ogles::reload_textures(movie_def_impl*) {}
+void render_handler_ogles::reload_textures(movie_def_impl* def)
+{
+    if (!def)
+        return;
+    for (int i = 0, n = def->bitmap_count(); i < n; ++i) {
+        if (auto* bi = dynamic_cast<bitmap_info_cocos*>(def->bitmap_at(i)))
+            bi->reload_texture();
+    }
+}
 
-bool render_handler_ogles::has_untextured_bitmaps(movie_def_impl*) { return false; }
+bool render_handler_ogles::has_untextured_bitmaps(movie_def_impl* def)
+{
+    if (!def)
+        return false;
+    for (int i = 0, n = def->bitmap_count(); i < n; ++i) {
+        if (!dynamic_cast<bitmap_info_cocos*>(def->bitmap_at(i)))
+            return true;
+    }
+    return false;
+}
 
 void render_handler_ogles::begin_frame(uint32_t background, int, int, int, int, float x0, float x1, float y0,
                                        float y1)

@@ -4,12 +4,16 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/GLState.h"
+#include "swf/SwfTestBytes.h"
 #include "swf/bitmap_info_cocos.h"
+#include "swf/bitmap_tag_loaders.h"
 #include "swf/bitmap_info_ogl.h"
 #include "swf/bogus_bi.h"
 #include "swf/image/rgb.h"
 #include "swf/image/rgba.h"
+#include "swf/movie_def_impl.h"
 #include "swf/render_handler_ogles.h"
+#include "swf/script/player.h"
 #include "swf/rgba.h"
 #include "swf/script/smart_ptr.h"
 #include "swf/text/cxform.h"
@@ -19,9 +23,11 @@
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace swf_render_test {
@@ -458,6 +464,95 @@ TEST_F(RenderHandlerOglesTest, VideoHandlerMakesItsTextureOnceAndDrawsNoFrame)
     handler.end_frame();
     video = nullptr;
     EXPECT_FALSE(glIsTexture(name));
+}
+
+// A DefineBitsLossless2 tag of one colour, 2 x 2 (format 5).
+void loadSolidBitmap(gameswf::movie_def_impl* m, uint16_t id, uint8_t r, uint8_t g, uint8_t b, int code = 36)
+{
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t px[4] = {255, r, g, b};
+        pixels.insert(pixels.end(), px, px + 4);
+    }
+    std::vector<uint8_t> packed(compressBound(uLong(pixels.size())));
+    uLongf n = uLongf(packed.size());
+    compress(packed.data(), &n, pixels.data(), uLong(pixels.size()));
+    packed.resize(n);
+    swf_test::BitWriter body;
+    body.u16(id);
+    body.u8(5);
+    body.u16(2);
+    body.u16(2);
+    body.raw(packed);
+    swf_test::BitWriter file;
+    file.tag(code, body.bytes(), true);
+    swf_test::MemoryStream stream(file.bytes());
+    stream.in.open_tag();
+    if (code == 36)
+        gameswf::load_define_bits_lossless2(&stream.in, code, m);
+    else
+        gameswf::load_define_bits_lossless(&stream.in, code, m);
+}
+
+TEST_F(RenderHandlerOglesTest, MovieTexturesAreMadeOnceSharedByNameAndReloadedInPlace)
+{
+    auto cache = cocos2d::CCTextureCache::sharedTextureCache();
+    cache->removeAllTextures();
+    handler.prepare();
+    gameswf::smart_ptr<gameswf::player> owner(new gameswf::player());
+    gameswf::smart_ptr<gameswf::movie_def_impl> def(new gameswf::movie_def_impl(owner.get()));
+    def->set_url("render-test.swf?ux=3");
+    loadSolidBitmap(def.get(), 1, 255, 0, 0);
+    loadSolidBitmap(def.get(), 2, 0, 255, 0);
+    loadSolidBitmap(def.get(), 1, 0, 0, 255); // the same id again: the same name
+    ASSERT_EQ(def->bitmap_count(), 3);
+    EXPECT_FALSE(handler.has_untextured_bitmaps(def.get()));
+
+    std::vector<std::shared_ptr<cocos2d::CCTexture2D>> kept;
+    handler.create_textures(def.get(), kept);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0], kept[2]); // one texture under one name
+    EXPECT_NE(kept[0], kept[1]);
+    EXPECT_EQ(cache->textureForKey("render-test.swf?ux=3_2"), kept[1]);
+    std::set<uint32_t> names;
+    for (const auto& t : kept)
+        names.insert(t->getName());
+    // Made once: a second pass makes no texture and keeps the same objects.
+    std::vector<std::shared_ptr<cocos2d::CCTexture2D>> again;
+    handler.create_textures(def.get(), again);
+    EXPECT_EQ(again, kept);
+
+    auto drawBitmap = [&](int index) {
+        clearTo(0, 0, 0);
+        beginFrame();
+        handler.set_fill_bitmap(0, def->bitmap_at(index), bitmapScale(10), true);
+        fillRect(0, 0, 20, 20);
+        const Rgba p = pixel(10, 10);
+        handler.end_frame();
+        return p;
+    };
+    EXPECT_EQ(drawBitmap(1), (Rgba{0, 255, 0, 255}));
+
+    // A bitmap reload hands new images; the textures take them in place.
+    {
+        gameswf::smart_ptr<gameswf::movie_def_impl> reread(new gameswf::movie_def_impl(owner.get()));
+        loadSolidBitmap(reread.get(), 2, 255, 255, 0);
+        auto* fresh = dynamic_cast<gameswf::bitmap_info_cocos*>(reread->bitmap_at(0));
+        ASSERT_NE(fresh, nullptr);
+        def->bitmap_at(1)->set_image(fresh->retained_image());
+    }
+    handler.reload_textures(def.get());
+    std::set<uint32_t> after;
+    for (const auto& t : kept)
+        after.insert(t->getName());
+    EXPECT_EQ(after, names);
+    EXPECT_EQ(drawBitmap(1), (Rgba{255, 255, 0, 255}));
+
+    // A bitmap that is not an engine bitmap leaves the movie untextured.
+    loadSolidBitmap(def.get(), 3, 1, 2, 3, 20);
+    EXPECT_TRUE(handler.has_untextured_bitmaps(def.get()));
+    cache->removeAllTextures();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 } // namespace swf_render_test
