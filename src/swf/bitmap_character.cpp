@@ -1,25 +1,16 @@
 #include "swf/bitmap_character.h"
 
 #include "swf/bitmap_info.h"
+#include "swf/display/character.h"
 #include "swf/movie_definition_sub.h"
 #include "swf/render_handler.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 #include "swf/text/rect.h"
 
-#include <atomic>
 #include <cmath>
 
 namespace gameswf {
-
-namespace bitmap_character_detail {
-std::atomic<bitmap_character::world_transform_reader> world_reader{nullptr};
-} // namespace bitmap_character_detail
-
-void bitmap_character::set_world_transform_reader(world_transform_reader reader)
-{
-    bitmap_character_detail::world_reader.store(reader);
-}
 
 bitmap_character::bitmap_character(movie_definition_sub* m, bitmap_info* bi)
     : character_def(m ? m->player_ref() : weak_ptr<player>()), bitmap(bi)
@@ -75,13 +66,9 @@ void bitmap_character::draw(const matrix& world, const cxform& world_cx)
 
 void bitmap_character::draw_instance(character* instance)
 {
-    world_transform_reader reader = bitmap_character_detail::world_reader.load();
-    if (!instance || !reader)
-        return;
-    matrix world;
-    cxform world_cx;
-    reader(instance, &world, &world_cx);
-    draw(world, world_cx);
+    // The instance's placement under its living ancestors'.
+    if (instance && s_render_handler)
+        draw(instance->world_matrix(), instance->world_cxform());
 }
 
 } // namespace gameswf

@@ -18,11 +18,6 @@ class movie_definition_sub;
 // render handler, tinted by the instance's world colour transform.
 class bitmap_character : public character_def {
 public:
-    // The display layer's world matrix and colour transform of an instance
-    // (its own placement combined with its living ancestors').
-    using world_transform_reader = void (*)(character* instance, matrix* world, cxform* world_cx);
-    static void set_world_transform_reader(world_transform_reader reader);
-
     // Takes the player of the movie being loaded and a reference on the
     // bitmap (none gives a bitmap character without a picture).
     bitmap_character(movie_definition_sub* m, bitmap_info* bi);

@@ -7,6 +7,8 @@
 #include "swf/bitmap_info_ogl.h"
 #include "swf/bitmap_tag_loaders.h"
 #include "swf/bogus_bi.h"
+#include "swf/display/character.h"
+#include "swf/display/generic_character.h"
 #include "swf/image/rgb.h"
 #include "swf/movie_def_impl.h"
 #include "swf/render_handler_ogles.h"
@@ -277,6 +279,35 @@ TEST(BitmapCharacter, ExtentHitTestAndQuad)
     }
     EXPECT_EQ(recorder.quads, 1);
     gameswf::s_render_handler = nullptr;
+}
+
+TEST(BitmapCharacter, InstancesDrawUnderTheirWorldMatrixAndColourTransform)
+{
+    Movie movie;
+    gameswf::image::rgb im(1, 1);
+    gameswf::render_handler_ogles maker;
+    smart_ptr<gameswf::bitmap_character> ch(new gameswf::bitmap_character(movie.def.get(), maker.create_bitmap_rgb(&im)));
+    smart_ptr<gameswf::character> parent(new gameswf::character(movie.owner.get(), nullptr, 1));
+    parent->set_matrix(gameswf::matrix(1, 0, 100, 0, 1, 0));
+    smart_ptr<gameswf::character> child(new gameswf::generic_character(ch.get(), movie.owner.get(), parent.get(), 2));
+    child->set_matrix(gameswf::matrix(2, 0, 0, 0, 2, 0));
+    gameswf::cxform cx;
+    cx.m_[3][0] = 0.5f;
+    cx.m_[3][1] = 10;
+    child->set_cxform(cx);
+    QuadRecorder recorder;
+    gameswf::s_render_handler = &recorder;
+    child->display();
+    ASSERT_EQ(recorder.quads, 1);
+    EXPECT_EQ(recorder.last_matrix, gameswf::matrix(2, 0, 100, 0, 2, 0));
+    EXPECT_EQ(recorder.last_color, 0x89FFFFFFu);
+    // A destroyed parent ends the walk: the own matrix alone.
+    parent = nullptr;
+    child->display();
+    EXPECT_EQ(recorder.last_matrix, gameswf::matrix(2, 0, 0, 0, 2, 0));
+    gameswf::s_render_handler = nullptr;
+    child->display();
+    EXPECT_EQ(recorder.quads, 2);
 }
 
 TEST(SoundTagLoader, DefineSoundReadsItsHeaderAndDefinesNothing)
