@@ -16,6 +16,7 @@
 #include "swf/script/player.h"
 #include "swf/rgba.h"
 #include "swf/script/smart_ptr.h"
+#include "swf/shape/fill_style.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 #include "swf/text/rect.h"
@@ -77,17 +78,18 @@ protected:
         return c;
     }
 
-    // An RGBA bitmap of w x h with straight colours given per pixel.
+    // An RGBA bitmap of w x h from straight colours given per pixel.
     gameswf::bitmap_info* rgbaBitmap(int w, int h, const std::vector<gameswf::rgba>& pixels)
     {
         gameswf::image::rgba im(w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
+                // Handed to the renderer premultiplied.
                 const auto& p = pixels[size_t(y * w + x)];
                 uint8_t* d = im.scanline(y) + x * 4;
-                d[0] = p.r;
-                d[1] = p.g;
-                d[2] = p.b;
+                d[0] = uint8_t((p.r * p.a + 127) / 255);
+                d[1] = uint8_t((p.g * p.a + 127) / 255);
+                d[2] = uint8_t((p.b * p.a + 127) / 255);
                 d[3] = p.a;
             }
         return handler.create_bitmap_rgba(&im);
@@ -185,6 +187,36 @@ TEST_F(RenderHandlerOglesTest, BitmapFillsBlendPremultiplied)
         fillRect(0, 0, 40, 20);
         expectNear(pixel(5, 5), c.left.r, c.left.g, c.left.b);
         expectNear(pixel(35, 5), c.right.r, c.right.g, c.right.b);
+        handler.end_frame();
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(RenderHandlerOglesTest, GradientFillsFadeThroughPremultipliedRamps)
+{
+    // Opaque red fading to transparent red across the frame's width.
+    gameswf::fill_style style;
+    style.type = gameswf::fill_style::LINEAR_GRADIENT;
+    gameswf::gradient_entry from, to;
+    from.ratio = 0;
+    from.color = gameswf::rgba(255, 0, 0, 255);
+    to.ratio = 255;
+    to.color = gameswf::rgba(255, 0, 0, 0);
+    style.gradients = {from, to};
+    // The gradient square (-16384..16384) over the 2560 twips of the width.
+    const float k = kWidth * kTwips / 32768.0f;
+    style.gradient_matrix =
+        gameswf::fill_style::gradient_space(gameswf::matrix(k, 0, kWidth * kTwips / 2, 0, k, 0), false);
+    for (const uint8_t* bg : {(const uint8_t[]){0, 0, 0}, (const uint8_t[]){0, 0, 255}}) {
+        clearTo(bg[0], bg[1], bg[2]);
+        beginFrame();
+        style.select_fill(0, 0);
+        fillRect(0, 0, kWidth, 20);
+        const Rgba left = pixel(2, 10), middle = pixel(kWidth / 2, 10), right = pixel(kWidth - 3, 10);
+        // Half-transparent red in the middle: half its colour plus half the background.
+        expectNear(left, 255, 0, 0, 6);
+        expectNear(middle, 128, 0, bg[2] / 2, 8);
+        expectNear(right, 0, 0, bg[2], 6);
         handler.end_frame();
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
