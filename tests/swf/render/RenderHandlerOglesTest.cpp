@@ -254,6 +254,38 @@ TEST_F(RenderHandlerOglesTest, BitmapColourTransformsClampAndAddInASecondPass)
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+TEST_F(RenderHandlerOglesTest, QuadModeDrawsTheBitmapCornersAndTheMultiplierScalesTransforms)
+{
+    gameswf::smart_ptr<gameswf::bitmap_info> bi = rgbaBitmap(2, 2, std::vector<gameswf::rgba>(4, {0, 255, 0, 255}));
+    handler.set_bitmap_quads(true);
+    for (const auto& st : handler.styles)
+        EXPECT_TRUE(st.quad);
+    beginFrame();
+    // Two texels of 10 pixels each: the quad covers pixels 0..20 whatever
+    // vertices the mesh gives.
+    handler.set_fill_bitmap(0, bi.get(), bitmapScale(10), true);
+    fillRect(100, 80, 101, 81);
+    EXPECT_EQ(pixel(5, 5), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(18, 18), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(25, 5), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixel(100, 80), (Rgba{0, 0, 0, 255}));
+    const int16_t expected[8] = {0, 0, 400, 0, 0, 400, 400, 400};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(handler.style(0).quad_coords[i], expected[i]) << i;
+    handler.end_frame();
+    handler.set_bitmap_quads(false);
+
+    // The multiplier scales the transform's multipliers (not its addends).
+    handler.set_color_multiplier(0.5f, 1, 1, 0.25f);
+    handler.set_color_transform(transform(1, 10, 2, 0, 1, 0, 2, 3));
+    EXPECT_FLOAT_EQ(handler.color_transform[0], 0.5f);
+    EXPECT_FLOAT_EQ(handler.color_transform[1], 10.0f);
+    EXPECT_FLOAT_EQ(handler.color_transform[2], 2.0f);
+    EXPECT_FLOAT_EQ(handler.color_transform[6], 0.5f);
+    EXPECT_FLOAT_EQ(handler.color_transform[7], 3.0f);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(RenderHandlerOglesTest, BitmapsWithoutSizeAreNotDrawn)
 {
     gameswf::smart_ptr<gameswf::bitmap_info> empty = handler.create_bitmap_empty();
