@@ -4,17 +4,43 @@
 #include "swf/display/character.h"
 #include "swf/movie_definition_sub.h"
 #include "swf/render_handler.h"
+#include "swf/script/player.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 #include "swf/text/rect.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace gameswf {
 
+namespace bitmap_character_detail {
+std::atomic<int64_t> counted_memory{0};
+
+int64_t texture_side(int side)
+{
+    if (side <= 0)
+        return 0;
+    int64_t p = 1;
+    while (p < side)
+        p <<= 1;
+    return double(side) < 0.6 * double(p) ? p / 2 : p;
+}
+} // namespace bitmap_character_detail
+
 bitmap_character::bitmap_character(movie_definition_sub* m, bitmap_info* bi)
     : character_def(m ? m->player_ref() : weak_ptr<player>()), bitmap(bi)
 {
+    player* owner = get_player();
+    if (owner && owner->get_count_bitmap_memory() && bitmap)
+        bitmap_character_detail::counted_memory += texture_memory_of(bitmap->get_width(), bitmap->get_height());
+}
+
+int64_t bitmap_character::counted_bitmap_memory() { return bitmap_character_detail::counted_memory.load(); }
+
+int64_t bitmap_character::texture_memory_of(int width, int height)
+{
+    return bitmap_character_detail::texture_side(width) * bitmap_character_detail::texture_side(height) / 1024;
 }
 
 bitmap_character::~bitmap_character() = default;

@@ -34,6 +34,13 @@ public:
     // White through a colour transform, packed red low, alpha high.
     static uint32_t tint_of(const cxform& cx);
 
+    // The process-wide total that bitmap characters of players counting
+    // bitmap memory add to: per bitmap, the product of its two sides / 1024,
+    // each side rounded up to a power of two and that power halved when the
+    // side fills less than 0.6 of it.
+    static int64_t counted_bitmap_memory();
+    static int64_t texture_memory_of(int width, int height);
+
     smart_ptr<bitmap_info> bitmap;
 };
 

@@ -310,6 +310,27 @@ TEST(BitmapCharacter, InstancesDrawUnderTheirWorldMatrixAndColourTransform)
     EXPECT_EQ(recorder.quads, 2);
 }
 
+TEST(BitmapCharacter, PlayersThatCountBitmapMemoryAddTheTextureSizes)
+{
+    struct Size {
+        int w, h;
+        int64_t kib;
+    };
+    // 100 fills 0.78 of 128: 128; 70 fills 0.55 of 128: 64; 1 stays 1.
+    for (const Size s : {Size{100, 100, 16}, Size{70, 100, 8}, Size{1024, 1024, 1024}, Size{0, 10, 0}, Size{1, 1, 0}})
+        EXPECT_EQ(gameswf::bitmap_character::texture_memory_of(s.w, s.h), s.kib) << s.w << "x" << s.h;
+
+    gameswf::render_handler_ogles maker;
+    gameswf::image::rgb im(100, 100);
+    Movie counting, silent;
+    counting.owner->set_count_bitmap_memory(true);
+    const int64_t before = gameswf::bitmap_character::counted_bitmap_memory();
+    smart_ptr<gameswf::bitmap_character> a(new gameswf::bitmap_character(silent.def.get(), maker.create_bitmap_rgb(&im)));
+    EXPECT_EQ(gameswf::bitmap_character::counted_bitmap_memory(), before);
+    smart_ptr<gameswf::bitmap_character> b(new gameswf::bitmap_character(counting.def.get(), maker.create_bitmap_rgb(&im)));
+    EXPECT_EQ(gameswf::bitmap_character::counted_bitmap_memory(), before + 16);
+}
+
 TEST(SoundTagLoader, DefineSoundReadsItsHeaderAndDefinesNothing)
 {
     Movie movie;
