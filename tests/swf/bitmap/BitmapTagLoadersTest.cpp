@@ -1,6 +1,7 @@
 #include "BitmapTestData.h"
 
 #include "engine/CCImage.h"
+#include "swf/SwfMovieBytes.h"
 #include "swf/SwfTestBytes.h"
 #include "swf/bitmap_character.h"
 #include "swf/bitmap_info_cocos.h"
@@ -14,7 +15,9 @@
 #include "swf/render_handler_ogles.h"
 #include "swf/script/player.h"
 #include "swf/sound_tag_loaders.h"
+#include "swf/swf_file.h"
 #include "swf/swf_stream.h"
+#include "swf/tag_loader.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 #include "swf/text/rect.h"
@@ -329,6 +332,40 @@ TEST(BitmapCharacter, PlayersThatCountBitmapMemoryAddTheTextureSizes)
     EXPECT_EQ(gameswf::bitmap_character::counted_bitmap_memory(), before);
     smart_ptr<gameswf::bitmap_character> b(new gameswf::bitmap_character(counting.def.get(), maker.create_bitmap_rgb(&im)));
     EXPECT_EQ(gameswf::bitmap_character::counted_bitmap_memory(), before + 16);
+}
+
+TEST_F(BitmapTagLoaders, AMovieReadOnItsThreadGetsItsBitmapsAndNoSound)
+{
+    gameswf::register_bitmap_tag_loaders();
+    gameswf::register_sound_tag_loaders();
+    gameswf::register_standard_tag_loaders();
+    Movie movie("read.swf?ux=1");
+    std::vector<uint8_t> body;
+    append(body, swf_movie_bytes::tag(36, withId(4, losslessBody(5, 1, 1, {0xFF, 9, 8, 7})), true));
+    std::vector<uint8_t> sound;
+    putU16(sound, 5);
+    sound.push_back(0x2F);
+    putU32(sound, 100);
+    append(sound, std::vector<uint8_t>(30, 1));
+    append(body, swf_movie_bytes::tag(14, sound, true));
+    append(body, swf_movie_bytes::tag(20, withId(6, losslessBody(4, 1, 1, {0x7C, 0x00, 0, 0})), true));
+    append(body, swf_movie_bytes::showFrame());
+    append(body, swf_movie_bytes::endTag());
+    const auto file = swf_movie_bytes::movie(body);
+    movie.def->read(gameswf::swf_file::open_memory_copy(file.data(), int(file.size())));
+    movie.def->wait_for_frame(1 << 30);
+    ASSERT_TRUE(movie.def->is_load_complete());
+    EXPECT_FALSE(movie.def->load_failed());
+    gameswf::character_def* four = movie.def->lookup_bitmap_character(4);
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->get_bitmap_info()->get_name(), "read.swf?ux=1_4");
+    EXPECT_EQ(four->get_bitmap_info()->get_width(), 1);
+    gameswf::character_def* six = movie.def->lookup_bitmap_character(6);
+    ASSERT_NE(six, nullptr);
+    ASSERT_NE(six->get_bitmap_info()->get_pixels(), nullptr);
+    EXPECT_EQ(six->get_bitmap_info()->get_pixels()[0], 0xF8);
+    EXPECT_EQ(movie.def->lookup_sound(5), nullptr);
+    EXPECT_EQ(movie.def->bitmap_count(), 2);
 }
 
 TEST(SoundTagLoader, DefineSoundReadsItsHeaderAndDefinesNothing)
