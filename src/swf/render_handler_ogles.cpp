@@ -240,7 +240,7 @@ void render_handler_ogles::begin_frame(uint32_t background, int, int, int, int, 
     const uint8_t a = uint8_t(background >> 24);
     if (a == 0)
         return;
-    // Premultiplied, as everything drawn under the bitmap blend factors.
+    // Premultiplied, drawn with (one, one minus source alpha).
     const float af = float(a) / 255.0f;
     const float color[4] = {float(background & 0xFF) / 255.0f * af, float((background >> 8) & 0xFF) / 255.0f * af,
                             float((background >> 16) & 0xFF) / 255.0f * af, af};
@@ -259,8 +259,10 @@ void render_handler_ogles::begin_frame(uint32_t background, int, int, int, int, 
     if (position >= 0) {
         glEnableVertexAttribArray(GLuint(position));
         glVertexAttribPointer(GLuint(position), 2, GL_FLOAT, GL_FALSE, 0, corners);
+        od::enable_blend(cocos2d::kGLOne, cocos2d::kGLOneMinusSrcAlpha);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         ++cocos2d::GLState::instance().drawCalls;
+        od::enable_blend(blend_src, blend_dst);
     }
     od::finish_draw(position, -1);
 }

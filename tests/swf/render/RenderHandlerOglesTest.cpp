@@ -129,6 +129,13 @@ TEST_F(RenderHandlerOglesTest, FrameMapsTwipsToTheTargetAndDrawsTheBackgroundOnl
     EXPECT_EQ(pixel(25, 10), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(pixel(15, 20), (Rgba{0, 0, 255, 255}));
     handler.end_frame();
+    // A half-transparent background over black: half its colour.
+    clearTo(0, 0, 0);
+    handler.set_blend_factors(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    beginFrame(0x80FF0000);
+    expectNear(pixel(64, 48), 0, 0, 128);
+    handler.end_frame();
+    handler.set_blend_factors(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // The frame's push is popped; the stack is back to one entry.
     EXPECT_EQ(cocos2d::GLState::instance().modelViewStack.size(), 1u);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
