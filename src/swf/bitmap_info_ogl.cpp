@@ -27,8 +27,8 @@ bitmap_info_ogl::~bitmap_info_ogl()
 
 namespace ogl_bitmap_detail {
 
-// The texture's pixels in the renderer's premultiplied convention: colour
-// pixels multiplied by their alpha, coverage as white of that coverage.
+// The texture's pixels in the renderer's premultiplied convention: coverage
+// becomes white of that coverage; colour pixels arrive premultiplied.
 struct upload_pixels {
     GLenum format = GL_RGBA;
     GLint alignment = 1;
@@ -48,25 +48,11 @@ bool prepare_upload(const image::image_base& im, upload_pixels& out)
         out.alignment = 4; // rows are padded to 4 bytes
         out.data = im.m_data;
         return true;
-    case image::image_base::k_rgba: {
+    case image::image_base::k_rgba:
+        // Handed over premultiplied (the gradient ramps are made so).
         out.format = GL_RGBA;
-        out.converted.reset(new (std::nothrow) uint8_t[w * h * 4]);
-        if (!out.converted)
-            return false;
-        for (uint64_t y = 0; y < h; ++y) {
-            const uint8_t* src = im.m_data + y * uint64_t(im.m_pitch);
-            uint8_t* dst = out.converted.get() + y * w * 4;
-            for (uint64_t x = 0; x < w; ++x) {
-                const unsigned a = src[x * 4 + 3];
-                dst[x * 4] = uint8_t((src[x * 4] * a + 127) / 255);
-                dst[x * 4 + 1] = uint8_t((src[x * 4 + 1] * a + 127) / 255);
-                dst[x * 4 + 2] = uint8_t((src[x * 4 + 2] * a + 127) / 255);
-                dst[x * 4 + 3] = uint8_t(a);
-            }
-        }
-        out.data = out.converted.get();
+        out.data = im.m_data;
         return true;
-    }
     case image::image_base::k_alpha: {
         out.format = GL_LUMINANCE_ALPHA;
         out.converted.reset(new (std::nothrow) uint8_t[w * h * 2]);

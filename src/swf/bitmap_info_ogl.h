@@ -13,9 +13,9 @@ class image_base;
 
 // A bitmap whose GL texture it owns, uploaded from its private copy of the
 // pixels at the first bind_uploading (on the main thread); the pixels are
-// dropped once uploaded. Colour pixels are multiplied by their alpha at
-// upload and coverage bitmaps become white of that coverage, so that every
-// texture of the renderer holds premultiplied colours.
+// dropped once uploaded. Every texture of the renderer holds premultiplied
+// colours: RGBA pixels are handed over premultiplied, and coverage bitmaps
+// become white of that coverage.
 class bitmap_info_ogl : public bitmap_info {
 public:
     // An empty bitmap: size 0 x 0, no pixels, never a texture.

@@ -22,7 +22,7 @@ struct rgba;
 
 namespace image {
 class rgb;
-struct rgba;
+class rgba;
 } // namespace image
 
 // Everything the SWF player draws goes through one render handler, the
@@ -49,6 +49,8 @@ public:
     virtual bitmap_info* create_bitmap_empty();
     virtual bitmap_info* create_bitmap_alpha(int width, int height, const uint8_t* coverage);
     virtual bitmap_info* create_bitmap_rgb(const image::rgb* im);
+    // RGBA pixels premultiplied by their alpha, as every texture of the
+    // renderer holds them.
     virtual bitmap_info* create_bitmap_rgba(const image::rgba* im);
     virtual bitmap_info* create_bitmap_from_image(const std::string& name,
                                                   const std::shared_ptr<cocos2d::CCImage>& image);
