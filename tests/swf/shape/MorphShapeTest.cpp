@@ -157,6 +157,12 @@ bool morphTestViewer(gameswf::character*, gameswf::shape_character_def::instance
     return true;
 }
 
+// Installs the test's viewer for one test.
+struct MorphViewerScope {
+    MorphViewerScope() { gameswf::shape_character_def::set_instance_viewer(morphTestViewer); }
+    ~MorphViewerScope() { gameswf::shape_character_def::set_instance_viewer(nullptr); }
+};
+
 }  // namespace
 
 TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
@@ -171,7 +177,7 @@ TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
     morph.draw_instance(instance);
     EXPECT_FALSE(morph.cached_mesh);
 
-    gameswf::shape_character_def::set_instance_viewer(morphTestViewer);
+    MorphViewerScope viewer;
     g_morphTestView = {};
     g_morphTestView.ratio = 0.5f;
     morph.draw_instance(instance);
@@ -197,7 +203,6 @@ TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
     g_morphTestView.ratio = 0.0f;
     morph.draw_instance(instance);
     EXPECT_EQ(morph.last_ratio, 1.0f);
-    gameswf::shape_character_def::set_instance_viewer(nullptr);
 }
 
 TEST(ShapeDraw, BlendModesPassedToFills)
