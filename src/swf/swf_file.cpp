@@ -168,31 +168,36 @@ swf_file* make_memory_file(memory_file_buffer* buf)
 
 constexpr int k_inflater_buffer_size = 4096;
 
+// Output is inflated a buffer at a time and handed out from there, so the
+// bit reader's one-byte reads do not each cost an inflate call.
 struct inflater_state {
     swf_file* source = nullptr;
     z_stream zstream{};
     int start = 0;
-    int32_t position = 0;
+    int32_t position = 0;  // bytes handed out
     bool finished = false;
     bool failed = false;
     bool initialised = false;
     int32_t max_output = 0;
+    int32_t produced = 0;  // bytes inflated, handed out or not
+    int out_begin = 0;
+    int out_end = 0;
     unsigned char input[k_inflater_buffer_size];
+    unsigned char output[k_inflater_buffer_size];
 };
 
-int inflater_read(void* dst, int count, void* user_data)
+// Inflates the next piece into the output buffer; false when nothing came.
+bool inflater_refill(inflater_state* st)
 {
-    auto* st = static_cast<inflater_state*>(user_data);
-    if (st->failed || st->finished || count <= 0) {
-        return 0;
-    }
-    count = std::min(count, st->max_output - st->position);
-    if (count <= 0) {
-        return 0;
+    st->out_begin = 0;
+    st->out_end = 0;
+    int room = std::min(k_inflater_buffer_size, st->max_output - st->produced);
+    if (st->failed || st->finished || room <= 0) {
+        return false;
     }
     z_stream& zs = st->zstream;
-    zs.next_out = static_cast<Bytef*>(dst);
-    zs.avail_out = uInt(count);
+    zs.next_out = st->output;
+    zs.avail_out = uInt(room);
     while (zs.avail_out > 0) {
         if (zs.avail_in == 0) {
             int n = st->source->read(st->input, k_inflater_buffer_size);
@@ -202,7 +207,7 @@ int inflater_read(void* dst, int count, void* user_data)
             zs.next_in = st->input;
             zs.avail_in = uInt(n);
         }
-        int err = inflate(&zs, Z_SYNC_FLUSH);
+        int err = inflate(&zs, Z_NO_FLUSH);
         if (err == Z_STREAM_END) {
             st->finished = true;
             break;
@@ -212,9 +217,29 @@ int inflater_read(void* dst, int count, void* user_data)
             break;
         }
     }
-    int produced = count - int(zs.avail_out);
-    st->position += produced;
-    return produced;
+    st->out_end = room - int(zs.avail_out);
+    st->produced += st->out_end;
+    return st->out_end > 0;
+}
+
+// Hands out up to count bytes; fewer at the stream's end, at the output
+// limit, when the source runs dry or after damage (what was inflated before
+// the damage is still handed out).
+int inflater_read(void* dst, int count, void* user_data)
+{
+    auto* st = static_cast<inflater_state*>(user_data);
+    int copied = 0;
+    while (copied < count) {
+        if (st->out_begin == st->out_end && !inflater_refill(st)) {
+            break;
+        }
+        int n = std::min(count - copied, st->out_end - st->out_begin);
+        std::memcpy(static_cast<unsigned char*>(dst) + copied, st->output + st->out_begin, size_t(n));
+        st->out_begin += n;
+        copied += n;
+    }
+    st->position += copied;
+    return copied;
 }
 
 int inflater_write(const void*, int, void*)
@@ -227,7 +252,7 @@ int inflater_write(const void*, int, void*)
 void inflater_skip_to(inflater_state* st, int64_t target)
 {
     unsigned char scratch[k_inflater_buffer_size];
-    while (st->position < target && !st->failed) {
+    while (st->position < target) {
         int n = int(std::min<int64_t>(k_inflater_buffer_size, target - st->position));
         if (inflater_read(scratch, n, st) <= 0) {
             break;
@@ -250,6 +275,9 @@ int inflater_seek(int position, void* user_data)
         st->zstream.avail_in = 0;
         st->source->seek(st->start);
         st->position = 0;
+        st->produced = 0;
+        st->out_begin = 0;
+        st->out_end = 0;
         st->finished = false;
     }
     inflater_skip_to(st, position);
@@ -270,7 +298,8 @@ int inflater_tell(void* user_data)
 
 bool inflater_at_end(void* user_data)
 {
-    return static_cast<inflater_state*>(user_data)->finished;
+    auto* st = static_cast<inflater_state*>(user_data);
+    return st->finished && st->out_begin == st->out_end;
 }
 
 int inflater_close(void* user_data)

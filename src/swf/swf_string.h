@@ -39,6 +39,8 @@ public:
     char* data();
     char operator[](int index) const { return c_str()[index]; }
     char& operator[](int index) { return data()[index]; }
+    const char* begin() const { return c_str(); }
+    const char* end() const { return c_str() + length(); }
     std::string_view view() const { return std::string_view(c_str(), size_t(length())); }
     std::string str() const { return std::string(view()); }
 

@@ -99,6 +99,11 @@ TEST(SwfString, TextOperations)
     EXPECT_TRUE(s.empty());
     EXPECT_EQ(swf_string(nullptr), "");
     EXPECT_EQ(swf_string("ab") + "cd", "abcd");
+    std::string copied;
+    for (char c : swf_string("xyz")) {
+        copied += c;
+    }
+    EXPECT_EQ(copied, "xyz");
 }
 
 }  // namespace swf_string_test

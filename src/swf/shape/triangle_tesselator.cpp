@@ -138,16 +138,6 @@ struct LoopEndKeyHash {
 
 using LoopEndIndex = std::unordered_map<LoopEndKey, std::set<int>, LoopEndKeyHash>;
 
-LoopEndKey loopFirstKey(const triangle_tesselator::path_loop& p)
-{
-    return LoopEndKey{p.right_fill, p.points.front().x, p.points.front().y};
-}
-
-LoopEndKey loopLastKey(const triangle_tesselator::path_loop& p)
-{
-    return LoopEndKey{p.right_fill, p.points.back().x, p.points.back().y};
-}
-
 int loopSmallestOther(const LoopEndIndex& index, const LoopEndKey& key, int self)
 {
     auto it = index.find(key);
@@ -162,6 +152,25 @@ int loopSmallestOther(const LoopEndIndex& index, const LoopEndKey& key, int self
     return -1;
 }
 
+LoopEndKey loopKey(int fill, const point& p)
+{
+    return LoopEndKey{fill, p.x, p.y};
+}
+
+// The points of a joined path as a chain of the collected paths' point
+// lists, so that joining costs the same however long the paths grew.
+struct LoopRun {
+    int source;      // path whose collected points this run holds
+    bool skip_first; // the run starts after that path's first point
+    int next;        // next run of the chain, -1 at its end
+};
+
+struct LoopChain {
+    int head;
+    int tail;
+    point last;
+};
+
 } // namespace
 
 // Joins open paths end to end into closed loops. The result is that of
@@ -171,84 +180,105 @@ int loopSmallestOther(const LoopEndIndex& index, const LoopEndKey& key, int self
 // without walking all paths again.
 void triangle_tesselator::join_loops()
 {
+    const int count = static_cast<int>(paths_.size());
+    std::vector<LoopRun> runs;
+    std::vector<LoopChain> chains;
+    runs.reserve(static_cast<size_t>(count));
+    chains.reserve(static_cast<size_t>(count));
     LoopEndIndex firsts;
     LoopEndIndex lasts;
     std::set<int> pending;
-    const int count = static_cast<int>(paths_.size());
+    for (int i = 0; i < count; ++i) {
+        const path_loop& p = paths_[static_cast<size_t>(i)];
+        runs.push_back(LoopRun{i, false, -1});
+        chains.push_back(LoopChain{i, i, p.points.empty() ? point{} : p.points.back()});
+        if (!p.closed && p.right_fill != -1 && !p.points.empty()) {
+            firsts[loopKey(p.right_fill, p.points.front())].insert(i);
+            lasts[loopKey(p.right_fill, p.points.back())].insert(i);
+            pending.insert(i);
+        }
+    }
     auto joinable = [this](int i) {
         const path_loop& p = paths_[static_cast<size_t>(i)];
         return !p.closed && p.right_fill != -1 && !p.points.empty();
     };
-    for (int i = 0; i < count; ++i) {
-        if (joinable(i)) {
-            firsts[loopFirstKey(paths_[static_cast<size_t>(i)])].insert(i);
-            lasts[loopLastKey(paths_[static_cast<size_t>(i)])].insert(i);
-            pending.insert(i);
-        }
-    }
-    auto forget = [&](int i) {
+    auto first_key = [this](int i) {
         const path_loop& p = paths_[static_cast<size_t>(i)];
-        firsts[loopFirstKey(p)].erase(i);
-        lasts[loopLastKey(p)].erase(i);
+        return loopKey(p.right_fill, p.points.front());
     };
-    // After path m's last point moved, m and every path starting there may
-    // now join.
-    auto last_moved = [&](int m, const LoopEndKey& old_last) {
-        lasts[old_last].erase(m);
-        const LoopEndKey key = loopLastKey(paths_[static_cast<size_t>(m)]);
-        lasts[key].insert(m);
-        pending.insert(m);
+    auto last_key = [this, &chains](int i) {
+        return loopKey(paths_[static_cast<size_t>(i)].right_fill, chains[static_cast<size_t>(i)].last);
+    };
+    auto forget = [&](int i) {
+        firsts[first_key(i)].erase(i);
+        lasts[last_key(i)].erase(i);
+    };
+
+    int64_t work = 0;
+    // Appends the points of `from` after its first to `to`; `from` is gone.
+    auto append = [&](int to, int from) {
+        forget(from);
+        lasts[last_key(to)].erase(to);
+        LoopChain& a = chains[static_cast<size_t>(to)];
+        const LoopChain& b = chains[static_cast<size_t>(from)];
+        runs[static_cast<size_t>(b.head)].skip_first = true;
+        runs[static_cast<size_t>(a.tail)].next = b.head;
+        a.tail = b.tail;
+        a.last = b.last;
+        paths_[static_cast<size_t>(from)].right_fill = -1;
+        // `to` and every path starting where it now ends may join next.
+        const LoopEndKey key = last_key(to);
+        lasts[key].insert(to);
+        pending.insert(to);
         auto it = firsts.find(key);
         if (it != firsts.end()) {
+            work += static_cast<int64_t>(it->second.size());
             pending.insert(it->second.begin(), it->second.end());
         }
     };
 
-    int64_t work = 0;
-    while (!pending.empty()) {
+    while (!pending.empty() && work <= max_join_work) {
         const int i = *pending.begin();
         pending.erase(pending.begin());
-        if (++work > max_join_work) {
-            return;
-        }
+        ++work;
         if (!joinable(i)) {
             continue;
         }
-        path_loop& p = paths_[static_cast<size_t>(i)];
-        const LoopEndKey first_key = loopFirstKey(p);
-        const LoopEndKey last_key = loopLastKey(p);
-        if (first_key == last_key) {
+        const LoopEndKey first = first_key(i);
+        const LoopEndKey last = last_key(i);
+        if (first == last) {
             forget(i);
-            p.closed = true;
+            paths_[static_cast<size_t>(i)].closed = true;
             continue;
         }
-        const int runs_on = loopSmallestOther(firsts, last_key, i);
-        const int runs_into = loopSmallestOther(lasts, first_key, i);
-        int j = runs_on;
-        if (j < 0 || (runs_into >= 0 && runs_into < j)) {
-            j = runs_into;
+        const int runs_on = loopSmallestOther(firsts, last, i);
+        const int runs_into = loopSmallestOther(lasts, first, i);
+        if (runs_on >= 0 && (runs_into < 0 || runs_on <= runs_into)) {
+            append(i, runs_on); // it starts where i ends
+        } else if (runs_into >= 0) {
+            append(runs_into, i); // it ends where i starts
         }
-        if (j < 0) {
+    }
+
+    // Spell out the joined chains; the collected lists are read before any
+    // of them is replaced.
+    std::vector<std::pair<int, std::vector<point>>> joined;
+    for (int i = 0; i < count; ++i) {
+        const LoopChain& c = chains[static_cast<size_t>(i)];
+        if (paths_[static_cast<size_t>(i)].right_fill == -1 || c.head == c.tail) {
             continue;
         }
-        path_loop& q = paths_[static_cast<size_t>(j)];
-        work += static_cast<int64_t>(p.points.size() + q.points.size()) / 64;
-        if (j == runs_on) {
-            // q starts where p ends: p takes q's points.
-            forget(j);
-            p.points.insert(p.points.end(), q.points.begin() + 1, q.points.end());
-            q.right_fill = -1;
-            last_moved(i, last_key);
-        } else {
-            // q ends where p starts: q takes p's points.
-            forget(i);
-            const LoopEndKey q_last = loopLastKey(q);
-            if (p.points.size() >= 2) {
-                q.points.insert(q.points.end(), p.points.begin() + 1, p.points.end());
-            }
-            p.right_fill = -1;
-            last_moved(j, q_last);
+        std::vector<point> pts;
+        for (int r = c.head; r >= 0; r = runs[static_cast<size_t>(r)].next) {
+            const LoopRun& run = runs[static_cast<size_t>(r)];
+            const std::vector<point>& src = paths_[static_cast<size_t>(run.source)].points;
+            const size_t skip = (run.skip_first && !src.empty()) ? 1 : 0;
+            pts.insert(pts.end(), src.begin() + static_cast<std::ptrdiff_t>(skip), src.end());
         }
+        joined.emplace_back(i, std::move(pts));
+    }
+    for (auto& j : joined) {
+        paths_[static_cast<size_t>(j.first)].points = std::move(j.second);
     }
 }
 
