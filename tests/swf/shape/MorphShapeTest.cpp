@@ -159,8 +159,9 @@ bool morphTestViewer(gameswf::character*, gameswf::shape_character_def::instance
 
 // Installs the test's viewer for one test.
 struct MorphViewerScope {
-    MorphViewerScope() { gameswf::shape_character_def::set_instance_viewer(morphTestViewer); }
-    ~MorphViewerScope() { gameswf::shape_character_def::set_instance_viewer(nullptr); }
+    MorphViewerScope() : saved(gameswf::shape_character_def::set_instance_viewer(morphTestViewer)) {}
+    ~MorphViewerScope() { gameswf::shape_character_def::set_instance_viewer(saved); }
+    gameswf::shape_character_def::instance_viewer saved;
 };
 
 }  // namespace
@@ -174,8 +175,12 @@ TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
     auto* instance = reinterpret_cast<gameswf::character*>(&dummy);
 
     // Without a viewer nothing is drawn or built.
-    morph.draw_instance(instance);
-    EXPECT_FALSE(morph.cached_mesh);
+    {
+        const auto saved = gameswf::shape_character_def::set_instance_viewer(nullptr);
+        morph.draw_instance(instance);
+        gameswf::shape_character_def::set_instance_viewer(saved);
+        EXPECT_FALSE(morph.cached_mesh);
+    }
 
     MorphViewerScope viewer;
     g_morphTestView = {};
