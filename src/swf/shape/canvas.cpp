@@ -41,7 +41,7 @@ void canvas::begin_fill(const rgba& color)
 
 void canvas::end_fill()
 {
-    if (current_path >= 0) {
+    if (has_current_path()) {
         close_path(current_path);
         clear_mesh_cache();
     }
@@ -77,9 +77,14 @@ void canvas::move_to(float x, float y)
     start_path(false);
 }
 
+bool canvas::has_current_path() const
+{
+    return current_path >= 0 && size_t(current_path) < paths.size();
+}
+
 void canvas::line_to(float x, float y)
 {
-    if (current_path < 0) {
+    if (!has_current_path()) {
         start_path(true);
     }
     shape_edge e;
@@ -93,7 +98,7 @@ void canvas::line_to(float x, float y)
 
 void canvas::curve_to(float cx, float cy, float ax, float ay)
 {
-    if (current_path < 0) {
+    if (!has_current_path()) {
         start_path(true);
     }
     shape_edge e;
@@ -109,7 +114,7 @@ void canvas::curve_to(float cx, float cy, float ax, float ay)
 
 void canvas::start_path(bool new_shape)
 {
-    if (current_path >= 0 && current_fill > 0) {
+    if (has_current_path() && current_fill > 0) {
         close_path(current_path);
     }
     shape_path path;

@@ -25,6 +25,9 @@ public:
     void start_path(bool new_shape);
     void close_path(int path_index);
 
+    // A current path that exists (the arrays may have been replaced).
+    bool has_current_path() const;
+
     float pen_x = 0.0f;
     float pen_y = 0.0f;
     int current_fill = 0;
