@@ -93,6 +93,7 @@ void canvas::line_to(float x, float y)
     pen_x = e.ax;
     pen_y = e.ay;
     paths[size_t(current_path)].edges.push_back(e);
+    widen_bounds(e.ax, e.ay);
     clear_mesh_cache();
 }
 
@@ -109,6 +110,7 @@ void canvas::curve_to(float cx, float cy, float ax, float ay)
     pen_x = e.ax;
     pen_y = e.ay;
     paths[size_t(current_path)].edges.push_back(e);
+    widen_bounds(e.ax, e.ay);
     clear_mesh_cache();
 }
 
@@ -126,7 +128,17 @@ void canvas::start_path(bool new_shape)
     path.new_shape = new_shape;
     paths.push_back(path);
     current_path = int(paths.size()) - 1;
+    if (paths.size() == 1) {
+        bounds = rect(pen_x, pen_x, pen_y, pen_y);
+    } else {
+        widen_bounds(pen_x, pen_y);
+    }
     clear_mesh_cache();
+}
+
+void canvas::widen_bounds(float x, float y)
+{
+    bounds.expand_to_point(x, y);
 }
 
 void canvas::close_path(int path_index)

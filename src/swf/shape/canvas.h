@@ -27,6 +27,9 @@ public:
 
     // A current path that exists (the arrays may have been replaced).
     bool has_current_path() const;
+    // The point tests of the shape read `bounds`: the canvas keeps it around
+    // its start points and anchors as it grows.
+    void widen_bounds(float x, float y);
 
     float pen_x = 0.0f;
     float pen_y = 0.0f;
