@@ -41,7 +41,7 @@ void canvas::begin_fill(const rgba& color)
 
 void canvas::end_fill()
 {
-    if (current_path >= 0) {
+    if (has_current_path()) {
         close_path(current_path);
         clear_mesh_cache();
     }
@@ -77,9 +77,14 @@ void canvas::move_to(float x, float y)
     start_path(false);
 }
 
+bool canvas::has_current_path() const
+{
+    return current_path >= 0 && size_t(current_path) < paths.size();
+}
+
 void canvas::line_to(float x, float y)
 {
-    if (current_path < 0) {
+    if (!has_current_path()) {
         start_path(true);
     }
     shape_edge e;
@@ -88,12 +93,13 @@ void canvas::line_to(float x, float y)
     pen_x = e.ax;
     pen_y = e.ay;
     paths[size_t(current_path)].edges.push_back(e);
+    widen_bounds(e.ax, e.ay);
     clear_mesh_cache();
 }
 
 void canvas::curve_to(float cx, float cy, float ax, float ay)
 {
-    if (current_path < 0) {
+    if (!has_current_path()) {
         start_path(true);
     }
     shape_edge e;
@@ -104,12 +110,13 @@ void canvas::curve_to(float cx, float cy, float ax, float ay)
     pen_x = e.ax;
     pen_y = e.ay;
     paths[size_t(current_path)].edges.push_back(e);
+    widen_bounds(e.ax, e.ay);
     clear_mesh_cache();
 }
 
 void canvas::start_path(bool new_shape)
 {
-    if (current_path >= 0 && current_fill > 0) {
+    if (has_current_path() && current_fill > 0) {
         close_path(current_path);
     }
     shape_path path;
@@ -121,7 +128,17 @@ void canvas::start_path(bool new_shape)
     path.new_shape = new_shape;
     paths.push_back(path);
     current_path = int(paths.size()) - 1;
+    if (paths.size() == 1) {
+        bounds = rect(pen_x, pen_x, pen_y, pen_y);
+    } else {
+        widen_bounds(pen_x, pen_y);
+    }
     clear_mesh_cache();
+}
+
+void canvas::widen_bounds(float x, float y)
+{
+    bounds.expand_to_point(x, y);
 }
 
 void canvas::close_path(int path_index)

@@ -25,6 +25,12 @@ public:
     void start_path(bool new_shape);
     void close_path(int path_index);
 
+    // A current path that exists (the arrays may have been replaced).
+    bool has_current_path() const;
+    // The point tests of the shape read `bounds`: the canvas keeps it around
+    // its start points and anchors as it grows.
+    void widen_bounds(float x, float y);
+
     float pen_x = 0.0f;
     float pen_y = 0.0f;
     int current_fill = 0;

@@ -26,13 +26,13 @@ rgba readFillStyleColor(swf_stream* in, int tag_code)
     return c;
 }
 
-// Ramp pixels are stored with their colour multiplied by their alpha, the
-// convention of every texture the renderer makes.
+// Ramp pixels are straight colours; the renderer multiplies them by their
+// alpha when it makes the texture, as for every RGBA image.
 void putRampPixel(uint8_t* p, const rgba& c)
 {
-    p[0] = uint8_t((c.r * c.a + 127) / 255);
-    p[1] = uint8_t((c.g * c.a + 127) / 255);
-    p[2] = uint8_t((c.b * c.a + 127) / 255);
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
     p[3] = c.a;
 }
 

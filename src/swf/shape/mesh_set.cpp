@@ -321,6 +321,11 @@ bool read_mesh_cache(swf_file* in, std::vector<std::unique_ptr<mesh_set>>* cache
         }
         float tolerance = 0.0f;
         std::memcpy(&tolerance, &bits, 4);
+        // Sets are only ever built for a positive tolerance.
+        if (!(tolerance > 0.0f) || !std::isfinite(tolerance)) {
+            cache->clear();
+            return false;
+        }
         auto set = std::make_unique<mesh_set>(tolerance);
         set->layers.resize(size_t(layer_count));
         for (mesh_layer& layer : set->layers) {

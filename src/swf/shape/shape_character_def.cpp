@@ -473,9 +473,9 @@ namespace {
 std::atomic<shape_character_def::instance_viewer> g_shapeInstanceViewer{nullptr};
 }
 
-void shape_character_def::set_instance_viewer(instance_viewer viewer)
+shape_character_def::instance_viewer shape_character_def::set_instance_viewer(instance_viewer viewer)
 {
-    g_shapeInstanceViewer.store(viewer);
+    return g_shapeInstanceViewer.exchange(viewer);
 }
 
 bool shape_character_def::view_instance(character* instance, instance_view* view)

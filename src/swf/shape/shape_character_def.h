@@ -58,10 +58,11 @@ public:
         float ratio = 0.0f;
         float pixel_scale = 1.0f;
     };
-    // The display layer installs how a display object is seen; without it,
-    // or when it answers false, instances draw nothing.
+    // How a display object is seen. Registering the shape tag loaders
+    // installs the display objects' own view; without a viewer, or when it
+    // answers false, instances draw nothing. Answers the viewer it replaces.
     using instance_viewer = bool (*)(character* instance, instance_view* view);
-    static void set_instance_viewer(instance_viewer viewer);
+    static instance_viewer set_instance_viewer(instance_viewer viewer);
     static bool view_instance(character* instance, instance_view* view);
     // The blend value handed to bitmap fills: mode - 1 for modes 2 to 14, else 0.
     static int blend_value(int blend_mode);

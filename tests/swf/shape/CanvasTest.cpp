@@ -142,3 +142,22 @@ TEST(Canvas, StylesBoundsAndMeshes)
     cv.line_to(5, 5);
     EXPECT_TRUE(cv.mesh_cache.empty());
 }
+
+TEST(Canvas, PointTestsFollowTheDrawing)
+{
+    canvas cv;
+    EXPECT_FALSE(cv.hit_test_local(5000, 5000));
+    cv.move_to(1000, 1000);
+    cv.begin_fill(kRed);
+    cv.line_to(4000, 1000);
+    cv.line_to(4000, 4000);
+    cv.line_to(1000, 4000);
+    cv.end_fill();
+    EXPECT_TRUE(cv.hit_test_local(2500, 3900));
+    EXPECT_FALSE(cv.hit_test_local(4100, 2500));
+    EXPECT_FALSE(cv.hit_test_local(500, 500));
+    gameswf::rect r;
+    cv.local_bounds(&r);
+    EXPECT_EQ(r, cv.bounds);
+    EXPECT_EQ(r, gameswf::rect(1000, 4000, 1000, 4000));
+}

@@ -1,70 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <map>
-#include <cstdlib>
-#include <new>
 
+#include "CountingAllocator.h"
 #include "swf/render_handler.h"
 #include "swf/shape/mesh_set.h"
-#include "swf/shape/triangle_receiver.h"
 #include "swf/shape/shape_character_def.h"
-#include "swf/swf_file.h"
+#include "swf/shape/triangle_receiver.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
-
-// Counts the allocations of this test program, so a test can tell that a
-// step allocates nothing.
-namespace {
-std::atomic<long> g_meshCacheTestAllocations{0};
-}
-
-void* operator new(std::size_t n)
-{
-    g_meshCacheTestAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n)
-{
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept
-{
-    g_meshCacheTestAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept
-{
-    return operator new(n, tag);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using gameswf::mesh_set;
 using gameswf::shape_character_def;
@@ -149,11 +94,11 @@ TEST(MeshCache, CacheHitAllocatesNothing)
     const gameswf::matrix m = scaled(1.0f);
     const gameswf::cxform cx;
     shape.draw_with_cache(m, cx, shape.fill_styles, shape.line_styles, 0, 1.0f);
-    const long before = g_meshCacheTestAllocations.load();
+    const long before = shape_test::allocationCount();
     for (int i = 0; i < 10; ++i) {
         shape.draw_with_cache(m, cx, shape.fill_styles, shape.line_styles, 0, 1.0f);
     }
-    const long after = g_meshCacheTestAllocations.load();
+    const long after = shape_test::allocationCount();
     gameswf::s_render_handler = saved;
     EXPECT_EQ(after, before);
     EXPECT_EQ(shape.mesh_cache.size(), 1u);

@@ -112,6 +112,9 @@ TEST(MeshStream, DamagedStreamsLeaveAnEmptyCache)
     huge_strip[21] = 0xFF;
     huge_strip[22] = 0x3F;
     bad.push_back(huge_strip);
+    std::vector<uint8_t> no_tolerance = good;
+    no_tolerance[4] = no_tolerance[5] = no_tolerance[6] = no_tolerance[7] = 0;  // a set for tolerance 0
+    bad.push_back(no_tolerance);
 
     for (const auto& bytes : bad) {
         shape_character_def shape;

@@ -157,6 +157,13 @@ bool morphTestViewer(gameswf::character*, gameswf::shape_character_def::instance
     return true;
 }
 
+// Installs the test's viewer for one test.
+struct MorphViewerScope {
+    MorphViewerScope() : saved(gameswf::shape_character_def::set_instance_viewer(morphTestViewer)) {}
+    ~MorphViewerScope() { gameswf::shape_character_def::set_instance_viewer(saved); }
+    gameswf::shape_character_def::instance_viewer saved;
+};
+
 }  // namespace
 
 TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
@@ -168,10 +175,14 @@ TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
     auto* instance = reinterpret_cast<gameswf::character*>(&dummy);
 
     // Without a viewer nothing is drawn or built.
-    morph.draw_instance(instance);
-    EXPECT_FALSE(morph.cached_mesh);
+    {
+        const auto saved = gameswf::shape_character_def::set_instance_viewer(nullptr);
+        morph.draw_instance(instance);
+        gameswf::shape_character_def::set_instance_viewer(saved);
+        EXPECT_FALSE(morph.cached_mesh);
+    }
 
-    gameswf::shape_character_def::set_instance_viewer(morphTestViewer);
+    MorphViewerScope viewer;
     g_morphTestView = {};
     g_morphTestView.ratio = 0.5f;
     morph.draw_instance(instance);
@@ -197,7 +208,6 @@ TEST(MorphShape, DrawingRebuildsTheMeshOnlyWhenTheRatioChanges)
     g_morphTestView.ratio = 0.0f;
     morph.draw_instance(instance);
     EXPECT_EQ(morph.last_ratio, 1.0f);
-    gameswf::shape_character_def::set_instance_viewer(nullptr);
 }
 
 TEST(ShapeDraw, BlendModesPassedToFills)

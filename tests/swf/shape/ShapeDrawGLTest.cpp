@@ -1,0 +1,119 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include "support/GLContextFixture.h"
+#include "swf/render_handler_ogles.h"
+#include "swf/shape/canvas.h"
+#include "swf/shape/fill_style.h"
+#include "swf/shape/mesh_set.h"
+#include "swf/text/cxform.h"
+#include "swf/text/matrix.h"
+
+using testsupport::GLContextFixture;
+using testsupport::Rgba;
+
+namespace {
+
+// Shapes drawn through the OpenGL render handler; one GL pixel is one
+// pixel of the movie (20 twips).
+class ShapeDrawGLTest : public GLContextFixture {
+protected:
+    void SetUp() override
+    {
+        GLContextFixture::SetUp();
+        saved_ = gameswf::s_render_handler;
+        gameswf::s_render_handler = &handler;
+    }
+    void TearDown() override
+    {
+        gameswf::s_render_handler = saved_;
+        GLContextFixture::TearDown();
+    }
+    // The movie's y axis points down, as on screen.
+    void beginFrame() { handler.begin_frame(0, 0, 0, kWidth, kHeight, 0, kWidth * 20.0f, kHeight * 20.0f, 0); }
+
+    // A rectangle of pixels filled with style 1 of the canvas.
+    static void rectangle(gameswf::canvas& c, float x0, float y0, float x1, float y1)
+    {
+        c.move_to(x0 * 20, y0 * 20);
+        c.line_to(x1 * 20, y0 * 20);
+        c.line_to(x1 * 20, y1 * 20);
+        c.line_to(x0 * 20, y1 * 20);
+        c.end_fill();
+    }
+    // The pixel at (x, y) of the movie, origin top left.
+    static Rgba moviePixel(int x, int y) { return readPixel(x, kHeight - 1 - y); }
+
+    gameswf::render_handler_ogles handler;
+
+private:
+    gameswf::render_handler* saved_ = nullptr;
+};
+
+void expectNear(const Rgba& got, int r, int g, int b)
+{
+    EXPECT_NEAR(got.r, r, 3) << got;
+    EXPECT_NEAR(got.g, g, 3) << got;
+    EXPECT_NEAR(got.b, b, 3) << got;
+}
+
+}  // namespace
+
+TEST_F(ShapeDrawGLTest, SolidAndGradientFillsReachThePixels)
+{
+    gameswf::canvas c;
+    c.begin_fill(gameswf::rgba(255, 0, 0, 255));
+    rectangle(c, 10, 10, 50, 40);
+    // A linear ramp from opaque blue to half-transparent white, across the
+    // gradient square scaled to 64 pixels and placed from x = 60.
+    gameswf::fill_style ramp;
+    ramp.type = gameswf::fill_style::LINEAR_GRADIENT;
+    ramp.gradients = {{0, gameswf::rgba(0, 0, 255, 255)}, {255, gameswf::rgba(255, 255, 255, 128)}};
+    const float scale = 64.0f * 20.0f / 32768.0f;
+    ramp.gradient_matrix =
+        gameswf::fill_style::gradient_space(gameswf::matrix(scale, 0, (60 + 32) * 20.0f, 0, scale, 0), false);
+    c.fill_styles.push_back(ramp);
+    c.current_fill = 2;
+    c.start_path(true);
+    rectangle(c, 60, 10, 124, 40);
+
+    beginFrame();
+    c.draw_with_cache(gameswf::matrix(), gameswf::cxform(), c.fill_styles, c.line_styles, 0, 1.0f);
+    handler.end_frame();
+    expectNear(moviePixel(30, 25), 255, 0, 0);
+    expectNear(moviePixel(5, 25), 0, 0, 0);
+    const Rgba start = moviePixel(61, 25);  // 1.5 pixels into the ramp: ratio 6
+    EXPECT_LT(start.r, 12) << start;
+    EXPECT_GT(start.b, 245) << start;
+    // Half way: (128, 128, 255) at alpha 191, premultiplied once, over black.
+    expectNear(moviePixel(92, 25), 96, 96, 191);
+    // The far end: half-transparent white over black reads half its colour.
+    expectNear(moviePixel(123, 25), 128, 128, 128);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    // Drawn again at the same scale: the cached set, the same pixels.
+    clear();
+    beginFrame();
+    c.draw_with_cache(gameswf::matrix(), gameswf::cxform(), c.fill_styles, c.line_styles, 0, 1.0f);
+    handler.end_frame();
+    EXPECT_EQ(c.mesh_cache.size(), 1u);
+    expectNear(moviePixel(30, 25), 255, 0, 0);
+}
+
+TEST_F(ShapeDrawGLTest, ScaledAndColourTransformedShapes)
+{
+    gameswf::canvas c;
+    c.begin_fill(gameswf::rgba(200, 100, 0, 255));
+    rectangle(c, 0, 0, 10, 10);
+    gameswf::cxform half;
+    half.m_[0][0] = 0.5f;
+    half.m_[1][1] = 50.0f;
+    beginFrame();
+    c.draw_with_cache(gameswf::matrix(4, 0, 20 * 20.0f, 0, 4, 20 * 20.0f), half, c.fill_styles, c.line_styles, 0,
+                      1.0f);
+    handler.end_frame();
+    expectNear(moviePixel(40, 40), 100, 150, 0);
+    expectNear(moviePixel(61, 40), 0, 0, 0);
+    expectNear(moviePixel(19, 40), 0, 0, 0);
+    EXPECT_FLOAT_EQ(c.mesh_cache.at(0)->tolerance, 0.75f * 20.0f / 4.0f);
+}
