@@ -104,7 +104,9 @@ TEST_F(CharacterTest, StandardPropertiesWriteThroughTheMatrixAndColourTransform)
     const Case cases[] = {
         {"x in pixels", "_x", as_value(12.5), 12.5, -2, 200, 300, 30, 100},
         {"y from a numeric text", "_y", as_value("8"), 5, 8, 200, 300, 30, 100},
+        {"x from a decimal text", "_x", as_value("-1.5"), -1.5, -2, 200, 300, 30, 100},
         {"x from a text that is no number", "_x", as_value("abc"), 5, -2, 200, 300, 30, 100},
+        {"x from a number followed by text", "_x", as_value("3px"), 5, -2, 200, 300, 30, 100},
         {"x from undefined", "_x", as_value(), 5, -2, 200, 300, 30, 100},
         {"x overflowing a float in twips", "_x", as_value(1e38), 0, -2, 200, 300, 30, 100},
         {"x scale keeps rotation and y scale", "_xscale", as_value(50), 5, -2, 50, 300, 30, 100},
