@@ -7,11 +7,11 @@
 #include "swf/display/generic_character.h"
 #include "swf/script/as_value.h"
 
+namespace character_test {
+
 using namespace gameswf;
 using display_test::Log;
 using display_test::TestDefinition;
-
-namespace {
 
 matrix rotatedScaled(float degrees, float xs, float ys, float tx, float ty)
 {
@@ -57,7 +57,6 @@ protected:
     smart_ptr<TestDefinition> def_ = new TestDefinition(player_.get());
 };
 
-}  // namespace
 
 TEST_F(CharacterTest, StandardPropertiesReadFromThePlacement)
 {
@@ -440,3 +439,5 @@ TEST_F(CharacterTest, DefinitionsMakeGenericInstancesOnceInstalled)
     EXPECT_EQ(ch->definition(), def_.get());
     EXPECT_EQ(ch->get_player(), player_.get());
 }
+
+}  // namespace character_test
