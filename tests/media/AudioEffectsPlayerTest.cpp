@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace audio_effects_player_test {
 
@@ -248,6 +249,19 @@ TEST_F(AudioEffectsPlayerTest, NamedSoundLookup)
         }
     }
     world.setFightSoundsMobile(saved);
+}
+
+// The generated world's fight sounds decode and play.
+TEST_F(AudioEffectsPlayerTest, TheGeneratedFightSoundsPlay)
+{
+    const std::string folder = testsupport::binaryDir() + "/worlds/small/data/sounds/fight";
+    size_t played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NE(playSoundFile(entry.path().string()), 0u);
+        ++played;
+    }
+    EXPECT_GE(played, 2u);
 }
 
 // A destroyed player leaves the hub; requests beyond the bound are refused.

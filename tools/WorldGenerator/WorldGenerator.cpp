@@ -547,7 +547,6 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
     } else if (key == "fightSoundsMobile") {
         const FightSound& sound = kFightSounds[size_t(id - 1) % (sizeof(kFightSounds) / sizeof(kFightSounds[0]))];
         r["title"] = sound.title;
-        r["label"] = sound.title;
         r["fileDesktop"] = fightSoundFile(sound);
     } else if (key == "doubleHandUpgrades") {
         const int32_t n = v.of("itemTpls");
