@@ -149,6 +149,7 @@ TEST_F(AudioEffectsPlayerTest, AnUndecodableAnswerPlaysNothing)
     AudioEffectsPlayer player;
     player.playFile("sounds/bad_answer.ogg");
     answer("sounds/bad_answer.ogg", true, path);
+    EXPECT_EQ(MusicPlayer::instance().startCount, 1);
     EXPECT_EQ(playingSoundCount(), 0u);
     EXPECT_TRUE(player.requests.empty());
 }

@@ -38,7 +38,7 @@ protected:
 
 // ---- Music ---------------------------------------------------------------
 
-enum class Act { Play, PlayLoop, Frame, Stop, FadeOut, MusicVolume };
+enum class Act { Play, PlayLoop, Frame, Stop, FadeOut, MusicVolume, MarkIdle };
 
 struct Step {
     Act act;
@@ -70,11 +70,12 @@ TEST_F(AudioTest, MusicStateTransitions)
              {Act::Frame, "", 0.25f, F, "effect_half", 32, 8.0},
              {Act::Frame, "", 0.25f, P, "", 128, 0.5},
          }},
-        {"an idle frame with music playing is playing",
+        {"a frame that finds music playing while idle makes it playing",
          {
              {Act::Play, "music_long", 0, P, "", 128, 8.0},
              {Act::Frame, "", 0.016f, P, "", 128, 0},
-             {Act::Frame, "", 0.016f, P, "", 128, 0},
+             {Act::MarkIdle, "", 0, I, "", 128, 0},
+             {Act::Frame, "", 0.016f, P, "", 128, 8.0},
          }},
         {"volume 0 refuses and remembers nothing",
          {
@@ -151,6 +152,7 @@ TEST_F(AudioTest, MusicStateTransitions)
             case Act::Stop: stopMusic(); break;
             case Act::FadeOut: fadeOutMusic(); break;
             case Act::MusicVolume: setMusicVolume(s.value); break;
+            case Act::MarkIdle: p.musicState = MusicPlayer::Idle; break;
             }
             EXPECT_EQ(p.musicState, s.state);
             const std::string pending =
