@@ -65,7 +65,6 @@
 #include "fight/CommandsManager.h"
 #include "fight/FightModel.h"
 #include "media/BinaryBattleManager.h"
-#include "media/MusicPlayer.h"
 #include "media/ParticlesEffects.h"
 #include "media/SkeletonAnimationManager.h"
 #include "media/SkeletonDecorationManager.h"
@@ -192,7 +191,7 @@ void World::update(float dt)
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
     CommandsManager::instance().update(dt);
-    MusicPlayer::instance().update(dt);
+    updateAudio(dt);
     TAnimationsManager::instance()->update();
     Vesku::Network::BackgroundDownloader::instance().update(dt);
     runPhaseMachine(dt);
@@ -212,7 +211,7 @@ void World::runPhaseMachine(float dt)
         data_->phaseTimer1 += dt;
         if (data_->mainGui)
             data_->mainGui->showLoginScreenImage(true);
-        MusicPlayer::instance().stopNow();
+        stopMusic();
         data_->loginPhase = 2;
         view.removeBackgroundVideo();
         // The launch splash sits in front of everything on the root layer.
@@ -229,7 +228,7 @@ void World::runPhaseMachine(float dt)
         break;
     case 4:
         view.removeBackgroundNode();
-        MusicPlayer::instance().stopNow();
+        stopMusic();
         data_->loginPhase = 5;
         break;
     default:
@@ -306,10 +305,7 @@ void World::createMainGui()
     if (data_->sessionRestarted == 1) {
         if (data_->mainGui)
             data_->mainGui->showLoginScreenImage(true);
-        MusicPlayer& music = MusicPlayer::instance();
-        music.forgetTrack();
-        openAudio();
-        music.releaseStream();
+        stopMusic();
         if (data_->mainGui)
             data_->mainGui->setState(MainGUI::StateLogin);
     } else if (data_->sessionRestarted == 0) {

@@ -4,7 +4,7 @@
 #include "engine/CCNode.h"
 #include "gui/core/Tileset.h"
 #include "location/AreaMap.h"
-#include "media/MusicPlayer.h"
+#include "media/Audio.h"
 
 #include <cmath>
 
@@ -19,7 +19,6 @@ void GUIMainArea::resetMusic()
 {
     musicTrack.clear();
     ambientTrack.clear();
-    MusicPlayer::instance().forgetTrack();
 }
 
 void GUIMainArea::setMode(int32_t mode)
@@ -28,7 +27,7 @@ void GUIMainArea::setMode(int32_t mode)
     if (mode != 2)
         return;
     resetMusic();
-    MusicPlayer::instance().stopNow();
+    stopMusic();
 }
 
 GUIMainArea::GUIMainArea() : GUIArea(AreaMap::create())

@@ -31,8 +31,7 @@ public:
     const GUIFramePtr& getContentFrame() const { return contentFrame_; }
     const GUIFramePtr& getDragCatcher() const { return dragCatcher_; }
 
-    // Forgets the location's music: its track names and the music player's
-    // current track.
+    // Forgets the location's music track names.
     void resetMusic();
     // 1 the location, 2 a fight; 0 before the first screen. Switching to the
     // fight forgets the location's music and stops what plays.

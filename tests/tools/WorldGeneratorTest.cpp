@@ -324,6 +324,22 @@ TEST(WorldGenerator, MoviesAreRealSwfNamedByTheLocationRecords)
     EXPECT_EQ(preloader.root.frames[0].label, "object");
 }
 
+// The fight sounds the fight screen names by title are Ogg files of the
+// served tree.
+TEST(WorldGenerator, FightSoundsNameOggFiles)
+{
+    std::set<std::string> titles;
+    const core::Amf table = smallTable("fightSoundsMobile");
+    for (const auto& m : table.members()) {
+        const std::string file = m.second["fileDesktop"].toString();
+        titles.insert(m.second["title"].toString());
+        ASSERT_FALSE(file.empty()) << m.first;
+        EXPECT_EQ(readFile(smallWorld() + file).substr(0, 4), "OggS") << file;
+    }
+    EXPECT_TRUE(titles.count("battle_bg"));
+    EXPECT_TRUE(titles.count("start_fight"));
+}
+
 TEST(WorldGenerator, SecondVersionDiffersOnlyWhereItSays)
 {
     TempDir dir;

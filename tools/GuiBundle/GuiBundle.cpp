@@ -15,7 +15,7 @@
 // leaves the lowest N rows of the bottom pieces transparent (what lies under
 // the frame's lower edge shows through), count=N writes N pictures, "%i" in
 // the name standing for 0 ... N-1.
-//   sound      name                   a short tone
+//   sound      name [ms]              a tone, short unless its length is given
 //   movie      name                   the SWF writer's movie for that path
 //                                     (tools/SwfWriter: the dice movie's
 //                                     symbols, else one class-linked panel)
@@ -24,9 +24,9 @@
 
 #include <jpeglib.h>
 
+#include "../common/OggTone.h"
 #include "../common/PngEncode.h"
 #include "SwfWriter/SwfStandIns.h"
-#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -314,6 +314,7 @@ struct Entry {
     int corner = 0, edge = 0, centreW = 0, centreH = 0;
     int top = 0, air = 0, count = 0;
     int index = 0; // of a numbered picture
+    int lengthMs = 0; // of a sound; 0: a short tone
 };
 
 bool parseSize(const std::string& s, int& w, int& h)
@@ -339,6 +340,12 @@ std::vector<Entry> readManifest(const std::string& path)
         fields >> e.name >> e.kind;
         const std::string where = path + ":" + std::to_string(number);
         if (e.kind == "sound" || e.kind == "movie") {
+            // A sound may give its length: "name sound 5000" (milliseconds).
+            if (e.kind == "sound" && fields >> token) {
+                e.lengthMs = std::atoi(token.c_str());
+                if (e.lengthMs <= 0 || e.lengthMs > 60000)
+                    fail(where + ": bad sound length");
+            }
             out.push_back(e);
             continue;
         }
@@ -796,70 +803,15 @@ void addNinePieces(const Entry& e, std::vector<Frame>& frames)
 
 // --- Sounds ---------------------------------------------------------------------------
 
-std::vector<uint8_t> encodeTone(const std::string& name)
+std::vector<uint8_t> encodeTone(const std::string& name, int lengthMs)
 {
     const uint32_t h = hashOf(name);
-    const int rate = 22050;
     const float freq = 330.0f + float(h % 48) * 20.0f; // a pitch per name
-    const int ms = 80 + int((h >> 8) % 121);             // 80..200 ms
-    const int samples = rate * ms / 1000;
-
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 1, rate, 0.2f) != 0)
+    const int ms = lengthMs > 0 ? lengthMs : 80 + int((h >> 8) % 121); // 80..200 ms unless given
+    std::vector<uint8_t> ogg = encodeOggTone(int(h & 0x7FFFFFFF), freq, ms);
+    if (ogg.empty())
         fail("cannot start the Vorbis encoder");
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, int(h & 0x7FFFFFFF));
-    std::vector<uint8_t> out;
-    auto append = [&out](const ogg_page& page) {
-        out.insert(out.end(), page.header, page.header + page.header_len);
-        out.insert(out.end(), page.body, page.body + page.body_len);
-    };
-    ogg_packet header, comments, codebooks;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comments);
-    ogg_stream_packetin(&os, &codebooks);
-    ogg_page page;
-    while (ogg_stream_flush(&os, &page) != 0)
-        append(page);
-
-    float** buffer = vorbis_analysis_buffer(&vd, samples);
-    for (int i = 0; i < samples; ++i) {
-        const float t = float(i) / float(rate);
-        const float attack = std::min(1.0f, float(i) / (rate * 0.005f));
-        const float release = std::min(1.0f, float(samples - i) / (rate * 0.03f));
-        buffer[0][i] = 0.5f * attack * release * std::sin(2.0f * 3.14159265f * freq * t);
-    }
-    vorbis_analysis_wrote(&vd, samples);
-    vorbis_analysis_wrote(&vd, 0);
-    bool eos = false;
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-        vorbis_analysis(&vb, nullptr);
-        vorbis_bitrate_addblock(&vb);
-        ogg_packet packet;
-        while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-            ogg_stream_packetin(&os, &packet);
-            while (!eos && ogg_stream_pageout(&os, &page) != 0) {
-                append(page);
-                eos = ogg_page_eos(&page) != 0;
-            }
-        }
-    }
-    while (ogg_stream_flush(&os, &page) != 0)
-        append(page);
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
-    return out;
+    return ogg;
 }
 
 struct Language {
@@ -915,7 +867,7 @@ int main(int argc, char** argv)
                 continue;
             seen[e.kind + " " + e.name] = true;
             if (e.kind == "sound") {
-                writeBytes(bundleDir + "/sounds/" + e.name + ".ogg", encodeTone(e.name));
+                writeBytes(bundleDir + "/sounds/" + e.name + ".ogg", encodeTone(e.name, e.lengthMs));
             } else if (e.kind == "movie") {
                 writeBytes(bundleDir + "/" + e.name, swfwriter::bundleMovie(e.name));
             } else if (e.kind == "nine") {

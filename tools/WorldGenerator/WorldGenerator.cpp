@@ -8,16 +8,18 @@
 //        [--quiet]
 //
 // DIR receives the served tree: "data/config.amf", "data/amf/<key>.amf",
-// "data/amf/dataFiles.amf", "data/files/...", "data/video/promo_desktop.mp4"
-// and "data/swf/..." (the SWF writer's movies, which the location records
-// name by their path below the SWF tree). The server paths are the same
-// texts with a leading "/".
+// "data/amf/dataFiles.amf", "data/files/...", "data/video/promo_desktop.mp4",
+// "data/swf/..." (the SWF writer's movies, which the location records name
+// by their path below the SWF tree) and the fight sounds
+// "data/sounds/fight/<title>.ogg". The server paths are the same texts with
+// a leading "/".
 // --bundle DIR writes "precache/shared/mob/<lang>/translation.amf_<mtime>"
 // there. --version 2 is the same world a day later: some tables with new
 // mtimes and contents, data files changed, added and removed.
 // --hostile-names lists data files whose names leave the cache folder.
 
 #include "RecordFieldLists.h"
+#include "../common/OggTone.h"
 
 #include "core/Amf.h"
 #include "core/MD5.h"
@@ -100,7 +102,7 @@ Volumes volumesFor(const std::string& preset)
     // Tables whose ids carry meaning have the same count in both presets.
     const std::map<std::string, int32_t> fixed = {
         {"farms", 5}, {"slots", 12}, {"langs", 5}, {"moneyTypes", 3}, {"socnets", 4}, {"chatChannels", 5},
-        {"qualities", 6}, {"itemTypes", 8}, {"itemKinds", 10}, {"smiles", 6}, {"farmPointTypes", 4},
+        {"qualities", 6}, {"itemTypes", 8}, {"fightSoundsMobile", 6}, {"itemKinds", 10}, {"smiles", 6}, {"farmPointTypes", 4},
     };
     if (preset == "realistic") {
         v.counts = {
@@ -136,6 +138,24 @@ Volumes volumesFor(const std::string& preset)
 
 // ---------------------------------------------------------------------------
 // Named constants: every group and name the client looks up.
+
+// The fight sounds ("fightSoundsMobile" titles, in id order), each a short
+// Ogg tone written under "/data/sounds/fight/"; the fight music "battle_bg"
+// lasts a few seconds.
+struct FightSound {
+    const char* title;
+    float pitch;
+    int ms;
+};
+const FightSound kFightSounds[] = {
+    {"battle_bg", 220.0f, 3000}, {"start_fight", 440.0f, 300},   {"hit", 520.0f, 150},
+    {"block", 390.0f, 150},      {"seafight_shot", 300.0f, 250}, {"seafight_hit", 600.0f, 200},
+};
+
+std::string fightSoundFile(const FightSound& sound)
+{
+    return std::string("/data/sounds/fight/") + sound.title + ".ogg";
+}
 
 const std::vector<std::string> kSlotMaskNames = {"head", "body",  "rightHand", "leftHand", "legs", "feet",
                                                  "hands", "neck", "ring",      "belt",     "tool", "back"};
@@ -551,6 +571,10 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["place"] = 1 + (id - 1) % swfwriter::areaObjectRidgeCount();
     } else if (key == "areaPreloaders") {
         r["swf"] = swfwriter::worldMoviePath("area_preloader");
+    } else if (key == "fightSoundsMobile") {
+        const FightSound& sound = kFightSounds[size_t(id - 1) % (sizeof(kFightSounds) / sizeof(kFightSounds[0]))];
+        r["title"] = sound.title;
+        r["fileDesktop"] = fightSoundFile(sound);
     } else if (key == "doubleHandUpgrades") {
         const int32_t n = v.of("itemTpls");
         r["to"] = 1 + (id * 7) % n;
@@ -776,6 +800,17 @@ int run(const Options& o)
             }
             (*node)[rest]["mtime"] = int32_t(baseTime);
         }
+    }
+
+    // The fight sounds the "fightSoundsMobile" table names.
+    for (const FightSound& sound : kFightSounds) {
+        const std::vector<uint8_t> ogg =
+            encodeOggTone(int(hashText(sound.title) & 0x7FFFFFFF), sound.pitch, sound.ms);
+        if (ogg.empty()) {
+            std::cerr << "WorldGenerator: cannot encode " << sound.title << "\n";
+            return 1;
+        }
+        writeBytes(o.out + fightSoundFile(sound), ogg);
     }
 
     writeBytes(root + "/config.amf", config.encodeToBytes());

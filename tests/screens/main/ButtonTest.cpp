@@ -12,7 +12,6 @@
 #include "gui/widgets/GUIMoney.h"
 #include "gui/widgets/GUISprite.h"
 #include "media/Audio.h"
-#include "media/MusicPlayer.h"
 #include "app/Dispatcher.h"
 #include "screens/main/MainGUI.h"
 #include "support/GuiBundleAtlas.h"
@@ -288,9 +287,6 @@ TEST_F(ButtonTest, SpriteButtonSoundEffectAndLooks)
     EXPECT_EQ(button->getInnerSprite()->getDisplayedColor().r, 170);
     openAudio();
     setSoundVolume(1.0f);
-    // Effects that earlier tests of the program started may still fill the
-    // limiter, which would hold the click's sound back.
-    MusicPlayer::instance().recentEffects = 0;
     const size_t playing = playingSoundCount();
     release(30, 30);
     frameWithQueue();
