@@ -5,6 +5,7 @@
 #include "swf/script/execution_budget.h"
 #include "swf/script/member_table.h"
 #include "swf/script/player_services.h"
+#include "swf/script/standard_member.h"
 
 #include <cstring>
 #include <string>
@@ -21,10 +22,6 @@ as_value& environmentScratch() {
 
 bool environmentSameLocalName(const swf_string& a, const swf_string& b) {
     return a.size() == b.size() && std::memcmp(a.c_str(), b.c_str(), size_t(a.size())) == 0;
-}
-
-bool environmentNameIs(const swf_string& name, const char* text) {
-    return swf_string::equals_nocase(name.view(), text);
 }
 
 }  // namespace
@@ -175,7 +172,8 @@ void as_environment::get_variable_raw(const swf_string& varname, const with_stac
     if (p == nullptr) {
         return;
     }
-    if (environmentNameIs(varname, "this")) {
+    standard_member id = find_standard_member(varname);
+    if (id == MTHIS) {
         if (m_target != nullptr && m_target->is(AS_CHARACTER)) {
             val->set_object(m_target.get_ptr());
         } else {
@@ -183,12 +181,12 @@ void as_environment::get_variable_raw(const swf_string& varname, const with_stac
         }
         return;
     }
-    if (environmentNameIs(varname, "_root") || environmentNameIs(varname, "_level0")) {
+    if (id == M_ROOT || id == M_LEVEL0) {
         val->set_object(player_root_movie(p));
         return;
     }
     as_object* global = player_global(p);
-    if (environmentNameIs(varname, "_global")) {
+    if (id == M_GLOBAL) {
         val->set_object(global);
         return;
     }

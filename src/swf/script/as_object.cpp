@@ -40,6 +40,26 @@ const swf_string& objectConstructorName() {
     return name;
 }
 
+// Releasing or marking a long chain of objects (a list a script built link
+// by link) must not recurse once per link: past a small depth the objects
+// wait in a list that the outermost call works off. The lists are never
+// freed, so objects released while the program exits still find them.
+const int kObjectNestingMax = 64;
+
+std::vector<smart_ptr<as_object>>& objectReleaseList() {
+    static thread_local std::vector<smart_ptr<as_object>>* list = new std::vector<smart_ptr<as_object>>();
+    return *list;
+}
+
+thread_local bool objectReleasing = false;
+
+std::vector<smart_ptr<as_object>>& objectMarkList() {
+    static thread_local std::vector<smart_ptr<as_object>>* list = new std::vector<smart_ptr<as_object>>();
+    return *list;
+}
+
+thread_local int objectMarkDepth = 0;
+
 instance_trait_finder& objectTraitFinder() {
     static instance_trait_finder finder = nullptr;
     return finder;
@@ -55,10 +75,55 @@ as_object::~as_object() {
     m_watch.reset();
     m_instance_info = nullptr;
     m_player = nullptr;
-    m_proto = nullptr;
+    std::vector<smart_ptr<as_object>>& released = objectReleaseList();
+    if (m_proto != nullptr) {
+        released.push_back(m_proto);
+        m_proto = nullptr;
+    }
     m_this_ptr = nullptr;
-    member_table doomed;
-    doomed.swap(m_members);
+    for (member_table::iterator it = m_members.begin(); it != m_members.end(); ++it) {
+        if (it->second.is_object() && it->second.to_object() != nullptr) {
+            released.push_back(it->second.to_object());
+        }
+    }
+    {
+        member_table doomed;
+        doomed.swap(m_members);
+    }
+    if (objectReleasing) {
+        return;
+    }
+    objectReleasing = true;
+    while (!released.empty()) {
+        smart_ptr<as_object> next(std::move(released.back()));
+        released.pop_back();
+        next = nullptr;
+    }
+    objectReleasing = false;
+}
+
+void as_object::mark_object_reachable(as_object* obj) {
+    if (obj == nullptr) {
+        return;
+    }
+    std::vector<smart_ptr<as_object>>& pending = objectMarkList();
+    if (objectMarkDepth >= kObjectNestingMax) {
+        pending.push_back(obj);
+        return;
+    }
+    objectMarkDepth++;
+    obj->mark_reachable();
+    objectMarkDepth--;
+    if (objectMarkDepth > 0) {
+        return;
+    }
+    while (!pending.empty()) {
+        smart_ptr<as_object> next(std::move(pending.back()));
+        pending.pop_back();
+        objectMarkDepth++;
+        next->mark_reachable();
+        objectMarkDepth--;
+    }
 }
 
 void as_object::set_instance_trait_finder(instance_trait_finder finder) {
@@ -127,22 +192,27 @@ bool as_object::get_member(const swf_string& name, as_value* val) {
 }
 
 bool as_object::set_member(const swf_string& name, const as_value& val) {
+    const as_value* builtin = find_builtin_method(BUILTIN_OBJECT_METHODS, name);
+    member_table::iterator it = m_members.find(name);
+    const as_value* old = builtin != nullptr ? builtin : it != m_members.end() ? &it->second : nullptr;
+    bool watched = m_watch && m_watch->find(name) != m_watch->end();
+
+    // The common write: an own or new plain member nobody watches.
+    if (!watched && (old != nullptr || m_proto == nullptr) && (old == nullptr || !old->is_property())) {
+        store_plain_member(it, name, val);
+        return true;
+    }
+
     smart_ptr<as_object> keepThis(this);
     as_value newValue(val);
     as_value oldValue;
-    const as_value* builtin = find_builtin_method(BUILTIN_OBJECT_METHODS, name);
-    if (builtin != nullptr) {
-        oldValue = *builtin;
-    } else {
-        member_table::iterator it = m_members.find(name);
-        if (it != m_members.end()) {
-            oldValue = it->second;
-        } else if (m_proto != nullptr) {
-            ObjectProtoStep step;
-            if (step.ok) {
-                smart_ptr<as_object> proto(m_proto);
-                proto->get_member(name, &oldValue);
-            }
+    if (old != nullptr) {
+        oldValue = *old;
+    } else if (m_proto != nullptr) {
+        ObjectProtoStep step;
+        if (step.ok) {
+            smart_ptr<as_object> proto(m_proto);
+            proto->get_member(name, &oldValue);
         }
     }
 
@@ -176,18 +246,21 @@ bool as_object::set_member(const swf_string& name, const as_value& val) {
         }
     }
 
-    member_table::iterator it = m_members.find(name);
+    // The callback may have changed the table.
+    store_plain_member(m_members.find(name), name, newValue);
+    return true;
+}
+
+void as_object::store_plain_member(member_table::iterator it, const swf_string& name, const as_value& val) {
     if (it != m_members.end()) {
         if ((it->second.get_flags() & AS_READ_ONLY) == 0) {
-            it->second = newValue;
+            it->second = val;
         }
-        return true;
+        return;
     }
-    if (!execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
-        return true;
+    if (execution_budget::current().fits_entries(int64_t(m_members.size()) + 1)) {
+        m_members.emplace(name, val);
     }
-    m_members.emplace(name, newValue);
-    return true;
 }
 
 bool as_object::find_property(const swf_string& name, as_value* val) {
@@ -344,10 +417,7 @@ void as_object::mark_reachable() {
         } else {
             holder = values[i];
         }
-        as_object* obj = holder.to_object();
-        if (obj != nullptr) {
-            obj->mark_reachable();
-        }
+        mark_object_reachable(holder.to_object());
     }
 }
 

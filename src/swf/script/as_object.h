@@ -59,6 +59,10 @@ public:
     virtual as_environment* get_environment();
     virtual void advance(float delta_time);
 
+    // Marks an object reachable without recursing once per link of a long
+    // chain; display objects mark their children through it too.
+    static void mark_object_reachable(as_object* obj);
+
     // The owning player; none when it is gone.
     player* get_player() const;
 
@@ -92,6 +96,10 @@ private:
         as_value user_data;
     };
     typedef std::unordered_map<swf_string, watch_entry, member_name_hasher, member_name_comparer> watch_table;
+
+    // A plain write: a read-only member stays, a new one is added while the
+    // table is within its limit.
+    void store_plain_member(member_table::iterator it, const swf_string& name, const as_value& val);
 
     member_table m_members;
     std::unique_ptr<watch_table> m_watch;

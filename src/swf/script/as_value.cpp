@@ -127,7 +127,9 @@ void as_value::set_string(const swf_string& str) {
 void as_value::set_string(const char* str) {
     drop_references();
     m_type = STRING;
-    m_string = str ? str : "";
+    if (str != m_string.c_str()) {
+        m_string = str ? str : "";
+    }
 }
 
 void as_value::set_object(as_object* obj) {

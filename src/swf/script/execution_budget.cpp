@@ -1,5 +1,7 @@
 #include "swf/script/execution_budget.h"
 
+#include "swf/script/player_services.h"
+
 #include <cstdio>
 
 namespace gameswf {
@@ -52,13 +54,15 @@ execution_budget::run::run(const script_limits& limits, const std::string& movie
     b.m_runs++;
 }
 
+execution_budget::run::run(player* p, const std::string& movie) : run(player_script_limits(p), movie) {}
+
 execution_budget::run::~run() {
     execution_budget& b = current();
     b.m_runs--;
     if (b.m_runs == 0 && b.m_depth == 0) {
-        // The next advance or host call gets a fresh budget.
-        b.m_used = 0;
-        b.m_stopped = false;
+        // The next advance or host call gets a fresh budget; work done
+        // outside any run counts against the default limits.
+        b.begin(script_limits(), std::string());
     }
 }
 
@@ -85,8 +89,7 @@ execution_budget::call::~call() {
         b.m_depth--;
     }
     if (m_outermost && b.m_runs == 0 && b.m_depth == 0) {
-        b.m_used = 0;
-        b.m_stopped = false;
+        b.begin(script_limits(), std::string());
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace gameswf {
 
+class player;
+
 // The work budget of the script code running on this thread. Every script
 // engine charges it: the interpreters one unit per instruction, native loops
 // one unit per element, every call (script, native or re-entrant) one level
@@ -35,6 +37,8 @@ public:
     class run {
     public:
         run(const script_limits& limits, const std::string& movie);
+        // With the limits of the player's settings.
+        run(player* p, const std::string& movie);
         ~run();
         run(const run&) = delete;
         run& operator=(const run&) = delete;

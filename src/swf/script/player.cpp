@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "swf/classes/as_array.h"
@@ -61,57 +61,151 @@ as_object* playerHeldObject(const as_value& v)
     return v.is_object() ? v.to_object() : nullptr;
 }
 
+// Positions of objects by address: open addressing over a power-of-two
+// table (the collector looks every member of every object up).
+class PlayerObjectIndex {
+public:
+    explicit PlayerObjectIndex(size_t expected = 0) { reset(expected); }
+    // Empties the index, sized for the expected count.
+    void reset(size_t expected)
+    {
+        size_t capacity = 64;
+        while (capacity < expected * 2)
+            capacity *= 2;
+        m_slots.assign(capacity, Slot());
+        m_size = 0;
+    }
+    // The position of the object, or -1.
+    int32_t find(const as_object* obj) const
+    {
+        for (size_t i = slotOf(obj);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].obj == obj)
+                return m_slots[i].position;
+            if (m_slots[i].obj == nullptr)
+                return -1;
+        }
+    }
+    // Adds the object at the position unless it is there; false when it was.
+    bool insert(const as_object* obj, int32_t position)
+    {
+        if ((m_size + 1) * 2 > m_slots.size())
+            grow();
+        for (size_t i = slotOf(obj);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].obj == obj)
+                return false;
+            if (m_slots[i].obj == nullptr) {
+                m_slots[i].obj = obj;
+                m_slots[i].position = position;
+                ++m_size;
+                return true;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        const as_object* obj = nullptr;
+        int32_t position = -1;
+    };
+    size_t slotOf(const as_object* obj) const
+    {
+        const uint64_t h = (uint64_t(reinterpret_cast<uintptr_t>(obj)) >> 4) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 20) & (m_slots.size() - 1);
+    }
+    void grow()
+    {
+        std::vector<Slot> old;
+        old.swap(m_slots);
+        m_slots.assign(old.size() * 2, Slot());
+        m_size = 0;
+        for (const Slot& slot : old) {
+            if (slot.obj != nullptr)
+                insert(slot.obj, slot.position);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_size = 0;
+};
+
 // Releases objects taken out of the tracked table, each holding one reference
-// of the table. Those that nothing outside the set holds (counted through
-// their members and prototypes) are unreachable, cycles included: their
-// members and prototypes are dropped so the cycles break. The others are
-// still held from outside (a stack, a display list, the host) and keep their
-// members; they only run clear_refs.
+// of the table. The objects they reach (tracked or not) are examined with
+// them: those that nothing outside this group holds, counted through their
+// members and prototypes, are unreachable, cycles included, and drop their
+// members and prototypes so the cycles break. The others are still held from
+// outside (a stack, a display list, the host) and keep their members.
 void playerReleaseObjects(const std::vector<as_object*>& objects)
 {
-    std::unordered_map<as_object*, int32_t, swf_pointer_hash> outside;
+    std::vector<as_object*> group;
+    std::vector<int32_t> outside;
+    group.reserve(objects.size());
     outside.reserve(objects.size());
-    for (as_object* obj : objects)
-        outside[obj] = obj->get_ref_count() - 1;
-    auto countInside = [&outside](as_object* held) {
-        auto it = outside.find(held);
-        if (it != outside.end())
-            --it->second;
+    PlayerObjectIndex index(objects.size());
+    // The position of the object in the group, entered on first sight with
+    // its references less those of the table.
+    auto enter = [&](as_object* obj, int32_t tableRefs) -> int32_t {
+        const int32_t at = index.find(obj);
+        if (at >= 0)
+            return at;
+        const int32_t position = int32_t(group.size());
+        index.insert(obj, position);
+        group.push_back(obj);
+        outside.push_back(obj->get_ref_count() - tableRefs);
+        return position;
     };
-    for (as_object* obj : objects) {
-        for (const auto& member : obj->members())
-            countInside(playerHeldObject(member.second));
-        countInside(obj->get_proto());
+    for (as_object* obj : objects)
+        enter(obj, 1);
+    // Every reference from a member or prototype inside the group is one
+    // that is not from outside.
+    for (size_t i = 0; i < group.size(); ++i) {
+        as_object* obj = group[i];
+        for (const auto& member : obj->members()) {
+            if (as_object* held = playerHeldObject(member.second))
+                --outside[size_t(enter(held, 0))];
+        }
+        if (as_object* proto = obj->get_proto())
+            --outside[size_t(enter(proto, 0))];
     }
     // Whatever an object held from outside reaches stays as it is.
-    std::vector<as_object*> pending;
-    for (const auto& entry : outside) {
-        if (entry.second > 0)
-            pending.push_back(entry.first);
+    std::vector<bool> kept(group.size(), false);
+    std::vector<int32_t> pending;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (outside[i] > 0)
+            pending.push_back(int32_t(i));
     }
-    std::unordered_map<as_object*, bool, swf_pointer_hash> kept;
+    auto keep = [&](as_object* held) {
+        const int32_t at = held != nullptr ? index.find(held) : -1;
+        if (at >= 0 && !kept[size_t(at)])
+            pending.push_back(at);
+    };
     while (!pending.empty()) {
-        as_object* obj = pending.back();
+        const size_t at = size_t(pending.back());
         pending.pop_back();
-        if (!kept.emplace(obj, true).second)
+        if (kept[at])
             continue;
-        auto visit = [&outside, &kept, &pending](as_object* held) {
-            if (held != nullptr && outside.count(held) != 0 && kept.count(held) == 0)
-                pending.push_back(held);
-        };
-        for (const auto& member : obj->members())
-            visit(playerHeldObject(member.second));
-        visit(obj->get_proto());
+        kept[at] = true;
+        for (const auto& member : group[at]->members())
+            keep(playerHeldObject(member.second));
+        keep(group[at]->get_proto());
     }
+    // Each call starts from an empty set; the set's buckets are reused.
+    object_set visited;
     for (as_object* obj : objects) {
         if (obj->get_ref_count() > 1) {
-            object_set visited;
+            visited.clear();
             obj->clear_refs(&visited, obj);
         }
-        if (kept.count(obj) != 0)
-            continue;
-        std::vector<swf_string> names;
-        names.reserve(obj->members().size());
+    }
+    // The unreachable ones are kept alive by this list while they let go of
+    // each other.
+    std::vector<smart_ptr<as_object>> doomed;
+    std::vector<swf_string> names;
+    for (size_t i = 0; i < group.size(); ++i) {
+        if (!kept[i])
+            doomed.emplace_back(group[i]);
+    }
+    for (const smart_ptr<as_object>& obj : doomed) {
+        names.clear();
         for (const auto& member : obj->members())
             names.push_back(member.first);
         for (const swf_string& name : names)
@@ -126,9 +220,17 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
 
 struct player::impl {
     // Every tracked object with its garbage flag.
-    std::unordered_map<as_object*, bool, swf_pointer_hash> tracked_objects;
+    // Every tracked object with its garbage flag, in registration order, and
+    // its position by address.
+    struct tracked_entry {
+        as_object* obj;
+        bool garbage;
+    };
+    std::vector<tracked_entry> tracked_objects;
+    PlayerObjectIndex tracked_index;
     smart_ptr<as_object> global;
     weak_ptr<ref_counted> active_root;
+    root* active_root_ptr = nullptr;
     swf_string url_prefix;
     swf_string startup_variables;
     script_limits limits;
@@ -136,7 +238,6 @@ struct player::impl {
 
 player::player() : m_impl(new impl)
 {
-    m_impl->tracked_objects.max_load_factor(1.0f);
     m_impl->global = new as_object(this);
     if (s_player_count == 0)
         init_builtin_methods();
@@ -270,44 +371,49 @@ as_object* player::get_global() const
     return m_impl->global.get();
 }
 
-void player::set_active_root(root*) {}
+void player::set_active_root_counted(root* r, ref_counted* counted)
+{
+    m_impl->active_root = r != nullptr ? counted : nullptr;
+    m_impl->active_root_ptr = r;
+}
 
 root* player::get_active_root() const
 {
-    return nullptr;
+    return m_impl->active_root.get() != nullptr ? m_impl->active_root_ptr : nullptr;
 }
 
 bool player::register_alive(as_object* obj)
 {
     if (obj == nullptr)
         return false;
-    auto it = m_impl->tracked_objects.find(obj);
-    if (it != m_impl->tracked_objects.end()) {
-        it->second = false;
+    const int32_t at = m_impl->tracked_index.find(obj);
+    if (at >= 0) {
+        m_impl->tracked_objects[size_t(at)].garbage = false;
         return true;
     }
     if (!execution_budget::current().fits_tracked(int64_t(m_impl->tracked_objects.size()) + 1))
         return false;
     obj->add_ref();
-    m_impl->tracked_objects.emplace(obj, false);
+    m_impl->tracked_index.insert(obj, int32_t(m_impl->tracked_objects.size()));
+    m_impl->tracked_objects.push_back({obj, false});
     return true;
 }
 
 bool player::is_tracked(const as_object* obj) const
 {
-    return m_impl->tracked_objects.count(const_cast<as_object*>(obj)) != 0;
+    return m_impl->tracked_index.find(obj) >= 0;
 }
 
 bool player::is_garbage(const as_object* obj) const
 {
-    auto it = m_impl->tracked_objects.find(const_cast<as_object*>(obj));
-    return it != m_impl->tracked_objects.end() && it->second;
+    const int32_t at = m_impl->tracked_index.find(obj);
+    return at >= 0 && m_impl->tracked_objects[size_t(at)].garbage;
 }
 
 void player::mark_all_garbage()
 {
-    for (auto& entry : m_impl->tracked_objects)
-        entry.second = true;
+    for (impl::tracked_entry& entry : m_impl->tracked_objects)
+        entry.garbage = true;
 }
 
 void player::collect_garbage()
@@ -317,14 +423,18 @@ void player::collect_garbage()
         m_impl->global->mark_reachable();
     // Taken out of the table first: releasing them may run destructors.
     std::vector<as_object*> garbage;
-    for (auto it = m_impl->tracked_objects.begin(); it != m_impl->tracked_objects.end();) {
-        if (it->second) {
-            garbage.push_back(it->first);
-            it = m_impl->tracked_objects.erase(it);
-        } else {
-            ++it;
-        }
+    std::vector<impl::tracked_entry>& tracked = m_impl->tracked_objects;
+    size_t kept = 0;
+    for (size_t i = 0; i < tracked.size(); ++i) {
+        if (tracked[i].garbage)
+            garbage.push_back(tracked[i].obj);
+        else
+            tracked[kept++] = tracked[i];
     }
+    tracked.resize(kept);
+    m_impl->tracked_index.reset(kept);
+    for (size_t i = 0; i < kept; ++i)
+        m_impl->tracked_index.insert(tracked[i].obj, int32_t(i));
     playerReleaseObjects(garbage);
 }
 
@@ -332,9 +442,10 @@ void player::release_tracked_objects()
 {
     std::vector<as_object*> all;
     all.reserve(m_impl->tracked_objects.size());
-    for (auto& entry : m_impl->tracked_objects)
-        all.push_back(entry.first);
+    for (const impl::tracked_entry& entry : m_impl->tracked_objects)
+        all.push_back(entry.obj);
     m_impl->tracked_objects.clear();
+    m_impl->tracked_index.reset(0);
     playerReleaseObjects(all);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -35,8 +36,16 @@ public:
     // The object that scripts reach as "_global".
     as_object* get_global() const;
 
-    // Current root; none when it has none or it is gone.
-    void set_active_root(root* r);
+    // Current root; none when it has none or it is gone. The root is held
+    // weakly through its counted base, so a caller passes a complete root
+    // (or none).
+    template <class R>
+    void set_active_root(R* r)
+    {
+        set_active_root_counted(r, r);
+    }
+    void set_active_root(std::nullptr_t) { set_active_root_counted(nullptr, nullptr); }
+    void set_active_root_counted(root* r, ref_counted* counted);
     root* get_active_root() const;
 
     // Cycle collection. register_alive adds the object (counted) when it is

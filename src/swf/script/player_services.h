@@ -11,6 +11,7 @@ class as_function;
 class as_value;
 
 struct event_id;
+struct script_limits;
 
 // What the script object model reads of its player, in one place.
 ref_counted* player_as_ref_counted(player* p);
@@ -23,6 +24,16 @@ as_object* player_root_movie(player* p);
 // Collection mark: true when the object is tracked by the player and was
 // flagged as garbage, whose flag is then cleared.
 bool player_clear_garbage_flag(player* p, as_object* obj);
+
+// The depth of a character in its parent's display list (above 0 when
+// placed); 0 for other objects.
+int character_depth(as_object* character);
+// A new array of the player, for the arguments of script functions.
+as_object* player_new_array(player* p);
+
+// The script limits of a player: its settings, the defaults until set.
+script_limits player_script_limits(player* p);
+void set_player_script_limits(player* p, const script_limits& limits);
 
 // What the object model reads of clip events: the handler name of an event
 // (empty for none) and its argument values (none without arguments).

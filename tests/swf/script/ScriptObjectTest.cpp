@@ -281,3 +281,29 @@ TEST_F(ScriptObjectTest, DumpIndentsThePrototypeAndRestoresTheIndent)
 }
 
 }  // namespace script_object_test
+
+namespace script_object_test {
+
+TEST(ScriptObjectChainTest, LongChainsOfObjectsAreReleasedWithoutDeepRecursion)
+{
+    // A list and a prototype chain a script could build link by link.
+    const int links = 300000;
+    gameswf::weak_ptr<as_object> first;
+    gameswf::weak_ptr<as_object> last;
+    {
+        smart_ptr<as_object> head(new as_object(nullptr));
+        last = head.get_ptr();
+        for (int i = 0; i < links; ++i) {
+            smart_ptr<as_object> link(new as_object(nullptr));
+            link->set_member(swf_string("next"), as_value(head.get_ptr()));
+            link->set_proto(head.get_ptr());
+            head = link;
+        }
+        first = head.get_ptr();
+        EXPECT_FALSE(last.expired());
+    }
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(last.expired());
+}
+
+}  // namespace script_object_test
