@@ -48,6 +48,91 @@ Bytes deflateBytes(const Bytes& raw)
     return out;
 }
 
+// Bit fields, most significant bit first, as SWF records pack them.
+struct BitWriter {
+    Bytes bytes;
+    uint32_t acc = 0;
+    int used = 0;
+    void put(uint32_t value, int bits)
+    {
+        for (int i = bits - 1; i >= 0; --i) {
+            acc = acc << 1 | ((value >> i) & 1);
+            if (++used == 8) {
+                bytes.push_back(uint8_t(acc));
+                acc = 0;
+                used = 0;
+            }
+        }
+    }
+    void flush()
+    {
+        if (used) {
+            bytes.push_back(uint8_t(acc << (8 - used)));
+            acc = 0;
+            used = 0;
+        }
+    }
+};
+
+// A DefineShape of one solid fill and one line style outlining a closed
+// path of straight and curved edges.
+Bytes makeShape(int id, std::mt19937& rng)
+{
+    Bytes p;
+    put16(p, uint32_t(id));
+    BitWriter bounds;
+    bounds.put(15, 5);
+    for (uint32_t v : {0u, 4000u, 0u, 4000u}) {
+        bounds.put(v, 15);
+    }
+    bounds.flush();
+    p.insert(p.end(), bounds.bytes.begin(), bounds.bytes.end());
+    p.push_back(1);    // one fill style
+    p.push_back(0x00); // solid
+    for (int c = 0; c < 3; ++c) {
+        p.push_back(uint8_t(rng()));
+    }
+    p.push_back(1); // one line style
+    put16(p, 20);
+    for (int c = 0; c < 3; ++c) {
+        p.push_back(uint8_t(rng()));
+    }
+    BitWriter w;
+    w.put(1, 4); // fill index bits
+    w.put(1, 4); // line index bits
+    // Style change: line style, fill style 1 and a move to (100, 100).
+    w.put(0, 1);
+    w.put(0b01011, 5);
+    w.put(9, 5);
+    w.put(100, 9);
+    w.put(100, 9);
+    w.put(1, 1);
+    w.put(1, 1);
+    const int edges = 60;
+    for (int e = 0; e < edges; ++e) {
+        const int dx = int(rng() % 200) - 100;
+        const int dy = int(rng() % 200) - 100;
+        if (e % 3 == 2) {
+            w.put(0b10, 2); // curved edge
+            w.put(10 - 2, 4);
+            w.put(uint32_t(dx / 2) & 0x3FF, 10);
+            w.put(uint32_t(dy / 2) & 0x3FF, 10);
+            w.put(uint32_t(dx - dx / 2) & 0x3FF, 10);
+            w.put(uint32_t(dy - dy / 2) & 0x3FF, 10);
+        } else {
+            w.put(0b11, 2); // straight edge, general line
+            w.put(10 - 2, 4);
+            w.put(1, 1);
+            w.put(uint32_t(dx) & 0x3FF, 10);
+            w.put(uint32_t(dy) & 0x3FF, 10);
+        }
+    }
+    w.put(0, 6); // end of shape
+    w.flush();
+    p.insert(p.end(), w.bytes.begin(), w.bytes.end());
+    return p;
+}
+
 // The body after the 8-byte header: RECT, rate, count and the tags.
 Bytes makeBody()
 {
@@ -55,14 +140,9 @@ Bytes makeBody()
     Bytes body = {0x80, 0x00, 0x09, 0xC4, 0x00, 0x00, 0x05, 0xDC, 0x00}; // 13-bit RECT 0..10000 x 0..6000
     put16(body, 0x1800);
     put16(body, 100);
-    // Shape-like records: structured bytes of a few hundred bytes each.
+    // Shapes of a few hundred bytes each.
     for (int i = 0; i < 2500; ++i) {
-        Bytes p;
-        put16(p, uint32_t(1 + i));
-        for (int k = 0; k < 400; ++k) {
-            p.push_back(uint8_t((k * 7 + i) ^ (rng() & 0x0F)));
-        }
-        putTag(body, 2, p);
+        putTag(body, 2, makeShape(1 + i, rng));
     }
     // Sprites with labelled frames of placement tags.
     for (int s = 0; s < 300; ++s) {

@@ -81,7 +81,7 @@ void load_import_assets(swf_stream* in, int, movie_definition_sub* m)
     movie_definition_sub* top = import_assets_top_movie(m);
     // A movie names only files beside it: no absolute paths, schemes,
     // drives or "..".
-    if (!top || !movie_def_impl::is_importable_url(url)) {
+    if (!top || !top->is_instance_of(character_def::MOVIE_DEFINITION) || !movie_def_impl::is_importable_url(url)) {
         return;
     }
     movie_def_impl* source = import_assets_import_source(top, url);
@@ -99,6 +99,7 @@ void load_import_assets(swf_stream* in, int, movie_definition_sub* m)
     if (!import_assets_lock_engine(top, lock)) {
         return;
     }
+    static_cast<movie_def_impl*>(top)->keep_import_source(source);
     for (int i = 0; i < count && import_assets_room_for_entry(in); ++i) {
         const int id = in->read_u16();
         swf_string name;

@@ -70,6 +70,7 @@ struct movie_def_impl::tables {
         swf_string symbol;
     };
     std::vector<import_record> imports;
+    std::vector<smart_ptr<movie_definition>> import_sources;
     std::vector<smart_ptr<bitmap_info>> bitmaps;
     swf_string script_name;
     smart_ptr<ref_counted> script_code;
@@ -652,6 +653,17 @@ void movie_def_impl::append_import(const swf_string& source_url, int id, const s
 {
     std::lock_guard<std::mutex> lock(m_tables->mutex);
     m_tables->imports.push_back({source_url, id, symbol});
+}
+
+void movie_def_impl::keep_import_source(movie_definition* source)
+{
+    std::lock_guard<std::mutex> lock(m_tables->mutex);
+    for (const auto& kept : m_tables->import_sources) {
+        if (kept.get() == source) {
+            return;
+        }
+    }
+    m_tables->import_sources.emplace_back(source);
 }
 
 void movie_def_impl::append_bitmap(bitmap_info* bitmap)

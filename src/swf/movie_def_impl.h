@@ -89,6 +89,10 @@ public:
     int get_font_shape_mode() const override;
     bool loads_on_thread() const override;
 
+    // Keeps a movie this one imported from alive as long as this one: the
+    // imported definitions look their resources up in it.
+    void keep_import_source(movie_definition* source);
+
     // Header values and progress.
     void frame_rect(float* x_min, float* x_max, float* y_min, float* y_max) const;
     uint32_t file_length() const { return file_end; }

@@ -40,7 +40,8 @@ public:
     int stream_sound_id = -1;
     int stream_sound_format = 0;
     int stream_start_frame = -1;
-    bool uses_as3 = false;
+    // Written by the loading thread, read by the host while it draws.
+    std::atomic<bool> uses_as3{false};
     int frame_count = 0;
     std::atomic<int> loaded_frames{0};
     std::condition_variable frame_loaded;

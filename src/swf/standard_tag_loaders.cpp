@@ -9,6 +9,10 @@ void register_every_tag_loader_family()
     register_movie_tag_loaders();
     register_import_tag_loaders();
     register_frame_tag_loaders();
+    register_display_list_tag_loaders();
+    register_bitmap_tag_loaders();
+    register_shape_tag_loaders();
+    register_sound_tag_loaders();
 }
 
 } // namespace

@@ -27,9 +27,9 @@ void clear_tag_loaders();
 // last emptied; register_standard_tag_loaders goes through it.
 void fill_tag_loaders_once(void (*fill)());
 
-// The families of loaders register_standard_tag_loaders installs. Each is
-// defined beside the tags it reads and registers them with
-// register_tag_loader.
+// The families of loaders register_standard_tag_loaders installs, one call
+// each in its list. Each is defined beside the tags it reads and registers
+// them with register_tag_loader.
 // Definition, timeline, asset and ignored tags: 0, 18, 19, 24, 39, 43, 45,
 // 56, 58, 64, 66, 69, 76, 77, 86.
 void register_movie_tag_loaders();

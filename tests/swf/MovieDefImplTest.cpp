@@ -222,23 +222,42 @@ TEST(MovieDefImpl, FrameTagsGoToTheirFrameAndTagsBeyondTheCountAreDropped)
     EXPECT_EQ(g_deleted_tags.load(), 5);
 }
 
-TEST(MovieDefImpl, CacheRecordOfAMovieWithoutCharacters)
+TEST(MovieDefImpl, CacheRecordListsTheCharactersAndReadsBackToItsEndMark)
 {
+    struct Case {
+        Bytes body;
+        Bytes record;
+    };
+    const Case cases[] = {
+        {endTag(), {'g', 's', 'c', 6, 0xFF, 0xFF}},
+        {joined({defineSprite(3, 1, showFrame()), defineSprite(0x102, 1, showFrame()), endTag()}),
+         {'g', 's', 'c', 6, 0x03, 0x00, 0x02, 0x01, 0xFF, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        smart_ptr<movie_def_impl> m = readWithCountingTags(movie(c.body));
+        swf_file* out = swf_file::open_memory_writable();
+        m->write_cache(out, 0);
+        ASSERT_EQ(out->tell(), int(c.record.size()));
+        out->seek(0);
+        Bytes written(c.record.size());
+        ASSERT_EQ(out->read(written.data(), int(written.size())), int(written.size()));
+        EXPECT_EQ(written, c.record);
+        // Reading it back stops at the end mark.
+        out->seek(0);
+        m->read_cache(out);
+        EXPECT_EQ(out->tell(), int(c.record.size()));
+        out->close();
+        delete out;
+    }
+    // A wrong header, or an id the movie does not have, stops reading.
     smart_ptr<movie_def_impl> m = readWithCountingTags(movie(endTag()));
-    swf_file* out = swf_file::open_memory_writable();
-    m->write_cache(out, 0);
-    EXPECT_EQ(out->tell(), 6);
-    out->seek(0);
-    uint8_t bytes[6] = {};
-    ASSERT_EQ(out->read(bytes, 6), 6);
-    const uint8_t expected[6] = {'g', 's', 'c', 6, 0xFF, 0xFF};
-    EXPECT_EQ(std::memcmp(bytes, expected, 6), 0);
-    // Reading it back stops at the end mark; a wrong header reads nothing.
-    out->seek(0);
-    m->read_cache(out);
-    EXPECT_EQ(out->tell(), 6);
-    out->close();
-    delete out;
+    for (const Bytes& record : {Bytes{'g', 's', 'c', 5, 0xFF, 0xFF}, Bytes{'g', 's', 'c', 6, 0x07, 0x00, 0xFF, 0xFF}}) {
+        swf_file* in = swf_file::open_memory_copy(record.data(), int(record.size()));
+        m->read_cache(in);
+        EXPECT_LT(in->tell(), int(record.size()));
+        in->close();
+        delete in;
+    }
 }
 
 // A memory source whose reads stop at a gate until the test opens it, so

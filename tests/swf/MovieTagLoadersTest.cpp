@@ -219,10 +219,48 @@ TEST(ImportAssets, OnlyRelativeNamesWithoutParentSteps)
 }
 
 std::vector<std::string> g_opened;
+Bytes g_library_movie;
+// Opens "modules/lib.swf" from memory; every other name fails.
 swf_file* recordingOpener(const char* path)
 {
     g_opened.push_back(path);
-    return nullptr;
+    if (std::string(path) != "modules/lib.swf") {
+        return nullptr;
+    }
+    return swf_file::open_memory_copy(g_library_movie.data(), int(g_library_movie.size()));
+}
+
+TEST(ImportAssets, RelativeNamesImportExportsOfTheLoadedSource)
+{
+    gameswf::register_standard_tag_loaders();
+    gameswf::register_file_opener_callback(&recordingOpener);
+    g_opened.clear();
+    g_library_movie = movie(joined({defineSprite(1, 3, joined({showFrame(), showFrame(), showFrame()})),
+                                    namedIds(56, {{1, "Hero"}}), showFrame(), endTag()}));
+    smart_ptr<gameswf::player> owner(new gameswf::player);
+    {
+        smart_ptr<movie_def_impl> m =
+            readMovie(movie(joined({importAssets("modules/lib.swf", {{5, "hero"}, {6, "Missing"}}),
+                                    importAssets("/modules/lib.swf", {{7, "Hero"}}), showFrame(), endTag()})),
+                      owner.get());
+        EXPECT_TRUE(m->is_load_complete());
+        gameswf::character_def* imported = m->lookup_character(5);
+        ASSERT_NE(imported, nullptr);
+        ASSERT_TRUE(imported->is_instance_of(10));
+        EXPECT_EQ(static_cast<gameswf::sprite_definition*>(imported)->total_frames(), 3);
+        EXPECT_EQ(m->lookup_character(6), nullptr);
+        EXPECT_EQ(m->lookup_character(7), nullptr);
+        // The source is kept in the player's library under its name.
+        auto* source = owner->find_definition("modules/lib.swf");
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(static_cast<movie_def_impl*>(source)->lookup_export("Hero"), imported);
+        // The importer keeps its source: the library may let go of it.
+        owner->add_definition("modules/lib.swf", nullptr);
+        auto* sprite = static_cast<gameswf::sprite_definition*>(imported);
+        EXPECT_EQ(sprite->lookup_export("hero"), imported);
+    }
+    EXPECT_EQ(g_opened, std::vector<std::string>{"modules/lib.swf"});
+    gameswf::register_file_opener_callback(nullptr);
 }
 
 TEST(ImportAssets, RefusedNamesAreNeverOpenedAndTheTagIsDropped)
