@@ -258,13 +258,17 @@ void as_global_array_ctor(const call_record& fn)
         // InitArray: the count, then the elements, off the operand stack.
         if (fn.env != nullptr) {
             const int count = arrayToInt(fn.env->pop().to_number());
+            int stored = 0;
             if (count > 0 && budget.fits_entries(count)) {
-                for (int i = 0; i < count; ++i) {
+                for (; stored < count; ++stored) {
                     if (!budget.charge(1))
                         break;
-                    ao->set_member(arrayIndexText(i), fn.env->pop());
+                    ao->set_member(arrayIndexText(stored), fn.env->pop());
                 }
             }
+            // A refused array still takes its values off the stack.
+            if (count > stored)
+                fn.env->drop(std::min(count - stored, fn.env->height()));
         }
     } else if (fn.nargs == 1) {
         // A count; a count beyond the table limit gives an empty array

@@ -56,6 +56,8 @@ bool as_listener::get_member(const swf_string& name, as_value* val)
 void as_listener::enumerate(as_value_stack* stack)
 {
     const int n = m_subscribers.live_count();
+    if (!execution_budget::current().charge(n))
+        return;
     for (int i = 0; i < n; ++i)
         stack->push(i);
 }

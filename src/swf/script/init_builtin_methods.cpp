@@ -10,18 +10,26 @@ namespace gameswf {
 
 namespace {
 
-void builtinAdd(int table, const char* name, const as_value& value)
-{
-    member_table* t = builtin_methods(table);
-    if (t != nullptr)
-        t->emplace(swf_string(name), value);
-}
+struct BuiltinEntry {
+    int table;
+    const char* name;
+    as_c_function_ptr routine;
+};
 
-void builtinAddUnavailable(int table, const char* const* names, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        builtinAdd(table, names[i], as_value(as_unavailable_function));
-}
+// In insertion order. Methods whose class is not part of this engine build
+// are there as routines that leave the result undefined.
+const BuiltinEntry kBuiltinEntries[] = {
+    {BUILTIN_OBJECT_METHODS, "addProperty", as_object_addproperty},
+    {BUILTIN_OBJECT_METHODS, "registerClass", as_object_registerclass},
+    {BUILTIN_OBJECT_METHODS, "hasOwnProperty", as_object_hasownproperty},
+    {BUILTIN_OBJECT_METHODS, "watch", as_object_watch},
+    {BUILTIN_OBJECT_METHODS, "unwatch", as_object_unwatch},
+    {BUILTIN_OBJECT_METHODS, "addEventListener", as_object_addeventlistener},
+    {BUILTIN_NUMBER_METHODS, "toString", as_number_tostring},
+    {BUILTIN_NUMBER_METHODS, "valueOf", as_number_valueof},
+    {BUILTIN_BOOLEAN_METHODS, "toString", as_boolean_tostring},
+    {BUILTIN_BOOLEAN_METHODS, "valueOf", as_boolean_valueof},
+};
 
 const char* const kBuiltinSpriteMethods[] = {
     "play", "stop", "gotoAndStop", "gotoAndPlay", "nextFrame", "prevFrame", "getBytesLoaded", "getBytesTotal",
@@ -34,30 +42,27 @@ const char* const kBuiltinStringMethods[] = {
     "toString", "fromCharCode", "charCodeAt", "concat", "indexOf", "lastIndexOf", "slice", "split",
     "substring", "substr", "toLowerCase", "toUpperCase", "charAt"};
 
+// A name already present keeps its entry.
+void builtinAdd(int table, const char* name, const as_value& value)
+{
+    member_table* t = builtin_methods(table);
+    if (t != nullptr)
+        t->emplace(swf_string(name), value);
+}
+
 } // namespace
 
 void as_unavailable_function(const call_record&) {}
 
 void init_builtin_methods()
 {
-    builtinAdd(BUILTIN_OBJECT_METHODS, "addProperty", as_value(as_object_addproperty));
-    builtinAdd(BUILTIN_OBJECT_METHODS, "registerClass", as_value(as_object_registerclass));
-    builtinAdd(BUILTIN_OBJECT_METHODS, "hasOwnProperty", as_value(as_object_hasownproperty));
-    builtinAdd(BUILTIN_OBJECT_METHODS, "watch", as_value(as_object_watch));
-    builtinAdd(BUILTIN_OBJECT_METHODS, "unwatch", as_value(as_object_unwatch));
-    builtinAdd(BUILTIN_OBJECT_METHODS, "addEventListener", as_value(as_object_addeventlistener));
-
-    builtinAddUnavailable(BUILTIN_SPRITE_METHODS, kBuiltinSpriteMethods,
-                          sizeof(kBuiltinSpriteMethods) / sizeof(kBuiltinSpriteMethods[0]));
-
-    builtinAdd(BUILTIN_NUMBER_METHODS, "toString", as_value(as_number_tostring));
-    builtinAdd(BUILTIN_NUMBER_METHODS, "valueOf", as_value(as_number_valueof));
-
-    builtinAdd(BUILTIN_BOOLEAN_METHODS, "toString", as_value(as_boolean_tostring));
-    builtinAdd(BUILTIN_BOOLEAN_METHODS, "valueOf", as_value(as_boolean_valueof));
-
-    builtinAddUnavailable(BUILTIN_STRING_METHODS, kBuiltinStringMethods,
-                          sizeof(kBuiltinStringMethods) / sizeof(kBuiltinStringMethods[0]));
+    for (const BuiltinEntry& e : kBuiltinEntries)
+        builtinAdd(e.table, e.name, as_value(e.routine));
+    for (const char* name : kBuiltinSpriteMethods)
+        builtinAdd(BUILTIN_SPRITE_METHODS, name, as_value(as_unavailable_function));
+    for (const char* name : kBuiltinStringMethods)
+        builtinAdd(BUILTIN_STRING_METHODS, name, as_value(as_unavailable_function));
+    // "length" of strings is a property without a setter.
     as_value length;
     length.set_property(as_value(as_unavailable_function), as_value());
     builtinAdd(BUILTIN_STRING_METHODS, "length", length);

@@ -1,10 +1,12 @@
 #include "swf/script/player.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+#include "swf/character_def.h"
 #include "swf/classes/as_array.h"
 #include "swf/classes/as_boolean.h"
 #include "swf/classes/as_global_array.h"
@@ -17,7 +19,9 @@
 #include "swf/script/builtin_methods.h"
 #include "swf/script/execution_budget.h"
 #include "swf/script/init_builtin_methods.h"
+#include "swf/movie_def_impl.h"
 #include "swf/swf_file.h"
+#include "swf/tag_loader.h"
 
 namespace gameswf {
 
@@ -231,6 +235,8 @@ struct player::impl {
     smart_ptr<as_object> global;
     weak_ptr<ref_counted> active_root;
     root* active_root_ptr = nullptr;
+    // Movie definitions by path, compared byte for byte.
+    std::unordered_map<swf_string, smart_ptr<character_def>, swf_string_hash> definition_library;
     swf_string url_prefix;
     swf_string startup_variables;
     script_limits limits;
@@ -238,6 +244,7 @@ struct player::impl {
 
 player::player() : m_impl(new impl)
 {
+    m_impl->definition_library.max_load_factor(1.0f);
     m_impl->global = new as_object(this);
     if (s_player_count == 0)
         init_builtin_methods();
@@ -418,7 +425,6 @@ void player::mark_all_garbage()
 
 void player::collect_garbage()
 {
-    smart_ptr<player> keep(this);
     if (m_impl->global != nullptr)
         m_impl->global->mark_reachable();
     // Taken out of the table first: releasing them may run destructors.
@@ -454,10 +460,48 @@ int player::tracked_object_count() const
     return int(m_impl->tracked_objects.size());
 }
 
-character_def* player::find_definition(const swf_string&) const { return nullptr; }
-void player::add_definition(const swf_string&, character_def*) {}
-character_def* player::load_movie_definition(const char*) { return nullptr; }
-void player::release_library() {}
+character_def* player::find_definition(const swf_string& path) const
+{
+    auto it = m_impl->definition_library.find(path);
+    return it == m_impl->definition_library.end() ? nullptr : it->second.get();
+}
+
+void player::add_definition(const swf_string& path, character_def* def)
+{
+    m_impl->definition_library[path] = def;
+}
+
+character_def* player::load_movie_definition(const char* path)
+{
+    const swf_string key(path != nullptr ? path : "");
+    auto it = m_impl->definition_library.find(key);
+    if (it != m_impl->definition_library.end()) {
+        character_def* def = it->second.get();
+        return def != nullptr && def->is_instance_of(character_def::CHARACTER_DEFINITION) ? def : nullptr;
+    }
+    swf_file* in = open_file_with_opener(key.c_str());
+    if (in == nullptr)
+        return nullptr;
+    register_standard_tag_loaders();
+    smart_ptr<movie_def_impl> movie(new movie_def_impl(weak_ptr<player>(this)));
+    m_impl->definition_library[key] = movie.get();
+    movie->read(in);
+    return movie.get();
+}
+
+void player::release_library()
+{
+    for (const auto& entry : m_impl->definition_library) {
+        const character_def* def = entry.second.get();
+        if (def != nullptr && def->get_ref_count() >= 2) {
+            std::printf("memory leaks is found out: on exit movie_definition_sub ref_count > 1\n");
+            std::printf("this = 0x%p, ref_count = %d\n", static_cast<const void*>(def), int(def->get_ref_count()));
+        }
+    }
+    // Moved out first: a definition's destructor may reach this player.
+    std::unordered_map<swf_string, smart_ptr<character_def>, swf_string_hash> doomed;
+    doomed.swap(m_impl->definition_library);
+}
 
 const swf_string& player::get_url_prefix() const { return m_impl->url_prefix; }
 void player::set_url_prefix(const swf_string& prefix) { m_impl->url_prefix = prefix; }

@@ -91,6 +91,14 @@ TEST(ArrayTest, ConstructorFormsByArgumentCount)
     ASSERT_NE(result.to_object(), nullptr);
     EXPECT_EQ(arrayJoined(static_cast<as_array*>(result.to_object())), "x,y");
     EXPECT_EQ(env.height(), 0);
+    // A count beyond the table limit gives an empty array and still takes
+    // the values off the stack.
+    env.push(arrayText("below"));
+    env.push(arrayText("z"));
+    env.push(as_value(5.0e9));
+    as_global_array_ctor(fn);
+    EXPECT_EQ(static_cast<as_array*>(result.to_object())->element_count(), 0);
+    EXPECT_EQ(env.height(), 0);
 
     // Methods and "length" are not enumerated; "length" reads the count.
     smart_ptr<as_array> a = arrayOf({as_value(1), as_value(2)});

@@ -146,6 +146,11 @@ TEST(PlayerTest, FirstPlayerFillsAndLastClearsTheBuiltInTables)
     EXPECT_EQ(player::get_player_count(), 1);
     smart_ptr<player> second(new player());
     EXPECT_EQ(player::get_player_count(), 2);
+    const size_t sizes[BUILTIN_TABLE_COUNT] = {6, 36, 2, 2, 14};
+    for (int i = 0; i < BUILTIN_TABLE_COUNT; ++i)
+        EXPECT_EQ(builtin_methods(i)->size(), sizes[i]) << i;
+    EXPECT_NE(find_builtin_method(BUILTIN_SPRITE_METHODS, "addFrameScript"), nullptr);
+    EXPECT_NE(find_builtin_method(BUILTIN_STRING_METHODS, "charAt"), nullptr);
     as_value method;
     ASSERT_TRUE(as_value(5).get_member("TOSTRING", &method));
     EXPECT_NE(method.to_function(), nullptr);
