@@ -22,7 +22,7 @@ struct rgba;
 
 namespace image {
 class rgb;
-struct rgba;
+class rgba;
 } // namespace image
 
 // Everything the SWF player draws goes through one render handler, the

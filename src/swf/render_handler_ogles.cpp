@@ -1,13 +1,16 @@
 #include "swf/render_handler_ogles.h"
 
 #include "engine/CCShader.h"
+#include "engine/CCTexture2D.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
+#include "swf/bitmap_decoder.h"
 #include "swf/bitmap_info_cocos.h"
 #include "swf/bitmap_info_ogl.h"
 #include "swf/image/alpha.h"
 #include "swf/image/rgb.h"
 #include "swf/image/rgba.h"
+#include "swf/movie_def_impl.h"
 #include "swf/rgba.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
@@ -175,11 +178,43 @@ bitmap_info* render_handler_ogles::create_bitmap_from_image(const std::string& n
 
 video_handler* render_handler_ogles::create_video_handler() { return new video_handler_ogles; }
 
-void render_handler_ogles::create_textures(movie_def_impl*, std::vector<std::shared_ptr<cocos2d::CCTexture2D>>&) {}
+void render_handler_ogles::create_textures(movie_def_impl* def,
+                                           std::vector<std::shared_ptr<cocos2d::CCTexture2D>>& kept)
+{
+    if (!def)
+        return;
+    for (int i = 0, n = def->bitmap_count(); i < n; ++i) {
+        auto* bi = dynamic_cast<bitmap_info_cocos*>(def->bitmap_at(i));
+        if (!bi)
+            continue;
+        // A bitmap drawn before this already made its texture at its first bind.
+        if (!bi->texture)
+            bi->make_texture();
+        if (bi->texture)
+            kept.push_back(bi->texture);
+    }
+}
 
-void render_handler_ogles::reload_textures(movie_def_impl*) {}
+void render_handler_ogles::reload_textures(movie_def_impl* def)
+{
+    if (!def)
+        return;
+    for (int i = 0, n = def->bitmap_count(); i < n; ++i) {
+        if (auto* bi = dynamic_cast<bitmap_info_cocos*>(def->bitmap_at(i)))
+            bi->reload_texture();
+    }
+}
 
-bool render_handler_ogles::has_untextured_bitmaps(movie_def_impl*) { return false; }
+bool render_handler_ogles::has_untextured_bitmaps(movie_def_impl* def)
+{
+    if (!def)
+        return false;
+    for (int i = 0, n = def->bitmap_count(); i < n; ++i) {
+        if (!dynamic_cast<bitmap_info_cocos*>(def->bitmap_at(i)))
+            return true;
+    }
+    return false;
+}
 
 void render_handler_ogles::begin_frame(uint32_t background, int, int, int, int, float x0, float x1, float y0,
                                        float y1)
@@ -366,8 +401,9 @@ void render_handler_ogles::draw_styled_mesh(uint32_t primitive, const int16_t* c
         return;
     style_state& s = styles[fill_side_0];
     apply_style(s);
-    const bool bitmap = (s.mode == 2 || s.mode == 3) && s.bitmap;
-    if (bitmap && !s.drawable)
+    const bool bitmap = s.mode == 2 || s.mode == 3;
+    // A bitmap fill without a bitmap, or with one of size 0, draws nothing.
+    if (bitmap && (!s.bitmap || !s.drawable))
         return;
 
     cocos2d::matrixMode(cocos2d::kGLModelView);
@@ -551,6 +587,11 @@ bool render_handler_ogles::is_rect_visible(const rect& r)
     return r.m_x_max >= 0.0f && r.m_x_min <= frame_extent[0] && r.m_y_max >= 0.0f && r.m_y_min <= frame_extent[1];
 }
 
-void render_handler_ogles::prepare() {}
+void render_handler_ogles::prepare()
+{
+    // Loading threads bound bitmap sizes by the largest texture side but
+    // must not ask GL for it: it is recorded here, on the main thread.
+    bitmap_decoder::set_max_texture_side(cocos2d::textureLimits().maxTextureSize);
+}
 
 } // namespace gameswf
