@@ -1,4 +1,6 @@
+#include "swf/glyph_provider_tu.h"
 #include "swf/shape/polygon_triangulator.h"
+#include "swf/shape/shape_character_def.h"
 #include "swf/shape/strip_joiner.h"
 #include "swf/shape/trapezoid_accepter.h"
 #include "swf/shape/trapezoid_tesselator.h"
@@ -116,5 +118,66 @@ void BM_TriangulateWithHoles(benchmark::State& state)
 // a straight line, so most of them count as reflex corners and the ear tests
 // meet many more of them.
 BENCHMARK(BM_TriangulateWithHoles)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// A ring-shaped glyph of two contours of eight quadratic curves each, like an
+// "O" in a 1024-unit em square.
+gameswf::smart_ptr<gameswf::shape_character_def> ringGlyph()
+{
+    gameswf::smart_ptr<gameswf::shape_character_def> glyph = new gameswf::shape_character_def();
+    for (double radius : {360.0, 250.0}) {
+        gameswf::shape_path path;
+        path.fill0 = radius > 300.0 ? 1 : 0;
+        path.fill1 = radius > 300.0 ? 0 : 1;
+        const double cx = 400.0;
+        const double cy = -400.0;
+        path.ax = float(cx + radius);
+        path.ay = float(cy);
+        for (int i = 0; i < 8; ++i) {
+            const double a0 = 2.0 * M_PI * i / 8;
+            const double a1 = 2.0 * M_PI * (i + 1) / 8;
+            const double rc = radius / std::cos(M_PI / 8);
+            gameswf::shape_edge e;
+            e.cx = float(cx + rc * std::cos((a0 + a1) / 2));
+            e.cy = float(cy + rc * std::sin((a0 + a1) / 2));
+            e.ax = float(cx + radius * std::cos(a1));
+            e.ay = float(cy + radius * std::sin(a1));
+            path.edges.push_back(e);
+        }
+        glyph->paths.push_back(path);
+    }
+    return glyph;
+}
+
+// A new glyph each time (a new code): fill, 2:1 reduction and caching.
+void BM_GlyphRasterise(benchmark::State& state)
+{
+    gameswf::smart_ptr<gameswf::glyph_provider_tu> provider = new gameswf::glyph_provider_tu();
+    gameswf::smart_ptr<gameswf::shape_character_def> glyph = ringGlyph();
+    const gameswf::swf_string name("Bench Sans");
+    uint32_t code = 0;
+    int size = 24;
+    for (auto _ : state) {
+        if (++code > 0xFFFF) {
+            code = 0;
+            ++size;
+        }
+        benchmark::DoNotOptimize(
+            provider->get_glyph(glyph.get(), uint16_t(code), name, false, false, size, 1024, nullptr, nullptr));
+    }
+}
+BENCHMARK(BM_GlyphRasterise)->Unit(benchmark::kMicrosecond);
+
+void BM_GlyphCached(benchmark::State& state)
+{
+    gameswf::smart_ptr<gameswf::glyph_provider_tu> provider = new gameswf::glyph_provider_tu();
+    gameswf::smart_ptr<gameswf::shape_character_def> glyph = ringGlyph();
+    const gameswf::swf_string name("Bench Sans");
+    float uv[4];
+    provider->get_glyph(glyph.get(), 'O', name, false, false, 24, 1024, uv, nullptr);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(provider->get_glyph(glyph.get(), 'O', name, false, false, 24, 1024, uv, nullptr));
+    }
+}
+BENCHMARK(BM_GlyphCached);
 
 } // namespace

@@ -158,6 +158,27 @@ TEST(PolygonTriangulator, HolesStayEmpty)
     }
 }
 
+TEST(PolygonTriangulator, NestedAndTouchingRings)
+{
+    const TriRing hole = reversedRing({{20, 20}, {80, 20}, {80, 80}, {20, 80}});
+    const TriRing island = {{40, 40}, {60, 40}, {60, 60}, {40, 60}};
+    struct Case {
+        const char* name;
+        std::vector<TriRing> rings;
+        double area;
+    };
+    const Case cases[] = {
+        {"island in a hole", {kUnitSquare, hole, island}, 10000 - 3600 + 400},
+        {"island first", {island, hole, kUnitSquare}, 10000 - 3600 + 400},
+        {"hole touching the outline", {kUnitSquare, {{0, 0}, {50, 50}, {100, 0}}}, 10000 - 2500},
+    };
+    for (const Case& c : cases) {
+        const std::vector<point> tris = triangulateRings(c.rings);
+        EXPECT_NEAR(triangleArea(tris), c.area, 1e-6) << c.name;
+        expectNoNegativeTriangles(tris, c.name);
+    }
+}
+
 TEST(PolygonTriangulator, SeparateOutlinesAreJoinedToo)
 {
     const TriRing second = {{200, 0}, {300, 0}, {300, 100}, {200, 100}};

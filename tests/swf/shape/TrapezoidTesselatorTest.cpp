@@ -108,37 +108,42 @@ TEST(TrapezoidTesselator, FillCoverageOfShapes)
 TEST(TrapezoidTesselator, StylesFollowTheSideAndTheDirection)
 {
     // Two squares sharing the edge x = 50: style 1 on the left, style 2 on
-    // the right; each edge given as its own path, some bottom to top with
-    // the fills exchanged, which must not change the result.
-    RecordingAccepter accepter;
-    trapezoid_tesselator tess;
-    tess.start_trapezoid_shape(&accepter, 1.0f);
+    // the right, each edge its own path. The shared edge is given top to
+    // bottom with fills (1, 2) or bottom to top with (2, 1): both are stored
+    // alike and give the same trapezoids.
     struct Edge {
         point a, b;
         int left, right;
     };
-    const Edge edges[] = {
-        {{0, 0}, {0, 100}, 0, 1},      // left border, top to bottom: fill 1 on its right... of the sweep
-        {{50, 100}, {50, 0}, 2, 1},    // shared edge bottom to top: left/right exchanged
-        {{100, 0}, {100, 100}, 2, 0},  // right border
-        {{0, 0}, {100, 0}, 1, 0},      // horizontal edges add nothing to the fill
-        {{0, 100}, {100, 100}, 0, 1},
-    };
-    for (const Edge& e : edges) {
-        tess.start_trapezoid_path(e.left, e.right, 0, e.a.x, e.a.y);
-        tess.add_trapezoid_line(e.b.x, e.b.y);
-        tess.end_trapezoid_path();
+    for (bool upwards : {false, true}) {
+        const Edge shared = upwards ? Edge{{50, 100}, {50, 0}, 2, 1} : Edge{{50, 0}, {50, 100}, 1, 2};
+        const Edge edges[] = {
+            {{0, 0}, {0, 100}, 0, 1},
+            shared,
+            {{100, 100}, {100, 0}, 0, 2},
+            // Horizontal edges add nothing to the fill.
+            {{0, 0}, {100, 0}, 1, 0},
+            {{0, 100}, {100, 100}, 0, 1},
+        };
+        RecordingAccepter accepter;
+        trapezoid_tesselator tess;
+        tess.start_trapezoid_shape(&accepter, 1.0f);
+        for (const Edge& e : edges) {
+            tess.start_trapezoid_path(e.left, e.right, 0, e.a.x, e.a.y);
+            tess.add_trapezoid_line(e.b.x, e.b.y);
+            tess.end_trapezoid_path();
+        }
+        tess.finish_trapezoid_shape();
+        ASSERT_EQ(accepter.traps.size(), 2u) << upwards;
+        // The leftmost edge has no left fill and a right one: every piece
+        // contributes its right style.
+        EXPECT_EQ(accepter.traps[0].style, 0) << upwards;
+        EXPECT_FLOAT_EQ(accepter.traps[0].span.lx0, 0);
+        EXPECT_FLOAT_EQ(accepter.traps[0].span.rx0, 50);
+        EXPECT_EQ(accepter.traps[1].style, 1) << upwards;
+        EXPECT_FLOAT_EQ(accepter.traps[1].span.lx0, 50);
+        EXPECT_FLOAT_EQ(accepter.traps[1].span.rx1, 100);
     }
-    tess.finish_trapezoid_shape();
-    ASSERT_EQ(accepter.traps.size(), 2u);
-    // The leftmost edge has no left fill: every piece contributes its right
-    // style (the stored edge x = 50 runs top to bottom with fills 1 | 2).
-    EXPECT_EQ(accepter.traps[0].style, 0);
-    EXPECT_FLOAT_EQ(accepter.traps[0].span.lx0, 0);
-    EXPECT_FLOAT_EQ(accepter.traps[0].span.rx0, 50);
-    EXPECT_EQ(accepter.traps[1].style, 1);
-    EXPECT_FLOAT_EQ(accepter.traps[1].span.lx0, 50);
-    EXPECT_FLOAT_EQ(accepter.traps[1].span.rx1, 100);
 }
 
 TEST(TrapezoidTesselator, SingleFilledEdgeGivesNoTrapezoid)
