@@ -136,7 +136,8 @@ swf_string character::target_path()
 bool character::get_member(const swf_string& name, as_value* val)
 {
     int id = find_standard_member(name);
-    if (id != M_INVALID_MEMBER && get_standard_member(id, val)) {
+    as_value scratch;
+    if (id != M_INVALID_MEMBER && get_standard_member(id, val ? val : &scratch)) {
         return true;
     }
     return as_object::get_member(name, val);

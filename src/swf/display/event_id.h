@@ -4,6 +4,8 @@
 
 namespace gameswf {
 
+class as_environment;
+class as_object;
 class as_value;
 class swf_string;
 
@@ -71,5 +73,12 @@ struct event_id {
 
 // The handler name of an event id; "INVALID" for an id outside the table.
 const swf_string& get_event_name(int id);
+
+// Calls the target's handler of the event: the member named after it, when
+// that converts to a function, with this = the target and the event's
+// arguments on the environment's stack (the first on top), dropped again
+// afterwards. Answers whether the member exists, also when it holds no
+// function. Without an environment nothing is called.
+bool dispatch_event(as_object* target, as_environment* env, const event_id& ev);
 
 }  // namespace gameswf
