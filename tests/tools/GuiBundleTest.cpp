@@ -1,6 +1,7 @@
 #include "engine/CCData.h"
 #include "resources/PlistReader.h"
 
+#include "support/SwfTagWalker.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -175,17 +176,23 @@ TEST(GuiBundle, LocaleAtlasesAndSoundsExist)
     }
 }
 
-// The stand-in movies are complete SWF files: header with the file's own
-// length, one frame, ShowFrame then End.
-TEST(GuiBundle, MoviesAreOneFrameSwfFiles)
+// The bundle's movies are the SWF writer's: the dice movie holds the
+// symbols the dice game shows ("object.bg", "object.d1" ... "object.d6",
+// each die with the frame labels "v1" ... "v6" and a child "obj").
+TEST(GuiBundle, MoviesAreTheWritersMovies)
 {
     const std::string movie = testsupport::readFile(testsupport::binaryDir() + "/modules/graphics/dice_graphics.swf");
-    ASSERT_EQ(movie.size(), 17u);
-    EXPECT_EQ(movie.substr(0, 3), "FWS");
-    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(movie[i])); };
-    EXPECT_EQ(byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24, 17u);
-    EXPECT_EQ(byte(11) | byte(12) << 8, 1u);                      // frame count
-    EXPECT_EQ(movie.substr(13), std::string("\x40\x00\x00\x00", 4)); // ShowFrame, End
+    const testsupport::SwfWalk w = testsupport::walkSwf(movie);
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(w.signature, "FWS");
+    EXPECT_EQ(w.frameCount, 1);
+    EXPECT_TRUE(testsupport::swfPath(w, "object.bg"));
+    for (int n = 1; n <= 6; ++n) {
+        const auto die = testsupport::swfPath(w, "object.d" + std::to_string(n));
+        ASSERT_TRUE(die) << n;
+        for (int v = 1; v <= 6; ++v)
+            EXPECT_TRUE(testsupport::swfChild(w, *die, "obj", "v" + std::to_string(v))) << n << " " << v;
+    }
 }
 
 // Two runs of the generator from the same manifest give the same bytes.

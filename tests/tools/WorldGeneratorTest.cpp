@@ -1,5 +1,6 @@
 #include "../../tools/WorldGenerator/RecordFieldLists.h"
 
+#include "support/SwfTagWalker.h"
 #include "support/TestSupport.h"
 
 #include "core/Amf.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -243,6 +245,83 @@ TEST(WorldGenerator, ReferencesResolve)
         EXPECT_TRUE(e[group].hasKey(name)) << group << "." << name;
     EXPECT_EQ(smallTable("mobileVersions")["clientMin"].toString(), "3.8.9");
     EXPECT_FALSE(smallTable("mobileVersions")["clientURL"].toString().empty());
+}
+
+// Every movie of the configuration's SWF tree is a real SWF file (a whole
+// tag stream, not noise), and the location records name movies of the tree
+// that hold the symbols their users look up.
+TEST(WorldGenerator, MoviesAreRealSwfNamedByTheLocationRecords)
+{
+    const core::Amf config = decodeFile(smallWorld() + "/data/config.amf");
+    std::map<std::string, testsupport::SwfWalk> movies;
+    std::function<void(const core::Amf&, const std::string&)> collect = [&](const core::Amf& node,
+                                                                             const std::string& path) {
+        for (const auto& m : node.members()) {
+            if (m.first == "mtime") {
+                EXPECT_NE(m.second.toInt(), 0) << path;
+                const std::string bytes = readFile(smallWorld() + "/data/swf/" + path);
+                ASSERT_GE(bytes.size(), 8u) << path;
+                const std::string signature = bytes.substr(0, 3);
+                EXPECT_TRUE(signature == "FWS" || signature == "CWS") << path;
+                movies[path] = testsupport::walkSwf(bytes);
+                EXPECT_TRUE(movies[path].ok) << path << ": " << movies[path].error;
+                EXPECT_FALSE(movies[path].symbolClasses.empty()) << path;
+            } else {
+                collect(m.second, path.empty() ? m.first : path + "/" + m.first);
+            }
+        }
+    };
+    collect(config["swf"], "");
+    EXPECT_GE(movies.size(), 10u);
+    for (const char* panel : {"ui/main.swf", "ui/windows/bank.swf", "ui/windows/store.swf", "fight/arena.swf"})
+        EXPECT_EQ(movies.count(panel), 1u) << panel;
+
+    struct Case {
+        const char* table;
+        const char* field;
+        std::vector<std::string> paths; // symbol paths the movie must hold
+    };
+    const std::vector<Case> cases = {
+        {"areas", "areaBack", {"Loc.back"}},
+        {"areas", "swf", {"Loc.back"}},
+        {"areas", "areaFrontSwf", {"Loc.maps", "Loc.objects.object1"}},
+        {"subareas", "areaBack", {"Loc.back"}},
+        {"subareas", "swf", {"Loc.back"}},
+        {"botTpls", "areaSwf", {"Bot.selector", "Bot.idledown", "Bot.idleup", "Bot.moveup", "Bot.movedown"}},
+        {"botTpls", "areaSwfMobile", {"Bot.selector", "Bot.idledown"}},
+        {"areaObjects", "swf", {"object.obj", "object.selector"}},
+        {"areaObjects", "swfMobile", {"object.obj", "object.selector"}},
+        {"areaPreloaders", "swf", {"object"}},
+    };
+    for (const Case& c : cases) {
+        const core::Amf table = smallTable(c.table);
+        ASSERT_FALSE(table.members().empty()) << c.table;
+        for (const auto& r : table.members()) {
+            const std::string movie = r.second[c.field].toString();
+            ASSERT_EQ(movies.count(movie), 1u) << c.table << " " << r.first << " " << c.field << " " << movie;
+            for (const std::string& path : c.paths)
+                EXPECT_TRUE(testsupport::swfPath(movies.at(movie), path)) << movie << " " << path;
+        }
+    }
+    // Each area's part of the front movie exists under "Loc.maps".
+    const core::Amf areas = smallTable("areas");
+    for (const auto& r : areas.members()) {
+        const std::string front = r.second["areaFrontSwf"].toString();
+        const std::string part = r.second["subAreaId"].toString();
+        EXPECT_TRUE(testsupport::swfPath(movies.at(front), "Loc.maps." + part + ".back")) << r.first << " " << part;
+        EXPECT_TRUE(testsupport::swfPath(movies.at(front), "Loc.maps." + part + ".flag")) << r.first << " " << part;
+    }
+    // A farm point's place names a "ridge" child of its group's movie.
+    const std::string objectMovie = smallTable("areaObjects").members().begin()->second["swf"].toString();
+    const core::Amf farmPoints = smallTable("farmPoints");
+    for (const auto& r : farmPoints.members()) {
+        const std::string ridge = "object.ridge" + std::to_string(r.second["place"].toInt());
+        EXPECT_TRUE(testsupport::swfPath(movies.at(objectMovie), ridge)) << r.first << " " << ridge;
+    }
+    // The preloader's picture is the root frame labelled "object".
+    const testsupport::SwfWalk& preloader = movies.at(smallTable("areaPreloaders").members().begin()->second["swf"].toString());
+    ASSERT_FALSE(preloader.root.frames.empty());
+    EXPECT_EQ(preloader.root.frames[0].label, "object");
 }
 
 TEST(WorldGenerator, SecondVersionDiffersOnlyWhereItSays)

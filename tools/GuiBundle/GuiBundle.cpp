@@ -16,15 +16,16 @@
 // the frame's lower edge shows through), count=N writes N pictures, "%i" in
 // the name standing for 0 ... N-1.
 //   sound      name                   a short tone
-//   movie      name                   an empty one-frame SWF movie (header,
-//                                     ShowFrame, End), a stand-in until the
-//                                     movies are drawn
+//   movie      name                   the SWF writer's movie for that path
+//                                     (tools/SwfWriter: the dice movie's
+//                                     symbols, else one class-linked panel)
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <jpeglib.h>
 
 #include "../common/PngEncode.h"
+#include "SwfWriter/SwfStandIns.h"
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -300,24 +301,6 @@ public:
 private:
     FT_Face face_ = nullptr;
 };
-
-// --- Movies ----------------------------------------------------------------------
-
-// The smallest valid uncompressed SWF: version 10, an empty stage rectangle,
-// 24 frames per second, one frame (ShowFrame, then End).
-std::vector<uint8_t> emptyMovie()
-{
-    std::vector<uint8_t> out = {'F', 'W', 'S', 10, 0, 0, 0, 0, // signature, version, file length
-                                0x00,                          // RECT with 0-bit fields
-                                0x00, 24,                      // frame rate 24.0 (8.8 fixed)
-                                1, 0,                          // one frame
-                                0x40, 0x00,                    // ShowFrame (code 1, length 0)
-                                0x00, 0x00};                   // End
-    const uint32_t size = static_cast<uint32_t>(out.size());
-    for (int i = 0; i < 4; ++i)
-        out[4 + i] = static_cast<uint8_t>(size >> (8 * i));
-    return out;
-}
 
 // --- Manifest --------------------------------------------------------------------
 
@@ -934,7 +917,7 @@ int main(int argc, char** argv)
             if (e.kind == "sound") {
                 writeBytes(bundleDir + "/sounds/" + e.name + ".ogg", encodeTone(e.name));
             } else if (e.kind == "movie") {
-                writeBytes(bundleDir + "/" + e.name, emptyMovie());
+                writeBytes(bundleDir + "/" + e.name, swfwriter::bundleMovie(e.name));
             } else if (e.kind == "nine") {
                 addNinePieces(e, gui);
             } else if (e.dest == "locale") {

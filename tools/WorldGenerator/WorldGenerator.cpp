@@ -9,7 +9,9 @@
 //
 // DIR receives the served tree: "data/config.amf", "data/amf/<key>.amf",
 // "data/amf/dataFiles.amf", "data/files/...", "data/video/promo_desktop.mp4"
-// and "data/swf/...". The server paths are the same texts with a leading "/".
+// and "data/swf/..." (the SWF writer's movies, which the location records
+// name by their path below the SWF tree). The server paths are the same
+// texts with a leading "/".
 // --bundle DIR writes "precache/shared/mob/<lang>/translation.amf_<mtime>"
 // there. --version 2 is the same world a day later: some tables with new
 // mtimes and contents, data files changed, added and removed.
@@ -20,6 +22,7 @@
 #include "core/Amf.h"
 #include "core/MD5.h"
 #include "data/StaticTableList.h"
+#include "SwfWriter/SwfStandIns.h"
 
 #include <boost/optional.hpp>
 
@@ -525,6 +528,29 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["channel"] = id;
     } else if (key == "introVideos") {
         r["videoDesktop"] = "/data/video/intro" + std::to_string(id) + ".mp4";
+    } else if (key == "areas") {
+        // The location movies of the SWF tree; each area's part of the
+        // front movie is one of its "Loc.maps" children.
+        r["swf"] = swfwriter::worldMoviePath("area_back");
+        r["areaBack"] = swfwriter::worldMoviePath("area_back");
+        r["areaFrontSwf"] = swfwriter::worldMoviePath("area_front");
+        const auto& parts = swfwriter::areaFrontParts();
+        r["subAreaId"] = parts[size_t(id - 1) % parts.size()];
+    } else if (key == "subareas") {
+        r["swf"] = swfwriter::worldMoviePath("sub_area");
+        r["areaBack"] = swfwriter::worldMoviePath("sub_area");
+        r["areaFrontSwf"] = swfwriter::worldMoviePath("area_front");
+    } else if (key == "botTpls") {
+        r["areaSwf"] = swfwriter::worldMoviePath("bot");
+        r["areaSwfMobile"] = swfwriter::worldMoviePath("bot");
+    } else if (key == "areaObjects") {
+        r["swf"] = swfwriter::worldMoviePath("area_object");
+        r["swfMobile"] = swfwriter::worldMoviePath("area_object");
+    } else if (key == "farmPoints") {
+        // A group's movie (an area object) has one "ridge" child per place.
+        r["place"] = 1 + (id - 1) % swfwriter::areaObjectRidgeCount();
+    } else if (key == "areaPreloaders") {
+        r["swf"] = swfwriter::worldMoviePath("area_preloader");
     } else if (key == "doubleHandUpgrades") {
         const int32_t n = v.of("itemTpls");
         r["to"] = 1 + (id * 7) % n;
@@ -727,17 +753,22 @@ int run(const Options& o)
         writeTable("dataFiles", list, int32_t(list["files"].memberCount()));
     }
 
-    // The promotional video, the intro videos and a few movies of the SWF tree.
+    // The promotional video, the intro videos and the SWF tree: the SWF
+    // writer's location movies that the records name, and a few panels.
     {
         Rng rng{o.seed ^ hashText("promo")};
         totalBytes += writeBytes(o.out + text.promoVideo, noise(rng, size_t(volumes.promoBytes)));
         for (int32_t i = 1; i <= volumes.of("introVideos"); ++i)
             writeBytes(o.out + "/data/video/intro" + std::to_string(i) + ".mp4", noise(rng, 2048));
-        const char* movies[] = {"ui/main.swf", "ui/windows/bank.swf", "ui/windows/store.swf", "fight/arena.swf"};
-        for (const char* m : movies) {
-            writeBytes(root + "/swf/" + m, noise(rng, 512));
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> movies;
+        for (const swfwriter::WorldMovie& w : swfwriter::worldMovies())
+            movies.emplace_back(w.path, swfwriter::standInMovie(w.kind));
+        for (const char* m : {"ui/main.swf", "ui/windows/bank.swf", "ui/windows/store.swf", "fight/arena.swf"})
+            movies.emplace_back(m, swfwriter::bundleMovie(m));
+        for (const auto& m : movies) {
+            writeBytes(root + "/swf/" + m.first, m.second);
             core::Amf* node = &config["swf"];
-            std::string rest = m;
+            std::string rest = m.first;
             size_t slash;
             while ((slash = rest.find('/')) != std::string::npos) {
                 node = &(*node)[rest.substr(0, slash)];

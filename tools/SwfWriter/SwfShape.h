@@ -1,0 +1,104 @@
+#pragma once
+
+// The SHAPEWITHSTYLE record of DefineShape, DefineShape2 and DefineShape3:
+// fill and line style arrays and the shape records (StyleChange with moves
+// and style selections, straight and curved edges, End).
+
+#include "SwfBits.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace swfwriter {
+
+enum class FillKind : uint8_t {
+    Solid = 0x00,
+    LinearGradient = 0x10,
+    RadialGradient = 0x12,
+    FocalGradient = 0x13,
+    RepeatingBitmap = 0x40,
+    ClippedBitmap = 0x41,
+    RepeatingBitmapHard = 0x42,
+    ClippedBitmapHard = 0x43,
+};
+
+struct FillStyle {
+    FillKind kind = FillKind::Solid;
+    Rgba color;
+    uint16_t bitmapId = 0;
+    // Bitmap fills: bitmap pixels to shape twips (scale 20 shows one bitmap
+    // pixel per screen pixel). Gradient fills: the gradient square.
+    Matrix matrix;
+    // Gradient fills: the GRADIENT (or FOCALGRADIENT) record as bytes.
+    std::vector<uint8_t> gradient;
+
+    static FillStyle solid(const Rgba& c)
+    {
+        FillStyle f;
+        f.color = c;
+        return f;
+    }
+    static FillStyle bitmap(uint16_t id, const Matrix& m, bool clipped = true, bool smoothed = true)
+    {
+        FillStyle f;
+        f.kind = clipped ? (smoothed ? FillKind::ClippedBitmap : FillKind::ClippedBitmapHard)
+                         : (smoothed ? FillKind::RepeatingBitmap : FillKind::RepeatingBitmapHard);
+        f.bitmapId = id;
+        f.matrix = m;
+        return f;
+    }
+};
+
+struct LineStyle {
+    uint16_t width = 20; // twips
+    Rgba color;
+};
+
+class Shape {
+public:
+    // Style indexes are 1-based as the shape records use them; 0 is "none".
+    uint16_t addFill(const FillStyle& f);
+    uint16_t addLine(const LineStyle& l);
+
+    // Style changes collect into one StyleChange record, written before
+    // the next edge.
+    void moveTo(int32_t x, int32_t y);
+    void setFill0(uint16_t index);
+    void setFill1(uint16_t index);
+    void setLine(uint16_t index);
+    void lineTo(int32_t x, int32_t y);
+    void curveTo(int32_t controlX, int32_t controlY, int32_t anchorX, int32_t anchorY);
+
+    // A closed rectangle path (clockwise on screen) with the fill on its
+    // inner side as fill style 1.
+    void rectangle(const Rect& r, uint16_t fill, uint16_t line = 0);
+
+    // The points' box widened by half the widest line style.
+    Rect bounds() const;
+    // SHAPEWITHSTYLE for DefineShape version 1, 2 or 3 (colours are RGB
+    // below 3, RGBA from 3; extended style counts from 2).
+    std::vector<uint8_t> shapeWithStyle(int version) const;
+    // SHAPE (no style arrays), as glyphs and morph shapes use it.
+    std::vector<uint8_t> shapeOnly(int version) const;
+
+private:
+    struct Record {
+        enum Kind { StyleChange, Straight, Curve } kind = StyleChange;
+        bool hasMove = false, hasFill0 = false, hasFill1 = false, hasLine = false;
+        int32_t x = 0, y = 0;              // move target
+        uint16_t fill0 = 0, fill1 = 0, line = 0;
+        int32_t dx = 0, dy = 0, ax = 0, ay = 0; // edge deltas (control, anchor)
+    };
+    Record& pendingChange();
+    void addPoint(int32_t x, int32_t y);
+    void writeRecords(ByteWriter& w, int fillBits, int lineBits) const;
+
+    std::vector<FillStyle> fills_;
+    std::vector<LineStyle> lines_;
+    std::vector<Record> records_;
+    int32_t penX_ = 0, penY_ = 0;
+    bool hasPoints_ = false;
+    int32_t minX_ = 0, maxX_ = 0, minY_ = 0, maxY_ = 0;
+};
+
+} // namespace swfwriter
