@@ -341,6 +341,40 @@ TEST_F(RootTest, WithoutItsPlayerTheRootKeepsItsFrame)
     EXPECT_EQ(frame, keepMovie->current_frame());
 }
 
+TEST(RootShortMovieTest, FramesThatNeverLoadedPlayWithoutTags)
+{
+    install_clip_makers();
+    smart_ptr<player> p(new player);
+    p->set_catch_up_frames(true);
+    swfwriter::Damage damage;
+    damage.frameCount = 5;
+    smart_ptr<movie_def_impl> def;
+    {
+        swfwriter::Movie written;
+        written.setFrameRate(31);
+        const uint16_t rectId = written.defineRectangle(swfwriter::Rect::pixels(0, 0, 10, 10), swfwriter::Rgba{});
+        swfwriter::Placement place;
+        place.characterId = rectId;
+        written.placeObject2(place);
+        written.showFrame();
+        written.showFrame();
+        def = readWritten(p.get(), written.bytes(damage));
+    }
+    ASSERT_TRUE(def->is_load_complete());
+    ASSERT_EQ(5, def->total_frames());
+    ASSERT_LT(def->loaded_frame_count(), 5);
+    smart_ptr<root> r(def->make_root());
+    ASSERT_TRUE(r);
+    std::vector<int> frames;
+    for (int i = 0; i < 7; ++i) {
+        r->advance(r->get_frame_time() * 1.001f);
+        frames.push_back(r->get_root_movie()->current_frame());
+    }
+    EXPECT_EQ(std::vector<int>({0, 1, 2, 3, 4, 0, 1}), frames);
+    r->get_root_movie()->goto_frame(4);
+    EXPECT_EQ(4, r->get_root_movie()->current_frame());
+}
+
 // Records what a whole movie draws.
 class CountingRenderHandler : public render_handler {
 public:

@@ -86,6 +86,12 @@ void recordBufferRun(const action_buffer& buffer, as_environment*)
 
 std::vector<std::string> g_nativeArgs;
 
+// A watch that refuses every new value of "enabled".
+void keepDisabled(const call_record& fn)
+{
+    *fn.result = as_value(false);
+}
+
 void recordNativeCall(const call_record& fn)
 {
     for (int i = 0; i < fn.nargs; ++i) {
@@ -373,6 +379,12 @@ TEST_F(SpriteInstanceTest, MembersFramesChildrenAndEnabled)
     EXPECT_FALSE(s->has_own_member(swf_string("enabled"))) << "the flag is no ordinary member";
     s->set_member(swf_string("enabled"), as_value(true));
     EXPECT_TRUE(innerClip->can_handle_mouse_event());
+
+    // A watch on "enabled" decides the value the flag takes.
+    ASSERT_TRUE(innerClip->watch(swf_string("enabled"), new as_c_function(player_.get(), &keepDisabled), as_value()));
+    innerClip->set_member(swf_string("enabled"), as_value(true));
+    EXPECT_FALSE(innerClip->can_handle_mouse_event());
+    EXPECT_FALSE(innerClip->has_own_member(swf_string("enabled")));
 }
 
 TEST_F(SpriteInstanceTest, HostCallsPassArgumentsInOrderAndReadVariables)
