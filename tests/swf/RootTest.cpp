@@ -446,4 +446,49 @@ TEST(RootWholeMovieTest, TheBotMoviePlaysIntoARecordingRenderHandler)
     shape_character_def::set_instance_viewer(nullptr);
 }
 
+TEST(RootWholeMovieTest, MutatedMoviesPlayOrFailWithoutHarm)
+{
+    install_clip_makers();
+    generic_character::install_instance_maker();
+    shape_character_def::set_instance_viewer(&rootTestViewer);
+    const std::vector<uint8_t> original = swfwriter::standInMovie("bot");
+    ASSERT_GT(original.size(), 64u);
+    CountingRenderHandler handler;
+    display_test::ScopedRenderHandler scoped(&handler);
+    uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<uint8_t> bytes = original;
+        const int changes = 1 + int(next() % 6);
+        for (int i = 0; i < changes; ++i) {
+            // The 8-byte file header stays, so the tags are what is damaged.
+            bytes[8 + next() % (bytes.size() - 8)] = uint8_t(next());
+        }
+        smart_ptr<player> p(new player);
+        p->set_catch_up_frames(true);
+        smart_ptr<movie_def_impl> def = readWritten(p.get(), bytes);
+        ASSERT_TRUE(def->is_load_complete());
+        smart_ptr<root> r(def->make_root());
+        ASSERT_TRUE(r);
+        p->set_active_root(r.get());
+        if (character_def* bot = def->lookup_export(swf_string("Bot"))) {
+            smart_ptr<character> shown(bot->create_instance(r->get_root_movie(), 0));
+            if (shown) {
+                r->get_root_movie()->get_display_list().add_display_object(shown.get(), 1, true, cxform(), matrix(),
+                                                                           0, 0, 0);
+            }
+        }
+        for (int i = 0; i < 5; ++i) {
+            r->advance(r->get_frame_time() * 1.001f);
+            r->display();
+        }
+        EXPECT_EQ(handler.frames, handler.endedFrames);
+    }
+    shape_character_def::set_instance_viewer(nullptr);
+}
+
 }  // namespace
