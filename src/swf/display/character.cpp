@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <clocale>
 #include <cstdlib>
 #include <limits>
 
@@ -25,6 +26,14 @@ float characterFiniteOrZero(double v)
     return std::isfinite(f) ? f : 0.0f;
 }
 
+// Numeric texts of scripts are read in the C locale whatever the process's
+// locale is.
+locale_t characterCLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return loc;
+}
+
 // The number a property setter takes from a script value. Values that are
 // not numbers (undefined, null, objects, texts that are not numbers) are
 // refused so the property keeps its value.
@@ -39,7 +48,7 @@ bool characterScriptNumber(const as_value& val, double* out)
     case as_value::STRING: {
         const char* text = val.to_cstr();
         char* end = nullptr;
-        d = std::strtod(text, &end);
+        d = strtod_l(text, &end, characterCLocale());
         if (end == text || *end != 0) {
             return false;
         }

@@ -7,11 +7,11 @@
 #include "swf/display/generic_character.h"
 #include "swf/script/as_value.h"
 
+namespace character_test {
+
 using namespace gameswf;
 using display_test::Log;
 using display_test::TestDefinition;
-
-namespace {
 
 matrix rotatedScaled(float degrees, float xs, float ys, float tx, float ty)
 {
@@ -57,7 +57,6 @@ protected:
     smart_ptr<TestDefinition> def_ = new TestDefinition(player_.get());
 };
 
-}  // namespace
 
 TEST_F(CharacterTest, StandardPropertiesReadFromThePlacement)
 {
@@ -104,7 +103,9 @@ TEST_F(CharacterTest, StandardPropertiesWriteThroughTheMatrixAndColourTransform)
     const Case cases[] = {
         {"x in pixels", "_x", as_value(12.5), 12.5, -2, 200, 300, 30, 100},
         {"y from a numeric text", "_y", as_value("8"), 5, 8, 200, 300, 30, 100},
+        {"x from a decimal text", "_x", as_value("-1.5"), -1.5, -2, 200, 300, 30, 100},
         {"x from a text that is no number", "_x", as_value("abc"), 5, -2, 200, 300, 30, 100},
+        {"x from a number followed by text", "_x", as_value("3px"), 5, -2, 200, 300, 30, 100},
         {"x from undefined", "_x", as_value(), 5, -2, 200, 300, 30, 100},
         {"x overflowing a float in twips", "_x", as_value(1e38), 0, -2, 200, 300, 30, 100},
         {"x scale keeps rotation and y scale", "_xscale", as_value(50), 5, -2, 50, 300, 30, 100},
@@ -438,3 +439,5 @@ TEST_F(CharacterTest, DefinitionsMakeGenericInstancesOnceInstalled)
     EXPECT_EQ(ch->definition(), def_.get());
     EXPECT_EQ(ch->get_player(), player_.get());
 }
+
+}  // namespace character_test

@@ -10,9 +10,9 @@
 #include "swf/script/as_value.h"
 #include "swf/script/call_record.h"
 
-using namespace gameswf;
+namespace clip_event_test {
 
-namespace {
+using namespace gameswf;
 
 struct HandlerCall {
     as_object* self;
@@ -43,7 +43,6 @@ protected:
     as_environment env_{player_.get()};
 };
 
-}  // namespace
 
 TEST_F(ClipEventTest, HandlersAreMembersNamedAfterTheEvent)
 {
@@ -101,3 +100,5 @@ TEST_F(ClipEventTest, ArgumentsReachTheHandlerInOrderAndLeaveTheStack)
     EXPECT_FALSE(dispatch_event(nullptr, &env_, event_id(event_id::DATA)));
     EXPECT_EQ(handlerCalls().size(), 1u);
 }
+
+}  // namespace clip_event_test

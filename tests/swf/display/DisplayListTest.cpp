@@ -5,13 +5,13 @@
 
 #include "swf/display/DisplayTestDoubles.h"
 
+namespace display_list_test {
+
 using namespace gameswf;
 using display_test::Log;
 using display_test::RecordingCharacter;
 using display_test::RecordingRenderHandler;
 using display_test::ScopedRenderHandler;
-
-namespace {
 
 class DisplayListTest : public ::testing::Test {
 protected:
@@ -40,7 +40,6 @@ protected:
     Log log_;
 };
 
-}  // namespace
 
 TEST_F(DisplayListTest, LookupByDepthIsTheLowerBound)
 {
@@ -413,3 +412,5 @@ TEST_F(DisplayListTest, ClipLayersEmitMaskCallsInOrder)
         }
     }
 }
+
+}  // namespace display_list_test

@@ -13,6 +13,8 @@
 #include "swf/script/as_s_function.h"
 #include "swf/tag_loader.h"
 
+namespace display_tags_test {
+
 using namespace gameswf;
 using display_test::Log;
 using display_test::TestDefinition;
@@ -20,8 +22,6 @@ using display_test::TestMovieDefinition;
 using display_test::TestSprite;
 using swf_test::BitWriter;
 using swf_test::MemoryStream;
-
-namespace {
 
 // A MATRIX record with a translation only.
 void putTranslate(BitWriter& w, int tx, int ty)
@@ -154,7 +154,6 @@ protected:
     Log log_;
 };
 
-}  // namespace
 
 TEST_F(DisplayTagsTest, PlaceObjectReadsTheOptionalColourTransform)
 {
@@ -715,3 +714,5 @@ TEST(DisplayEventTable, NamesByIdAsTheHandlersAreLookedUp)
     }
     EXPECT_EQ(place_object_2::event_of_clip_event_bit(19), event_id::INVALID);
 }
+
+}  // namespace display_tags_test

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small stand-ins for the display tests: a definition with chosen bounds, a
+// Small doubles for the display tests: a definition with chosen bounds, a
 // character that records its events and draws into a log, a movie clip
 // double that runs place tags against a real display list, a movie
 // definition that keeps the tags its loaders append, and a render handler

@@ -9,16 +9,17 @@
 #include "swf/swf_file.h"
 #include "swf/tag_loader.h"
 
-using namespace gameswf;
-using namespace swf_movie_bytes;
+namespace movie_display_tags_test {
 
-namespace {
+using namespace gameswf;
+namespace movie_bytes = swf_movie_bytes;
+using movie_bytes::Bytes;
 
 Bytes joinedTags(std::initializer_list<Bytes> parts)
 {
     Bytes b;
     for (const Bytes& p : parts) {
-        append(b, p);
+        movie_bytes::append(b, p);
     }
     return b;
 }
@@ -26,25 +27,24 @@ Bytes joinedTags(std::initializer_list<Bytes> parts)
 Bytes placeObject2(int depth, int id, const std::string& name, bool loadHandler)
 {
     Bytes p;
-    putU8(p, (loadHandler ? 0x80 : 0) | (name.empty() ? 0 : 0x20) | 0x02);
-    putU16(p, uint32_t(depth));
-    putU16(p, uint32_t(id));
+    movie_bytes::putU8(p, (loadHandler ? 0x80 : 0) | (name.empty() ? 0 : 0x20) | 0x02);
+    movie_bytes::putU16(p, uint32_t(depth));
+    movie_bytes::putU16(p, uint32_t(id));
     if (!name.empty()) {
-        putString(p, name);
+        movie_bytes::putString(p, name);
     }
     if (loadHandler) {
-        putU16(p, 0);
-        putU32(p, 1);
-        putU32(p, 1);
-        putU32(p, 2);
-        putU8(p, 0x07);
-        putU8(p, 0x00);
-        putU32(p, 0);
+        movie_bytes::putU16(p, 0);
+        movie_bytes::putU32(p, 1);
+        movie_bytes::putU32(p, 1);
+        movie_bytes::putU32(p, 2);
+        movie_bytes::putU8(p, 0x07);
+        movie_bytes::putU8(p, 0x00);
+        movie_bytes::putU32(p, 0);
     }
-    return tag(26, p);
+    return movie_bytes::tag(26, p);
 }
 
-}  // namespace
 
 TEST(MovieDisplayTags, TheTagLoopHandsPlaceRemoveAndColourTagsToTheirFrames)
 {
@@ -52,31 +52,32 @@ TEST(MovieDisplayTags, TheTagLoopHandsPlaceRemoveAndColourTagsToTheirFrames)
     register_display_list_tag_loaders();
 
     Bytes moveBlend;
-    putU8(moveBlend, 0x01);
-    putU8(moveBlend, 0x02);
-    putU16(moveBlend, 1);
-    putU8(moveBlend, 4);
+    movie_bytes::putU8(moveBlend, 0x01);
+    movie_bytes::putU8(moveBlend, 0x02);
+    movie_bytes::putU16(moveBlend, 1);
+    movie_bytes::putU8(moveBlend, 4);
     Bytes remove1;
-    putU16(remove1, 5);
-    putU16(remove1, 1);
+    movie_bytes::putU16(remove1, 5);
+    movie_bytes::putU16(remove1, 1);
     Bytes remove2;
-    putU16(remove2, 2);
+    movie_bytes::putU16(remove2, 2);
     Bytes background = {10, 20, 30};
 
     const Bytes body = joinedTags({
-        defineSprite(5, 1, joinedTags({placeObject2(1, 6, "", false), showFrame(), endTag()})),
+        movie_bytes::defineSprite(
+            5, 1, joinedTags({placeObject2(1, 6, "", false), movie_bytes::showFrame(), movie_bytes::endTag()})),
         placeObject2(1, 5, "clip", true),
-        tag(9, background),
-        showFrame(),
-        tag(70, moveBlend),
-        tag(5, remove1),
-        tag(28, remove2),
-        showFrame(),
-        endTag(),
+        movie_bytes::tag(9, background),
+        movie_bytes::showFrame(),
+        movie_bytes::tag(70, moveBlend),
+        movie_bytes::tag(5, remove1),
+        movie_bytes::tag(28, remove2),
+        movie_bytes::showFrame(),
+        movie_bytes::endTag(),
     });
-    MovieOptions options;
+    movie_bytes::MovieOptions options;
     options.frameCount = 2;
-    const Bytes file = movie(body, options);
+    const Bytes file = movie_bytes::movie(body, options);
     smart_ptr<movie_def_impl> m(new movie_def_impl(nullptr));
     m->read(swf_file::open_memory_copy(file.data(), int(file.size())));
     m->wait_for_frame(1 << 30);
@@ -121,3 +122,5 @@ TEST(MovieDisplayTags, TheTagLoopHandsPlaceRemoveAndColourTagsToTheirFrames)
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->m_character_id, 6);
 }
+
+}  // namespace movie_display_tags_test
