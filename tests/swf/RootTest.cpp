@@ -28,11 +28,11 @@
 #include "swf/tag_loader.h"
 #include "swf/text/matrix.h"
 
+namespace root_test {
+
 using namespace gameswf;
 using display_test::Log;
 using display_test::RecordingCharacter;
-
-namespace {
 
 // The loaders a whole movie needs, whatever the standard set holds.
 void registerRootTestLoaders()
@@ -491,4 +491,4 @@ TEST(RootWholeMovieTest, MutatedMoviesPlayOrFailWithoutHarm)
     shape_character_def::set_instance_viewer(nullptr);
 }
 
-}  // namespace
+}  // namespace root_test

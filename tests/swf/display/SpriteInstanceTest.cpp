@@ -17,14 +17,14 @@
 #include "swf/script/call_record.h"
 #include "swf/shape/canvas.h"
 
+namespace sprite_instance_test {
+
 using namespace gameswf;
 using display_test::Log;
 using display_test::RecordingRenderHandler;
 using display_test::ScopedRenderHandler;
 using display_test::TestDefinition;
 using display_test::TestMovieDefinition;
-
-namespace {
 
 // Places a character from a definition at a depth; logs each pass.
 class LoggedPlaceTag : public execute_tag {
@@ -533,4 +533,4 @@ TEST_F(SpriteInstanceTest, UnknownIdsPlaceNothingAndASelfPlacingSpriteStops)
     EXPECT_GE(depth, 2);
 }
 
-}  // namespace
+}  // namespace sprite_instance_test
