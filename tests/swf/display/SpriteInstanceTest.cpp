@@ -100,6 +100,21 @@ void recordNativeCall(const call_record& fn)
     *fn.result = as_value("done");
 }
 
+std::vector<std::string> g_firstAdvance;
+
+void logConstructEvent(const call_record&)
+{
+    g_firstAdvance.push_back("onConstruct");
+}
+void logClassConstructor(const call_record& fn)
+{
+    g_firstAdvance.push_back(fn.this_ptr != nullptr && fn.this_ptr->is(AS_SPRITE) ? "ctor(this clip)" : "ctor");
+}
+void logLoadEvent(const call_record&)
+{
+    g_firstAdvance.push_back("onLoad");
+}
+
 class SpriteInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -282,6 +297,24 @@ TEST_F(SpriteInstanceTest, GotoForwardRunsStatePassesAndBackwardUndoes)
     EXPECT_EQ(2, s->current_frame());
     EXPECT_FALSE(s->goto_label(swf_string("nowhere")));
     EXPECT_EQ(2, s->current_frame());
+}
+
+TEST_F(SpriteInstanceTest, FirstAdvanceAppliesTheRegisteredClassThenLoads)
+{
+    g_firstAdvance.clear();
+    smart_ptr<sprite_definition> def = abc();
+    smart_ptr<as_function> ctor(new as_c_function(player_.get(), &logClassConstructor));
+    ctor->set_member(swf_string("prototype"), as_value(new as_object(player_.get())));
+    def->class_constructor = ctor.get();
+    smart_ptr<sprite_instance> s = clip(def.get());
+    s->set_member(swf_string("onConstruct"),
+                  as_value(static_cast<as_object*>(new as_c_function(player_.get(), &logConstructEvent))));
+    s->set_member(swf_string("onLoad"),
+                  as_value(static_cast<as_object*>(new as_c_function(player_.get(), &logLoadEvent))));
+    s->advance(true, 0);
+    s->advance(true, 0);
+    EXPECT_EQ(std::vector<std::string>({"onConstruct", "ctor(this clip)", "onLoad"}), g_firstAdvance);
+    EXPECT_NE(nullptr, s->get_proto());
 }
 
 TEST_F(SpriteInstanceTest, GotoResetsReachedEnd)
