@@ -166,12 +166,19 @@ int32_t MP_Device::renderEmitter(const MP_Emitter& emitter)
     indexBuffer->unlock();
     vertexBuffer->bind(vertexFormat, arrays[0].elementSize);
     indexBuffer->bind(vertexFormat, arrays[1].elementSize);
+    // The ranges of one emitter share its index array: together they draw
+    // it once at the most, which bounds the work of a kit that repeats them.
+    int64_t indicesLeft = arrays[1].info.length;
     MAGIC_VERTICES range;
-    for (int32_t r = 0; r < kMaxRanges && Magic_GetVertices(kitArrays, &range) == MAGIC_SUCCESS; ++r) {
+    for (int32_t r = 0; r < kMaxRanges && indicesLeft > 0 && Magic_GetVertices(kitArrays, &range) == MAGIC_SUCCESS;
+         ++r) {
         MAGIC_RENDER_STATE state;
         for (int32_t s = 0; s < kMaxStatesPerRange && Magic_GetNextRenderState(kitArrays, &state) == MAGIC_SUCCESS;
              ++s)
             setRenderState(state);
+        if (range.indexesCount <= 0 || range.indexesCount > indicesLeft)
+            continue;
+        indicesLeft -= range.indexesCount;
         if (!rangeFits(range))
             continue;
         if (setMaterial(range.material))
