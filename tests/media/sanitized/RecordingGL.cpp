@@ -81,73 +81,70 @@ int64_t highestIndex()
 
 } // namespace recording_gl
 
-using recording_gl::record;
-using recording_gl::state;
-
 extern "C" {
 
-void glEnable(GLenum cap) { record("glEnable", {cap}); }
-void glDisable(GLenum cap) { record("glDisable", {cap}); }
-void glBlendFunc(GLenum s, GLenum d) { record("glBlendFunc", {s, d}); }
-void glActiveTexture(GLenum unit) { record("glActiveTexture", {unit}); }
-void glBindTexture(GLenum target, GLuint texture) { record("glBindTexture", {target, texture}); }
-void glTexParameteri(GLenum target, GLenum name, GLint value) { record("glTexParameteri", {target, name, value}); }
-void glPixelStorei(GLenum name, GLint value) { record("glPixelStorei", {name, value}); }
-void glUseProgram(GLuint program) { record("glUseProgram", {program}); }
-void glUniform1i(GLint location, GLint value) { record("glUniform1i", {location, value}); }
+void glEnable(GLenum cap) { recording_gl::record("glEnable", {cap}); }
+void glDisable(GLenum cap) { recording_gl::record("glDisable", {cap}); }
+void glBlendFunc(GLenum s, GLenum d) { recording_gl::record("glBlendFunc", {s, d}); }
+void glActiveTexture(GLenum unit) { recording_gl::record("glActiveTexture", {unit}); }
+void glBindTexture(GLenum target, GLuint texture) { recording_gl::record("glBindTexture", {target, texture}); }
+void glTexParameteri(GLenum target, GLenum name, GLint value) { recording_gl::record("glTexParameteri", {target, name, value}); }
+void glPixelStorei(GLenum name, GLint value) { recording_gl::record("glPixelStorei", {name, value}); }
+void glUseProgram(GLuint program) { recording_gl::record("glUseProgram", {program}); }
+void glUniform1i(GLint location, GLint value) { recording_gl::record("glUniform1i", {location, value}); }
 
 void glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, const GLfloat* value)
 {
     float sum = 0.0f;
     for (GLsizei i = 0; i < 16 * count; ++i)
         sum += value[i];
-    record("glUniformMatrix4fv", {location, count, transpose, int64_t(sum)});
+    recording_gl::record("glUniformMatrix4fv", {location, count, transpose, int64_t(sum)});
 }
 
 void glGetIntegerv(GLenum name, GLint* value)
 {
-    record("glGetIntegerv", {name});
+    recording_gl::record("glGetIntegerv", {name});
     *value = name == GL_ACTIVE_TEXTURE ? GL_TEXTURE0 : name == GL_UNPACK_ALIGNMENT ? 4 : 0;
 }
 
 void glGetTexParameteriv(GLenum target, GLenum name, GLint* value)
 {
-    record("glGetTexParameteriv", {target, name});
+    recording_gl::record("glGetTexParameteriv", {target, name});
     *value = name == GL_TEXTURE_WRAP_S || name == GL_TEXTURE_WRAP_T ? GL_CLAMP_TO_EDGE : GL_LINEAR;
 }
 
 void glGetVertexAttribiv(GLuint index, GLenum name, GLint* value)
 {
-    record("glGetVertexAttribiv", {index, name});
+    recording_gl::record("glGetVertexAttribiv", {index, name});
     *value = name == GL_VERTEX_ATTRIB_ARRAY_SIZE ? 4 : name == GL_VERTEX_ATTRIB_ARRAY_TYPE ? GL_FLOAT : 0;
 }
 
 void glGetVertexAttribPointerv(GLuint index, GLenum name, void** pointer)
 {
-    record("glGetVertexAttribPointerv", {index, name});
+    recording_gl::record("glGetVertexAttribPointerv", {index, name});
     *pointer = nullptr;
 }
 
 void glEnableVertexAttribArray(GLuint index)
 {
-    record("glEnableVertexAttribArray", {index});
+    recording_gl::record("glEnableVertexAttribArray", {index});
     if (index < 32)
-        state().attributes[index].enabled = true;
+        recording_gl::state().attributes[index].enabled = true;
 }
 
 void glDisableVertexAttribArray(GLuint index)
 {
-    record("glDisableVertexAttribArray", {index});
+    recording_gl::record("glDisableVertexAttribArray", {index});
     if (index < 32)
-        state().attributes[index].enabled = false;
+        recording_gl::state().attributes[index].enabled = false;
 }
 
 void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
                            const void* pointer)
 {
-    record("glVertexAttribPointer", {index, size, type, normalized, stride});
+    recording_gl::record("glVertexAttribPointer", {index, size, type, normalized, stride});
     if (index < 32) {
-        auto& a = state().attributes[index];
+        auto& a = recording_gl::state().attributes[index];
         a.size = size;
         a.type = type;
         a.stride = stride;
@@ -157,10 +154,10 @@ void glVertexAttribPointer(GLuint index, GLint size, GLenum type, GLboolean norm
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
-    record("glDrawElements", {mode, count, type});
+    recording_gl::record("glDrawElements", {mode, count, type});
     if (type != GL_UNSIGNED_SHORT || count <= 0 || !indices)
         return;
-    auto& s = state();
+    auto& s = recording_gl::state();
     for (GLsizei i = 0; i < count; ++i) {
         uint16_t index;
         std::memcpy(&index, static_cast<const uint8_t*>(indices) + size_t(i) * 2, 2);
@@ -181,16 +178,16 @@ void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices
 void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type,
                      const void* pixels)
 {
-    record("glTexSubImage2D", {target, level, x, y, w, h, format, type});
+    recording_gl::record("glTexSubImage2D", {target, level, x, y, w, h, format, type});
     const uint8_t* p = static_cast<const uint8_t*>(pixels);
     for (int64_t i = 0; p && i < int64_t(w) * h * 4; ++i)
-        state().sink = uint8_t(state().sink + p[i]);
+        recording_gl::state().sink = uint8_t(recording_gl::state().sink + p[i]);
 }
 
 GLuint glCreateShader(GLenum kind)
 {
-    record("glCreateShader", {kind});
-    return state().nextName++;
+    recording_gl::record("glCreateShader", {kind});
+    return recording_gl::state().nextName++;
 }
 
 void glShaderSource(GLuint shader, GLsizei count, const GLchar* const* sources, const GLint* lengths)
@@ -198,14 +195,14 @@ void glShaderSource(GLuint shader, GLsizei count, const GLchar* const* sources, 
     size_t total = 0;
     for (GLsizei i = 0; i < count; ++i)
         total += lengths ? size_t(lengths[i]) : std::strlen(sources[i]);
-    record("glShaderSource", {shader, count, int64_t(total)});
+    recording_gl::record("glShaderSource", {shader, count, int64_t(total)});
 }
 
-void glCompileShader(GLuint shader) { record("glCompileShader", {shader}); }
+void glCompileShader(GLuint shader) { recording_gl::record("glCompileShader", {shader}); }
 
 void glGetShaderiv(GLuint shader, GLenum name, GLint* value)
 {
-    record("glGetShaderiv", {shader, name});
+    recording_gl::record("glGetShaderiv", {shader, name});
     *value = name == GL_COMPILE_STATUS ? GL_TRUE : 0;
 }
 
@@ -219,17 +216,17 @@ void glGetShaderInfoLog(GLuint, GLsizei size, GLsizei* length, GLchar* log)
 
 GLuint glCreateProgram()
 {
-    record("glCreateProgram", {});
-    return state().nextName++;
+    recording_gl::record("glCreateProgram", {});
+    return recording_gl::state().nextName++;
 }
 
-void glAttachShader(GLuint program, GLuint shader) { record("glAttachShader", {program, shader}); }
-void glBindAttribLocation(GLuint program, GLuint index, const GLchar*) { record("glBindAttribLocation", {program, index}); }
-void glLinkProgram(GLuint program) { record("glLinkProgram", {program}); }
+void glAttachShader(GLuint program, GLuint shader) { recording_gl::record("glAttachShader", {program, shader}); }
+void glBindAttribLocation(GLuint program, GLuint index, const GLchar*) { recording_gl::record("glBindAttribLocation", {program, index}); }
+void glLinkProgram(GLuint program) { recording_gl::record("glLinkProgram", {program}); }
 
 void glGetProgramiv(GLuint program, GLenum name, GLint* value)
 {
-    record("glGetProgramiv", {program, name});
+    recording_gl::record("glGetProgramiv", {program, name});
     *value = name == GL_LINK_STATUS ? GL_TRUE : 0;
 }
 
@@ -243,11 +240,11 @@ void glGetProgramInfoLog(GLuint, GLsizei size, GLsizei* length, GLchar* log)
 
 GLint glGetUniformLocation(GLuint program, const GLchar*)
 {
-    record("glGetUniformLocation", {program});
+    recording_gl::record("glGetUniformLocation", {program});
     return 0;
 }
 
-void glDeleteShader(GLuint shader) { record("glDeleteShader", {shader}); }
-void glDeleteProgram(GLuint program) { record("glDeleteProgram", {program}); }
+void glDeleteShader(GLuint shader) { recording_gl::record("glDeleteShader", {shader}); }
+void glDeleteProgram(GLuint program) { recording_gl::record("glDeleteProgram", {program}); }
 
 } // extern "C"
