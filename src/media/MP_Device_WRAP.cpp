@@ -32,6 +32,20 @@ MP_Atlas_WRAP* findAtlas(int32_t index)
     return it == manager->atlases.end() ? nullptr : it->second.get();
 }
 
+// The wrap modes just restored on a texture are those of the state before
+// the emitter: an atlas with that texture no longer knows its modes.
+void forgetWrapModes(uint32_t texture)
+{
+    MP_Manager* manager = MP_Manager::current();
+    if (!manager || texture == 0)
+        return;
+    for (auto& entry : manager->atlases)
+        if (entry.second && entry.second->glName() == texture) {
+            entry.second->wrapS = -1;
+            entry.second->wrapT = -1;
+        }
+}
+
 } // namespace mp_device_wrap_detail
 
 namespace mpwrap = mp_device_wrap_detail;
@@ -138,6 +152,7 @@ void MP_Device_WRAP::restoreState()
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, u.wrapT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, u.magFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, u.minFilter);
+        mpwrap::forgetWrapModes(uint32_t(u.texture));
     }
     glActiveTexture(GLenum(savedActiveUnit_));
     glUseProgram(GLuint(savedProgram_));

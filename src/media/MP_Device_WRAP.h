@@ -33,6 +33,8 @@ public:
     std::unique_ptr<MP_ELEMENT> newPixelShader() override;
     std::unique_ptr<MP_ELEMENT> newTechnique() override;
     void saveState(const MAGIC_RENDERING_START& start) override;
+    // Puts back what saveState read; an atlas whose texture got its old wrap
+    // modes back forgets the ones it kept.
     void restoreState() override;
 
     // The texture-stage table: the atlas and wrap modes each unit was given

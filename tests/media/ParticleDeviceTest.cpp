@@ -160,7 +160,12 @@ TEST_F(ParticleDevice, AWrapModeBeforeItsTextureStateIsAppliedWithTheTexture)
 
 TEST_F(ParticleDevice, TwoEmittersOnOneAtlasEachGetTheirOwnWrapMode)
 {
-    // Both pictures lie in the one prepared atlas.
+    // Both pictures lie in the one prepared atlas; no unit holds it before.
+    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    cocos2d::GLState::instance().boundTexture = 0;
     auto repeat = playing("device_repeat", 40, 48);
     auto mirror = playing("device_mirror", 88, 48);
     auto clamp = playing("device_normal", 64, 48);
@@ -185,6 +190,18 @@ TEST_F(ParticleDevice, TwoEmittersOnOneAtlasEachGetTheirOwnWrapMode)
     playing("device_two_stages", 64, 48)->visit();
     EXPECT_EQ(atlas().wrapS, 2);
     EXPECT_EQ(atlas().wrapT, 3);
+
+    // The atlas bound before drawing: its modes are put back afterwards, and
+    // the atlas no longer claims the emitter's, so the next emitter sets its
+    // own again.
+    glWrap();
+    cocos2d::bindTexture2D(int32_t(atlas().glName()));
+    repeat->visit();
+    EXPECT_EQ(atlas().wrapS, -1);
+    EXPECT_EQ(glWrap(), std::make_pair(GLint(GL_CLAMP_TO_EDGE), GLint(GL_CLAMP_TO_EDGE)));
+    repeat->visit();
+    EXPECT_EQ(atlas().wrapS, 0);
+    EXPECT_EQ(glWrap(), std::make_pair(GLint(GL_REPEAT), GLint(GL_REPEAT)));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
