@@ -306,19 +306,27 @@ struct Scene {
     }
 };
 
+// A GL context and the scene, or the benchmark skipped with the reason.
+bool sceneReady(benchmark::State& state, Scene& scene)
+{
+    if (!glReady()) {
+        state.SkipWithError("no GL context");
+        return false;
+    }
+    if (!scene.make()) {
+        state.SkipWithError("no effects");
+        return false;
+    }
+    return true;
+}
+
 // The device's frame and the engine's quad batch of the same quads, each
 // timed in main-thread CPU; their ratio is the "ratio" counter.
 void BM_TenEmittersOf2000(benchmark::State& state)
 {
-    if (!glReady()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
     Scene scene;
-    if (!scene.make()) {
-        state.SkipWithError("no effects");
+    if (!sceneReady(state, scene))
         return;
-    }
     const auto quads = scene.quads();
     std::vector<cocos2d::CCTextureAtlasPtr> batches;
     auto texture = MP_Manager::instance().atlases.begin()->second->texture;
@@ -361,15 +369,9 @@ BENCHMARK(BM_TenEmittersOf2000)->Unit(benchmark::kMillisecond);
 // fill and no draw.
 void BM_DeviceOwnWork(benchmark::State& state)
 {
-    if (!glReady()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
     Scene scene;
-    if (!scene.make()) {
-        state.SkipWithError("no effects");
+    if (!sceneReady(state, scene))
         return;
-    }
     struct Recorded {
         MAGIC_RENDERING_START start;
         std::vector<MAGIC_RENDER_STATE> states;
