@@ -119,8 +119,11 @@ void VideoSprite::onEvent(Evt code, EventDispatcher* sender, const EventParams& 
         const VideoPackage package = VideoPackage::read(*data, usePng_);
         textureKey_ = VideoPackage::textureKey(url_, usePng_);
         const auto texture = package.image ? Image::createTexture(textureKey_, package.image, false) : nullptr;
-        if (texture && package.atlas)
-            cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithDictionary(package.atlas, texture);
+        if (texture && package.atlas) {
+            const auto frames = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
+            frames->addSpriteFramesWithDictionary(package.atlas, texture);
+            frames->removeSpriteFramesOutsideTexture(texture);
+        }
         if (package.offset)
             video_sprite_detail::offsetTable()[url_] = *package.offset;
     }

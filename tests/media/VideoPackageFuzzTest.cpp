@@ -70,9 +70,9 @@ private:
 std::vector<Bytes> seedPackages()
 {
     std::vector<Bytes> seeds;
-    seeds.push_back(frame_videos::writeFrameVideo(1, {"a/x_flv.tar", 3, 4, 4, false, "12.5;-3"}));
-    seeds.push_back(frame_videos::writeFrameVideo(2, {"b/y_flv.tar", 2, 4, 4, true, "1;2"}));
-    seeds.push_back(frame_videos::writeFrameVideo(3, {"c/z_flv.tar", 1, 2, 2, false, ""}));
+    seeds.push_back(figures::frameVideoPackage(1, {"a/x_flv.tar", 3, 4, 4, false, "12.5;-3"}));
+    seeds.push_back(figures::frameVideoPackage(2, {"b/y_flv.tar", 2, 4, 4, true, "1;2"}));
+    seeds.push_back(figures::frameVideoPackage(3, {"c/z_flv.tar", 1, 2, 2, false, ""}));
     return seeds;
 }
 

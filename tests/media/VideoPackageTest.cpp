@@ -80,8 +80,8 @@ TEST(VideoPackage, ReadsTheMembersOfAWrittenPackage)
 {
     for (bool png : {false, true}) {
         SCOPED_TRACE(png);
-        frame_videos::FrameVideoSpec spec{"a/fire_flv.tar", 5, 8, 8, png, "3;-7.5"};
-        const auto bytes = frame_videos::writeFrameVideo(7, spec);
+        figures::FrameVideoSpec spec{"a/fire_flv.tar", 5, 8, 8, png, "3;-7.5"};
+        const auto bytes = figures::frameVideoPackage(7, spec);
         const auto archive = cocos2d::CCData::copyOf(bytes.data(), bytes.size());
         const VideoPackage package = VideoPackage::read(archive, png);
         ASSERT_TRUE(package.image);

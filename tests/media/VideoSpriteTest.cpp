@@ -1,16 +1,21 @@
 #include "support/GLContextFixture.h"
 
+#include "app/Dispatcher.h"
 #include "core/Model.h"
 #include "engine/CCData.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
 #include "media/VideoPackage.h"
 #include "media/VideoSprite.h"
+#include "resources/ResourceManager.h"
 
 #include "FrameVideos.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,19 +82,19 @@ protected:
     }
 
     // Plays the package and answers its read with the written bytes.
-    static frame_videos::FrameVideoSpec load(const VideoSpritePtr& sprite, const std::string& name, int pictures,
+    static figures::FrameVideoSpec load(const VideoSpritePtr& sprite, const std::string& name, int pictures,
                                              bool png, const std::string& offset = std::string())
     {
-        frame_videos::FrameVideoSpec spec{uniqueUrl(name), pictures, 16, 16, png, offset};
+        figures::FrameVideoSpec spec{uniqueUrl(name), pictures, 16, 16, png, offset};
         sprite->play(spec.path, png);
-        answer(spec.path, true, frame_videos::writeFrameVideo(kSeed, spec));
+        answer(spec.path, true, figures::frameVideoPackage(kSeed, spec));
         return spec;
     }
 
-    static Rgba colourOf(const frame_videos::FrameVideoSpec& spec, int picture)
+    static Rgba colourOf(const figures::FrameVideoSpec& spec, int picture)
     {
-        const frame_videos::Colour c = frame_videos::frameVideoColour(kSeed, spec, picture);
-        return Rgba{c.r, c.g, c.b, 255};
+        const uint32_t c = figures::frameVideoColour(kSeed, spec, picture);
+        return Rgba{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255};
     }
 
     // The pixel at the sprite's place after drawing it alone.
@@ -220,13 +225,13 @@ TEST_F(VideoSpriteTest, StartDelayWaitsForTimeOrForThePackage)
     {
         SCOPED_TRACE("delay -1 waits for the package");
         auto sprite = VideoSprite::create();
-        frame_videos::FrameVideoSpec spec{uniqueUrl("late"), 6, 16, 16, false, ""};
+        figures::FrameVideoSpec spec{uniqueUrl("late"), 6, 16, 16, false, ""};
         sprite->play(spec.path, false);
         sprite->delay = -1.0f;
         sprite->state = 1;
         sprite->update(frame * 3.5f);
         EXPECT_EQ(sprite->getFrameIndex(), 0);
-        answer(spec.path, true, frame_videos::writeFrameVideo(kSeed, spec));
+        answer(spec.path, true, figures::frameVideoPackage(kSeed, spec));
         sprite->update(frame * 1.01f);
         EXPECT_EQ(sprite->getFrameIndex(), 1);
         sprite->setPosition(CCPoint(50, 50));
@@ -235,12 +240,12 @@ TEST_F(VideoSpriteTest, StartDelayWaitsForTimeOrForThePackage)
     {
         SCOPED_TRACE("delay 0 runs the clock while loading");
         auto sprite = VideoSprite::create();
-        frame_videos::FrameVideoSpec spec{uniqueUrl("early"), 6, 16, 16, false, ""};
+        figures::FrameVideoSpec spec{uniqueUrl("early"), 6, 16, 16, false, ""};
         sprite->play(spec.path, false);
         sprite->state = 1;
         sprite->update(frame * 2.5f);
         EXPECT_EQ(sprite->getFrameIndex(), 2);
-        answer(spec.path, true, frame_videos::writeFrameVideo(kSeed, spec));
+        answer(spec.path, true, figures::frameVideoPackage(kSeed, spec));
         sprite->update(frame * 1.01f);
         EXPECT_EQ(sprite->getFrameIndex(), 3);
         sprite->setPosition(CCPoint(50, 50));
@@ -350,26 +355,65 @@ TEST_F(VideoSpriteTest, FailedOrForeignAnswersAndPackagesWithoutPictures)
     EXPECT_FALSE(sprite->isVisible());
 }
 
+TEST_F(VideoSpriteTest, AtlasFramesOutsideTheTextureAreDropped)
+{
+    auto sprite = VideoSprite::create();
+    const std::string url = uniqueUrl("edge");
+    auto atlas = figures::buildAtlas({{"edge0001.png", 16, 16, 0xFF0000}, {"edge0002.png", 16, 16, 0x00FF00}},
+                                     "atlas.pvr.ccz");
+    std::string plist(atlas.plist.begin(), atlas.plist.end());
+    const std::string second = "{{" + std::to_string(atlas.frames[1].x) + "," + std::to_string(atlas.frames[1].y) + "}";
+    ASSERT_NE(plist.find(second), std::string::npos);
+    plist.replace(plist.find(second), second.size(), "{{1000,0}");
+    sprite->play(url, false);
+    answer(url, true, figures::writeTar({{"atlas.pvr.ccz", atlas.pvrCcz}, {"atlas.plist", figures::Bytes(plist.begin(), plist.end())}}));
+    EXPECT_TRUE(sprite->showFrame(0));
+    EXPECT_FALSE(sprite->showFrame(1));
+}
+
+TEST_F(VideoSpriteTest, TheBundleFlagIsReadThroughTheResourceManagerAndDrawn)
+{
+    const auto specs = figures::frameVideoBundleSpecs();
+    const figures::FrameVideoSpec& flag = specs[2];
+    ASSERT_EQ(flag.path, "static/data/flags/flag1_flv.tar");
+    auto sprite = VideoSprite::create();
+    sprite->basePosition = CCPoint(60, 40);
+    sprite->play(flag.path, false);
+    // Frames until the read is answered; a long wait ends as a failure.
+    for (int i = 0; i < 1000 && !sprite->isLoaded(); ++i) {
+        Vesku::Thread::Dispatcher::instance().runPending();
+        ResourceManager::instance().notifyFinishedOperations();
+        Model::instance()->dispatchQueuedEvents();
+        if (!sprite->isLoaded())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(sprite->isLoaded());
+    EXPECT_EQ(sprite->getPosition(), CCPoint(72.5f, 43.0f));
+    sprite->state = 1;
+    sprite->update(1.01f / 24.0f);
+    const uint32_t c = figures::frameVideoColour(figures::kBundleSeed, flag, 2);
+    EXPECT_EQ(drawn(sprite), (Rgba{uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255}));
+}
+
 TEST_F(VideoSpriteTest, BundleVideosCarryTheirPictures)
 {
-    const auto videos = frame_videos::bundleFrameVideos({1, 2});
+    const auto videos = figures::frameVideoBundleSpecs();
     ASSERT_EQ(videos.size(), 4u);
     EXPECT_EQ(videos[0].path, "static/data/arena/magic_shield_flv.tar");
     EXPECT_EQ(videos[1].path, "static/data/arena/reflect_spell_green_flv.tar");
     EXPECT_EQ(videos[3].path, "static/data/flags/flag2_flv.tar");
     for (const auto& spec : videos) {
         SCOPED_TRACE(spec.path);
-        const auto bytes = frame_videos::writeFrameVideo(kSeed, spec);
-        EXPECT_EQ(bytes, frame_videos::writeFrameVideo(kSeed, spec));
+        const auto bytes = figures::frameVideoPackage(kSeed, spec);
+        EXPECT_EQ(bytes, figures::frameVideoPackage(kSeed, spec));
         const auto package = VideoPackage::read(cocos2d::CCData::copyOf(bytes.data(), bytes.size()), spec.png);
         ASSERT_TRUE(package.image);
         ASSERT_TRUE(package.atlas);
         EXPECT_EQ(package.offset.has_value(), !spec.offset.empty());
-        std::vector<frame_videos::Colour> seen;
+        std::vector<uint32_t> seen;
         for (int p = 1; p <= spec.pictures; ++p) {
-            const auto c = frame_videos::frameVideoColour(kSeed, spec, p);
-            for (const auto& s : seen)
-                EXPECT_FALSE(s == c) << p;
+            const uint32_t c = figures::frameVideoColour(kSeed, spec, p);
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), c), 0) << p;
             seen.push_back(c);
         }
     }
