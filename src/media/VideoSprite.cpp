@@ -96,8 +96,8 @@ bool VideoSprite::showFrame(int32_t index)
 {
     if (!loaded_)
         return false;
-    const auto frame =
-        cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(VideoPackage::frameName(framePrefix_, index));
+    const auto cache = cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache();
+    const auto frame = cache->spriteFrameByName(VideoPackage::frameName(framePrefix_, index));
     if (frame)
         setDisplayFrame(frame);
     setVisible(frame != nullptr);

@@ -362,11 +362,13 @@ TEST_F(VideoSpriteTest, AtlasFramesOutsideTheTextureAreDropped)
     auto atlas = figures::buildAtlas({{"edge0001.png", 16, 16, 0xFF0000}, {"edge0002.png", 16, 16, 0x00FF00}},
                                      "atlas.pvr.ccz");
     std::string plist(atlas.plist.begin(), atlas.plist.end());
-    const std::string second = "{{" + std::to_string(atlas.frames[1].x) + "," + std::to_string(atlas.frames[1].y) + "}";
+    const std::string second =
+        "{{" + std::to_string(atlas.frames[1].x) + "," + std::to_string(atlas.frames[1].y) + "}";
     ASSERT_NE(plist.find(second), std::string::npos);
     plist.replace(plist.find(second), second.size(), "{{1000,0}");
     sprite->play(url, false);
-    answer(url, true, figures::writeTar({{"atlas.pvr.ccz", atlas.pvrCcz}, {"atlas.plist", figures::Bytes(plist.begin(), plist.end())}}));
+    const figures::Bytes description(plist.begin(), plist.end());
+    answer(url, true, figures::writeTar({{"atlas.pvr.ccz", atlas.pvrCcz}, {"atlas.plist", description}}));
     EXPECT_TRUE(sprite->showFrame(0));
     EXPECT_FALSE(sprite->showFrame(1));
 }

@@ -304,7 +304,10 @@ std::string textFor(Context& c, const std::string& field)
 // three frame videos, the others none.
 constexpr int32_t kSpellEffectVideos = 3;
 std::string spellEffectVideoPath(int32_t n) { return "/data/effects/spell" + std::to_string(n) + "_flv.tar"; }
-std::string spellEffectVideo(int32_t id) { return id % 6 == 0 ? spellEffectVideoPath(1 + id / 6 % kSpellEffectVideos) : ""; }
+std::string spellEffectVideo(int32_t id)
+{
+    return id % 6 == 0 ? spellEffectVideoPath(1 + id / 6 % kSpellEffectVideos) : std::string();
+}
 
 template <class T, class = void>
 struct Maker;
@@ -759,7 +762,8 @@ int run(const Options& o)
     // The spell effect videos of the item templates.
     for (int32_t n = 1; n <= kSpellEffectVideos; ++n) {
         const std::string path = spellEffectVideoPath(n);
-        totalBytes += writeBytes(o.out + path, figures::frameVideoPackage(uint32_t(o.seed), {path, 8, 48, 48, false, ""}));
+        totalBytes +=
+            writeBytes(o.out + path, figures::frameVideoPackage(uint32_t(o.seed), {path, 8, 48, 48, false, ""}));
     }
 
     writeBytes(root + "/config.amf", config.encodeToBytes());
