@@ -52,6 +52,11 @@ void VideoSprite::listen(bool on)
 void VideoSprite::play(const std::string& url, bool usePng)
 {
     usePng_ = usePng;
+    if (url.empty()) {
+        // Nothing to read: the sprite only stops.
+        stop();
+        return;
+    }
     const std::string key = VideoPackage::textureKey(url, usePng);
     if (key == textureKey_)
         return;

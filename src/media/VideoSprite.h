@@ -34,7 +34,8 @@ public:
 
     // Selects a package: nothing when its atlas is the one loaded; else the
     // sprite stops and the package is taken from the texture cache at once
-    // or read through the resource manager. Does not start the clock.
+    // or read through the resource manager (an empty URL only stops it).
+    // Does not start the clock.
     virtual void play(const std::string& url, bool usePng);
     // 1 / rate for a rate above 0, else 0: then the first picture shows
     // without stepping, and a non-looping play ends on the update after it.

@@ -296,6 +296,11 @@ TEST_F(VideoSpriteTest, ACachedPackageCompletesAtOnceWithItsStoredOffset)
     EXPECT_TRUE(Model::instance()->hasListener(Evt::ResourceLoaded, third.get()));
     third->stop();
     EXPECT_FALSE(Model::instance()->hasListener(Evt::ResourceLoaded, third.get()));
+    // An empty URL reads nothing and leaves the sprite stopped.
+    second->play("", false);
+    EXPECT_FALSE(second->isLoaded());
+    EXPECT_TRUE(second->getTextureKey().empty());
+    EXPECT_FALSE(Model::instance()->hasListener(Evt::ResourceLoaded, second.get()));
 }
 
 TEST_F(VideoSpriteTest, FrameRateZeroShowsTheFirstPictureWithoutStepping)
