@@ -2,6 +2,7 @@
 
 #include "support/GLContextFixture.h"
 
+#include "core/Model.h"
 #include "core/Updater.h"
 #include "engine/CCData.h"
 #include "engine/CCSpriteFrameCache.h"
@@ -157,6 +158,24 @@ TEST_F(SkeletonDecorationCacheTest, AnUndecodableAtlasLoadsNoFrames)
     EXPECT_FALSE(decoration->texture);
     EXPECT_FALSE(decoration->framesLoaded);
     EXPECT_FALSE(frame("cache_b_00.png"));
+}
+
+TEST_F(SkeletonDecorationCacheTest, ReloadsItsTextureFromALaterPackageRead)
+{
+    const std::string url = "cache/reload.tar";
+    auto decoration = fromPackage(url, figures::decorationPackage({"small", {{"cache_r_00.png", 4, 4, 0x112233}}}));
+    ASSERT_TRUE(decoration->texture);
+    EXPECT_EQ(decoration->texture->getPixelsWide(), 4u);
+    Model::instance()->addListener(Evt::ResourceLoaded, decoration.get());
+    const figures::Bytes bigger =
+        figures::decorationPackage({"big", {{"cache_r_00.png", 4, 4, 1}, {"cache_r_01.png", 40, 4, 2}}});
+    // Another URL is not for this decoration; a failed read changes nothing.
+    Model::instance()->dispatchEvent(Evt::ResourceLoaded,
+                                     {{"url", std::string("other.tar")}, {"success", true}, {"data", dataOf(bigger)}});
+    EXPECT_TRUE(Model::instance()->hasListener(Evt::ResourceLoaded, decoration.get()));
+    Model::instance()->dispatchEvent(Evt::ResourceLoaded, {{"url", url}, {"success", true}, {"data", dataOf(bigger)}});
+    EXPECT_FALSE(Model::instance()->hasListener(Evt::ResourceLoaded, decoration.get()));
+    EXPECT_EQ(decoration->texture->getPixelsWide(), 64u);
 }
 
 } // namespace skeleton_caches_test
