@@ -15,6 +15,7 @@
 // mtimes and contents, data files changed, added and removed.
 // --hostile-names lists data files whose names leave the cache folder.
 
+#include "FigurePackages.h"
 #include "RecordFieldLists.h"
 
 #include "core/Amf.h"
@@ -525,6 +526,25 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["channel"] = id;
     } else if (key == "introVideos") {
         r["videoDesktop"] = "/data/video/intro" + std::to_string(id) + ".mp4";
+    } else if (key == "skeletons") {
+        // Character skeletons by gender and weapon type, each naming a
+        // generated package.
+        const int32_t gender = 1 + (id - 1) % 2;
+        const int32_t type = ((id - 1) / 2) % 4;
+        r["gender"] = gender;
+        r["type"] = type;
+        r["fileAndroid"] = "/" + figures::characterSkeletonPath(gender, type);
+    } else if (key == "botTpls") {
+        // Every fourth bot is drawn with a character body; the others with a
+        // generated beast, golem or dragon form. Each has a ghost.
+        r["fightSwfMobile"] = id % 4 == 0 ? std::string() : "/" + figures::botSkeletonPath(id % 4 - 1);
+        const auto& preloaders = figures::fightPreloaders();
+        r["fightPreloader"] = preloaders[size_t(id) % preloaders.size()];
+    } else if (key == "mountTpls") {
+        r["maleFightSwfMobile"] = "/" + figures::mountSkeletonPath();
+        r["femaleFightSwfMobile"] = "/" + figures::mountSkeletonPath();
+    } else if (key == "looks") {
+        r["swfMobile"] = "/" + figures::lookPackagePath(id % figures::kWorldLooks);
     } else if (key == "doubleHandUpgrades") {
         const int32_t n = v.of("itemTpls");
         r["to"] = 1 + (id * 7) % n;
@@ -746,6 +766,10 @@ int run(const Options& o)
             (*node)[rest]["mtime"] = int32_t(baseTime);
         }
     }
+
+    // The figure packages the tables name.
+    for (const figures::FigureFile& f : figures::worldFiles(figures::kBundleSeed))
+        writeBytes(o.out + "/" + f.path, f.data);
 
     writeBytes(root + "/config.amf", config.encodeToBytes());
 

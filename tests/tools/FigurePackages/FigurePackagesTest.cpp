@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include "core/Amf.h"
 #include "core/PlistValues.h"
 #include "core/Updater.h"
 #include "engine/CCData.h"
@@ -190,3 +191,65 @@ TEST(FigurePackages, TheToolWritesTheBundleFiles)
 }
 
 } // namespace figure_packages_test
+
+namespace figure_packages_world_test {
+
+namespace fs = std::filesystem;
+
+// Every record of a generated table of the small world.
+std::vector<core::Amf> smallWorldRecords(const std::string& key)
+{
+    const std::string bytes = testsupport::readFile(testsupport::binaryDir() + "/worlds/small/data/amf/" + key + ".amf");
+    core::Amf table;
+    EXPECT_EQ(table.decode(reinterpret_cast<const uint8_t*>(bytes.data()), int32_t(bytes.size())),
+              int32_t(bytes.size()))
+        << key;
+    std::vector<core::Amf> out;
+    for (const auto& m : table.members())
+        out.push_back(m.second);
+    for (const auto& d : table.dense())
+        out.push_back(d);
+    return out;
+}
+
+// The packages the generated world names exist in its served tree, and every
+// bot's ghost is in the bundle.
+TEST(FigurePackages, TheGeneratedWorldNamesItsPackages)
+{
+    const std::string served = testsupport::binaryDir() + "/worlds/small";
+    const auto expectServed = [&](const std::string& url) {
+        ASSERT_FALSE(url.empty());
+        ASSERT_EQ(url[0], '/');
+        const std::string bytes = testsupport::readFile(served + url);
+        ASSERT_GE(bytes.size(), 512u) << url;
+        const TarIndex index = readTarIndex(cocos2d::CCData::copyOf(bytes.data(), bytes.size()));
+        EXPECT_TRUE(index.find("actions.baf") || index.find("atlas.pvr.ccz")) << url;
+    };
+    std::set<std::pair<int, int>> skeletonKinds;
+    for (core::Amf r : smallWorldRecords("skeletons")) {
+        expectServed(r["fileAndroid"].toString());
+        skeletonKinds.insert({r["gender"].toInt(), r["type"].toInt()});
+    }
+    EXPECT_GE(skeletonKinds.size(), 2u);
+    size_t characterBodies = 0;
+    for (core::Amf r : smallWorldRecords("botTpls")) {
+        const std::string body = r["fightSwfMobile"].toString();
+        if (body.empty())
+            ++characterBodies;
+        else
+            expectServed(body);
+        EXPECT_TRUE(fs::is_regular_file(testsupport::binaryDir() + "/static/data/arena/ghost_" +
+                                        r["fightPreloader"].toString() + ".tar"));
+    }
+    EXPECT_GT(characterBodies, 0u);
+    for (core::Amf r : smallWorldRecords("looks"))
+        expectServed(r["swfMobile"].toString());
+    for (core::Amf r : smallWorldRecords("mountTpls")) {
+        expectServed(r["maleFightSwfMobile"].toString());
+        expectServed(r["femaleFightSwfMobile"].toString());
+    }
+    for (const char* item : {"sword", "axe", "mail", "helm"})
+        expectServed("/" + figures::itemPackagePath(item));
+}
+
+} // namespace figure_packages_world_test
