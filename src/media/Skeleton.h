@@ -81,9 +81,10 @@ private:
     void bindSlotItem(const SkeletonDecoration& decoration);
     void bindWeapon(const SkeletonDecoration& decoration);
     void bindLook(const SkeletonDecoration& decoration);
-    // Attaches the named frame (when the frame cache has it) to every record
-    // of the part whose partFrame is not 255; suffix ends the name after the
-    // two digits.
+    // Attaches to every record of the part whose partFrame is not 255 the
+    // frame "<namePrefix>_NN.png" (NN from the partFrame), or first
+    // "<femalePrefix>_NN.png" when a female prefix is given and the frame
+    // exists; a weapon frame anchors the part at its centre.
     void attachToPart(int16_t partId, const std::string& namePrefix, TintKind tint, bool weapon,
                       const std::string& femalePrefix);
 

@@ -413,4 +413,58 @@ std::vector<FigureFile> skeletonBundleFiles(uint32_t seed)
     return files;
 }
 
+std::string characterSkeletonPath(int gender, int weaponType)
+{
+    return std::string("data/figures/skeletons/") + (gender == 2 ? "female" : "male") + "_" +
+           std::to_string(weaponType) + ".tar";
+}
+
+std::string botSkeletonPath(int variant)
+{
+    static const char* const names[] = {"beast", "golem", "dragonform"};
+    return std::string("data/figures/bots/") + names[variant % 3] + ".tar";
+}
+
+std::string mountSkeletonPath() { return "data/figures/mounts/mount.tar"; }
+
+std::string lookPackagePath(int index) { return "data/figures/looks/look" + std::to_string(index) + ".tar"; }
+
+std::string itemPackagePath(const std::string& name) { return "data/figures/items/" + name + ".tar"; }
+
+std::vector<FigureFile> worldFiles(uint32_t seed)
+{
+    std::vector<FigureFile> files;
+    for (int gender = 1; gender <= 2; ++gender) {
+        for (int type = 0; type < 4; ++type) {
+            const std::string name = (gender == 2 ? "female_" : "male_") + std::to_string(type);
+            files.push_back({characterSkeletonPath(gender, type),
+                             skeletonPackage(figureSpec(FigureKind::Humanoid, name, seed))});
+        }
+    }
+    const FigureKind bots[] = {FigureKind::BotBeast, FigureKind::BotGolem, FigureKind::Dragonform};
+    for (int i = 0; i < 3; ++i) {
+        files.push_back(
+            {botSkeletonPath(i), skeletonPackage(figureSpec(bots[i], "bot" + std::to_string(i), seed))});
+    }
+    files.push_back({mountSkeletonPath(), skeletonPackage(figureSpec(FigureKind::Mount, "mount", seed))});
+    // Decorations take the palette's upper half; the figures use the lower.
+    int colour = 60;
+    for (int i = 0; i < kWorldLooks; ++i) {
+        const std::string base = "look" + std::to_string(i);
+        files.push_back({lookPackagePath(i),
+                         decorationPackage(lookDecoration(base, {"head"}, paletteColour(seed, colour++)))});
+    }
+    const uint32_t sword = paletteColour(seed, colour++);
+    const uint32_t swordFemale = paletteColour(seed, colour++);
+    files.push_back({itemPackagePath("sword"),
+                     decorationPackage(weaponDecoration("sword", {"weapon1"}, sword, swordFemale))});
+    files.push_back({itemPackagePath("axe"),
+                     decorationPackage(weaponDecoration("axe", {"weapon2"}, paletteColour(seed, colour++), {}))});
+    files.push_back({itemPackagePath("mail"),
+                     decorationPackage(lookDecoration("mail", {"body", "hand"}, paletteColour(seed, colour++)))});
+    files.push_back(
+        {itemPackagePath("helm"), decorationPackage(lookDecoration("helm", {"head"}, paletteColour(seed, colour++)))});
+    return files;
+}
+
 } // namespace figures

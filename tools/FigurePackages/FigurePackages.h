@@ -214,4 +214,18 @@ const std::vector<std::string>& fightPreloaders();
 // "static/data/arena/": the default bodies and the ghost packages.
 std::vector<FigureFile> skeletonBundleFiles(uint32_t seed);
 
+// The packages the generated world names, below its served root
+// ("data/figures/..."; the world's URLs are these paths with a leading "/").
+// Character skeletons by gender (1 male, 2 female) and weapon type (0 to 3);
+// bot bodies (0 beast, 1 golem, 2 dragon form); the mount; the looks
+// ("look<i>", one "head" part each); items: "sword" (weapon1, with female
+// variants), "axe" (weapon2), "mail" (body and hands), "helm" (head).
+std::string characterSkeletonPath(int gender, int weaponType);
+std::string botSkeletonPath(int variant);
+std::string mountSkeletonPath();
+constexpr int kWorldLooks = 8;
+std::string lookPackagePath(int index);
+std::string itemPackagePath(const std::string& name);
+std::vector<FigureFile> worldFiles(uint32_t seed);
+
 } // namespace figures

@@ -19,6 +19,7 @@
 // --hostile-names lists data files whose names leave the cache folder.
 
 #include "FrameVideos.h"
+#include "FigurePackages.h"
 #include "RecordFieldLists.h"
 #include "../common/OggTone.h"
 
@@ -575,6 +576,12 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
     } else if (key == "botTpls") {
         r["areaSwf"] = swfwriter::worldMoviePath("bot");
         r["areaSwfMobile"] = swfwriter::worldMoviePath("bot");
+        // Every fourth bot is drawn with a character body in fights; the
+        // others with a generated beast, golem or dragon form. Each has a
+        // ghost.
+        r["fightSwfMobile"] = id % 4 == 0 ? std::string() : "/" + figures::botSkeletonPath(id % 4 - 1);
+        const auto& preloaders = figures::fightPreloaders();
+        r["fightPreloader"] = preloaders[size_t(id) % preloaders.size()];
     } else if (key == "areaObjects") {
         r["swf"] = swfwriter::worldMoviePath("area_object");
         r["swfMobile"] = swfwriter::worldMoviePath("area_object");
@@ -587,6 +594,19 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         const FightSound& sound = kFightSounds[size_t(id - 1) % (sizeof(kFightSounds) / sizeof(kFightSounds[0]))];
         r["title"] = sound.title;
         r["fileDesktop"] = fightSoundFile(sound);
+    } else if (key == "skeletons") {
+        // Character skeletons by gender and weapon type, each naming a
+        // generated package.
+        const int32_t gender = 1 + (id - 1) % 2;
+        const int32_t type = ((id - 1) / 2) % 4;
+        r["gender"] = gender;
+        r["type"] = type;
+        r["fileAndroid"] = "/" + figures::characterSkeletonPath(gender, type);
+    } else if (key == "mountTpls") {
+        r["maleFightSwfMobile"] = "/" + figures::mountSkeletonPath();
+        r["femaleFightSwfMobile"] = "/" + figures::mountSkeletonPath();
+    } else if (key == "looks") {
+        r["swfMobile"] = "/" + figures::lookPackagePath(id % figures::kWorldLooks);
     } else if (key == "doubleHandUpgrades") {
         const int32_t n = v.of("itemTpls");
         r["to"] = 1 + (id * 7) % n;
@@ -831,6 +851,9 @@ int run(const Options& o)
         totalBytes +=
             writeBytes(o.out + path, figures::frameVideoPackage(uint32_t(o.seed), {path, 8, 48, 48, false, ""}));
     }
+    // The figure packages the tables name.
+    for (const figures::FigureFile& f : figures::worldFiles(figures::kBundleSeed))
+        writeBytes(o.out + "/" + f.path, f.data);
 
     writeBytes(root + "/config.amf", config.encodeToBytes());
 
