@@ -114,6 +114,11 @@ protected:
         static testsupport::TempDir cache;
         setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
         root = std::make_unique<testsupport::TempDir>();
+        // The packages live in the temporary root; the engine's shaders stay
+        // those of the build tree's bundle.
+        std::system(("mkdir -p '" + root->path() + "/static/data' && ln -s '" + testsupport::binaryDir() +
+                     "/static/data/shaders' '" + root->path() + "/static/data/shaders'")
+                        .c_str());
         cocos2d::setResourceRoot(root->path() + "/");
         resetFigures();
         installTables();
