@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace battle_sprite_detail {
 
 constexpr float kBattleFrameTime = 1.0f / 26.0f;
 constexpr uint32_t kHairColorDefault = 0x5D5D5D;
@@ -61,7 +61,9 @@ uint32_t colorNumber(const cocos2d::ccColor3B& c) { return (uint32_t(c.r) << 16)
 
 bool sameLookIds(const UserLooks& a, const UserLooks& b) { return a.getLooks() == b.getLooks(); }
 
-} // namespace
+} // namespace battle_sprite_detail
+
+using namespace battle_sprite_detail;
 
 std::shared_ptr<BattleSprite> BattleSprite::create() { return std::make_shared<BattleSprite>(); }
 

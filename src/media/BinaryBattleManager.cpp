@@ -28,7 +28,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace binary_battle_detail {
 
 constexpr int32_t kHighestPartBit = 1 << 27;
 const char* const kMaleDefaultBody = "static/data/arena/male_default_body.tar";
@@ -81,7 +81,9 @@ DecorationPart namedPart(const std::string& name, const std::string& framePrefix
     return part;
 }
 
-} // namespace
+} // namespace binary_battle_detail
+
+using namespace binary_battle_detail;
 
 const std::shared_ptr<BinaryBattleManager>& BinaryBattleManager::instance()
 {
