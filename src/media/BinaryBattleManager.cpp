@@ -117,6 +117,8 @@ std::string BinaryBattleManager::packageStem(const std::string& url)
 
 void BinaryBattleManager::addRequest(const std::shared_ptr<Skeleton>& skeleton, const std::vector<std::string>& urls)
 {
+    if (!skeleton)
+        return;
     for (LoadRequest& request : requests) {
         if (request.skeleton == skeleton) {
             request.pendingUrls.insert(request.pendingUrls.end(), urls.begin(), urls.end());
