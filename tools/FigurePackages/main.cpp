@@ -1,6 +1,7 @@
 // Writes the figure packages of the bundle below the given root, the same
 // bytes on every run. Usage: FigurePackages <bundle root> [seed]
 #include "FigurePackages.h"
+#include "FrameVideos.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -49,5 +50,6 @@ int main(int argc, char** argv)
     const uint32_t seed = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 10)) : figures::kBundleSeed;
     // One call per family of files.
     bool ok = writeAll(root, figures::skeletonBundleFiles(seed));
+    ok = ok && writeAll(root, figures::frameVideoBundleFiles(seed));
     return ok ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 // mtimes and contents, data files changed, added and removed.
 // --hostile-names lists data files whose names leave the cache folder.
 
+#include "FrameVideos.h"
 #include "RecordFieldLists.h"
 
 #include "core/Amf.h"
@@ -299,6 +300,15 @@ std::string textFor(Context& c, const std::string& field)
     return wordFor(c.rng) + " " + std::to_string(c.id);
 }
 
+// The spell effect video of an item template: every sixth casts one of
+// three frame videos, the others none.
+constexpr int32_t kSpellEffectVideos = 3;
+std::string spellEffectVideoPath(int32_t n) { return "/data/effects/spell" + std::to_string(n) + "_flv.tar"; }
+std::string spellEffectVideo(int32_t id)
+{
+    return id % 6 == 0 ? spellEffectVideoPath(1 + id / 6 % kSpellEffectVideos) : std::string();
+}
+
 template <class T, class = void>
 struct Maker;
 
@@ -487,6 +497,8 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["mountGroupId"] = id % 9 == 0 ? c.rng.range(1, 4) : 0;
         r["trend"] = id % 3 == 0 ? c.rng.range(1, 3) : 0;
         r["spellAnim"] = "cast/flame#hit:250/burn";
+        r["spellView1Desktop"] = spellEffectVideo(id);
+        r["spellView2Desktop"] = std::string();
     } else if (key == "npcs") {
         r["shopDescr"] = id % 3 == 0 ? std::string() : "Лавка " + std::to_string(id);
     } else if (key == "npcItems") {
@@ -745,6 +757,13 @@ int run(const Options& o)
             }
             (*node)[rest]["mtime"] = int32_t(baseTime);
         }
+    }
+
+    // The spell effect videos of the item templates.
+    for (int32_t n = 1; n <= kSpellEffectVideos; ++n) {
+        const std::string path = spellEffectVideoPath(n);
+        totalBytes +=
+            writeBytes(o.out + path, figures::frameVideoPackage(uint32_t(o.seed), {path, 8, 48, 48, false, ""}));
     }
 
     writeBytes(root + "/config.amf", config.encodeToBytes());
