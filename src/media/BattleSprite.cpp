@@ -9,9 +9,9 @@
 #include "engine/GLState.h"
 #include "fight/FightModel.h"
 #include "media/BattleSpriteDelegate.h"
-#include "media/BattleSpriteVideo.h"
 #include "media/BinaryBattleManager.h"
 #include "media/Skeleton.h"
+#include "media/VideoSprite.h"
 
 #include <GL/gl.h>
 
@@ -77,7 +77,11 @@ BattleSprite::BattleSprite()
     blendFunc = cocos2d::ccBlendFunc{cocos2d::kGLOne, cocos2d::kGLOneMinusSrcAlpha};
     skeleton = Skeleton::create();
     setTag(skeleton->skid());
-    videoSprite = makeBattleSpriteVideo();
+    videoSprite = VideoSprite::create();
+    videoSprite->setFrameRate(26.0f);
+    videoSprite->setBlendFunc(cocos2d::ccBlendFunc{cocos2d::kGLSrcAlpha, cocos2d::kGLOneMinusSrcAlpha});
+    videoSprite->setAnchorPoint(cocos2d::CCPoint(0.5f, 0.5f));
+    videoSprite->setScale(1.0f);
 }
 
 BattleSprite::~BattleSprite()
@@ -223,8 +227,12 @@ void BattleSprite::showPose(const std::string& name)
     timeAccumulator = 0.0f;
     centerPoint = cocos2d::CCPoint();
     animation = nullptr;
-    if (videoSprite && videoSprite->isPlaying())
-        videoSprite->rewind();
+    if (videoSprite && videoSprite->state == 1) {
+        videoSprite->state = 0;
+        videoSprite->showFrame(0);
+        videoSprite->setVisible(false);
+        videoSprite->setElapsed(0.0f);
+    }
 }
 
 void BattleSprite::stepFrame(int32_t frame, bool applyVisuals)
@@ -243,7 +251,7 @@ void BattleSprite::setFrame(int32_t frame, bool fireEvents, bool applyVisuals)
 
 bool BattleSprite::setFrameMarks(int32_t frame, bool fireEvents, bool applyVisuals)
 {
-    bool videoPending = videoSprite && videoSprite->isPlaying();
+    bool videoPending = videoSprite && videoSprite->state == 1;
     if (!animation)
         return false;
     const auto entry = animation->find(int16_t(frame));
@@ -386,9 +394,7 @@ void BattleSprite::applyRecord(const cocos2d::CCNodePtr& bone, const PartRecord&
 
 void BattleSprite::attachVideo(const cocos2d::CCNodePtr& bone, bool atCorner)
 {
-    cocos2d::CCNodePtr node = videoSprite->node();
-    if (!node)
-        return;
+    const cocos2d::CCNodePtr node = videoSprite;
     if (cocos2d::CCNode* parent = node->getParent())
         parent->removeChild(node);
     if (atCorner) {

@@ -19,7 +19,7 @@ class CCSpriteFrame;
 } // namespace cocos2d
 
 class BattleSpriteDelegate;
-class BattleSpriteVideo;
+class VideoSprite;
 class Skeleton;
 struct PartRecord;
 
@@ -71,7 +71,7 @@ public:
     int32_t setSkeleton(const std::string& url, const std::shared_ptr<cocos2d::CCRenderTexture>& texture);
 
     const std::shared_ptr<Skeleton>& getSkeleton() const { return skeleton; }
-    const std::shared_ptr<BattleSpriteVideo>& getVideo() const { return videoSprite; }
+    const std::shared_ptr<VideoSprite>& getVideo() const { return videoSprite; }
     const std::vector<cocos2d::CCNodePtr>& getBones() const { return bones; }
     int32_t getLoadState() const { return loadState; }
     int32_t getCurrentFrame() const { return currentFrame; }
@@ -143,7 +143,7 @@ private:
     std::vector<cocos2d::CCNodePtr> bones;
     std::vector<BoneImages> boneImages;
     cocos2d::ccBlendFunc blendFunc;
-    std::shared_ptr<BattleSpriteVideo> videoSprite;
+    std::shared_ptr<VideoSprite> videoSprite;
     std::string skeletonName;
     std::string characterSkeletonName;
     int32_t dragonformId = 0;

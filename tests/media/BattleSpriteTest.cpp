@@ -2,6 +2,7 @@
 
 #include "fight/FightModel.h"
 #include "media/Skeleton.h"
+#include "media/VideoSprite.h"
 
 #include <cmath>
 #include <set>
@@ -11,6 +12,8 @@ namespace battle_sprite_test {
 using namespace figuretest;
 
 constexpr float kFrame = 1.0f / 26.0f;
+constexpr uint8_t kVideoAnchor = 0x10;
+constexpr uint8_t kAltAnchor = 0x40;
 
 // A skeleton package with the humanoid's skin and a hand-made animation:
 // "gap" has records for frames 0, 1 and 3 only (3 frames by count, the last
@@ -44,13 +47,32 @@ figures::Bytes handMadePackage(const figures::FigureSpec& spec)
             r.imageId = part;
             r.frameNumber = f;
             r.x = 10.0f * part;
+            if (part == 1)
+                r.flags = kVideoAnchor;
             if (part == 1 && f == 3)
-                r.flags = figures::kContactFlag | figures::kCentreFlag | figures::kEffectFlag;
+                r.flags |= figures::kContactFlag | figures::kCentreFlag | figures::kEffectFlag;
             g.records.push_back(r);
         }
         marks.groups.push_back(g);
     }
-    file.blocks = {gap, marks};
+    // "alt": the first part shows no image and carries the alternative
+    // anchor.
+    figures::BafBlock alt;
+    alt.actionId = 2;
+    figures::BafGroup a0;
+    a0.partId = 0;
+    for (int16_t f = 0; f < 2; ++f) {
+        figures::BafRecord r;
+        r.imageId = -1;
+        r.partFrame = 255;
+        r.frameNumber = f;
+        r.x = 5.0f;
+        r.flags = kAltAnchor;
+        a0.records.push_back(r);
+    }
+    alt.groups.push_back(a0);
+    file.actions.push_back({2, "alt", {}});
+    file.blocks = {gap, marks, alt};
     const figures::Atlas skin = figures::figureSkin(spec);
     return figures::writeTar({{"actions.baf", figures::writeBaf(file)},
                               {"skin.pvr.ccz", skin.pvrCcz},
@@ -177,6 +199,28 @@ TEST_F(BattleSpriteTest, AnActionWithGapsAndMarksOnLaterBonesStillEndsOnce)
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"centre -10", "effect", "contact", "end"}));
     ASSERT_EQ(sprite->getBones().size(), 2u);
     EXPECT_FLOAT_EQ(sprite->getBones()[1]->getPosition().x, 10.0f);
+
+    // A playing video goes to the bone with the video anchor, centred on it.
+    const auto& video = sprite->getVideo();
+    ASSERT_TRUE(video);
+    EXPECT_FLOAT_EQ(video->getFrameDuration(), kFrame);
+    video->state = 1;
+    sprite->setAnimation("marks", 0, 0);
+    const cocos2d::CCNodePtr& anchorBone = sprite->getBones()[1];
+    EXPECT_EQ(video->getParent(), anchorBone.get());
+    EXPECT_FLOAT_EQ(video->getPosition().x, anchorBone->getContentSize().width / 2);
+    // With the alternative anchor a bone without images takes it at its
+    // corner.
+    sprite->videoAltAnchor = true;
+    sprite->setAnimation("alt", 0, 0);
+    ASSERT_EQ(sprite->getBones().size(), 1u);
+    EXPECT_EQ(video->getParent(), sprite->getBones()[0].get());
+    EXPECT_TRUE(sprite->getBones()[0]->isVisible());
+    EXPECT_EQ(video->getAnchorPoint().y, 1.0f);
+    // A still pose stops it.
+    sprite->showPose("alt");
+    EXPECT_EQ(video->state, 0);
+    EXPECT_FALSE(video->isVisible());
 }
 
 TEST_F(BattleSpriteTest, NotificationsQueuedOutsideUpdateRunAtTheNextAndAskTheDelegateThen)
