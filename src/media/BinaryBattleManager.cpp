@@ -233,6 +233,9 @@ void BinaryBattleManager::onPackageRead(const EventParams& params)
         const cocos2d::CCDataPtr texture = index.extract(textureName);
         const cocos2d::CCDataPtr description = index.extract(descriptionName);
         missing = !texture || !description;
+        // This read's answers count, not those of an earlier failed one.
+        DecorationLoad& load = pendingDecorations[url];
+        load.atlasDataArrived = load.atlasDictArrived = false;
         if (texture)
             Utils::startUnzip(url, texture);
         if (description)
@@ -252,8 +255,9 @@ void BinaryBattleManager::onPackageRead(const EventParams& params)
     } else {
         const auto entry = pendingDecorations.find(url);
         if (entry != pendingDecorations.end()) {
+            const bool decoded = entry->second.atlasData && entry->second.atlasDict;
             decode("atlas.pvr.ccz", "atlas.pvr.plist");
-            if (entry->second.atlasData && entry->second.atlasDict)
+            if (decoded)
                 buildDecoration(url);
         }
     }

@@ -291,6 +291,31 @@ TEST_F(PackageLoading, ABrokenPackageFailsEveryFigureWaitingForIt)
     }
 }
 
+// A package that failed is read again by the next figure that needs it.
+TEST_F(PackageLoading, AFailedPackageIsFetchedAgainByTheNextFigure)
+{
+    writeFigure();
+    const figures::Atlas atlas =
+        figures::buildAtlas(figures::slotItemDecoration("armour_m_body", 0x20C040).pictures, "atlas.pvr.ccz");
+    writePackage("static/t/armour_m.tar",
+                 figures::writeTar({{"atlas.pvr.ccz", figures::Bytes(300, 7)}, {"atlas.pvr.plist", atlas.plist}}));
+    RecordingDelegate d1;
+    auto first = dressed(d1);
+    ASSERT_TRUE(pumpUntil([&] { return !d1.calls.empty(); }));
+    EXPECT_EQ(d1.calls, std::vector<std::string>{"loaded 0"});
+    for (int i = 0; i < 60; ++i) {
+        pumpFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    writeFigure();
+    RecordingDelegate d2;
+    auto second = dressed(d2);
+    ASSERT_TRUE(pumpUntil([&] { return !d2.calls.empty(); }));
+    EXPECT_EQ(d2.calls, std::vector<std::string>{"loaded 1"});
+    EXPECT_EQ(second->getSkeleton()->decorations().size(), 3u);
+}
+
 TEST_F(PackageLoading, AWeaponWhoseAtlasCannotBeDecodedStillDresses)
 {
     writeFigure();
