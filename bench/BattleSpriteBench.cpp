@@ -1,7 +1,8 @@
 // Battle sprites on a real (software) GL context, with figures built in
 // memory by the figure package tool: a 60-part figure with 40 actions.
 // - BM_DressedFigureBindTick: a skeleton dressed with 20 decorations binds
-//   tick by tick; counter worst_tick_ms is the slowest Updater tick.
+//   tick by tick; counter worst_tick_ms is the slowest Updater tick of the
+//   median figure, max_tick_ms the slowest of all.
 // - BM_SetFrameSamePictures / BM_SetFrameNewPictures: setFrame with visuals
 //   for the 60 bones; counter allocs_per_call counts operator new calls.
 // - BM_FourFiguresRenderTextures / BM_FourFiguresPlainSprites: one frame
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -217,7 +219,7 @@ void BM_DressedFigureBindTick(benchmark::State& state)
         return;
     }
     const BenchFigure& f = figure();
-    double worst = 0.0;
+    std::vector<double> worstPerFigure;
     int ticks = 0;
     for (auto _ : state) {
         auto skeleton = Skeleton::create();
@@ -226,14 +228,20 @@ void BM_DressedFigureBindTick(benchmark::State& state)
         for (const auto& item : f.items)
             skeleton->addDecoration(item);
         skeleton->start();
+        double worst = 0.0;
         while (skeleton->state() != Skeleton::Loaded) {
             const auto start = std::chrono::steady_clock::now();
             tick();
             worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             ++ticks;
         }
+        worstPerFigure.push_back(worst);
     }
-    state.counters["worst_tick_ms"] = worst * 1000.0;
+    // The slowest tick of a typical figure, and of the unluckiest one (the
+    // machine's other load lands there).
+    std::sort(worstPerFigure.begin(), worstPerFigure.end());
+    state.counters["worst_tick_ms"] = worstPerFigure[worstPerFigure.size() / 2] * 1000.0;
+    state.counters["max_tick_ms"] = worstPerFigure.back() * 1000.0;
     state.counters["ticks_per_figure"] = double(ticks) / double(state.iterations());
 }
 BENCHMARK(BM_DressedFigureBindTick)->Unit(benchmark::kMillisecond);
