@@ -36,6 +36,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -116,9 +117,9 @@ protected:
         root = std::make_unique<testsupport::TempDir>();
         // The packages live in the temporary root; the engine's shaders stay
         // those of the build tree's bundle.
-        std::system(("mkdir -p '" + root->path() + "/static/data' && ln -s '" + testsupport::binaryDir() +
-                     "/static/data/shaders' '" + root->path() + "/static/data/shaders'")
-                        .c_str());
+        std::filesystem::create_directories(root->path() + "/static/data");
+        std::filesystem::create_directory_symlink(testsupport::binaryDir() + "/static/data/shaders",
+                                                  root->path() + "/static/data/shaders");
         cocos2d::setResourceRoot(root->path() + "/");
         resetFigures();
         installTables();
@@ -233,8 +234,7 @@ protected:
     void writePackage(const std::string& url, const figures::Bytes& bytes)
     {
         const std::string path = root->path() + "/" + url;
-        const size_t slash = path.rfind('/');
-        std::system(("mkdir -p '" + path.substr(0, slash) + "'").c_str());
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         testsupport::writeFile(path, std::string(bytes.begin(), bytes.end()));
     }
     void writeSkeleton(const std::string& url, const figures::FigureSpec& spec)
