@@ -402,8 +402,12 @@ std::vector<FigureFile> skeletonBundleFiles(uint32_t seed)
     const auto add = [&](const std::string& file, FigureKind kind, const std::string& name) {
         files.push_back({dir + file, skeletonPackage(figureSpec(kind, name, seed))});
     };
-    add("male_default_body.tar", FigureKind::Humanoid, "male_default");
-    add("female_default_body.tar", FigureKind::Humanoid, "female_default");
+    // The default bodies are worn like a body item: decoration packages
+    // whose frames are named "<package base>_body_NN".
+    files.push_back({dir + "male_default_body.tar",
+                     decorationPackage(slotItemDecoration("male_default_body_body", paletteColour(seed, 90)))});
+    files.push_back({dir + "female_default_body.tar",
+                     decorationPackage(slotItemDecoration("female_default_body_body", paletteColour(seed, 91)))});
     add("ghost_man.tar", FigureKind::Humanoid, "ghost_man");
     add("ghost_woman.tar", FigureKind::Humanoid, "ghost_woman");
     add("ghost_man_mount.tar", FigureKind::Mount, "ghost_man_mount");
