@@ -18,6 +18,7 @@
 #include "player/UserVO.h"
 
 #include "core/ExpressionTestSupport.h"
+#include "support/ItemTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -79,15 +80,7 @@ protected:
     // bag, and the template with its id in the static data.
     static void bagItem(const std::string& id, int32_t tplId, std::initializer_list<std::pair<const char*, int32_t>> places)
     {
-        ItemData item;
-        item.setId(id);
-        item.setItemTplId(tplId);
-        ItemPlaceType counts;
-        counts.hasCounts = true;
-        for (const auto& p : places)
-            counts[p.first] = p.second;
-        item.setPlace(counts);
-        user().bag.addItem(item);
+        user().bag.addItem(testsupport::makeItem(id, tplId, places));
         auto tpls = World::instance().getItemTpls();
         Amf source = Amf::makeArray();
         source["id"] = tplId;

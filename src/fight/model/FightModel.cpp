@@ -234,7 +234,8 @@ void FightModel::applyPersonalSpells()
 void FightModel::checkTeammates()
 {
     const int32_t boardingGraph = World::instance().getSeaFightSettings().boardingFightGraphId();
-    boardingFight = active && active->fightGraphPointId == boardingGraph;
+    // Without a boarding graph in the settings no fight is a boarding fight.
+    boardingFight = active && boardingGraph != 0 && active->fightGraphPointId == boardingGraph;
     bool teammate = boardingFight;
     for (const auto& entry : users.fighters) {
         if (teammate)

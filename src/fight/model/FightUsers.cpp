@@ -3,6 +3,7 @@
 #include "core/Amf.h"
 #include "data/AmfRecord.h"
 #include "fight/model/FightModel.h"
+#include "fight/model/FightMountVO.h"
 #include "fight/model/FightUserVO.h"
 #include "protocol/BaseEvent.h"
 
@@ -39,7 +40,16 @@ bool FightUsers::setList(const core::Amf& persList)
 void FightUsers::clearFighters()
 {
     // The fighters are released, not unsubscribed: one that lives on may
-    // still report its death, which then finds no entry.
+    // still report its death, which then finds no entry. Their pair links
+    // (and those of their mounts) are cut, so that two partners holding
+    // each other do not outlive the list.
+    for (const auto& entry : fighters) {
+        FightUserVO* f = entry.second.get();
+        for (int depth = 0; f && depth < 1024; ++depth) {
+            f->dropOpponentLink();
+            f = f->mountVO.get();
+        }
+    }
     fighters.clear();
     counted.clear();
 }

@@ -44,8 +44,8 @@ public:
     // null event).
     std::shared_ptr<FightUserVO> update(const std::shared_ptr<BaseEvent>& event);
     // Empties the fighter map (fighters stay alive while others hold them,
-    // still listened to); the counters keep their values until the next
-    // list.
+    // still listened to) and cuts their pair links; the counters keep their
+    // values until the next list.
     void clearFighters();
 
     void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
