@@ -73,7 +73,6 @@ void FightModel::parse(const core::Amf& data)
     inFight = true;
     parseInfo(data);
 
-    core::Amf list = persList ? *persList : core::Amf();
     const core::Amf* dragonRecord = data.find("dragon");
     const core::Amf* persDragon = data.find("persDragon");
     core::Amf dragon = dragonRecord ? *dragonRecord : core::Amf();
@@ -83,14 +82,15 @@ void FightModel::parse(const core::Amf& data)
         if (!v)
             continue;
         // Each sub-record carries the event's id and time, which the
-        // fighters use to reject older data.
-        list[key] = *v;
+        // fighters use to reject older data. (The fighter list's own
+        // members of those names name no fighter: it is read without them.)
         if (dragonRecord)
             dragon[key] = *v;
         if (persDragon)
             dragonPers[key] = *v;
     }
-    users.setList(list);
+    static const core::Amf noList;
+    users.setList(persList ? *persList : noList);
     if (dragonRecord)
         users.update(eventFrom(dragon, 10));
 
@@ -355,9 +355,11 @@ void FightModel::applyTargets()
         return;
     // A copy: applying a target parses fighters, which may replace the
     // active fighter's pair state.
-    const auto records = readAmfLongMap<core::Amf>(*trg);
+    std::vector<core::Amf> records;
+    for (const auto& r : FightUsers::entriesOf(*trg))
+        records.push_back(*r.second);
     for (const auto& r : records)
-        applyTarget(r.second, true);
+        applyTarget(r, true);
 }
 
 void FightModel::applyTarget(const core::Amf& record, bool announce)

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace fightuservo_detail {
@@ -402,11 +403,11 @@ void FightUserVO::applyEffectList(const core::Amf& data, const std::shared_ptr<B
         std::fprintf(stderr, "FightUserVO: %zu effects for fighter %d refused\n", count, int(id));
         return;
     }
-    const auto records = readAmfLongMap<core::Amf>(*list);
+    const auto records = FightUsers::entriesOf(*list);
     const bool hadEffects = !effects.effectsById.empty();
     std::set<int32_t> listed;
     for (const auto& r : records) {
-        if (const core::Amf* v = r.second.find("id"))
+        if (const core::Amf* v = r.second->find("id"))
             listed.insert(v->toInt());
         else
             listed.insert(0);
@@ -425,7 +426,7 @@ void FightUserVO::applyEffectList(const core::Amf& data, const std::shared_ptr<B
     }
     for (const auto& r : records) {
         auto effect = std::make_shared<FightEffectVO>();
-        effect->parse(r.second);
+        effect->parse(*r.second);
         effect->targetId = id;
         effects.add(effect);
     }

@@ -29,9 +29,8 @@ bool FightUsers::setList(const core::Amf& persList)
         deadCounts[team] = 0;
     }
     clearFighters();
-    const auto records = readAmfLongMap<core::Amf>(persList);
-    for (const auto& r : records) {
-        auto event = std::make_shared<BaseEvent>(r.second, 49);
+    for (const auto& r : entriesOf(persList)) {
+        auto event = std::make_shared<BaseEvent>(*r.second, 49);
         add(FightUserVO::create(event));
     }
     return true;
@@ -141,6 +140,26 @@ void FightUsers::onEvent(Evt code, EventDispatcher*, const EventParams& params)
             recount(*fighterId);
     }
     FightModel::instance().dispatchEvent(Evt::TeamLossesChanged, EventParams());
+}
+
+std::map<int32_t, const core::Amf*> FightUsers::entriesOf(const core::Amf& list)
+{
+    std::map<int32_t, const core::Amf*> out;
+    if (!list.isArray())
+        return out;
+    const auto& dense = list.dense();
+    if (!dense.empty()) {
+        int32_t i = 0;
+        for (const auto& e : dense)
+            out.emplace_hint(out.end(), i++, &e);
+        return out;
+    }
+    for (const auto& m : list.members()) {
+        int32_t key = 0;
+        if (parseAmfLongMapKey(m.first, key))
+            out[key] = &m.second;
+    }
+    return out;
 }
 
 std::shared_ptr<FightUserVO> FightUsers::find(int32_t fighterId) const

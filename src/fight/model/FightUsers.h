@@ -51,6 +51,11 @@ public:
     void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
 
     const Map& getFighters() const { return fighters; }
+
+    // The elements of a list read like an AmfLongMap, in key order, without
+    // copying them: an array by position, else the members whose names are
+    // integers (of two names of one number the later in byte order).
+    static std::map<int32_t, const core::Amf*> entriesOf(const core::Amf& list);
     // The fighter of that id; null when not listed.
     std::shared_ptr<FightUserVO> find(int32_t fighterId) const;
     int32_t teamCount(int32_t team) const;
