@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <string>
 
 namespace fightuservo_detail {
@@ -114,6 +116,72 @@ std::shared_ptr<BaseEvent> makeEvent(const core::Amf& data, int32_t code, const 
 
 size_t elementCount(const core::Amf& v) { return v.isArray() ? v.dense().size() + v.members().size() : 0; }
 
+// The members of a fighter record looked up once each.
+enum FighterKey {
+    K_active, K_activeBeltSrcType, K_bot, K_botTplId, K_bowTplId, K_clan, K_dead, K_dragon,
+    K_dragonform, K_effects, K_fightGraphPointId, K_fightId, K_gender, K_ghost, K_haveDragon,
+    K_honor2, K_hp, K_id, K_injured, K_invis, K_kind, K_level, K_maxHp, K_maxMp, K_mount, K_mp,
+    K_nick, K_noAssaulted, K_outward, K_ownerId, K_pairState, K_parts, K_rank, K_rank2, K_ready,
+    K_round, K_skel, K_sounds, K_spellCosts, K_spellUsedCnt, K_spells, K_stand, K_state,
+    K_summonedDragonId, K_switchedToDragon, K_team, K_trend, K_unbound, FighterKeyCount
+};
+
+const std::unordered_map<std::string_view, int>& fighterKeyIndex()
+{
+    static const std::unordered_map<std::string_view, int> index = {
+        {"active", K_active},
+        {"activeBeltSrcType", K_activeBeltSrcType},
+        {"bot", K_bot},
+        {"botTplId", K_botTplId},
+        {"bowTplId", K_bowTplId},
+        {"clan", K_clan},
+        {"dead", K_dead},
+        {"dragon", K_dragon},
+        {"dragonform", K_dragonform},
+        {"effects", K_effects},
+        {"fightGraphPointId", K_fightGraphPointId},
+        {"fightId", K_fightId},
+        {"gender", K_gender},
+        {"ghost", K_ghost},
+        {"haveDragon", K_haveDragon},
+        {"honor2", K_honor2},
+        {"hp", K_hp},
+        {"id", K_id},
+        {"injured", K_injured},
+        {"invis", K_invis},
+        {"kind", K_kind},
+        {"level", K_level},
+        {"maxHp", K_maxHp},
+        {"maxMp", K_maxMp},
+        {"mount", K_mount},
+        {"mp", K_mp},
+        {"nick", K_nick},
+        {"noAssaulted", K_noAssaulted},
+        {"outward", K_outward},
+        {"ownerId", K_ownerId},
+        {"pairState", K_pairState},
+        {"parts", K_parts},
+        {"rank", K_rank},
+        {"rank2", K_rank2},
+        {"ready", K_ready},
+        {"round", K_round},
+        {"skel", K_skel},
+        {"sounds", K_sounds},
+        {"spellCosts", K_spellCosts},
+        {"spellUsedCnt", K_spellUsedCnt},
+        {"spells", K_spells},
+        {"stand", K_stand},
+        {"state", K_state},
+        {"summonedDragonId", K_summonedDragonId},
+        {"switchedToDragon", K_switchedToDragon},
+        {"team", K_team},
+        {"trend", K_trend},
+        {"unbound", K_unbound},
+    };
+    return index;
+}
+
+
 } // namespace fightuservo_detail
 
 FightUserVO::FightUserVO()
@@ -175,30 +243,37 @@ void FightUserVO::parse(const std::shared_ptr<BaseEvent>& event)
     const double t = event ? event->time : 0.0;
     const int32_t n = event ? event->position : 0;
     const bool isObject = data.isArray();
+    const core::Amf* at[FighterKeyCount] = {};
+    const auto& index = fighterKeyIndex();
+    for (const auto& m : data.members()) {
+        const auto it = index.find(std::string_view(m.first));
+        if (it != index.end())
+            at[it->second] = &m.second;
+    }
 
-    fullInfo = code == 150 || code == 35 || (code == 36 && data.find("hp"));
+    fullInfo = code == 150 || code == 35 || (code == 36 && at[K_hp]);
 
-    if (const core::Amf* v = data.find("botTplId")) {
+    if (const core::Amf* v = at[K_botTplId]) {
         botTplId = v->toInt();
         applyBotTpl();
     }
 
     if (isObject) {
-        if (const core::Amf* v = data.find("outward"))
+        if (const core::Amf* v = at[K_outward])
             outward = UserLooks(*v, World::instance().getLooks(), World::instance().getLookGroups());
-        if (const core::Amf* v = data.find("gender"))
+        if (const core::Amf* v = at[K_gender])
             gender = v->toInt();
-        if (const core::Amf* v = data.find("nick"))
+        if (const core::Amf* v = at[K_nick])
             nick = v->toString();
-        if (const core::Amf* v = data.find("skel"))
+        if (const core::Amf* v = at[K_skel])
             skel = v->toString();
-        if (const core::Amf* v = data.find("fightId"))
+        if (const core::Amf* v = at[K_fightId])
             fightId = v->toString();
-        if (const core::Amf* v = data.find("clan"))
+        if (const core::Amf* v = at[K_clan])
             clan = *v;
-        if (const core::Amf* v = data.find("parts"))
+        if (const core::Amf* v = at[K_parts])
             parts = *v;
-        if (const core::Amf* v = data.find("spells")) {
+        if (const core::Amf* v = at[K_spells]) {
             size_t total = 0;
             bool refused = false;
             if (v->isArray()) {
@@ -226,87 +301,82 @@ void FightUserVO::parse(const std::shared_ptr<BaseEvent>& event)
                 spells = std::move(read);
             }
         }
-        if (const core::Amf* v = data.find("spellCosts"))
+        if (const core::Amf* v = at[K_spellCosts])
             spellCosts = readSpellCosts(*v);
-        if (const core::Amf* v = data.find("sounds"))
+        if (const core::Amf* v = at[K_sounds])
             sounds = *v;
-        if (const core::Amf* v = data.find("pairState"))
+        if (const core::Amf* v = at[K_pairState])
             pairState = *v;
-        if (const core::Amf* v = data.find("spellUsedCnt"))
+        if (const core::Amf* v = at[K_spellUsedCnt])
             spellUsedCnt = *v;
         struct IntKey {
-            const char* key;
+            int key;
             int32_t FightUserVO::*member;
         };
         static const IntKey intKeys[] = {
-            {"id", &FightUserVO::id},
-            {"kind", &FightUserVO::kind},
-            {"level", &FightUserVO::level},
-            {"rank", &FightUserVO::rank},
-            {"rank2", &FightUserVO::rank2},
-            {"honor2", &FightUserVO::honor2},
-            {"trend", &FightUserVO::trend},
-            {"team", &FightUserVO::team},
+            {K_id, &FightUserVO::id},       {K_kind, &FightUserVO::kind},   {K_level, &FightUserVO::level},
+            {K_rank, &FightUserVO::rank},   {K_rank2, &FightUserVO::rank2}, {K_honor2, &FightUserVO::honor2},
+            {K_trend, &FightUserVO::trend}, {K_team, &FightUserVO::team},
         };
         for (const auto& k : intKeys) {
-            if (const core::Amf* v = data.find(k.key))
+            if (const core::Amf* v = at[k.key])
                 this->*k.member = v->toInt();
         }
-        if (const core::Amf* v = data.find("round"))
+        if (const core::Amf* v = at[K_round])
             setRound(v->toInt());
-        if (const core::Amf* v = data.find("summonedDragonId"))
+        if (const core::Amf* v = at[K_summonedDragonId])
             summonedDragonId = v->toInt();
-        if (const core::Amf* v = data.find("ownerId"))
+        if (const core::Amf* v = at[K_ownerId])
             ownerId = v->toInt();
-        if (const core::Amf* v = data.find("fightGraphPointId"))
+        if (const core::Amf* v = at[K_fightGraphPointId])
             fightGraphPointId = v->toInt();
-        if (const core::Amf* v = data.find("activeBeltSrcType"))
+        if (const core::Amf* v = at[K_activeBeltSrcType])
             setActiveBeltSrcType(v->toInt());
-        if (const core::Amf* v = data.find("ghost"))
+        if (const core::Amf* v = at[K_ghost])
             ghost = v->toBool();
-        if (const core::Amf* v = data.find("dead"))
+        if (const core::Amf* v = at[K_dead])
             setDead(v->toInt());
-        if (const core::Amf* v = data.find("injured"))
+        if (const core::Amf* v = at[K_injured])
             injured = v->toBool();
-        if (const core::Amf* v = data.find("noAssaulted"))
+        if (const core::Amf* v = at[K_noAssaulted])
             noAssaulted = v->toBool();
-        if (const core::Amf* v = data.find("ready"))
+        if (const core::Amf* v = at[K_ready])
             ready = v->toBool();
-        if (const core::Amf* v = data.find("active"))
+        if (const core::Amf* v = at[K_active])
             active = v->toInt();
-        if (const core::Amf* v = data.find("switchedToDragon"))
+        if (const core::Amf* v = at[K_switchedToDragon])
             switchedToDragon = v->toBool();
-        if (const core::Amf* v = data.find("unbound"))
+        if (const core::Amf* v = at[K_unbound])
             unbound = v->toInt();
-        if (const core::Amf* v = data.find("haveDragon"))
+        if (const core::Amf* v = at[K_haveDragon])
             haveDragon = v->toBool();
-        if (const core::Amf* v = data.find("dragon"))
+        if (const core::Amf* v = at[K_dragon])
             dragon = v->toInt();
-        if (const core::Amf* v = data.find("bot"))
+        if (const core::Amf* v = at[K_bot])
             bot = v->toInt();
-        if (const core::Amf* v = data.find("mount"))
+        if (const core::Amf* v = at[K_mount])
             mount = *v;
-        if (const core::Amf* v = data.find("bowTplId"))
+        if (const core::Amf* v = at[K_bowTplId])
             bowTplId = v->toInt();
     }
 
-    if (const core::Amf* v = data.find("invis"))
+    if (const core::Amf* v = at[K_invis])
         invis = v->toBool();
     else if (invis)
         invis = false;
 
     if (isObject) {
-        if (const core::Amf* v = data.find("hp"))
+        if (const core::Amf* v = at[K_hp])
             setHpStamped(v->toInt(), n, true, t);
-        if (const core::Amf* v = data.find("maxHp")) {
+        if (const core::Amf* v = at[K_maxHp]) {
             if (isNewer(maxHpStamp, t, n)) {
                 maxHp = v->toInt();
                 moveStamp(maxHpStamp, t, n);
             }
         }
-        if (const core::Amf* v = data.find("mp"))
+        if (const core::Amf* v = at[K_mp])
             setMpStamped(v->toInt(), n, true, t);
-        if (const core::Amf* v = data.find("maxMp")) {
+        if (const core::Amf* v = at[K_maxMp]) {
             if (isNewer(maxMpStamp, t, n)) {
                 maxMp = v->toInt();
                 moveStamp(maxMpStamp, t, n);
@@ -321,7 +391,7 @@ void FightUserVO::parse(const std::shared_ptr<BaseEvent>& event)
         hpPercent = 0;
     }
 
-    if (const core::Amf* v = data.find("state")) {
+    if (const core::Amf* v = at[K_state]) {
         const int32_t s = v->toInt();
         hpPercent = s & 127;
         mpPercent = (s >> 7) & 127;
@@ -329,19 +399,19 @@ void FightUserVO::parse(const std::shared_ptr<BaseEvent>& event)
             setDead(1);
     }
 
-    if (data.find("pairState"))
+    if (at[K_pairState])
         applyPairStateOf(data);
-    if (data.find("effects"))
+    if (at[K_effects])
         applyEffectList(data, event);
     applyMountOf(data, code);
 
-    if (const core::Amf* v = data.find("dragonform")) {
+    if (const core::Amf* v = at[K_dragonform]) {
         if (!dragonformVO)
             dragonformVO = std::make_shared<DragonformVO>();
         dragonformVO->parse(*v);
     }
 
-    if (const core::Amf* v = data.find("spellUsedCnt")) {
+    if (const core::Amf* v = at[K_spellUsedCnt]) {
         if (v->isArray()) {
             if (!spellUsedTotals.isArray())
                 spellUsedTotals = core::Amf::makeArray();
@@ -353,7 +423,7 @@ void FightUserVO::parse(const std::shared_ptr<BaseEvent>& event)
         }
     }
 
-    if (const core::Amf* v = data.find("stand"))
+    if (const core::Amf* v = at[K_stand])
         setStand(v->toInt());
 
     if (dead != 0)
