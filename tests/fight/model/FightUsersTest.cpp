@@ -1,5 +1,7 @@
 #include "FightModelFixture.h"
 
+#include "fight/model/FightMountVO.h"
+
 namespace fightmodeltest {
 
 TEST_F(FightModelTest, TheFighterListKeepsItsTeamCounters)
@@ -143,6 +145,40 @@ TEST_F(FightModelTest, FighterRecordStampsStateAndPercents)
     EXPECT_NE(other->dead, 0);
     EXPECT_EQ(heard.codes(), (std::vector<Evt>{Evt::FighterChanged, Evt::FighterDeadChanged, Evt::FighterChanged}));
     EXPECT_EQ(model.users.deadCount(2), 1);
+}
+
+
+TEST_F(FightModelTest, FighterRecordMounts)
+{
+    FightModel& model = FightModel::instance();
+    model.selfId = 1;
+    auto rider = model.users.update(event(obj({{"id", 3}, {"team", 2}, {"mount", obj({{"id", 9}, {"weapon", true}})}}), 49));
+    ASSERT_TRUE(rider->mountVO);
+    EXPECT_TRUE(rider->mountVO->mountWeapon);
+    EXPECT_FALSE(rider->mountVO->mountTpl); // no such template
+    EXPECT_TRUE(rider->hasLivingMount(0));
+    EXPECT_FALSE(rider->hasLivingMount(4));
+    EXPECT_TRUE(rider->hasMountWeapon());
+    // The mount is not a listed fighter.
+    EXPECT_EQ(model.users.fighters.size(), 1u);
+    // Without "mount", full data or an "oppNew" drop it; other events keep it.
+    rider->parse(event(obj({{"level", 2}}), 40));
+    EXPECT_TRUE(rider->mountVO);
+    rider->parse(event(obj({{"level", 2}}), 29));
+    EXPECT_FALSE(rider->mountVO);
+
+    // The player's own rider only passes its gender on.
+    auto self = model.users.update(event(obj({{"id", 1}, {"team", 1}, {"mount", obj({{"weapon", false}})}}), 145));
+    const auto mount = self->mountVO;
+    ASSERT_TRUE(mount);
+    self->parse(event(obj({{"gender", 2}, {"mount", obj({{"weapon", true}})}}), 40));
+    EXPECT_EQ(self->mountVO, mount);
+    EXPECT_EQ(mount->gender, 2);
+    EXPECT_FALSE(mount->mountWeapon);
+    // Dying drops a living mount.
+    self->setDead(1);
+    EXPECT_FALSE(self->mountVO);
+    EXPECT_EQ(self->hp, 0);
 }
 
 } // namespace fightmodeltest
