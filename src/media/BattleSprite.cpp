@@ -7,7 +7,7 @@
 #include "engine/CCSprite.h"
 #include "engine/CCSpriteFrame.h"
 #include "engine/GLState.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "media/BattleSpriteDelegate.h"
 #include "media/BinaryBattleManager.h"
 #include "media/Skeleton.h"
@@ -446,14 +446,14 @@ void BattleSprite::update(float dt)
         while (timeAccumulator >= 2.0f * frameTime && playing()) {
             timeAccumulator -= frameTime;
             ++currentFrame;
-            FightModel::instance().setFrameTimeRemainder(timeAccumulator);
+            FightModel::instance().setAnimationTime(timeAccumulator);
             if (currentFrame < frameCount - tailFrames)
                 stepFrame(currentFrame, false);
         }
         if (timeAccumulator >= frameTime && playing()) {
             timeAccumulator -= frameTime;
             ++currentFrame;
-            FightModel::instance().setFrameTimeRemainder(timeAccumulator);
+            FightModel::instance().setAnimationTime(timeAccumulator);
             if (currentFrame < frameCount - tailFrames)
                 stepFrame(currentFrame, true);
         }

@@ -1,6 +1,6 @@
 #include "FigureTestSupport.h"
 
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "media/Skeleton.h"
 #include "media/VideoSprite.h"
 
@@ -116,7 +116,7 @@ TEST_F(BattleSpriteTest, CatchUpStepsEveryFrameWithItsNotificationsOnceAndInOrde
     EXPECT_EQ(sprite->getCurrentFrame(), 2);
     EXPECT_NEAR(sprite->getTimeAccumulator(), 0.1f - 2 * kFrame, 1e-5);
     EXPECT_LT(sprite->getTimeAccumulator(), kFrame);
-    EXPECT_FLOAT_EQ(FightModel::instance().getFrameTimeRemainder(), sprite->getTimeAccumulator());
+    EXPECT_FLOAT_EQ(FightModel::instance().getAnimationTime(), sprite->getTimeAccumulator());
     EXPECT_TRUE(delegate.calls.empty());
 
     // A long pause: every frame is stepped, the notifications run at the end

@@ -13,6 +13,7 @@
 #include "protocol/UserInfo.h"
 
 #include "player/ModelRecorder.h"
+#include "support/ItemTestData.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,8 @@
 
 namespace itemcontainerstest {
 
-using Places = std::initializer_list<std::pair<const char*, int32_t>>;
-
-ItemData makeItem(const std::string& id, int32_t tplId, Places places)
-{
-    ItemData item;
-    item.setId(id);
-    item.setItemTplId(tplId);
-    ItemPlaceType counts;
-    counts.hasCounts = true;
-    for (const auto& p : places)
-        counts[p.first] = p.second;
-    item.setPlace(counts);
-    return item;
-}
+using Places = testsupport::ItemPlaces;
+using testsupport::makeItem;
 
 class ItemContainers : public ::testing::Test {
 protected:
