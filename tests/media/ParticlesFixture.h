@@ -1,11 +1,10 @@
 #pragma once
 
+#include "support/BundleParticles.h"
 #include "support/GLContextFixture.h"
 #include "support/TestSupport.h"
 
 #include "core/Model.h"
-#include "data/loaders/GuiParticlesPreloader.h"
-#include "engine/CCData.h"
 #include "engine/GLState.h"
 #include "media/MP_Device_WRAP.h"
 #include "media/MP_Manager.h"
@@ -15,12 +14,6 @@
 #include <string>
 
 namespace particles_fixture {
-
-inline std::shared_ptr<cocos2d::CCData> bundleData(const std::string& name)
-{
-    const std::string s = testsupport::readFile(testsupport::binaryDir() + "/" + name);
-    return cocos2d::CCData::copyOf(s.data(), s.size());
-}
 
 // The bundle's effects loaded through the preload step on a real GL context
 // with the launch's render-state filter, drawn in points with the origin
@@ -39,12 +32,7 @@ protected:
         bool filter[17] = {};
         filter[0] = filter[2] = filter[3] = filter[4] = true;
         Magic_SetRenderStateFilter(filter, true);
-        GuiParticlesPreloader step;
-        step.onFileLoaded("static/data/particles/tvn_fx.png",
-                          LoadItemInterface::Content(bundleData("static/data/particles/tvn_fx.png")), boost::none);
-        step.onFileLoaded("static/data/particles/tvn_fx.ptc",
-                          LoadItemInterface::Content(bundleData("static/data/particles/tvn_fx.ptc")), boost::none);
-        step.finishLoad();
+        testsupport::loadBundleParticles();
         cocos2d::matrixMode(cocos2d::kGLProjection);
         cocos2d::loadIdentity();
         cocos2d::multMatrix(cocos2d::Mat4::orthographic(0, kWidth, 0, kHeight, -1, 1));
