@@ -24,14 +24,7 @@ protected:
     {
         GLContextFixture::SetUp();
         Model::instance()->dispatchQueuedEvents();
-        MP_Manager::instance().destroyAll();
-        platform::magicReset();
-        device = std::make_unique<MP_Device_WRAP>(kWidth, kHeight);
-        device->create();
-        MP_Manager::instance().initialize();
-        bool filter[17] = {};
-        filter[0] = filter[2] = filter[3] = filter[4] = true;
-        Magic_SetRenderStateFilter(filter, true);
+        device = testsupport::startParticleKit(kWidth, kHeight);
         testsupport::loadBundleParticles();
         cocos2d::matrixMode(cocos2d::kGLProjection);
         cocos2d::loadIdentity();
@@ -43,9 +36,7 @@ protected:
     void TearDown() override
     {
         Model::instance()->dispatchQueuedEvents();
-        MP_Manager::instance().destroyAll();
-        device.reset();
-        platform::magicReset();
+        testsupport::stopParticleKit(device);
         GLContextFixture::TearDown();
     }
 

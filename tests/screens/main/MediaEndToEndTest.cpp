@@ -4,7 +4,6 @@
 // leaves the effects layer when it ends; a music track handed over while
 // another plays starts after one second of fading frames.
 #include "app/GuiScale.h"
-#include "app/Locale.h"
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "data/World.h"
@@ -13,19 +12,15 @@
 #include "gui/buttons/GUISpriteButton.h"
 #include "media/Audio.h"
 #include "media/MP_Device_WRAP.h"
-#include "media/MP_Manager.h"
 #include "media/MagicEmitter.h"
 #include "media/MusicPlayer.h"
 #include "media/ParticlesEffects.h"
 #include "network/VeskuServer.h"
-#include "platform/MagicParticles.h"
-#include "platform/WritableFolder.h"
 #include "screens/main/GameHooks.h"
 #include "screens/main/MainGUI.h"
 #include "support/BundleParticles.h"
 #include "support/GameSession.h"
-#include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/LocalGameScreen.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
@@ -45,15 +40,11 @@ struct EnterWatch : EventListener {
     int replies = 0;
 };
 
-class MediaEndToEnd : public testsupport::GuiTestScreen {
+class MediaEndToEnd : public testsupport::LocalGameScreen {
 protected:
     void SetUp() override
     {
-        setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
-        testsupport::resetGameSession();
-        platform::setWritableFolderOverride(dir.path());
-        testsupport::loadGuiBundleAtlas();
+        LocalGameScreen::SetUp();
         // The game's GUI host plays the widgets' sounds, as at launch.
         installGameHooks();
         savedRoot = cocos2d::getResourceRoot();
@@ -64,14 +55,7 @@ protected:
         resetAudio();
         // The particle kit as the launch sets it up, with the bundle's
         // effects as the particle preload step loads them.
-        MP_Manager::instance().destroyAll();
-        platform::magicReset();
-        device = std::make_unique<MP_Device_WRAP>(kWidth, kHeight);
-        device->create();
-        MP_Manager::instance().initialize();
-        bool filter[17] = {};
-        filter[0] = filter[2] = filter[3] = filter[4] = true;
-        Magic_SetRenderStateFilter(filter, true);
+        device = testsupport::startParticleKit(kWidth, kHeight);
         testsupport::loadBundleParticles();
         // The effects layer over the game screen, as the first createMainGui
         // places it on the root layer.
@@ -92,14 +76,8 @@ protected:
         resetAudio();
         if (!savedRoot.empty())
             cocos2d::setResourceRoot(savedRoot);
-        MP_Manager::instance().destroyAll();
-        device.reset();
-        platform::magicReset();
-        World::instance().deleteUser();
-        testsupport::resetGameSession();
-        guiScale = 0.5f;
-        GuiTestScreen::TearDown();
-        setLanguageArgument("");
+        testsupport::stopParticleKit(device);
+        LocalGameScreen::TearDown();
     }
     static void resetAudio()
     {
@@ -128,7 +106,6 @@ protected:
         return cocos2d::fullPathForFilename("sounds/" + name + ".ogg");
     }
 
-    testsupport::TempDir dir;
     std::string savedRoot;
     std::unique_ptr<MP_Device_WRAP> device;
     std::shared_ptr<ParticlesEffects> layer;
