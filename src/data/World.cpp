@@ -712,6 +712,8 @@ const std::shared_ptr<MainGUI>& World::getMainGui() const
 
 const std::shared_ptr<ParticlesEffects>& World::particlesLayer() const { return data_->particlesLayer; }
 
+void World::setParticlesLayer(std::shared_ptr<ParticlesEffects> layer) { data_->particlesLayer = std::move(layer); }
+
 const std::shared_ptr<LogRecordsProvider>& World::logRecords() const { return data_->logRecords; }
 
 const std::shared_ptr<Modules::Log::Window>& World::logWindow() const { return data_->logWindow; }

@@ -276,8 +276,10 @@ public:
     const std::shared_ptr<MainGUI>& getMainGui() const;
     void setMainGui(std::shared_ptr<MainGUI> gui);
     // The node that hosts the effects of Evt::PlayEffect; made by the first
-    // createMainGui.
+    // createMainGui. The setter replaces it; its caller adds the new layer to
+    // a parent and subscribes it to Evt::EffectState.
     const std::shared_ptr<ParticlesEffects>& particlesLayer() const;
+    void setParticlesLayer(std::shared_ptr<ParticlesEffects> layer);
     // The log records collected for the in-game log window.
     const std::shared_ptr<LogRecordsProvider>& logRecords() const;
     // The in-game log window, made by the first createMainGui; it is offered

@@ -3,7 +3,6 @@
 // player's state from the enter reply to the player model, enter the
 // location screen and check the HUD by pixels and the server's log.
 #include "app/GuiScale.h"
-#include "app/Locale.h"
 #include "core/Amf.h"
 #include "core/Base64.h"
 #include "core/EventListener.h"
@@ -20,13 +19,11 @@
 #include "gui/lists/GUIListPanel.h"
 #include "gui/widgets/GUILazySprite.h"
 #include "network/VeskuServer.h"
-#include "platform/WritableFolder.h"
 #include "player/UserVO.h"
 #include "protocol/BaseEvent.h"
 #include "screens/main/MainGUI.h"
 #include "support/GameSession.h"
-#include "support/GuiBundleAtlas.h"
-#include "support/GuiTestScreen.h"
+#include "support/LocalGameScreen.h"
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
@@ -93,25 +90,8 @@ void milestoneFeedPlayer(const core::Amf& info)
     user.globalSettings = milestoneDecodeCustom(custom["globalSettings"]);
 }
 
-class HudMilestone : public testsupport::GuiTestScreen {
+class HudMilestone : public testsupport::LocalGameScreen {
 protected:
-    void SetUp() override
-    {
-        setLanguageArgument("ru");
-        GuiTestScreen::SetUp();
-        testsupport::resetGameSession();
-        platform::setWritableFolderOverride(dir.path());
-        testsupport::loadGuiBundleAtlas();
-    }
-    void TearDown() override
-    {
-        World::instance().setItemTpls({});
-        World::instance().deleteUser();
-        testsupport::resetGameSession();
-        guiScale = 0.5f;
-        GuiTestScreen::TearDown();
-        setLanguageArgument("");
-    }
     bool pump(const std::function<bool()>& done)
     {
         return testsupport::pumpUntil([&] {
@@ -119,7 +99,6 @@ protected:
             return done();
         });
     }
-    testsupport::TempDir dir;
 };
 
 TEST_F(HudMilestone, TheScenariosPlayerEntersTheLocationScreenWithItsHud)
