@@ -4,6 +4,8 @@
 #include "swf/classes/as_array.h"
 #include "swf/display/character.h"
 #include "swf/display/event_id.h"
+#include "swf/display/sprite_instance.h"
+#include "swf/root.h"
 #include "swf/script/as_function.h"
 #include "swf/script/as_object.h"
 #include "swf/script/player.h"
@@ -29,8 +31,8 @@ root* player_current_root(player* p) {
 }
 
 as_object* player_root_movie(player* p) {
-    (void)p;
-    return nullptr;
+    root* r = player_current_root(p);
+    return r ? r->get_root_movie() : nullptr;
 }
 
 bool player_clear_garbage_flag(player* p, as_object* obj) {
