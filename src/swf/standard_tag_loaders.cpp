@@ -12,6 +12,7 @@ void register_every_tag_loader_family()
     register_display_list_tag_loaders();
     register_bitmap_tag_loaders();
     register_shape_tag_loaders();
+    register_font_tag_loaders();
     register_sound_tag_loaders();
 }
 
