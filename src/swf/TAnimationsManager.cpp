@@ -29,6 +29,19 @@ std::shared_ptr<TAnimationsManager>& holder()
     return *manager;
 }
 
+// One player lives as long as the process: the engine empties its
+// process-wide tables when the last player goes, and at exit, where World's
+// destructor releases the environment, those tables may already be gone.
+void keepOnePlayerForTheProcess()
+{
+    static gameswf::player* const keeper = [] {
+        auto* p = new gameswf::player();
+        p->add_ref();
+        return p;
+    }();
+    (void)keeper;
+}
+
 bool fileExists(const std::string& path)
 {
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -101,6 +114,7 @@ const std::shared_ptr<TAnimationsManager>& TAnimationsManager::instance()
 {
     auto& manager = tanimationsmanager_detail::holder();
     if (!manager) {
+        tanimationsmanager_detail::keepOnePlayerForTheProcess();
         auto created = std::make_shared<TAnimationsManager>();
         created->player = new gameswf::player();
         created->player->set_catch_up_frames(true);

@@ -22,11 +22,27 @@
 #include "swf/TAnimationsManager.h"
 #include "swf/TSWFDefinition.h"
 #include "swf/movie_def_impl.h"
+#include "swf/display/generic_character.h"
+#include "swf/display/sprite_instance.h"
+#include "swf/render_handler_ogles.h"
+#include "swf/swf_file.h"
 #include "SwfWriter/SwfMovie.h"
 
 namespace swf_host_support {
 
 using Bytes = std::vector<uint8_t>;
+
+// Other tests of the program install openers, render handlers and
+// instance makers of their own (and clear them): the environment's are put
+// back.
+inline void useEnvironment()
+{
+    const auto& manager = TAnimationsManager::instance();
+    gameswf::register_file_opener_callback(&openFileForReading);
+    gameswf::s_render_handler = manager->renderHandler;
+    gameswf::install_clip_makers();
+    gameswf::generic_character::install_instance_maker();
+}
 
 // The frame step's order: main-thread posts, finished reads, model events.
 inline void frame()

@@ -23,6 +23,11 @@ namespace tanimations_manager_test {
 using namespace swf_host_support;
 
 struct TAnimationsManagerTest : testsupport::GLContextFixture {
+    void SetUp() override
+    {
+        testsupport::GLContextFixture::SetUp();
+        useEnvironment();
+    }
     void TearDown() override
     {
         TAnimationsManager::instance()->clear();

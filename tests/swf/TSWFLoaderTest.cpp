@@ -13,6 +13,11 @@ namespace tswf_loader_test {
 using namespace swf_host_support;
 
 struct TSWFLoaderTest : testsupport::GLContextFixture {
+    void SetUp() override
+    {
+        testsupport::GLContextFixture::SetUp();
+        useEnvironment();
+    }
     void TearDown() override
     {
         TAnimationsManager::instance()->clear();

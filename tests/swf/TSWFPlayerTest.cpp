@@ -98,6 +98,7 @@ struct TSWFPlayerTest : testsupport::GLContextFixture {
     void SetUp() override
     {
         testsupport::GLContextFixture::SetUp();
+        useEnvironment();
         definition = definitionOf("player/symbols.swf?ux=1", symbolMovie(&ids));
         ASSERT_TRUE(definition && definition->isPrepared());
     }
