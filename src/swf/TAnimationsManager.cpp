@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstdlib>
 
 #include "core/Model.h"
 #include "engine/CCData.h"
@@ -41,6 +42,8 @@ void keepOnePlayerForTheProcess()
     }();
     (void)keeper;
 }
+
+void releaseAtExit() { holder().reset(); }
 
 bool fileExists(const std::string& path)
 {
@@ -129,6 +132,12 @@ const std::shared_ptr<TAnimationsManager>& TAnimationsManager::instance()
         created->prepareRenderer();
         created->renderHandler->set_smoothing(true);
         manager = std::move(created);
+        // The engine's process-wide holders (the glyph provider's among
+        // them) are made on first use, after World: their destructors run
+        // before World's, which would release the environment too late. An
+        // exit handler registered now runs before them.
+        static const bool releasedAtExit = std::atexit(&tanimationsmanager_detail::releaseAtExit) == 0;
+        (void)releasedAtExit;
     }
     return manager;
 }
