@@ -122,8 +122,10 @@ double ExpressionTree::context_activator(const ExpressionArgs& args, ExpressionC
 double ExpressionTree::context_clan(const ExpressionArgs& args, ExpressionContext& c)
 {
     EXPR_MODELS(models)
+    // Only the player model answers; without one nothing does (a context
+    // without a current object is not the player).
     ExpressionObject* user = models->player();
-    if (c.instance != user)
+    if (!user || c.instance != user)
         return 0.0;
     return exprfn::valueWithInstance(exprfn::arg(args, 0), c, user->getClan());
 }

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cocos2d {
@@ -53,6 +54,48 @@ uint32_t CCShader::compileShaderFile(uint32_t stageType, const std::string& path
         return 0;
     }
     return shader;
+}
+
+namespace shader_detail {
+
+// The info log of a shader or program, cut to maxLog bytes.
+template <class LengthQuery, class LogQuery>
+std::string infoLog(uint32_t object, size_t maxLog, LengthQuery length, LogQuery read)
+{
+    GLint size = 0;
+    length(object, GL_INFO_LOG_LENGTH, &size);
+    if (size <= 1 || maxLog == 0)
+        return std::string();
+    std::string text(std::min(size_t(size), maxLog + 1), '\0');
+    GLsizei written = 0;
+    read(object, GLsizei(text.size()), &written, &text[0]);
+    text.resize(std::min(size_t(written > 0 ? written : 0), std::min(text.size(), maxLog)));
+    return text;
+}
+
+} // namespace shader_detail
+
+bool checkShaderCompiled(uint32_t shader, std::string* log, size_t maxLog)
+{
+    GLint status = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
+    if (status == GL_TRUE)
+        return true;
+    if (log)
+        *log = shader_detail::infoLog(shader, maxLog, glGetShaderiv, glGetShaderInfoLog);
+    return false;
+}
+
+bool linkShaderProgram(uint32_t program, std::string* log, size_t maxLog)
+{
+    glLinkProgram(program);
+    GLint status = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status == GL_TRUE)
+        return true;
+    if (log)
+        *log = shader_detail::infoLog(program, maxLog, glGetProgramiv, glGetProgramInfoLog);
+    return false;
 }
 
 std::shared_ptr<CCShader> CCShader::create(const std::string& name)

@@ -52,6 +52,13 @@ private:
     std::map<std::string, Location> attributes_;
 };
 
+// The compile status of a GL shader; on failure its info log (at most
+// maxLog bytes) goes to log when given.
+bool checkShaderCompiled(uint32_t shader, std::string* log = nullptr, size_t maxLog = 4096);
+// Links a GL program and answers its link status; on failure its info log
+// (at most maxLog bytes) goes to log when given.
+bool linkShaderProgram(uint32_t program, std::string* log = nullptr, size_t maxLog = 4096);
+
 // "texturecolor" (per-vertex colours) or "texture" with its "Color" uniform
 // set to the draw colour.
 std::shared_ptr<CCShader> useTextureShader(bool vertexColors);

@@ -120,4 +120,36 @@ void CCSpriteFrameCache::removeSpriteFramesFromTexture(const CCTexture2DPtr& tex
     }
 }
 
+size_t CCSpriteFrameCache::removeSpriteFramesOutsideTexture(const CCTexture2DPtr& texture)
+{
+    if (!texture)
+        return 0;
+    const CCSize bounds = texture->getContentSize();
+    size_t removed = 0;
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        const CCSpriteFrame& f = *it->second;
+        const CCRectangle& r = f.getRect();
+        const float w = f.isRotated() ? r.size.height : r.size.width;
+        const float h = f.isRotated() ? r.size.width : r.size.height;
+        // Written so that NaN fails every test.
+        const bool inside = r.origin.x >= 0 && r.origin.y >= 0 && w >= 0 && h >= 0 &&
+                            r.origin.x + w <= bounds.width && r.origin.y + h <= bounds.height;
+        if (f.getTexture() == texture && !inside) {
+            it = frames_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+size_t CCSpriteFrameCache::frameCountForTexture(const CCTexture2DPtr& texture) const
+{
+    size_t n = 0;
+    for (const auto& entry : frames_)
+        n += entry.second->getTexture() == texture ? 1 : 0;
+    return n;
+}
+
 } // namespace cocos2d

@@ -23,6 +23,12 @@ public:
     void addSpriteFramesWithDictionary(const PlistDictionaryPtr& dictionary, const CCTexture2DPtr& texture);
     CCSpriteFramePtr spriteFrameByName(const std::string& name) const;
     void removeSpriteFramesFromTexture(const CCTexture2DPtr& texture);
+    // Removes the frames of the texture whose rectangle (turned when the
+    // frame is rotated) is not inside the texture's content size, or is not
+    // a finite rectangle. Returns how many went.
+    size_t removeSpriteFramesOutsideTexture(const CCTexture2DPtr& texture);
+    // The number of frames drawn from the texture.
+    size_t frameCountForTexture(const CCTexture2DPtr& texture) const;
     // Every frame and alternative name (the program's end).
     void removeSpriteFrames();
 

@@ -75,4 +75,10 @@ public:
     // finished by the server.
     void onFightFinish();
     bool userStateReset = false;
+
+    // The animation time a battle sprite had left over after its last frame
+    // step, in seconds.
+    void setFrameTimeRemainder(float seconds) { frameTimeRemainder = seconds; }
+    float getFrameTimeRemainder() const { return frameTimeRemainder; }
+    float frameTimeRemainder = 0.0f;
 };

@@ -23,7 +23,7 @@ uint32_t nextPowerOfTwo(uint32_t v)
 } // namespace mp_atlas_detail
 
 MP_Atlas_WRAP::MP_Atlas_WRAP(int32_t width, int32_t height, const std::string& file)
-    : width(width), height(height), file(file)
+    : MP_Atlas(width, height, file)
 {
     const int32_t previous = cocos2d::GLState::instance().boundTexture;
     if (!file.empty()) {

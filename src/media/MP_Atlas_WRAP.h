@@ -1,10 +1,10 @@
 #pragma once
 
+#include "media/MP_Atlas.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-struct MAGIC_CHANGE_ATLAS;
 
 namespace cocos2d {
 class CCTexture2D;
@@ -13,30 +13,27 @@ class CCTexture2D;
 // One texture atlas of the particle kit. A prepared atlas shares the texture
 // the particle preloader put in the texture cache under its path; an atlas the
 // kit builds gets a texture of its own, into which the kit's frames are
-// uploaded.
-class MP_Atlas_WRAP {
+// uploaded. The wrap modes last set on the texture are kept so that the
+// device sets them again only when an emitter wants others.
+class MP_Atlas_WRAP : public MP_Atlas {
 public:
     // file: the picture of a prepared atlas ("" for one the kit builds).
     MP_Atlas_WRAP(int32_t width, int32_t height, const std::string& file);
-    virtual ~MP_Atlas_WRAP();
-    MP_Atlas_WRAP(const MP_Atlas_WRAP&) = delete;
-    MP_Atlas_WRAP& operator=(const MP_Atlas_WRAP&) = delete;
+    ~MP_Atlas_WRAP() override;
 
-    virtual const std::string& getPath() const { return path; }
+    const std::string& getPath() const override { return path; }
     // Releases the texture.
-    virtual void destroy();
+    void destroy() override;
     // Uploads the change's frame (width x height RGBA at x, y) when it carries
     // one that fits.
-    virtual void loadTexture(const MAGIC_CHANGE_ATLAS& change);
-    // Clears the change's rectangle to transparent.
-    virtual void cleanRectangle(const MAGIC_CHANGE_ATLAS& change);
+    void loadTexture(const MAGIC_CHANGE_ATLAS& change) override;
+    // Clears the change's rectangle to transparent (unpack alignment 1 for
+    // the upload, the previous one restored).
+    void cleanRectangle(const MAGIC_CHANGE_ATLAS& change) override;
 
     // The GL name to bind: the texture's, else textureName.
     uint32_t glName() const;
 
-    int32_t width = 0;
-    int32_t height = 0;
-    std::string file;
     std::shared_ptr<cocos2d::CCTexture2D> texture;
     std::string path;
     uint32_t textureName = 0;

@@ -1,97 +1,55 @@
 #pragma once
 
-#include "platform/MagicParticles.h"
+#include "media/MP_Device.h"
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
-class MP_Atlas_WRAP;
-class MP_Emitter;
-class MP_Emitter_Wrap;
-class MP_Manager;
-
-// The particle render device: makes the atlases and emitter objects of the
-// particle manager and turns every kit material into a GL program. Shaders
-// and programs are shared by the materials with the same description. One
-// per process, made at launch; main thread with the GL context current.
-class MP_Device_WRAP {
+// The GL device: atlases and emitter objects of the program's kinds, vertex
+// memory bound as client-side attribute arrays, GLSL programs for the
+// materials, the kit's blend and texture states applied through the engine's
+// caches, and the GL state it touches saved before an emitter and restored
+// after it.
+class MP_Device_WRAP : public MP_Device {
 public:
-    // A vertex or fragment shader: the description it was made from and its
-    // GL name (0 when GL was not there or compiling failed).
-    struct Shader {
-        MAGIC_MATERIAL description;
-        std::vector<MAGIC_TEXTURE_STATES> stages;
-        std::string source;
-        uint32_t glName = 0;
+    using MP_Device::MP_Device;
+    ~MP_Device_WRAP() override;
+
+    void destroy() override;
+    // Forgets the texture-stage table.
+    void beginEmitter() override;
+    void endEmitter() override;
+    std::shared_ptr<MP_Atlas_WRAP> newAtlas(int32_t width, int32_t height, const std::string& file) override;
+    std::shared_ptr<MP_Emitter_Wrap> newEmitter(HM_EMITTER handle, MP_Manager* manager) override;
+    std::unique_ptr<MP_BUFFER> newVertexBuffer() override;
+    // Linear filtering on the first texture units; attribute arrays 0 and 1
+    // off until the vertices are bound.
+    void prepareTextures(const MAGIC_RENDERING_START& start) override;
+    // Kind 0 blending (0 normal, 1 adding, 2 off), 2 a stage's atlas, 3 and 4
+    // a stage's wrap modes; stages outside 0..15, wrap modes outside 0..3
+    // and other kinds are ignored.
+    void setRenderState(const MAGIC_RENDER_STATE& state) override;
+    bool setMaterial(int32_t index) override;
+    void drawTriangles(int32_t first, int32_t count, int32_t vertices) override;
+    int32_t getArrayOption() const override { return 1; }
+    std::unique_ptr<MP_ELEMENT> newVertexShader() override;
+    std::unique_ptr<MP_ELEMENT> newPixelShader() override;
+    std::unique_ptr<MP_ELEMENT> newTechnique() override;
+    void saveState(const MAGIC_RENDERING_START& start) override;
+    // Puts back what saveState read; an atlas whose texture got its old wrap
+    // modes back forgets the ones it kept.
+    void restoreState() override;
+
+    // The texture-stage table: the atlas and wrap modes each unit was given
+    // by the emitter being drawn (-1: none yet).
+    struct StageEntry {
+        int32_t atlas = -1;
+        int32_t wrapU = -1;
+        int32_t wrapV = -1;
     };
-    struct Technique {
-        int32_t vertexShaderIndex = -1;
-        int32_t pixelShaderIndex = -1;
-        uint32_t program = 0;
-        int32_t mvpLocation = -1;
-        std::vector<int32_t> samplerLocations;
-    };
-    struct Material {
-        MAGIC_MATERIAL description;
-        std::vector<MAGIC_TEXTURE_STATES> stages;
-        int32_t techniqueIndex = -1;
-    };
+    const StageEntry& stage(int32_t index) const { return stages_[index]; }
 
-    // The size of the scene's top node in points. The new device becomes the
-    // process-wide one.
-    MP_Device_WRAP(int32_t viewWidth, int32_t viewHeight);
-    virtual ~MP_Device_WRAP();
-    MP_Device_WRAP(const MP_Device_WRAP&) = delete;
-    MP_Device_WRAP& operator=(const MP_Device_WRAP&) = delete;
-
-    // The process-wide device: the last one made, null when it is gone.
-    static MP_Device_WRAP* current();
-
-    // Starts over: destroy, then empty vertex and index memory. True.
-    virtual bool create();
-    // Destroys every atlas of the current manager, the memory, the materials
-    // and every shader and program.
-    virtual void destroy();
-
-    virtual std::shared_ptr<MP_Atlas_WRAP> newAtlas(int32_t width, int32_t height, const std::string& file);
-    virtual std::shared_ptr<MP_Emitter_Wrap> newEmitter(HM_EMITTER handle, MP_Manager* manager);
-    // Copies the kit's material and finds or builds its program.
-    virtual void newMaterial(const MAGIC_MATERIAL& material);
-
-    // Draws the emitter's particles in the current model-view space with the
-    // kit's arrays, states and materials, leaving the GL state as it found it
-    // and blending as the engine expects (SRC_ALPHA, ONE_MINUS_SRC_ALPHA).
-    // The number of particles, 0 when nothing was drawn.
-    int32_t renderEmitter(const MP_Emitter& emitter);
-
-    size_t materialCount() const { return materials_.size(); }
-    const Material& material(size_t index) const { return materials_[index]; }
-    const std::vector<Shader>& vertexShaders() const { return vertexShaders_; }
-    const std::vector<Shader>& pixelShaders() const { return pixelShaders_; }
-    const std::vector<Technique>& techniques() const { return techniques_; }
-    int32_t viewWidth() const { return viewWidth_; }
-    int32_t viewHeight() const { return viewHeight_; }
-
-    // The GLSL sources of a material description; every line ends in CR LF.
-    static std::string vertexShaderSource(const MAGIC_MATERIAL& material);
-    static std::string fragmentShaderSource(const MAGIC_MATERIAL& material);
-    static bool sameVertexShader(const MAGIC_MATERIAL& a, const MAGIC_MATERIAL& b);
-    static bool samePixelShader(const MAGIC_MATERIAL& a, const MAGIC_MATERIAL& b);
+protected:
+    bool canDraw() const override;
 
 private:
-    int32_t findOrAddShader(std::vector<Shader>& list, const MAGIC_MATERIAL& material, bool vertex);
-    int32_t findOrAddTechnique(const MAGIC_MATERIAL& material);
-    void deleteGLObjects();
-    void saveState(const MAGIC_RENDERING_START& start);
-    void restoreState();
-    void prepareTextures(const MAGIC_RENDERING_START& start);
-    void bindVertices(int32_t stride);
-    void setRenderState(const MAGIC_RENDER_STATE& state);
-    bool setMaterial(int32_t index);
-    void drawTriangles(int32_t first, int32_t count);
-
     struct SavedAttribute {
         int32_t enabled = 0, size = 4, type = 0, normalized = 0, stride = 0;
         void* pointer = nullptr;
@@ -99,23 +57,14 @@ private:
     struct SavedUnit {
         int32_t texture = 0, wrapS = 0, wrapT = 0, magFilter = 0, minFilter = 0;
     };
-    struct StageEntry {
-        int32_t atlas = -1, wrapU = -1, wrapV = -1;
-    };
+    // Makes the stage's unit active and binds the atlas's texture there.
+    void bindStage(int32_t stage, const MP_Atlas_WRAP& atlas);
+
     int32_t savedActiveUnit_ = 0;
     int32_t savedProgram_ = 0;
-    std::vector<SavedAttribute> savedAttributes_;
-    std::vector<SavedUnit> savedUnits_;
-    StageEntry stages_[16];
-    int32_t vertexFlags_ = 0;
-    int32_t textureCoordinates_ = 0;
-
-    int32_t viewWidth_ = 0;
-    int32_t viewHeight_ = 0;
-    std::vector<uint8_t> vertexMemory_;
-    std::vector<uint8_t> indexMemory_;
-    std::vector<Material> materials_;
-    std::vector<Shader> vertexShaders_;
-    std::vector<Shader> pixelShaders_;
-    std::vector<Technique> techniques_;
+    int32_t savedAttributeCount_ = 0;
+    SavedAttribute savedAttributes_[32];
+    int32_t savedUnitCount_ = 0;
+    SavedUnit savedUnits_[kTextureStages];
+    StageEntry stages_[kTextureStages];
 };

@@ -1,6 +1,6 @@
 #include "media/MP_Emitter.h"
 
-#include "media/MP_Device_WRAP.h"
+#include "media/MP_Device.h"
 
 #include <vector>
 
@@ -120,6 +120,6 @@ void MP_Emitter::update(double milliseconds)
 
 int32_t MP_Emitter::render()
 {
-    MP_Device_WRAP* device = MP_Device_WRAP::current();
+    MP_Device* device = MP_Device::current();
     return device ? device->renderEmitter(*this) : 0;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/CCData.h"
 #include "media/MP_Atlas_WRAP.h"
-#include "media/MP_Device_WRAP.h"
+#include "media/MP_Device.h"
 #include "media/MP_Emitter_Wrap.h"
 
 namespace mp_manager_detail {
@@ -86,7 +86,7 @@ void MP_Manager::loadFolderAt(HM_FILE file, const std::string& folder, int depth
     for (const char* name = Magic_FindFirst(file, &find, MAGIC_FOLDER_EMITTER); name;
          name = Magic_FindNext(file, &find))
         entries.emplace_back(find.type, name);
-    MP_Device_WRAP* device = MP_Device_WRAP::current();
+    MP_Device* device = MP_Device::current();
     for (const auto& entry : entries) {
         if (entry.first == MAGIC_FOLDER) {
             loadFolderAt(file, entry.second, depth + 1);

@@ -1,7 +1,7 @@
 #include "media/MagicEmitter.h"
 
 #include "core/Model.h"
-#include "media/MP_Device_WRAP.h"
+#include "media/MP_Device.h"
 #include "media/MP_Emitter_Wrap.h"
 #include "media/MP_Manager.h"
 
@@ -47,7 +47,7 @@ bool MagicEmitter::load()
     const HM_EMITTER handle = Magic_DuplicateEmitter(source->handle);
     if (handle == 0)
         return false;
-    MP_Device_WRAP* device = MP_Device_WRAP::current();
+    MP_Device* device = MP_Device::current();
     auto copy = device ? device->newEmitter(handle, &manager) : std::make_shared<MP_Emitter_Wrap>(handle, &manager);
     copy->state = source->state;
     copy->atlasBuilt = source->atlasBuilt;

@@ -34,6 +34,13 @@ struct EmitterDef {
     double size = 0.0;
     int32_t colour = 0xFFFFFF;
     int32_t blend = 0;
+    // The picture (kit-wide frame index) and wrap modes of each texture stage.
+    struct Stage {
+        int32_t frame = -1;
+        int32_t wrapU = 2;
+        int32_t wrapV = 2;
+    };
+    std::vector<Stage> stages;
 };
 
 struct Folder {
@@ -231,10 +238,27 @@ bool readEmitter(const core::Amf& v, const Reader& r, EmitterDef& e)
         !readInt(v, "material", -1, r.materialCount - 1, material) ||
         !readNumber(v, "rate", 0.0, 10000.0, e.rate) || !readNumber(v, "life", 0.0, 3600000.0, e.life) ||
         !readNumber(v, "speed", -1e6, 1e6, e.speed) || !readNumber(v, "size", 0.0, 1e6, e.size) ||
-        !readInt(v, "colour", 0, 0xFFFFFF, e.colour) || !readInt(v, "blend", 0, 1, e.blend))
+        !readInt(v, "colour", 0, 0xFFFFFF, e.colour) || !readInt(v, "blend", 0, 2, e.blend))
         return false;
     e.frame = frame < 0 ? -1 : r.frameBase + frame;
     e.material = material < 0 ? -1 : r.materialBase + material;
+    if (const core::Amf* textures = v.find("textures")) {
+        if (!isList(*textures) || textures->denseCount() > size_t(platform::kMagicMaxStages))
+            return false;
+        for (const core::Amf& t : textures->dense()) {
+            EmitterDef::Stage stage;
+            int32_t stageFrame = -1;
+            if (!isObject(t) || !t.find("frame") || !readInt(t, "frame", 0, r.frameCount - 1, stageFrame) ||
+                !readInt(t, "wrapU", 0, 3, stage.wrapU) || !readInt(t, "wrapV", 0, 3, stage.wrapV))
+                return false;
+            stage.frame = r.frameBase + stageFrame;
+            e.stages.push_back(stage);
+        }
+    } else if (e.frame >= 0) {
+        EmitterDef::Stage stage;
+        stage.frame = e.frame;
+        e.stages.push_back(stage);
+    }
     return true;
 }
 
@@ -879,22 +903,27 @@ int32_t Magic_CreateAtlasesForEmitters(int32_t width, int32_t height, int32_t co
     auto& k = mpd::kit();
     for (int32_t i = 0; i < count; ++i) {
         const auto* e = mpd::emitter(emitters[i]);
-        if (!e || e->def->frame < 0 || size_t(e->def->frame) >= k.frames.size())
+        if (!e)
             continue;
-        mpd::Frame& frame = k.frames[size_t(e->def->frame)];
-        if (frame.atlas >= 0)
-            continue;
-        int32_t x = 0, y = 0;
-        if (!mpd::placeFrame(frame, width, height, x, y))
-            continue;
-        std::vector<uint8_t> pixels = mpd::framePixels(frame);
-        if (pixels.empty()) {
-            // A picture that does not decode leaves its place empty.
-            mpd::queueChange(MAGIC_CHANGE_ATLAS_CLEAN, frame.atlas, std::string(), x, y, frame.width, frame.height);
-            continue;
+        for (const auto& stage : e->def->stages) {
+            if (stage.frame < 0 || size_t(stage.frame) >= k.frames.size())
+                continue;
+            mpd::Frame& frame = k.frames[size_t(stage.frame)];
+            if (frame.atlas >= 0)
+                continue;
+            int32_t x = 0, y = 0;
+            if (!mpd::placeFrame(frame, width, height, x, y))
+                continue;
+            std::vector<uint8_t> pixels = mpd::framePixels(frame);
+            if (pixels.empty()) {
+                // A picture that does not decode leaves its place empty.
+                mpd::queueChange(MAGIC_CHANGE_ATLAS_CLEAN, frame.atlas, std::string(), x, y, frame.width,
+                                 frame.height);
+                continue;
+            }
+            mpd::queueChange(MAGIC_CHANGE_ATLAS_LOAD, frame.atlas, std::string(), x, y, frame.width, frame.height,
+                             std::move(pixels));
         }
-        mpd::queueChange(MAGIC_CHANGE_ATLAS_LOAD, frame.atlas, std::string(), x, y, frame.width, frame.height,
-                         std::move(pixels));
     }
     return MAGIC_SUCCESS;
 }
@@ -947,18 +976,35 @@ struct Particle {
     uint32_t rgba = 0;
 };
 
-// The arrays of the emitter prepared last.
+// The place of a texture coordinate pair's picture in its atlas.
+struct PictureRect {
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+};
+
+// The arrays of the emitter prepared last; kept between calls so that their
+// memory is reused.
 struct RenderArrays {
     std::vector<Particle> particles;
-    float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    bool colour = true;
+    int32_t stride = 0;
+    std::vector<PictureRect> pairs;
     uint8_t* memory[2] = {nullptr, nullptr};
     std::vector<MAGIC_VERTICES> ranges;
     std::vector<MAGIC_RENDER_STATE> states;
     size_t nextRange = 0;
     size_t nextState = 0;
-};
 
-constexpr int32_t kVertexBytes = 20;
+    void reset()
+    {
+        particles.clear();
+        pairs.clear();
+        ranges.clear();
+        states.clear();
+        memory[0] = memory[1] = nullptr;
+        nextRange = nextState = 0;
+        stride = 0;
+    }
+};
 
 RenderArrays& renderArrays()
 {
@@ -982,36 +1028,82 @@ bool stateAllowed(int32_t kind)
     return !c.renderStateFilterEnabled || (kind >= 0 && kind < 17 && c.renderStateFilter[kind]);
 }
 
+// The placed frame of a stage, null when it has none in an atlas.
+const Frame* placedFrame(int32_t index)
+{
+    const auto& frames = kit().frames;
+    if (index < 0 || size_t(index) >= frames.size())
+        return nullptr;
+    const Frame& f = frames[size_t(index)];
+    return f.atlas >= 0 && f.atlasWidth > 0 && f.atlasHeight > 0 ? &f : nullptr;
+}
+
+PictureRect pictureRect(const Frame& f)
+{
+    PictureRect r;
+    r.u0 = float(f.x) / float(f.atlasWidth);
+    r.u1 = float(f.x + f.width) / float(f.atlasWidth);
+    r.v0 = float(f.y) / float(f.atlasHeight);
+    r.v1 = float(f.y + f.height) / float(f.atlasHeight);
+    return r;
+}
+
 } // namespace magicparticles_detail
 
 void* Magic_PrepareRenderArrays(HM_EMITTER emitter, MAGIC_RENDERING_START* start, int32_t, int32_t, bool)
 {
     auto& arrays = mpd::renderArrays();
-    arrays = mpd::RenderArrays();
+    arrays.reset();
     if (!start)
         return nullptr;
     *start = MAGIC_RENDERING_START();
     const auto* e = mpd::emitter(emitter);
-    const auto& frames = mpd::kit().frames;
-    if (!e || e->stopped || e->ended || e->def->frame < 0 || size_t(e->def->frame) >= frames.size())
+    if (!e || e->stopped || e->ended)
         return nullptr;
     const mpd::EmitterDef& def = *e->def;
-    const mpd::Frame& frame = frames[size_t(def.frame)];
     const double perMs = def.rate / 1000.0;
-    if (frame.atlas < 0 || frame.atlasWidth <= 0 || frame.atlasHeight <= 0 || perMs <= 0.0 || def.life <= 0.0)
+    if (perMs <= 0.0 || def.life <= 0.0)
         return nullptr;
+
+    // The vertex layout and texture stages are the material's.
+    bool colour = true;
+    int32_t pairs = 1;
+    int32_t textures = 1;
+    const auto& materials = mpd::kit().materials;
+    if (def.material >= 0 && size_t(def.material) < materials.size()) {
+        const mpd::Material& m = materials[size_t(def.material)];
+        colour = m.flagsVertex & 1;
+        pairs = std::max(0, std::min(m.textureCoordinates, platform::kMagicMaxStages));
+        textures = int32_t(m.stages.size());
+    }
+    const auto stageOf = [&](int32_t i) -> const mpd::EmitterDef::Stage& {
+        return def.stages[size_t(std::min<int32_t>(i, int32_t(def.stages.size()) - 1))];
+    };
+    if (textures > 0 && def.stages.empty())
+        return nullptr;
+    for (int32_t i = 0; i < textures; ++i)
+        if (!mpd::placedFrame(stageOf(i).frame))
+            return nullptr;
+    for (int32_t i = 0; i < pairs; ++i) {
+        const mpd::Frame* f = def.stages.empty() ? nullptr : mpd::placedFrame(stageOf(i).frame);
+        arrays.pairs.push_back(f ? mpd::pictureRect(*f) : mpd::PictureRect());
+    }
+
     const double t = e->time;
     const double madeUntil = std::min(t, e->interrupt ? e->interruptAt : def.duration);
     int64_t last = int64_t(std::floor(madeUntil * perMs));
     if (double(last) / perMs >= def.duration)
         --last;
     int64_t first = std::max<int64_t>(0, int64_t(std::floor((t - def.life) * perMs)) + 1);
+    // 16-bit indices: kMagicMaxParticles quads are the 65,536 vertices they
+    // reach.
     first = std::max(first, last - platform::kMagicMaxParticles + 1);
     if (last < first)
         return nullptr;
     const float r = float((def.colour >> 16) & 0xFF), g = float((def.colour >> 8) & 0xFF),
                 b = float(def.colour & 0xFF);
     const float direction = e->direction * 0.017453292f;
+    arrays.particles.reserve(size_t(last - first + 1));
     for (int64_t k = first; k <= last; ++k) {
         const double age = t - double(k) / perMs;
         const double fade = std::max(0.0, 1.0 - age / def.life);
@@ -1025,23 +1117,26 @@ void* Magic_PrepareRenderArrays(HM_EMITTER emitter, MAGIC_RENDERING_START* start
         p.rgba = uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16 | alpha << 24;
         arrays.particles.push_back(p);
     }
-    arrays.u0 = float(frame.x) / float(frame.atlasWidth);
-    arrays.u1 = float(frame.x + frame.width) / float(frame.atlasWidth);
-    arrays.v0 = float(frame.y) / float(frame.atlasHeight);
-    arrays.v1 = float(frame.y + frame.height) / float(frame.atlasHeight);
+    arrays.colour = colour;
+    arrays.stride = 8 + (colour ? 4 : 0) + 8 * pairs;
     const int32_t count = int32_t(arrays.particles.size());
     arrays.ranges.push_back(MAGIC_VERTICES{0, count * 6, std::max(0, def.material)});
-    for (const MAGIC_RENDER_STATE& state :
-         {MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_BLENDING, def.blend, 0},
-          MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_TEXTURE, frame.atlas, 0},
-          MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_ADDRESS_U, 2, 0}, MAGIC_RENDER_STATE{MAGIC_RENDER_STATE_ADDRESS_V, 2, 0}})
-        if (mpd::stateAllowed(state.state))
-            arrays.states.push_back(state);
+    const auto addState = [&](int32_t kind, int32_t value, int32_t stage) {
+        if (mpd::stateAllowed(kind))
+            arrays.states.push_back(MAGIC_RENDER_STATE{kind, value, stage});
+    };
+    addState(MAGIC_RENDER_STATE_BLENDING, def.blend, 0);
+    for (int32_t i = 0; i < textures; ++i) {
+        const auto& stage = stageOf(i);
+        addState(MAGIC_RENDER_STATE_ADDRESS_U, stage.wrapU, i);
+        addState(MAGIC_RENDER_STATE_ADDRESS_V, stage.wrapV, i);
+        addState(MAGIC_RENDER_STATE_TEXTURE, mpd::placedFrame(stage.frame)->atlas, i);
+    }
     start->particles = count;
     start->arrays = 2;
-    start->vertexFlags = 1;
-    start->textureCoordinates = 1;
-    start->textures = 1;
+    start->vertexFlags = colour ? 1 : 0;
+    start->textureCoordinates = pairs;
+    start->textures = textures;
     return &arrays;
 }
 
@@ -1053,7 +1148,7 @@ int32_t Magic_GetRenderArrayData(void* handle, int32_t index, MAGIC_ARRAY_INFO* 
     const int32_t count = int32_t(arrays.particles.size());
     info->type = index;
     info->length = index == 0 ? count * 4 : count * 6;
-    info->bytesPerOneElement = index == 0 ? mpd::kVertexBytes : 2;
+    info->bytesPerOneElement = index == 0 ? arrays.stride : 2;
     return MAGIC_SUCCESS;
 }
 
@@ -1061,7 +1156,7 @@ int32_t Magic_SetRenderArrayData(void* handle, int32_t index, void* memory, int3
 {
     auto& arrays = mpd::renderArrays();
     if (handle != &arrays || index < 0 || index > 1 || !memory || offset < 0 ||
-        stride != (index == 0 ? mpd::kVertexBytes : 2))
+        stride != (index == 0 ? arrays.stride : 2))
         return MAGIC_ERROR;
     arrays.memory[index] = static_cast<uint8_t*>(memory) + offset;
     return MAGIC_SUCCESS;
@@ -1074,19 +1169,30 @@ int32_t Magic_FillRenderArrays(void* handle)
         return MAGIC_ERROR;
     uint8_t* v = arrays.memory[0];
     uint8_t* ix = arrays.memory[1];
-    const float corners[4][4] = {{-1, -1, arrays.u0, arrays.v1},
-                                 {1, -1, arrays.u1, arrays.v1},
-                                 {1, 1, arrays.u1, arrays.v0},
-                                 {-1, 1, arrays.u0, arrays.v0}};
+    // Corner offsets and which end of the picture each takes.
+    static const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    static const bool rightEdge[4] = {false, true, true, false};
+    static const bool topEdge[4] = {false, false, true, true};
+    const size_t pairBytes = 8 * arrays.pairs.size();
+    float uv[4][2 * platform::kMagicMaxStages];
+    for (int c = 0; c < 4; ++c)
+        for (size_t i = 0; i < arrays.pairs.size(); ++i) {
+            const mpd::PictureRect& r = arrays.pairs[i];
+            uv[c][2 * i] = rightEdge[c] ? r.u1 : r.u0;
+            uv[c][2 * i + 1] = topEdge[c] ? r.v0 : r.v1;
+        }
     uint16_t base = 0;
     for (const auto& p : arrays.particles) {
-        for (const auto& c : corners) {
-            const float pos[2] = {p.x + c[0] * p.half, p.y + c[1] * p.half};
-            const float uv[2] = {c[2], c[3]};
+        for (int c = 0; c < 4; ++c) {
+            const float pos[2] = {p.x + corners[c][0] * p.half, p.y + corners[c][1] * p.half};
             std::memcpy(v, pos, 8);
-            std::memcpy(v + 8, &p.rgba, 4);
-            std::memcpy(v + 12, uv, 8);
-            v += mpd::kVertexBytes;
+            uint8_t* at = v + 8;
+            if (arrays.colour) {
+                std::memcpy(at, &p.rgba, 4);
+                at += 4;
+            }
+            std::memcpy(at, uv[c], pairBytes);
+            v += arrays.stride;
         }
         const uint16_t quad[6] = {base, uint16_t(base + 1), uint16_t(base + 2), base, uint16_t(base + 2),
                                   uint16_t(base + 3)};

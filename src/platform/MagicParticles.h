@@ -25,7 +25,12 @@
 //               "interval1" bool, "interpolation" bool, "frame" int,
 //               "material" int, "rate" number (particles a second),
 //               "life" number (ms), "speed" number, "size" number,
-//               "colour" int (0xRRGGBB), "blend" int (0 normal, 1 adding)}
+//               "colour" int (0xRRGGBB), "blend" int (0 normal, 1 adding,
+//               2 no blending), "textures" array of at most
+//               kMagicMaxStages {"frame" int, "wrapU" int, "wrapV" int (0
+//               repeat, 1 mirrored repeat, 2 and 3 clamp; 2 when absent)}:
+//               the picture and wrap modes of each texture stage; without
+//               it, stage 0 shows "frame" clamped}
 // The reader is bounded: a file larger than kMagicMaxFileBytes, a member of
 // the wrong type, a count, size or depth over its bound, a name with "/",
 // a number that is not finite or an index out of range refuses the whole file.
@@ -206,18 +211,22 @@ int32_t Magic_GetMaterial(int32_t index, MAGIC_MATERIAL* material);
 int32_t Magic_GetEmitterMaterial(HM_EMITTER emitter);
 
 // ---- render arrays ----
-// The kit does not draw: for an emitter it fills a vertex array (position x, y
-// as floats; a colour of 4 bytes RGBA; one texture coordinate pair of floats:
-// 20 bytes a vertex, each particle a quad of 4 vertices) and a 16-bit index
-// array (6 a particle), and names the ranges to draw with the render states
-// and material each needs. Particles live on the emitter's timeline: made
+// The kit does not draw: for an emitter it fills a vertex array in the layout
+// of the emitter's material (position x, y as floats; when the material's
+// vertex flags have bit 0, a colour of 4 bytes RGBA; then the material's
+// number of texture coordinate pairs of floats, pair i over the picture of
+// stage i; an emitter without material has a colour and one pair), each
+// particle a quad of 4 vertices, and a 16-bit index array (6 a particle), and
+// names the ranges to draw with the render states and material each needs:
+// blending, then for each texture stage of the material its wrap modes and
+// its atlas. A range never spans more than 65,536 vertices. Particles live on the emitter's timeline: made
 // "rate" a second while it runs, each lives "life" ms, flies "speed" points a
 // second in its own direction and fades out; a picture "size" points wide,
 // tinted by "colour", times the emitter's scale, around the emitter's
 // position. At most kMagicMaxParticles at once, the newest.
 
 namespace platform {
-constexpr int32_t kMagicMaxParticles = 4096;
+constexpr int32_t kMagicMaxParticles = 16384;
 }
 
 // Render state kinds.

@@ -126,6 +126,11 @@ root::~root()
     m_active_entity = nullptr;
 }
 
+sprite_instance* root::get_root_movie() const
+{
+    return m_movie.get();
+}
+
 player* root::get_player() const
 {
     return m_player.get();

@@ -98,7 +98,7 @@ public:
     character* get_topmost_entity() const;
     character* get_focus() const;
 
-    sprite_instance* get_root_movie() const { return m_movie.get(); }
+    sprite_instance* get_root_movie() const;
     movie_def_impl* get_definition() const { return m_definition.get(); }
     player* get_player() const;
 

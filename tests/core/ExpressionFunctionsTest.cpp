@@ -539,6 +539,60 @@ TEST_F(ExpressionFunctions, ContextScopesUndoTheirWrites)
     EXPECT_TRUE(c.variableWrites.empty());
 }
 
+// The three context functions switch the current object for a call argument
+// only; anything else, or a context they do not apply to, gives 0.
+TEST_F(ExpressionFunctions, ContextFunctionsSwitchTheCurrentObject)
+{
+    FakeObject clan, fighter, loner;
+    clan.level = 3;
+    clan.clan = &clan; // a clan is its own clan
+    fighter.level = 9;
+    fighter.clan = &clan;
+    me.level = 7;
+    me.clan = &clan;
+    const Amf err = call("cond.err", {call("cond.cfalse"), Amf("inner")});
+    struct Case {
+        const char* name;
+        Amf form;
+        ExpressionObject* instance;
+        ExpressionObject* activator;
+        const char* outerMessage;
+        double result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"activator", call("context.activator", {call("value.level")}), &me, &fighter, "", 9, ""},
+        {"activator with a literal", call("context.activator", {Amf(int32_t(5))}), &me, &fighter, "", 0, ""},
+        {"activator without argument", call("context.activator"), &me, &fighter, "", 0, ""},
+        {"clan of the player", call("context.clan", {call("value.level")}), &me, &me, "", 3, ""},
+        {"clan of a fighter", call("context.clan", {call("value.level")}), &fighter, &me, "", 0, ""},
+        {"clan without current object", call("context.clan", {call("value.level")}), nullptr, &me, "", 0, ""},
+        {"instance of a clan", call("context.instance", {call("value.level")}), &clan, &me, "", 3, ""},
+        {"instance without clan", call("context.instance", {call("value.level")}), &loner, &me, "", 0, ""},
+        {"instance without current object", call("context.instance", {call("value.level")}), nullptr, &me, "", 0,
+         ""},
+        {"instance with a literal", call("context.instance", {Amf(int32_t(5))}), &me, &me, "", 0, ""},
+        {"instance lifts the message", call("context.instance", {err}), &me, &me, "", 0, "inner"},
+        {"instance keeps the caller's message", call("context.instance", {err}), &me, &me, "outer", 0, "outer"},
+        {"clan keeps its message", call("context.clan", {err}), &me, &me, "", 0, ""},
+        {"activator keeps its message", call("context.activator", {err}), &me, &me, "", 0, ""},
+    };
+    for (const Case& k : cases) {
+        ExpressionContext c;
+        c.instance = k.instance;
+        c.activator = k.activator;
+        c.message = k.outerMessage;
+        EXPECT_EQ(eval(k.form, c), k.result) << k.name;
+        EXPECT_EQ(c.message, k.message) << k.name;
+        EXPECT_EQ(c.instance, k.instance) << k.name;
+    }
+    // Without a player model "context.clan" answers nothing, also for a
+    // context without a current object.
+    models.me = nullptr;
+    ExpressionContext none;
+    EXPECT_EQ(eval(call("context.clan", {call("value.level")}), none), 0.0);
+}
+
 // The functions that read the game ask the installed hooks and nothing else;
 // without hooks they answer 0.
 TEST_F(ExpressionFunctions, GameQuestionsGoThroughTheHooks)

@@ -12,6 +12,7 @@
 #include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
 #include "media/BinaryBattleManager.h"
+#include "media/Skeleton.h"
 #include "media/SkeletonAnimationManager.h"
 #include "network/BackgroundDownloader.h"
 #include "network/ConnectionKeeper.h"
@@ -246,7 +247,9 @@ TEST(WorldResetSession, ALogOutWithoutWindowOrPlayerEmptiesTheSessionServices)
     TutorialManager::instance().running = true;
     TutorialManager::instance().currentStep = "step";
     SeaFightModel::instance().inSeaFight = true;
-    BinaryBattleManager::instance()->loadQueue.push_back("pack");
+    BinaryBattleManager::instance()->pendingDecorations["pack"] = DecorationLoad();
+    const auto waiting = Skeleton::create();
+    BinaryBattleManager::instance()->addRequest(waiting, {"pack"});
     SkeletonAnimationManager::instance()->animations["walk"] = nullptr;
     TAnimationsManager::instance()->definitions["movie"] = std::make_shared<TAnimationsManager::Definition>();
     const ConnectionKeeper* oldKeeper = world.connectionKeeper();
@@ -262,7 +265,8 @@ TEST(WorldResetSession, ALogOutWithoutWindowOrPlayerEmptiesTheSessionServices)
     EXPECT_FALSE(TutorialManager::instance().running);
     EXPECT_TRUE(TutorialManager::instance().currentStep.empty());
     EXPECT_FALSE(SeaFightModel::instance().inSeaFight);
-    EXPECT_TRUE(BinaryBattleManager::instance()->loadQueue.empty());
+    EXPECT_TRUE(BinaryBattleManager::instance()->pendingDecorations.empty());
+    EXPECT_TRUE(BinaryBattleManager::instance()->requests.empty());
     EXPECT_TRUE(SkeletonAnimationManager::instance()->animations.empty());
     EXPECT_TRUE(TAnimationsManager::instance()->definitions.empty());
     EXPECT_EQ(world.getUser().kind, 0);

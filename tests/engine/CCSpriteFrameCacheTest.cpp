@@ -126,3 +126,42 @@ TEST(SpriteFrameCache, ReplacementUnknownFormatsAndRemoval)
     EXPECT_EQ(cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache(),
               cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache());
 }
+
+namespace {
+
+// A texture of a given content size without a GL object.
+struct SizedTexture : cocos2d::CCTexture2D {
+    cocos2d::CCSize size;
+    explicit SizedTexture(cocos2d::CCSize s) : size(s) {}
+    const cocos2d::CCSize& getContentSize() const override { return size; }
+};
+
+} // namespace
+
+TEST(SpriteFrameCache, FramesOutsideTheirTextureAreRemoved)
+{
+    cocos2d::CCSpriteFrameCache cache;
+    auto texture = std::make_shared<SizedTexture>(cocos2d::CCSize(32, 16));
+    auto other = std::make_shared<SizedTexture>(cocos2d::CCSize(1, 1));
+    auto frame = [](const char* rect, bool rotated) {
+        return dict({{"frame", std::string(rect)}, {"rotated", std::string(rotated ? "1" : "0")}});
+    };
+    cache.addSpriteFramesWithDictionary(atlas("2", dict({{"whole", frame("{{0,0},{32,16}}", false)},
+                                                         {"corner", frame("{{24,8},{8,8}}", false)},
+                                                         {"right", frame("{{25,0},{8,8}}", false)},
+                                                         {"below", frame("{{0,9},{8,8}}", false)},
+                                                         {"negative", frame("{{-1,0},{4,4}}", false)},
+                                                         {"turned", frame("{{0,0},{8,20}}", true)},
+                                                         {"turnedOut", frame("{{0,0},{20,8}}", true)},
+                                                         {"huge", frame("{{0,0},{1e30,4}}", false)}})),
+                                        texture);
+    cache.addSpriteFramesWithDictionary(atlas("2", dict({{"elsewhere", frame("{{0,0},{8,8}}", false)}})), other);
+    EXPECT_EQ(cache.frameCountForTexture(texture), 8u);
+    EXPECT_EQ(cache.removeSpriteFramesOutsideTexture(texture), 5u);
+    for (const char* kept : {"whole", "corner", "turned", "elsewhere"})
+        EXPECT_NE(cache.spriteFrameByName(kept), nullptr) << kept;
+    for (const char* gone : {"right", "below", "negative", "turnedOut", "huge"})
+        EXPECT_EQ(cache.spriteFrameByName(gone), nullptr) << gone;
+    EXPECT_EQ(cache.frameCountForTexture(texture), 3u);
+    EXPECT_EQ(cache.removeSpriteFramesOutsideTexture(nullptr), 0u);
+}

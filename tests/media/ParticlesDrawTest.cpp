@@ -1,5 +1,4 @@
-#include "support/GLContextFixture.h"
-#include "support/TestSupport.h"
+#include "ParticlesFixture.h"
 
 #include "core/Model.h"
 #include "data/loaders/GuiParticlesPreloader.h"
@@ -20,52 +19,7 @@
 
 namespace particles_draw_test {
 
-std::shared_ptr<cocos2d::CCData> bundleData(const std::string& name)
-{
-    const std::string s = testsupport::readFile(testsupport::binaryDir() + "/" + name);
-    return cocos2d::CCData::copyOf(s.data(), s.size());
-}
-
-// The bundle's effects loaded through the preload step on a real GL context,
-// drawn in points with the origin bottom left.
-class ParticlesDraw : public testsupport::GLContextFixture {
-protected:
-    void SetUp() override
-    {
-        GLContextFixture::SetUp();
-        Model::instance()->dispatchQueuedEvents();
-        MP_Manager::instance().destroyAll();
-        platform::magicReset();
-        device = std::make_unique<MP_Device_WRAP>(kWidth, kHeight);
-        device->create();
-        MP_Manager::instance().initialize();
-        bool filter[17] = {};
-        filter[0] = filter[2] = filter[3] = filter[4] = true;
-        Magic_SetRenderStateFilter(filter, true);
-        GuiParticlesPreloader step;
-        step.onFileLoaded("static/data/particles/tvn_fx.png",
-                          LoadItemInterface::Content(bundleData("static/data/particles/tvn_fx.png")), boost::none);
-        step.onFileLoaded("static/data/particles/tvn_fx.ptc",
-                          LoadItemInterface::Content(bundleData("static/data/particles/tvn_fx.ptc")), boost::none);
-        step.finishLoad();
-        cocos2d::matrixMode(cocos2d::kGLProjection);
-        cocos2d::loadIdentity();
-        cocos2d::multMatrix(cocos2d::Mat4::orthographic(0, kWidth, 0, kHeight, -1, 1));
-        cocos2d::matrixMode(cocos2d::kGLModelView);
-        cocos2d::loadIdentity();
-        clear();
-    }
-    void TearDown() override
-    {
-        Model::instance()->dispatchQueuedEvents();
-        MP_Manager::instance().destroyAll();
-        device.reset();
-        platform::magicReset();
-        GLContextFixture::TearDown();
-    }
-
-    std::unique_ptr<MP_Device_WRAP> device;
-};
+using ParticlesDraw = particles_fixture::ParticlesGL;
 
 } // namespace particles_draw_test
 

@@ -132,6 +132,40 @@ Filled fillArrays(HM_EMITTER e)
     return out;
 }
 
+// The document's folder of that name (null when it has none).
+core::Amf* folderOf(core::Amf& doc, const std::string& name)
+{
+    core::Amf* folders = doc["root"].find("folders");
+    if (!folders)
+        return nullptr;
+    for (core::Amf& f : folders->dense())
+        if (const core::Amf* n = f.find("name"); n && n->isString() && n->str() == name)
+            return &f;
+    return nullptr;
+}
+
+// The document with the device's folder of effects only, so that edits land
+// in the emitter kinds that use stages, wrap modes and every material.
+core::Amf deviceDocument()
+{
+    core::Amf doc = generatedDocument();
+    core::Amf* device = folderOf(doc, "device");
+    EXPECT_TRUE(device);
+    core::Amf only = device ? *device : core::Amf::makeArray();
+    core::Amf folders = core::Amf::makeArray();
+    folders.push_back(only);
+    doc["root"]["folders"] = folders;
+    return doc;
+}
+
+HM_EMITTER loadNamed(HM_FILE file, const char* folder, const char* name)
+{
+    Magic_SetCurrentFolder(file, "/");
+    if (Magic_SetCurrentFolder(file, folder) != MAGIC_SUCCESS)
+        return 0;
+    return Magic_LoadEmitter(file, name);
+}
+
 class MagicParticles : public ::testing::Test {
 protected:
     void SetUp() override { platform::magicReset(); }
@@ -149,7 +183,7 @@ TEST_F(MagicParticles, GeneratedFileHoldsNamedEmittersInFoldersWithItsPreparedAt
     EXPECT_STREQ(Magic_GetFileName(f.file), "tvn_fx.ptc");
     EXPECT_TRUE(Magic_HasTextures(f.file));
     EXPECT_EQ(Magic_GetStaticAtlasCount(f.file), 1);
-    EXPECT_EQ(Magic_GetMaterialCount(), 2);
+    EXPECT_EQ(Magic_GetMaterialCount(), 6);
 
     std::vector<HM_EMITTER> emitters;
     loadAll(f.file, "", emitters);
@@ -186,7 +220,7 @@ TEST_F(MagicParticles, GeneratedFileHoldsNamedEmittersInFoldersWithItsPreparedAt
     ASSERT_EQ(Magic_GetMaterial(1, &m), MAGIC_SUCCESS);
     EXPECT_EQ(m.textures, 1);
     EXPECT_EQ(m.states[0].values[2], 3);
-    EXPECT_EQ(Magic_GetMaterial(2, &m), MAGIC_ERROR);
+    EXPECT_EQ(Magic_GetMaterial(6, &m), MAGIC_ERROR);
 }
 
 TEST_F(MagicParticles, TimelineStopInterruptAndDuplicates)
@@ -297,7 +331,7 @@ TEST_F(MagicParticles, MalformedFilesAreRefusedWhole)
         {"emitter name \"..\"", [&](core::Amf& d) { firstEmitter(d)["name"] = ".."; }},
         {"emitter name too long", [&](core::Amf& d) { firstEmitter(d)["name"] = std::string(300, 'a'); }},
         {"frame out of range", [&](core::Amf& d) { firstEmitter(d)["frame"] = 10; }},
-        {"material out of range", [&](core::Amf& d) { firstEmitter(d)["material"] = 2; }},
+        {"material out of range", [&](core::Amf& d) { firstEmitter(d)["material"] = 6; }},
         {"duration zero", [&](core::Amf& d) { firstEmitter(d)["duration"] = 0.0; }},
         {"duration not finite", [&](core::Amf& d) { firstEmitter(d)["duration"] = std::nan(""); }},
         {"duration a text", [&](core::Amf& d) { firstEmitter(d)["duration"] = "long"; }},
@@ -359,7 +393,7 @@ TEST_F(MagicParticles, MalformedFilesAreRefusedWhole)
     EXPECT_EQ(Magic_StreamOpenMemory(nullptr, 10, 0), 0);
     EXPECT_EQ(Magic_OpenStream(12345), 0);
     // Refused files leave nothing behind.
-    EXPECT_EQ(Magic_GetMaterialCount(), 2);
+    EXPECT_EQ(Magic_GetMaterialCount(), 6);
     EXPECT_EQ(platform::magicCounts().files, 0);
     EXPECT_EQ(platform::magicCounts().streams, 0);
 }
@@ -370,11 +404,13 @@ TEST_F(MagicParticles, SeededMutationsOfTheGeneratedFileNeverBreakTheKit)
     // decodes the (mutated) pictures when it builds atlases.
     core::Amf unprepared = generatedDocument();
     unprepared.erase("atlases");
-    const Bytes originals[] = {generatedFile(), withHeader(unprepared)};
+    // The effects that use stages, wrap modes and every material, alone, so
+    // that many edits land in them.
+    const Bytes originals[] = {generatedFile(), withHeader(unprepared), withHeader(deviceDocument())};
     std::mt19937 rng(20261217);
     int opened = 0;
-    for (int round = 0; round < 2000; ++round) {
-        Bytes bytes = originals[round % 2];
+    for (int round = 0; round < 3000; ++round) {
+        Bytes bytes = originals[round % 3];
         const int edits = 1 + int(rng() % 4);
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
             const size_t at = rng() % bytes.size();
@@ -434,7 +470,10 @@ TEST_F(MagicParticles, RenderArraysHoldTheLivingParticlesAsQuads)
     ASSERT_EQ(one.states.size(), 4u);
     EXPECT_EQ(one.states[0].state, MAGIC_RENDER_STATE_BLENDING);
     EXPECT_EQ(one.states[0].value, 1);
-    EXPECT_EQ(one.states[1].state, MAGIC_RENDER_STATE_TEXTURE);
+    // Each stage's wrap modes come before its texture.
+    EXPECT_EQ(one.states[1].state, MAGIC_RENDER_STATE_ADDRESS_U);
+    EXPECT_EQ(one.states[2].state, MAGIC_RENDER_STATE_ADDRESS_V);
+    EXPECT_EQ(one.states[3].state, MAGIC_RENDER_STATE_TEXTURE);
     EXPECT_EQ(one.vertices[8 + 3], 153);
 
     // Particles older than their life are gone; a stopped emitter has none.
@@ -456,4 +495,166 @@ TEST_F(MagicParticles, RenderArraysHoldTheLivingParticlesAsQuads)
     std::vector<uint8_t> memory(1024);
     EXPECT_EQ(Magic_SetRenderArrayData(arrays, 0, memory.data(), 0, 16), MAGIC_ERROR);
     EXPECT_EQ(Magic_FillRenderArrays(arrays), MAGIC_ERROR);
+}
+
+TEST_F(MagicParticles, ArraysFollowTheMaterialOfEachEmitterKind)
+{
+    Opened f(generatedFile());
+    ASSERT_GT(f.file, 0);
+    struct Case {
+        const char* name;
+        int32_t stride;     // bytes a vertex
+        int32_t pairs;      // texture coordinate pairs
+        int32_t textures;   // texture stages
+        int32_t blend;
+        // Each stage's wrap modes (U, V) in order.
+        std::vector<std::pair<int32_t, int32_t>> wraps;
+    };
+    const Case cases[] = {
+        {"device_additive", 20, 1, 1, 1, {{2, 2}}},
+        {"device_two_stages", 28, 2, 2, 0, {{0, 1}, {2, 3}}},
+        {"device_alpha_op", 20, 1, 1, 0, {{2, 2}}},
+        {"device_untextured", 12, 0, 0, 0, {}},
+        {"device_discard", 20, 1, 1, 2, {{2, 2}}},
+        {"device_repeat", 20, 1, 1, 0, {{0, 0}}},
+        {"device_mirror", 20, 1, 1, 0, {{1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HM_EMITTER e = loadNamed(f.file, "device", c.name);
+        ASSERT_NE(e, 0u);
+        ASSERT_TRUE(Magic_Update(e, 500.0));
+        MAGIC_RENDERING_START start;
+        void* arrays = Magic_PrepareRenderArrays(e, &start, 0, 1, false);
+        ASSERT_TRUE(arrays);
+        EXPECT_EQ(start.vertexFlags & 1, 1);
+        EXPECT_EQ(start.textureCoordinates, c.pairs);
+        EXPECT_EQ(start.textures, c.textures);
+        MAGIC_ARRAY_INFO v;
+        ASSERT_EQ(Magic_GetRenderArrayData(arrays, 0, &v), MAGIC_SUCCESS);
+        EXPECT_EQ(v.bytesPerOneElement, c.stride);
+        const Filled filled = fillArrays(e);
+        ASSERT_EQ(filled.vertices.size(), size_t(filled.particles) * 4 * size_t(c.stride));
+        // Blending first, then per stage its wrap modes before its texture.
+        ASSERT_EQ(filled.states.size(), 1 + 3 * c.wraps.size());
+        EXPECT_EQ(filled.states[0].state, MAGIC_RENDER_STATE_BLENDING);
+        EXPECT_EQ(filled.states[0].value, c.blend);
+        for (size_t i = 0; i < c.wraps.size(); ++i) {
+            const MAGIC_RENDER_STATE* s = &filled.states[1 + 3 * i];
+            EXPECT_EQ(s[0].state, MAGIC_RENDER_STATE_ADDRESS_U);
+            EXPECT_EQ(s[0].value, c.wraps[i].first);
+            EXPECT_EQ(s[1].state, MAGIC_RENDER_STATE_ADDRESS_V);
+            EXPECT_EQ(s[1].value, c.wraps[i].second);
+            EXPECT_EQ(s[2].state, MAGIC_RENDER_STATE_TEXTURE);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(s[k].index, int32_t(i));
+        }
+        // The second pair of the two-stage effect maps another picture.
+        if (c.pairs == 2) {
+            float first[2], second[2];
+            std::memcpy(first, &filled.vertices[12], 8);
+            std::memcpy(second, &filled.vertices[20], 8);
+            EXPECT_NE(first[0], second[0]);
+        }
+        Magic_UnloadEmitter(e);
+    }
+}
+
+TEST_F(MagicParticles, OneEmitterNeverOutgrowsSixteenBitIndices)
+{
+    // As many particles as the file allows, living an hour.
+    core::Amf doc = deviceDocument();
+    core::Amf& first = folderOf(doc, "device")->operator[]("emitters").at(0);
+    first["rate"] = 10000.0;
+    first["life"] = 3600000.0;
+    first["duration"] = 3600000.0;
+    Opened f(withHeader(doc));
+    ASSERT_GT(f.file, 0);
+    const HM_EMITTER e = loadNamed(f.file, "device", first["name"].str().c_str());
+    ASSERT_NE(e, 0u);
+    ASSERT_TRUE(Magic_Update(e, 60000.0));
+    const Filled filled = fillArrays(e);
+    EXPECT_EQ(filled.particles, platform::kMagicMaxParticles);
+    ASSERT_EQ(filled.ranges.size(), 1u);
+    EXPECT_EQ(filled.ranges[0].indexesCount, platform::kMagicMaxParticles * 6);
+    EXPECT_LE(filled.vertices.size() / 20, 65536u);
+    EXPECT_EQ(filled.indices.back(), 65535);
+}
+
+TEST_F(MagicParticles, HostileStagesOfTheNewEmitterKindsAreRefusedWhole)
+{
+    // Edits of an emitter's stages: refused (false) or read (true).
+    struct Case {
+        const char* what;
+        std::function<void(core::Amf& emitter)> edit;
+        bool opens;
+    };
+    auto stage = [](int32_t frame, int32_t u, int32_t v) {
+        core::Amf t = core::Amf::makeArray();
+        t["frame"] = frame;
+        t["wrapU"] = u;
+        t["wrapV"] = v;
+        return t;
+    };
+    const Case cases[] = {
+        {"wrap mode 4", [&](core::Amf& e) { e["textures"].at(0)["wrapU"] = 4; }, false},
+        {"wrap mode -1", [&](core::Amf& e) { e["textures"].at(1)["wrapV"] = -1; }, false},
+        {"wrap mode as text", [&](core::Amf& e) { e["textures"].at(0)["wrapU"] = "1"; }, false},
+        {"frame out of range", [&](core::Amf& e) { e["textures"].at(1)["frame"] = 1000; }, false},
+        {"frame missing", [&](core::Amf& e) { e["textures"].at(0).erase("frame"); }, false},
+        {"stages not a list", [&](core::Amf& e) { e["textures"] = 3; }, false},
+        {"a stage not an object", [&](core::Amf& e) { e["textures"].at(0) = 1; }, false},
+        {"nine stages",
+         [&](core::Amf& e) {
+             core::Amf list = core::Amf::makeArray();
+             for (int i = 0; i < 9; ++i)
+                 list.push_back(stage(0, 0, 0));
+             e["textures"] = list;
+         },
+         false},
+        {"eight stages",
+         [&](core::Amf& e) {
+             core::Amf list = core::Amf::makeArray();
+             for (int i = 0; i < 8; ++i)
+                 list.push_back(stage(0, i % 4, 3 - i % 4));
+             e["textures"] = list;
+         },
+         true},
+        {"blend 3", [&](core::Amf& e) { e["blend"] = 3; }, false},
+        {"no stages: a material with two draws nothing",
+         [&](core::Amf& e) {
+             e.erase("textures");
+             e.erase("frame");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::magicReset();
+        core::Amf doc = deviceDocument();
+        core::Amf* emitters = folderOf(doc, "device")->find("emitters");
+        ASSERT_TRUE(emitters);
+        core::Amf* twoStages = nullptr;
+        for (core::Amf& e : emitters->dense())
+            if (e["name"].str() == "device_two_stages")
+                twoStages = &e;
+        ASSERT_TRUE(twoStages);
+        c.edit(*twoStages);
+        Opened f(withHeader(doc));
+        EXPECT_EQ(f.file > 0, c.opens);
+        if (f.file <= 0)
+            continue;
+        const HM_EMITTER e = loadNamed(f.file, "device", "device_two_stages");
+        ASSERT_NE(e, 0u);
+        Magic_Update(e, 700.0);
+        const Filled filled = fillArrays(e);
+        for (const MAGIC_RENDER_STATE& s : filled.states) {
+            EXPECT_GE(s.index, 0);
+            EXPECT_LT(s.index, platform::kMagicMaxStages);
+            if (s.state == MAGIC_RENDER_STATE_ADDRESS_U || s.state == MAGIC_RENDER_STATE_ADDRESS_V) {
+                EXPECT_GE(s.value, 0);
+                EXPECT_LE(s.value, 3);
+            }
+        }
+    }
 }

@@ -4,6 +4,9 @@
 #include "support/TestSupport.h"
 
 #include "core/Amf.h"
+#include "core/PlistValues.h"
+#include "engine/CCData.h"
+#include "media/VideoPackage.h"
 #include "data/StaticTableList.h"
 #include "data/StaticTableLoader.h"
 #include "data/World.h"
@@ -223,7 +226,7 @@ TEST(WorldGenerator, ReferencesResolve)
     for (const auto& m : ranks.members())
         EXPECT_TRUE(reputations.hasKey(std::to_string(m.second["reputationId"].toInt())));
     // Ids equal keys.
-    const core::Amf templates = smallTable("itemTpls");
+    const core::Amf templates = worldgen_test::smallTable("itemTpls");
     for (const auto& m : templates.members())
         EXPECT_EQ(std::to_string(m.second["id"].toInt()), m.first);
     const core::Amf settings = smallTable("settings");
@@ -384,3 +387,34 @@ TEST(WorldGenerator, HostileNamesVariant)
 }
 
 } // namespace worldgen_test
+
+TEST(WorldGenerator, SpellEffectVideosAreTheFramePackagesTheTemplatesName)
+{
+    const core::Amf templates = worldgen_test::smallTable("itemTpls");
+    std::set<std::string> named;
+    size_t without = 0;
+    for (const auto& m : templates.members()) {
+        const std::string video = m.second["spellView1Desktop"].toString();
+        if (video.empty())
+            ++without;
+        else
+            named.insert(video);
+        EXPECT_EQ(m.second["spellView2Desktop"].toString(), "") << m.first;
+    }
+    EXPECT_EQ(named.size(), 3u);
+    EXPECT_GT(without, 0u);
+    for (const std::string& path : named) {
+        SCOPED_TRACE(path);
+        const std::string bytes = readFile(worldgen_test::smallWorld() + path);
+        const VideoPackage package = VideoPackage::read(cocos2d::CCData::copyOf(bytes.data(), bytes.size()), false);
+        ASSERT_TRUE(package.image);
+        ASSERT_TRUE(package.atlas);
+        const PlistDictionaryPtr frames = plistGetDictionary(*package.atlas, "frames", nullptr);
+        ASSERT_TRUE(frames);
+        EXPECT_EQ(frames->size(), 8u);
+        const auto base = VideoPackage::baseName(path);
+        ASSERT_TRUE(base.has_value());
+        EXPECT_EQ(frames->count(VideoPackage::frameName(*base, 0)), 1u);
+        EXPECT_EQ(frames->count(VideoPackage::frameName(*base, 7)), 1u);
+    }
+}

@@ -13,6 +13,8 @@
 #include <png.h>
 #include <zlib.h>
 
+#include "PvrWrite.h"
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -303,32 +305,6 @@ void writeJpegFixtures(const std::string& dir)
     writeFile(dir + "/truncated.jpg", Bytes(ycc.begin(), ycc.begin() + long(ycc.size() / 2)));
 }
 
-// PVR version 2: a 52-byte little-endian header, then the levels.
-void putLE32(Bytes& b, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.push_back(uint8_t(v >> (8 * i)));
-}
-
-Bytes pvr(uint32_t width, uint32_t height, uint32_t type, uint32_t bpp, uint32_t alphaMask, const Bytes& data)
-{
-    Bytes out;
-    putLE32(out, 52);
-    putLE32(out, height);
-    putLE32(out, width);
-    putLE32(out, 0);
-    putLE32(out, type);
-    putLE32(out, uint32_t(data.size()));
-    putLE32(out, bpp);
-    for (int i = 0; i < 3; ++i)
-        putLE32(out, 0);
-    putLE32(out, alphaMask);
-    out.insert(out.end(), {'P', 'V', 'R', '!'});
-    putLE32(out, 1);
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-}
-
 // The bytes of a full mip chain as the format lays it out, each level sized
 // for at least 2 x 2 pixels, filled with a pattern.
 Bytes mipChain(uint32_t width, uint32_t height, uint32_t bytesPerPixel, uint32_t levels)
@@ -345,19 +321,6 @@ Bytes mipChain(uint32_t width, uint32_t height, uint32_t bytesPerPixel, uint32_t
     return out;
 }
 
-Bytes cczWrap(const Bytes& data, uint16_t type, uint16_t version)
-{
-    Bytes z(compressBound(uLong(data.size())));
-    uLongf n = uLongf(z.size());
-    compress2(z.data(), &n, data.data(), uLong(data.size()), 9);
-    z.resize(n);
-    Bytes out = {'C', 'C', 'Z', '!', uint8_t(type >> 8), uint8_t(type), uint8_t(version >> 8), uint8_t(version),
-                 0, 0, 0, 0};
-    putBE32(out, uint32_t(data.size()));
-    out.insert(out.end(), z.begin(), z.end());
-    return out;
-}
-
 void writeGzip(const std::string& path, const Bytes& data)
 {
     gzFile f = gzopen(path.c_str(), "wb9");
@@ -370,27 +333,27 @@ void writePvrFixtures(const std::string& dir)
     // 256 x 128 RGBA 4444 with the whole chain: 87382 bytes, 8 levels.
     Bytes chain4444 = mipChain(256, 128, 2, 9);
     chain4444.resize(87382);
-    writeFile(dir + "/rgba4444_mips.pvr", pvr(256, 128, 0x10, 16, 0xF, chain4444));
+    writeFile(dir + "/rgba4444_mips.pvr", encodePvrV2(256, 128, 0x10, 16, 0xF, chain4444));
     // 4 x 4 RGBA 8888 with 84 bytes: levels of 64, 16 and 4 bytes.
     Bytes chain8888 = mipChain(4, 4, 4, 3);
     chain8888.resize(84);
-    const Bytes rgba8888 = pvr(4, 4, 0x12, 32, 0xFF, chain8888);
+    const Bytes rgba8888 = encodePvrV2(4, 4, 0x12, 32, 0xFF, chain8888);
     writeFile(dir + "/rgba8888_4x4.pvr", rgba8888);
     // 2 x 2 single levels of the other layouts, with known pixels.
-    writeFile(dir + "/rgba5551_2x2.pvr", pvr(2, 2, 0x11, 16, 1, {0x01, 0xF8, 0xC1, 0x07, 0x3E, 0x00, 0xFF, 0xFF}));
-    writeFile(dir + "/rgb565_2x2.pvr", pvr(2, 2, 0x13, 16, 0, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF}));
-    writeFile(dir + "/a8_2x2.pvr", pvr(2, 2, 0x1B, 8, 0xFF, {0, 85, 170, 255}));
-    writeFile(dir + "/empty.pvr", pvr(64, 32, 0x12, 32, 0xFF, {}));
-    writeFile(dir + "/npot.pvr", pvr(100, 64, 0x12, 32, 0xFF, Bytes(100 * 64 * 4, 0x80)));
-    writeFile(dir + "/pvrtc4.pvr", pvr(8, 8, 0x19, 4, 0xFF, Bytes(32, 0)));
+    writeFile(dir + "/rgba5551_2x2.pvr", encodePvrV2(2, 2, 0x11, 16, 1, {0x01, 0xF8, 0xC1, 0x07, 0x3E, 0x00, 0xFF, 0xFF}));
+    writeFile(dir + "/rgb565_2x2.pvr", encodePvrV2(2, 2, 0x13, 16, 0, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF}));
+    writeFile(dir + "/a8_2x2.pvr", encodePvrV2(2, 2, 0x1B, 8, 0xFF, {0, 85, 170, 255}));
+    writeFile(dir + "/empty.pvr", encodePvrV2(64, 32, 0x12, 32, 0xFF, {}));
+    writeFile(dir + "/npot.pvr", encodePvrV2(100, 64, 0x12, 32, 0xFF, Bytes(100 * 64 * 4, 0x80)));
+    writeFile(dir + "/pvrtc4.pvr", encodePvrV2(8, 8, 0x19, 4, 0xFF, Bytes(32, 0)));
 
     for (uint16_t v = 0; v <= 3; ++v)
-        writeFile(dir + "/rgba8888_4x4_v" + std::to_string(v) + ".pvr.ccz", cczWrap(rgba8888, 0, v));
-    writeFile(dir + "/rgba8888_4x4_type1.pvr.ccz", cczWrap(rgba8888, 1, 0));
+        writeFile(dir + "/rgba8888_4x4_v" + std::to_string(v) + ".pvr.ccz", wrapCcz(rgba8888, 0, v));
+    writeFile(dir + "/rgba8888_4x4_type1.pvr.ccz", wrapCcz(rgba8888, 1, 0));
     writeFile(dir + "/plain.pvr.ccz", rgba8888); // not actually wrapped
     writeGzip(dir + "/rgba8888_4x4.pvr.gz", rgba8888);
     // Over 512 KiB once expanded: 512 x 512 RGBA 8888 with its chain.
-    writeGzip(dir + "/big.pvr.gz", pvr(512, 512, 0x12, 32, 0xFF, mipChain(512, 512, 4, 10)));
+    writeGzip(dir + "/big.pvr.gz", encodePvrV2(512, 512, 0x12, 32, 0xFF, mipChain(512, 512, 4, 10)));
 }
 
 

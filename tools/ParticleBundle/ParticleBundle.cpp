@@ -263,11 +263,18 @@ Image packAtlas(std::vector<Frame>& frames, int size)
     return atlas;
 }
 
+// A texture stage of an emitter: its picture and wrap modes.
+struct StageSpec {
+    const char* frame;
+    int wrapU;
+    int wrapV;
+};
+
 struct EmitterSpec {
     const char* folder;
     const char* name;
     const char* frame;
-    int material; // 0 normal, 1 additive
+    int material; // an index of kMaterials
     double duration;
     double rate;
     double life;
@@ -275,6 +282,38 @@ struct EmitterSpec {
     double size;
     int32_t colour;
     bool interval1;
+    int blend = -1; // -1: the material's own (1 for the additive one, else 0)
+    std::vector<StageSpec> stages = {};
+};
+
+// The materials: each stage is the kit's eight values (two the shaders do not
+// read, then the colour operation and its arguments, then the alpha
+// operation and its arguments; arguments 0 running colour, 1 vertex colour,
+// 2 texture; operations 0 first argument, 1 sum, 2 difference, 3 product,
+// 4 product doubled, others product times 4).
+struct MaterialSpec {
+    std::vector<std::vector<int32_t>> stages;
+    int32_t fragmentFlags; // bit 0: discard what is fully transparent
+    int32_t vertexFlags;   // bit 0: vertex colour
+    int32_t texCoords;
+};
+
+const MaterialSpec kMaterials[] = {
+    // 0 normal and 1 additive: picture times vertex colour; they differ only
+    // in a value the shaders do not read, so they share one program.
+    {{{0, 0, 3, 2, 1, 3, 2, 1}}, 1, 1, 1},
+    {{{0, 1, 3, 2, 1, 3, 2, 1}}, 1, 1, 1},
+    // 2: two pictures; the second brightens the first where it shows
+    // (doubled product of the running colour and the sample).
+    {{{0, 0, 3, 2, 1, 3, 2, 1}, {1, 0, 4, 0, 2, 3, 0, 2}}, 0, 1, 2},
+    // 3: colour from the picture tinted by the vertex colour, alpha from the
+    // vertex colour alone.
+    {{{0, 0, 3, 2, 1, 0, 1, 1}}, 0, 1, 1},
+    // 4: no picture: the vertex colour.
+    {{}, 0, 1, 0},
+    // 5: the picture times the vertex colour times 4 in colour, the sum in
+    // alpha; fully transparent fragments are discarded.
+    {{{0, 0, 7, 2, 1, 1, 2, 1}}, 1, 1, 1},
 };
 
 // Names the game asks for, by folder.
@@ -315,6 +354,17 @@ const EmitterSpec kEmitters[] = {
     {"world", "sea_splash", "wave", 0, 900, 50, 700, 90, 30, 0xBFE8FF, false},
     {"world", "cannon_smoke", "smoke", 0, 1500, 35, 1200, 45, 56, 0x8A8A8A, false},
     {"world", "rain", "spark", 0, 10000, 80, 900, 300, 10, 0xA0C0E0, true},
+    // Effects that exercise the render device: every blending, stage and
+    // wrap mode the kit can ask for.
+    {"device", "device_additive", "glow", 1, 3000, 40, 1500, 30, 40, 0xFF8040, false},
+    {"device", "device_normal", "glow", 0, 3000, 40, 1500, 30, 40, 0x4080FF, false},
+    {"device", "device_two_stages", "glow", 2, 3000, 30, 1500, 30, 48, 0xFFFFFF, false, 0,
+     {{"glow", 0, 1}, {"ring", 2, 3}}},
+    {"device", "device_alpha_op", "star", 3, 3000, 30, 1500, 30, 40, 0xFFE080, false},
+    {"device", "device_untextured", "", 4, 3000, 30, 1500, 30, 12, 0x80FF80, false},
+    {"device", "device_discard", "dot", 5, 3000, 30, 1500, 30, 24, 0x303030, false, 2},
+    {"device", "device_repeat", "glow", 0, 3000, 30, 1500, 30, 40, 0xFFFFFF, false, -1, {{"glow", 0, 0}}},
+    {"device", "device_mirror", "glow", 0, 3000, 30, 1500, 30, 40, 0xFFFFFF, false, -1, {{"glow", 1, 1}}},
 };
 
 } // namespace
@@ -354,21 +404,20 @@ int main(int argc, char** argv)
     }
     doc["frames"] = frameList;
 
-    // One textured stage: colour and alpha the product of the picture and the
-    // vertex colour; the additive material differs only in how it blends,
-    // which the kit's render states carry.
     Value materials = Value::makeList();
-    for (int i = 0; i < 2; ++i) {
+    for (const MaterialSpec& spec : kMaterials) {
         Value m = Value::makeObject();
-        Value stage = Value::makeList();
-        for (int32_t s : {0, i, 3, 2, 1, 3, 2, 1})
-            stage.list.push_back(Value(s));
         Value stages = Value::makeList();
-        stages.list.push_back(stage);
+        for (const auto& values : spec.stages) {
+            Value stage = Value::makeList();
+            for (int32_t v : values)
+                stage.list.push_back(Value(v));
+            stages.list.push_back(stage);
+        }
         m["stages"] = stages;
-        m["fragmentFlags"] = int32_t(1);
-        m["vertexFlags"] = int32_t(1);
-        m["texCoords"] = int32_t(1);
+        m["fragmentFlags"] = spec.fragmentFlags;
+        m["vertexFlags"] = spec.vertexFlags;
+        m["texCoords"] = spec.texCoords;
         materials.list.push_back(m);
     }
     doc["materials"] = materials;
@@ -386,18 +435,33 @@ int main(int argc, char** argv)
         for (const auto& e : kEmitters) {
             if (folderName != e.folder)
                 continue;
-            auto frame = frameIndex.find(e.frame);
-            if (frame == frameIndex.end())
-                fail(std::string("no picture ") + e.frame);
+            auto pictureOf = [&](const char* name) {
+                auto frame = frameIndex.find(name);
+                if (frame == frameIndex.end())
+                    fail(std::string("no picture ") + name);
+                return frame->second;
+            };
             Value v = Value::makeObject();
             v["name"] = e.name;
             v["duration"] = e.duration;
             v["updateTime"] = 33.0;
             v["interval1"] = e.interval1;
             v["interpolation"] = true;
-            v["frame"] = frame->second;
+            if (*e.frame)
+                v["frame"] = pictureOf(e.frame);
             v["material"] = int32_t(e.material);
-            v["blend"] = int32_t(e.material);
+            v["blend"] = int32_t(e.blend >= 0 ? e.blend : e.material == 1 ? 1 : 0);
+            if (!e.stages.empty()) {
+                Value textures = Value::makeList();
+                for (const StageSpec& stage : e.stages) {
+                    Value t = Value::makeObject();
+                    t["frame"] = pictureOf(stage.frame);
+                    t["wrapU"] = int32_t(stage.wrapU);
+                    t["wrapV"] = int32_t(stage.wrapV);
+                    textures.list.push_back(t);
+                }
+                v["textures"] = textures;
+            }
             v["rate"] = e.rate;
             v["life"] = e.life;
             v["speed"] = e.speed;

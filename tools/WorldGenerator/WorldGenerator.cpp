@@ -18,6 +18,8 @@
 // mtimes and contents, data files changed, added and removed.
 // --hostile-names lists data files whose names leave the cache folder.
 
+#include "FrameVideos.h"
+#include "FigurePackages.h"
 #include "RecordFieldLists.h"
 #include "../common/OggTone.h"
 
@@ -322,6 +324,15 @@ std::string textFor(Context& c, const std::string& field)
     return wordFor(c.rng) + " " + std::to_string(c.id);
 }
 
+// The spell effect video of an item template: every sixth casts one of
+// three frame videos, the others none.
+constexpr int32_t kSpellEffectVideos = 3;
+std::string spellEffectVideoPath(int32_t n) { return "/data/effects/spell" + std::to_string(n) + "_flv.tar"; }
+std::string spellEffectVideo(int32_t id)
+{
+    return id % 6 == 0 ? spellEffectVideoPath(1 + id / 6 % kSpellEffectVideos) : std::string();
+}
+
 template <class T, class = void>
 struct Maker;
 
@@ -510,6 +521,8 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["mountGroupId"] = id % 9 == 0 ? c.rng.range(1, 4) : 0;
         r["trend"] = id % 3 == 0 ? c.rng.range(1, 3) : 0;
         r["spellAnim"] = "cast/flame#hit:250/burn";
+        r["spellView1Desktop"] = spellEffectVideo(id);
+        r["spellView2Desktop"] = std::string();
     } else if (key == "npcs") {
         r["shopDescr"] = id % 3 == 0 ? std::string() : "Лавка " + std::to_string(id);
     } else if (key == "npcItems") {
@@ -563,6 +576,12 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
     } else if (key == "botTpls") {
         r["areaSwf"] = swfwriter::worldMoviePath("bot");
         r["areaSwfMobile"] = swfwriter::worldMoviePath("bot");
+        // Every fourth bot is drawn with a character body in fights; the
+        // others with a generated beast, golem or dragon form. Each has a
+        // ghost.
+        r["fightSwfMobile"] = id % 4 == 0 ? std::string() : "/" + figures::botSkeletonPath(id % 4 - 1);
+        const auto& preloaders = figures::fightPreloaders();
+        r["fightPreloader"] = preloaders[size_t(id) % preloaders.size()];
     } else if (key == "areaObjects") {
         r["swf"] = swfwriter::worldMoviePath("area_object");
         r["swfMobile"] = swfwriter::worldMoviePath("area_object");
@@ -575,6 +594,19 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         const FightSound& sound = kFightSounds[size_t(id - 1) % (sizeof(kFightSounds) / sizeof(kFightSounds[0]))];
         r["title"] = sound.title;
         r["fileDesktop"] = fightSoundFile(sound);
+    } else if (key == "skeletons") {
+        // Character skeletons by gender and weapon type, each naming a
+        // generated package.
+        const int32_t gender = 1 + (id - 1) % 2;
+        const int32_t type = ((id - 1) / 2) % 4;
+        r["gender"] = gender;
+        r["type"] = type;
+        r["fileAndroid"] = "/" + figures::characterSkeletonPath(gender, type);
+    } else if (key == "mountTpls") {
+        r["maleFightSwfMobile"] = "/" + figures::mountSkeletonPath();
+        r["femaleFightSwfMobile"] = "/" + figures::mountSkeletonPath();
+    } else if (key == "looks") {
+        r["swfMobile"] = "/" + figures::lookPackagePath(id % figures::kWorldLooks);
     } else if (key == "doubleHandUpgrades") {
         const int32_t n = v.of("itemTpls");
         r["to"] = 1 + (id * 7) % n;
@@ -812,6 +844,16 @@ int run(const Options& o)
         }
         writeBytes(o.out + fightSoundFile(sound), ogg);
     }
+
+    // The spell effect videos of the item templates.
+    for (int32_t n = 1; n <= kSpellEffectVideos; ++n) {
+        const std::string path = spellEffectVideoPath(n);
+        totalBytes +=
+            writeBytes(o.out + path, figures::frameVideoPackage(uint32_t(o.seed), {path, 8, 48, 48, false, ""}));
+    }
+    // The figure packages the tables name.
+    for (const figures::FigureFile& f : figures::worldFiles(figures::kBundleSeed))
+        writeBytes(o.out + "/" + f.path, f.data);
 
     writeBytes(root + "/config.amf", config.encodeToBytes());
 

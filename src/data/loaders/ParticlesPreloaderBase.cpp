@@ -5,7 +5,7 @@
 #include "engine/CCImage.h"
 #include "engine/CCTexture2D.h"
 #include "media/MP_Atlas_WRAP.h"
-#include "media/MP_Device_WRAP.h"
+#include "media/MP_Device.h"
 #include "media/MP_Emitter_Wrap.h"
 #include "media/MP_Manager.h"
 #include "network/NetworkError.h"
@@ -61,7 +61,7 @@ void ParticlesPreloaderBase::report(const std::string& path, const std::error_co
 void ParticlesPreloaderBase::finishLoad()
 {
     MP_Manager& manager = MP_Manager::instance();
-    MP_Device_WRAP* device = MP_Device_WRAP::current();
+    MP_Device* device = MP_Device::current();
 
     for (const auto& kept : files_) {
         const cocos2d::CCData& data = *kept.bytes;

@@ -213,12 +213,11 @@ void sprite_instance::advance(bool loop, float delta_time)
                 if (tags == nullptr || tags->empty()) {
                     m_display_list.clear();
                 } else {
-                    std::vector<int> depths;
-                    depths.reserve(tags->size());
+                    m_wrap_depths.clear();
                     for (execute_tag* tag : *tags) {
-                        depths.push_back(int(tag->placement_key() >> 16));
+                        m_wrap_depths.push_back(int(tag->placement_key() >> 16));
                     }
-                    m_display_list.clear_except(depths);
+                    m_display_list.clear_except(m_wrap_depths);
                 }
             }
             run_frame_tags(m_current_frame, false);

@@ -163,6 +163,8 @@ private:
     // no allocation in steady state.
     std::vector<smart_ptr<character>> m_advance_snapshot;
     bool m_advancing_children = false;
+    // The depths frame 0 places, collected when the timeline wraps.
+    std::vector<int> m_wrap_depths;
     // Set while the clip draws: a mask chain that leads back here stops.
     bool m_displaying = false;
     swf_string m_call_result;

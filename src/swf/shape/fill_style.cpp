@@ -26,13 +26,14 @@ rgba readFillStyleColor(swf_stream* in, int tag_code)
     return c;
 }
 
-// Ramp pixels are straight colours; the renderer multiplies them by their
-// alpha when it makes the texture, as for every RGBA image.
+// Ramp pixels are made premultiplied: the renderer takes every RGBA image
+// it is handed in that convention and blends with one, one minus source
+// alpha.
 void putRampPixel(uint8_t* p, const rgba& c)
 {
-    p[0] = c.r;
-    p[1] = c.g;
-    p[2] = c.b;
+    p[0] = uint8_t((unsigned(c.r) * c.a + 127) / 255);
+    p[1] = uint8_t((unsigned(c.g) * c.a + 127) / 255);
+    p[2] = uint8_t((unsigned(c.b) * c.a + 127) / 255);
     p[3] = c.a;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/GLState.h"
 #include "media/MP_Atlas_WRAP.h"
 #include "media/MP_Device_WRAP.h"
+#include "media/MP_PIXEL_SHADER_WRAP.h"
+#include "media/MP_TECHNIQUE_WRAP.h"
 #include "media/MP_Emitter_Wrap.h"
 #include "media/MP_Manager.h"
 #include "platform/MagicParticles.h"
@@ -138,14 +140,18 @@ TEST_F(ParticlesPreload, BundleEffectsLoadWithTheirPreparedAtlasAndMaterials)
     EXPECT_TRUE(manager.openFiles.empty());
     EXPECT_EQ(platform::magicCounts().files, 0);
     EXPECT_EQ(platform::magicCounts().streams, 0);
-    ASSERT_EQ(device->materialCount(), 2u);
+    ASSERT_EQ(device->materialCount(), 6u);
     EXPECT_EQ(device->material(0).techniqueIndex, device->material(1).techniqueIndex);
-    ASSERT_EQ(device->techniques().size(), 1u);
-    GLint linked = 0;
-    glGetProgramiv(device->techniques()[0].program, GL_LINK_STATUS, &linked);
-    EXPECT_EQ(linked, GL_TRUE);
-    EXPECT_GE(device->techniques()[0].mvpLocation, 0);
-    const std::string& fragment = device->pixelShaders()[0].source;
+    // The other four materials differ in their stages: one program each, and
+    // every program links.
+    ASSERT_EQ(device->techniques.size(), 5u);
+    for (size_t i = 0; i < device->techniques.size(); ++i) {
+        GLint linked = 0;
+        glGetProgramiv(device->techniques[i].program, GL_LINK_STATUS, &linked);
+        EXPECT_EQ(linked, GL_TRUE) << i;
+    }
+    EXPECT_GE(device->techniques[0].mvpLocation, 0);
+    const std::string& fragment = device->pixelShaders[0].source;
     EXPECT_NE(fragment.find("arg1 = colorTex;\r\narg2 = colorVarying;\r\ncolor = arg1 * arg2;\r\n"),
               std::string::npos);
 }

@@ -179,13 +179,14 @@ TEST(FillStyle, GradientSamplesAndRampImages)
     }
 
     HandlerScope scope;
-    // A linear ramp is 256 x 1 of straight colours.
+    // A linear ramp is 256 x 1 of colours premultiplied by their alpha.
     gameswf::smart_ptr<gameswf::bitmap_info> bi = gradient({{0, rgba(255, 100, 0, 128)}}).make_gradient_image();
     ASSERT_TRUE(bi);
     ASSERT_EQ(scope.handler.ramps.size(), 1u);
     EXPECT_EQ(scope.handler.rampWidths[0], 256);
-    EXPECT_EQ(scope.handler.ramps[0][0], 255);
-    EXPECT_EQ(scope.handler.ramps[0][1], 100);
+    EXPECT_EQ(scope.handler.ramps[0][0], 128);
+    EXPECT_EQ(scope.handler.ramps[0][1], 50);
+    EXPECT_EQ(scope.handler.ramps[0][2], 0);
     EXPECT_EQ(scope.handler.ramps[0][3], 128);
     // A radial ramp is 64 x 64: its centre takes the first stop, its corners the last.
     bi = gradient({{0, red}, {255, blue}}, fill_style::RADIAL_GRADIENT).make_gradient_image();

@@ -1,0 +1,3 @@
+#include "media/MP_Atlas.h"
+
+MP_Atlas::~MP_Atlas() = default;
