@@ -42,8 +42,8 @@ public:
     // Places the character of a symbol-table path, centred.
     bool showExportedSymbol(const std::string& path);
     void bindChildren(gameswf::sprite_instance* sprite);
-    // Sets the mouse state of a shown button and measures the shown object
-    // again; nothing without a shown object.
+    // Measures the shown object again after its state changed (callers use
+    // it after play); nothing without a shown object.
     void setButtonState(int state);
     // The cached engine texture of the bitmap that fills a shape instance.
     std::shared_ptr<cocos2d::CCTexture2D> textureOfShape(gameswf::character* character) const;
