@@ -26,6 +26,7 @@
 #include "swf/display/sprite_instance.h"
 #include "swf/render_handler_ogles.h"
 #include "swf/swf_file.h"
+#include "swf/tag_loader.h"
 #include "SwfWriter/SwfMovie.h"
 
 namespace swf_host_support {
@@ -42,6 +43,9 @@ inline void useEnvironment()
     gameswf::s_render_handler = manager->renderHandler;
     gameswf::install_clip_makers();
     gameswf::generic_character::install_instance_maker();
+    // Installs the display objects' view of shapes again (a loader already
+    // registered stays).
+    gameswf::register_shape_tag_loaders();
 }
 
 // The frame step's order: main-thread posts, finished reads, model events.
