@@ -1,20 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/EventListener.h"
 #include "swf/TAnimationsManager.h"
 
-// Loads one movie by address and keeps its definition. A movie whose
-// definition the animations manager already holds prepared is ready at once;
-// otherwise the file is asked of the resource manager and the loader waits for
-// its Evt::ResourceLoaded, then for the definition to be parsed. The owner
-// polls update() every frame; the completion function runs when the movie is
-// ready.
-//
-// The movie parser is not part of the client yet: a requested file is kept
-// but never becomes a parsed definition, so a fresh load stays pending.
+// Gets a ready definition for one movie address. A definition the
+// environment holds prepared is ready at once; otherwise the file is asked
+// of the resource manager, its bytes become a cached definition parsed on a
+// loading thread, and the owner's per-frame update() prepares it on the main
+// thread once parsed. onLoaded runs when the definition is ready; for a file
+// that is not a readable movie it runs too, with a definition that shows
+// nothing, so that no owner waits for ever.
 class TSWFLoader : public EventListener {
 public:
     TSWFLoader();
@@ -22,33 +21,34 @@ public:
     TSWFLoader(const TSWFLoader&) = delete;
     TSWFLoader& operator=(const TSWFLoader&) = delete;
 
-    void setOnLoaded(std::function<void()> callback) { onLoaded_ = std::move(callback); }
-    const std::function<void()>& getOnLoaded() const { return onLoaded_; }
+    void setOnLoaded(std::function<void()> callback) { onLoaded = std::move(callback); }
+    const std::function<void()>& getOnLoaded() const { return onLoaded; }
 
-    // Whether a load is pending. For the address already held: whether it is
-    // still loading (no callback runs). For a movie already prepared: runs the
-    // completion function at once and returns false. Otherwise requests the
-    // file and returns true. An empty address starts nothing.
+    // True while the callback is still to come; false when the definition
+    // was ready and onLoaded has just run. For the address already held
+    // only says whether it is still loading (no callback runs). An empty
+    // address starts nothing.
     bool load(const std::string& url);
 
-    // Per-frame poll: once the pending definition is parsed it is prepared and
-    // the completion function runs.
+    // Per-frame poll: once the held definition has been parsed it is
+    // prepared and onLoaded runs.
     void update();
 
     const std::string& getUrl() const { return url_; }
-    bool isLoading() const { return loading_; }
-    // True once the requested file has arrived (successfully or not).
-    bool isFileReceived() const { return fileReceived_; }
+    // A load has been asked and onLoaded has not run for it yet.
+    bool isLoading() const;
+    bool isPending() const { return pending_; }
     const TAnimationsManager::DefinitionPtr& getDefinition() const { return definition_; }
 
     void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
 
-private:
-    void finish();
+    std::function<void()> onLoaded;
 
-    std::string url_;
-    std::function<void()> onLoaded_;
+private:
+    void runOnLoaded();
+
     TAnimationsManager::DefinitionPtr definition_;
-    bool loading_ = false;
-    bool fileReceived_ = false;
+    bool pending_ = false;
+    std::string url_;
+    bool failureLogged_ = false;
 };

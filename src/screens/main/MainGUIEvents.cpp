@@ -123,6 +123,8 @@ void MainGUI::routeModelEvent(Evt code, const EventParams& params)
         TAnimationsManager::release();
         ConnectionKeeper::returnToLogin();
         TAnimationsManager::instance()->update();
+        // What is still cached is fetched again and its bitmaps reloaded.
+        TAnimationsManager::instance()->reinitDefinitions();
         return;
     case 91:
     case 366:
