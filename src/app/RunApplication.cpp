@@ -25,7 +25,7 @@
 #include "engine/GLState.h"
 #include "data/World.h"
 #include "network/NetworkManager.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "media/Audio.h"
 #include "network/CommandLineValues.h"
 #include "network/CurlClient.h"

@@ -3,7 +3,7 @@
 #include "data/World.h"
 #include "features/quests/TutorialManager.h"
 #include "fight/CommandsManager.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "fight/SeaFightModel.h"
 #include "network/CommandRefusals.h"
 #include "network/VeskuServer.h"

@@ -63,7 +63,7 @@
 #include "features/quests/TutorialManager.h"
 #include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "media/BinaryBattleManager.h"
 #include "media/MusicPlayer.h"
 #include "media/ParticlesEffects.h"

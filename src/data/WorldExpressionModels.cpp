@@ -3,8 +3,9 @@
 #include "data/BgRole.h"
 #include "data/BuffData.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/DragonformVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "player/UserVO.h"
 
 namespace worldexprmodels {
@@ -193,11 +194,11 @@ bool WorldExpressionModels::fighterDragonform(const ExpressionObject* object, in
                                               bool& summonedAtLeastOnce) const
 {
     const FightUserVO* fighter = worldexprmodels::as<FightUserVO>(object);
-    const FightUserVO::Dragonform* form = fighter ? fighter->getDragonform() : nullptr;
+    const DragonformVO* form = fighter ? fighter->getDragonformVO().get() : nullptr;
     if (!form)
         return false;
-    id = form->id;
-    summonedAtLeastOnce = form->summonedAtLeastOnce;
+    id = form->botTplId;
+    summonedAtLeastOnce = form->summoned;
     return true;
 }
 
@@ -221,7 +222,7 @@ bool WorldExpressionModels::isFreeAssault() const { return FightModel::instance(
 
 bool WorldExpressionModels::selfFighterSummonedDragonId(int32_t& id) const
 {
-    const auto& own = FightModel::instance().getSelfFighter();
+    const auto& own = FightModel::instance().getSelf();
     if (!own)
         return false;
     id = own->getSummonedDragonId();

@@ -3,8 +3,8 @@
 #include "data/ItemInfo.h"
 #include "data/ItemTpl.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "fight/SeaFightModel.h"
 #include "player/UserVO.h"
 
@@ -48,10 +48,10 @@ void Bag::applyItemInfo(const std::shared_ptr<ItemInfo>& info, EventParams& para
     }
     bool adjusted = false;
     const FightModel& fight = FightModel::instance();
-    if (fight.isInFight() && !fight.isFinished() && !fight.fightFinishReceived && info->commandName != "useItem") {
+    if (fight.isInFight() && !fight.isFinished() && !fight.finishPending && info->commandName != "useItem") {
         ItemPlaceType place = info->place();
         if (place.hasCounts) {
-            const FightUserVO* self = fight.getSelfFighter().get();
+            const FightUserVO* self = fight.getSelf().get();
             const int32_t used = self ? self->getSpellUsedCount(tplId) : 0;
             adjusted = bag_detail::lower(place, "bag", used) || adjusted;
             // An item whose template is unknown keeps to the player's belt.

@@ -1,7 +1,7 @@
 #include "player/FightResultsCL.h"
 
 #include "core/Updater.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "player/MainWindowRequests.h"
 
 FightResultsCL::~FightResultsCL() = default;
@@ -55,9 +55,9 @@ void FightResultsCL::deliverResult(const FightResultVO& result, bool force)
     bool deferToModel = false;
     float showNow = 0.0f;
     if (MainWindowRequests::state() == MainWindowRequests::FightState) {
-        const int32_t round = fight.getRound();
-        const bool same = fight.fightId == result.getFightId();
-        const bool noData = fight.data.isUndefined() || fight.data.isNull();
+        const int32_t round = fight.getVar("round");
+        const bool same = fight.getId() == result.getFightId();
+        const bool noData = fight.getVars().isUndefined() || fight.getVars().isNull();
         const bool runningRound = fight.isTournament(false);
         const bool tournament = fight.isTournament(true);
         const bool ends = (noData || !runningRound || (tournament && round == 7)) &&

@@ -9,7 +9,7 @@
 #include "data/Task.h"
 #include "data/TaskGoal.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "network/CommandBuilders.h"
 #include "network/VeskuServer.h"
 #include "player/ExpirableItemsRequests.h"

@@ -42,9 +42,9 @@
 #include "player/ChatUsersRequests.h"
 #include "player/ExpirableItemsRequests.h"
 #include "player/NotificationRequests.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightUserVO.h"
 #include "protocol/DragonEvents.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "protocol/BaseEvent.h"
@@ -204,7 +204,7 @@ void UserVO::reset(const std::string& reason)
     // A whole state replacing the player's during a shown fight: the fight's
     // end must not apply its results over it.
     if (reason == "userState" && MainWindowRequests::state() == MainWindowRequests::FightState)
-        FightModel::instance().setUserStateReset(true);
+        FightModel::instance().setStateReloaded(true);
 }
 
 void UserVO::onEvent(Evt code, EventDispatcher*, const EventParams& params)
@@ -705,7 +705,7 @@ void UserVO::applyItemInfo(const std::shared_ptr<ItemInfo>& info)
     int32_t usedInFight = 0;
     if (old && old->getTpl()) {
         oldBeltCount = CpyItemsCL::countAt(*old, uservo_detail::beltOf(*old->getTpl(), activeBelt));
-        const FightUserVO* self = FightModel::instance().getSelfFighter().get();
+        const FightUserVO* self = FightModel::instance().getSelf().get();
         if (self && uservo_detail::mainWindowInFight())
             usedInFight = self->getSpellUsedCount(old->getItemTplId());
     }
@@ -830,7 +830,7 @@ void UserVO::dropAutoUseItem(const ItemData* item)
     if (!enabled)
         return;
     const FightModel& fight = FightModel::instance();
-    const FightUserVO* self = fight.getSelfFighter().get();
+    const FightUserVO* self = fight.getSelf().get();
     const bool usedInFight =
         self && uservo_detail::mainWindowInFight() && self->getSpellUsedCount(tpl->id()) > 0;
     const bool autoUse = autoUseItemTpls.count(tpl->id()) != 0;

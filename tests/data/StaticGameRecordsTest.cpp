@@ -17,7 +17,7 @@
 #include "data/StaticTableLoader.h"
 #include "data/VipBuffGroup.h"
 #include "data/World.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightUserVO.h"
 
 using datatest::array;
 using datatest::i;

@@ -12,8 +12,9 @@
 #include "data/UserCondition.h"
 #include "data/UserValue.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/DragonformVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "player/UserVO.h"
 
 #include "core/ExpressionTestSupport.h"
@@ -298,7 +299,9 @@ TEST_F(WorldExpressions, ClassDependentTests)
 
     auto fighter = std::make_shared<FightUserVO>();
     fighter->bowTplId = 70;
-    fighter->dragonform = FightUserVO::Dragonform{33, true};
+    fighter->dragonformVO = std::make_shared<DragonformVO>();
+    fighter->dragonformVO->botTplId = 33;
+    fighter->dragonformVO->summoned = true;
 
     enum Object { Player, Clan, Dragon, Fighter, Other };
     struct Case {
@@ -368,12 +371,12 @@ TEST_F(WorldExpressions, FightQuestions)
     EXPECT_EQ(eval(call("cond.persFreeAssaultFight"), asPlayer), 1.0);
     // Without an own fighter the dragon is not in the fight.
     EXPECT_EQ(eval(call("cond.inFight"), asDragon), 0.0);
-    fight.selfFighter = std::make_shared<FightUserVO>();
+    fight.self = std::make_shared<FightUserVO>();
     // The player's dragon answers 0 to getId: it is "in the fight" exactly
     // when the own fighter has no summoned dragon.
     EXPECT_EQ(eval(call("cond.inFight"), asDragon), 1.0);
     EXPECT_EQ(eval(call("cond.persSummonedDragon"), asPlayer), 0.0);
-    fight.selfFighter->summonedDragonId = 5;
+    fight.self->summonedDragonId = 5;
     EXPECT_EQ(eval(call("cond.inFight"), asDragon), 0.0);
     EXPECT_EQ(eval(call("cond.persSummonedDragon"), asPlayer), 1.0);
     fight.finished = true;
@@ -406,11 +409,13 @@ TEST_F(WorldExpressions, FightQuestions)
     auto ally = std::make_shared<FightUserVO>();
     ally->team = 1;
     ally->botTplId = 900;
-    ally->dead = true;
+    ally->id = 11;
+    ally->dead = 1;
     auto enemy = std::make_shared<FightUserVO>();
     enemy->team = 2;
+    enemy->id = 12;
     enemy->botTplId = 901;
-    fight.fighters = {ally, enemy};
+    fight.users.fighters = {{11, ally}, {12, enemy}};
     struct Case {
         int32_t tpl, otherSide, living;
         double expected;

@@ -25,7 +25,7 @@
 #include "features/quests/TutorialManager.h"
 #include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "core/MarkupEscape.h"
 #include "platform/WritableFolder.h"
 #include "player/UserVO.h"

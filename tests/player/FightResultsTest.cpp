@@ -1,7 +1,7 @@
 #include "core/Model.h"
 #include "core/Updater.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "player/MainWindowRequests.h"
 #include "player/UserVO.h"
 
@@ -106,10 +106,10 @@ TEST_F(FightResults, InAFightTheRoundDecides)
         {true, Amf("4"), "f", "", true, "show f 0.00"},           // forced
     };
     for (const Case& c : cases) {
-        fight.tournament = c.tournament;
-        fight.fightId = "f";
-        fight.data = Amf::makeArray();
-        fight.data["round"] = c.round;
+        fight.id = "f";
+        fight.vars = Amf::makeArray();
+        fight.vars["tournament"] = int32_t(c.tournament ? 1 : 0);
+        fight.vars["round"] = c.round;
         results().deliverResult(result(c.fightId, c.next), c.force);
         EXPECT_EQ(d.seen.back(), c.expected) << c.round.dump() << c.fightId;
     }

@@ -8,7 +8,7 @@
 #include "data/RecordEvents.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "player/UserVO.h"
 #include "protocol/DiceEvents.h"
 

@@ -14,8 +14,8 @@
 #include "protocol/DiceEvents.h"
 #include "features/items/ExpirableItemsManager.h"
 #include "fight/SeaFightModel.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "network/VeskuServer.h"
 #include "player/ExpirableItemsRequests.h"
 #include "player/UserVO.h"
@@ -91,10 +91,12 @@ protected:
     // A fight with the player's fighter, the main window showing it.
     void enterFight(std::map<int32_t, int32_t> used)
     {
-        fighter->spellsUsed = std::move(used);
+        fighter->spellUsedTotals = Amf::makeArray();
+        for (const auto& entry : used)
+            fighter->spellUsedTotals[std::to_string(entry.first)] = entry.second;
         FightModel& fight = FightModel::instance();
         fight.inFight = true;
-        fight.selfFighter = fighter;
+        fight.self = fighter;
         MainWindowRequests::setStateSource([] { return MainWindowRequests::FightState; });
     }
 

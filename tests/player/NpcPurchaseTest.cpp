@@ -5,7 +5,7 @@
 #include "data/NpcItem.h"
 #include "data/NpcItemGroup.h"
 #include "data/ProcessStoreReply.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "player/HudBeltRequests.h"
 
 #include "player/ShopFixture.h"

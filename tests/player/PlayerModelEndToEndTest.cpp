@@ -7,8 +7,8 @@
 #include "data/ItemTpl.h"
 #include "data/TemplateInjuryTpl.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "platform/WritableFolder.h"
@@ -95,9 +95,9 @@ TEST_F(PlayerModelEndToEnd, EnterPackPushedFightEventsAndReset)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return r.seen.size() >= 7; }));
     // The fight starts before the pushed item events arrive.
     auto fighter = std::make_shared<FightUserVO>();
-    fighter->spellsUsed[7] = 1;
+    fighter->incSpellUsedCount(7);
     FightModel::instance().inFight = true;
-    FightModel::instance().selfFighter = fighter;
+    FightModel::instance().self = fighter;
 
     // The reply's flags: the guest window, then the alert with its cancel
     // button.

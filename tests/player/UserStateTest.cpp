@@ -12,7 +12,7 @@
 #include "data/TaskGoal.h"
 #include "data/World.h"
 #include "features/items/ExpirableItemsManager.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "core/AlertRequest.h"
 #include "network/VeskuServer.h"
 #include "player/MainWindowRequests.h"
@@ -644,13 +644,13 @@ TEST_F(UserStateTest, EmptyEventStillAnnouncesAndKeepsTheTimedAction)
     deliverState(Amf::makeArray());
     EXPECT_EQ(r.codes(), (std::vector<Evt>{Evt::UserChanged, Evt::UserChanged}));
     EXPECT_TRUE(u.timedActionRunning);
-    EXPECT_FALSE(FightModel::instance().userStateReset);
+    EXPECT_FALSE(FightModel::instance().stateReloaded);
     // A full state during a fight marks the fight's finish.
     MainWindowRequests::setStateSource([] { return MainWindowRequests::FightState; });
     deliverState(Amf::makeArray());
-    EXPECT_FALSE(FightModel::instance().userStateReset);
+    EXPECT_FALSE(FightModel::instance().stateReloaded);
     deliverState(object({{"userState", Amf(true)}}));
-    EXPECT_TRUE(FightModel::instance().userStateReset);
+    EXPECT_TRUE(FightModel::instance().stateReloaded);
 }
 
 TEST_F(UserStateTest, QueuesMergeAndTheExpiringItemWatcherStartsOver)

@@ -9,7 +9,7 @@
 #include "data/PartyTpl.h"
 #include "data/Settings.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "player/UserVO.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "features/hud/HudCustomData.h"
 #include "features/hud/GUIItemCells.h"
 #include "features/chat/GUIChatPanel.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/lists/GUIScroll.h"
@@ -188,8 +188,8 @@ void GUIBottomPanel::init_construct()
         Model::instance()->addListener(e, this);
     // The fight's notices: the own fighter's belt source (41), changed item
     // counts (52) and the end of the fight (76).
-    for (int32_t code : {41, 52, 76})
-        FightModel::instance().addListener(static_cast<Evt>(code), this);
+    for (Evt e : {Evt::ActiveBeltChanged, Evt::FightActionStateChanged, Evt::FightOver})
+        FightModel::instance().addListener(e, this);
 }
 
 void GUIBottomPanel::moveSlider(const std::shared_ptr<GUISpriteButton>& slider, float x)
@@ -467,14 +467,14 @@ void GUIBottomPanel::setShowBeltProgress(bool show)
 void GUIBottomPanel::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
 {
     if (sender == &FightModel::instance()) {
-        switch (static_cast<int32_t>(code)) {
-        case 41:
+        switch (code) {
+        case Evt::ActiveBeltChanged:
             applyActiveBeltSource(beltSwitcher_, getAnyValue<int32_t>(params, "activeBeltSrcType", 0));
             break;
-        case 52:
+        case Evt::FightActionStateChanged:
             updateStates();
             break;
-        case 76:
+        case Evt::FightOver:
             beltSwitcher_->setTouchEnabled(true);
             updateStates();
             break;

@@ -3,8 +3,8 @@
 #include "core/Model.h"
 #include "core/NamedColors.h"
 #include "core/SafeFormat.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "gui/core/GuiHost.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUISprite.h"
@@ -108,12 +108,8 @@ void GUIBuffCell::refreshRounds()
     const FightModel& fight = FightModel::instance();
     if (!fight.isInFight() || fight.isFinished())
         return;
-    for (const auto& fighter : fight.fighters) {
-        if (fighter && fighter->id == data_.targetId) {
-            roundsLabel_->setText(safeFormat("%i", std::max(data_.dropRound - fighter->getRound(), 0)));
-            return;
-        }
-    }
+    if (const auto fighter = fight.findFighter(data_.targetId))
+        roundsLabel_->setText(safeFormat("%i", std::max(data_.dropRound - fighter->getRound(), 0)));
 }
 
 void GUIBuffCell::clientUpdate(float dt)

@@ -9,7 +9,7 @@
 #include "engine/GLView.h"
 #include "features/tooltips/GUIAltManager.h"
 #include "gui/buttons/GUINumpad.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/NotificationItems.h"
 #include "gui/windows/GUIPopup.h"

@@ -23,7 +23,7 @@
 #include "screens/main/GUILoader.h"
 #include "features/hud/HudCustomData.h"
 #include "features/items/GUIMedalInfo.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "features/notifications/FightResultsFrame.h"
 #include "features/notifications/FinishRecipeFrame.h"
 #include "features/notifications/ShipArrivalFrame.h"
@@ -35,7 +35,7 @@
 #include "features/tooltips/GUIAltManager.h"
 #include "fight/GUIFightResults.h"
 #include "fight/GUIFightWidgets.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightUserVO.h"
 #include "data/PartyItem.h"
 #include "protocol/ActionDialogData.h"
 #include "features/items/GUIPartyLootDialog.h"
@@ -495,11 +495,12 @@ void MainGUI::onMainWidgetAction(GUIWidget* sender, int32_t id, Evt evt)
     }
     case -39: {
         const FightModel& fight = FightModel::instance();
-        if (!fight.isInFight() || fight.isFinished() || fight.currentFighterId == 0) {
+        const int32_t currentId = fight.getActive() ? fight.getActive()->getId() : 0;
+        if (!fight.isInFight() || fight.isFinished() || currentId == 0) {
             openCharacterWindow(2);
             return;
         }
-        if (auto fighter = fight.findFighter(fight.currentFighterId))
+        if (auto fighter = fight.findFighter(currentId))
             if (!fighter->isSelfOrOwnDragon())
                 FightModel::instance().setTarget(fighter);
         return;

@@ -59,7 +59,7 @@
 #include "fight/SeaFightModel.h"
 #include "features/ships/GUISeaJourneyStatus.h"
 #include "features/store/GUIStore.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIPopup.h"
 #include "gui/windows/NotificationItems.h"

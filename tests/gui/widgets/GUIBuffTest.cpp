@@ -1,8 +1,8 @@
 #include "core/Model.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
-#include "fight/FightModel.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightModel.h"
+#include "fight/model/FightUserVO.h"
 #include "gui/text/GUILabel.h"
 #include "gui/widgets/GUIBuffCell.h"
 #include "gui/widgets/GUIBuffFrame.h"
@@ -119,7 +119,7 @@ TEST_F(GUIBuffTest, RoundsLeftFollowTheFightersRound)
     auto fighter = std::make_shared<FightUserVO>();
     fighter->id = 41;
     fighter->round = 3;
-    fight.fighters = {fighter};
+    fight.users.fighters = {{41, fighter}};
 
     GUIBuffData a;
     a.id = 1;

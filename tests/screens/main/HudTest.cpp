@@ -78,7 +78,7 @@
 #include "features/store/GUIStore.h"
 #include "data/ItemKind.h"
 #include "features/worldmap/GUIMap.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/text/GUILabel.h"
@@ -1542,11 +1542,11 @@ TEST_F(HudTest, TheFightChoosesTheBeltAndFreesItsSwitcherAtItsEnd)
     // cannot switch belts until the fight ends.
     EventParams source;
     source["activeBeltSrcType"] = int32_t(2);
-    FightModel::instance().dispatchEvent(static_cast<Evt>(41), source);
+    FightModel::instance().dispatchEvent(Evt::ActiveBeltChanged, source);
     Model::instance()->dispatchQueuedEvents();
     EXPECT_EQ(bottom->getBeltCells()->getPlace(), "belt2");
     EXPECT_FALSE(bottom->getBeltSwitcher()->isTouchEnabled());
-    FightModel::instance().dispatchEvent(static_cast<Evt>(76), EventParams());
+    FightModel::instance().dispatchEvent(Evt::FightOver, EventParams());
     EXPECT_TRUE(bottom->getBeltSwitcher()->isTouchEnabled());
     World::instance().setFightConst({});
 }

@@ -87,7 +87,7 @@
 #include "features/notifications/UniqueItemFrame.h"
 #include "gui/text/GUIRichTextView.h"
 #include "core/MarkupEscape.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "data/BaseUser.h"
 
 #include "data/PartyItem.h"
@@ -118,7 +118,7 @@
 #include "features/bank/GUIBank.h"
 #include "features/items/GUIQuickBuyingEffects.h"
 #include "features/character/LevelupWindow.h"
-#include "fight/FightUserVO.h"
+#include "fight/model/FightUserVO.h"
 #include "fight/GUIFightWidgets.h"
 #include "location/GUIMainAreaFrame.h"
 #include "location/GUIMainArea.h"
@@ -2328,7 +2328,8 @@ TEST_F(MainGUIRoutingTest, ItemCellsTargetsAndChestMovesActForTheFrame)
     gui->onWidgetAction(plain.get(), -17, Evt::WidgetClick, param); // not a cell: nothing
     EXPECT_EQ(used, 1);
 
-    // The current fighter becomes the target unless it is the player's own.
+    // The current fighter is asked as the target unless it is the player's
+    // own.
     FightModel& fight = FightModel::instance();
     fight.reset();
     fight.inFight = true;
@@ -2336,14 +2337,19 @@ TEST_F(MainGUIRoutingTest, ItemCellsTargetsAndChestMovesActForTheFrame)
     self->id = 1;
     auto enemy = std::make_shared<FightUserVO>();
     enemy->id = 2;
-    fight.selfFighter = self;
-    fight.fighters = {self, enemy};
-    fight.currentFighterId = 1;
+    enemy->team = 2;
+    fight.self = self;
+    fight.users.fighters = {{1, self}, {2, enemy}};
+    std::vector<std::pair<int32_t, int32_t>> asked;
+    fight.requests.setTarget = [&asked](int32_t persId, int32_t team) { asked.emplace_back(persId, team); };
+    fight.active = self;
     gui->onWidgetAction(plain.get(), -39, Evt::WidgetClick, param);
-    EXPECT_FALSE(fight.target);
-    fight.currentFighterId = 2;
+    EXPECT_TRUE(asked.empty());
+    fight.active = enemy;
     gui->onWidgetAction(plain.get(), -39, Evt::WidgetClick, param);
-    EXPECT_EQ(fight.target, enemy);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(2, 2));
+    fight.requests.setTarget = nullptr;
     fight.reset();
 
     // The chest move sends only with a count.

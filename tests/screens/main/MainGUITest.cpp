@@ -1,6 +1,6 @@
 #include "app/Locale.h"
 #include "core/EventListener.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "gui/windows/MessageWindow.h"
 #include "core/Model.h"
 #include "features/chat/GUIChatPanel.h"

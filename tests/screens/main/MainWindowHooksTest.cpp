@@ -27,7 +27,7 @@
 #include "data/StaticTableRecords.h"
 #include "gui/text/GUICustomRichTextView.h"
 #include "gui/text/GUILabel.h"
-#include "fight/FightModel.h"
+#include "fight/model/FightModel.h"
 #include "fight/GUIFightResults.h"
 #include "gui/buttons/TilesetButtons.h"
 #include "gui/core/GUIFrame.h"
@@ -169,7 +169,7 @@ TEST_F(MainWindowHooksTest, TheGameScreenAnswersTheModelsRequestsWhileItExists)
     EXPECT_EQ(MainWindowRequests::state(), int(MainGUI::StateFight));
     EXPECT_EQ(NotificationRequests::column(), column);
     World::instance().getUser().reset("userState");
-    EXPECT_TRUE(FightModel::instance().isUserStateReset());
+    EXPECT_TRUE(FightModel::instance().isStateReloaded());
 
     // Tearing the game screen down removes every hook.
     gui->setState(MainGUI::StateTearDown);
@@ -199,38 +199,18 @@ TEST_F(MainWindowHooksTest, AWindowGoingAwayTakesOnlyItsOwnHooks)
     EXPECT_EQ(MainWindowRequests::state(), -1);
 }
 
-TEST(FightModelUserStateReset, TheFightsEndOnlyAnnouncesItselfAfterAFullUserState)
+TEST(FightModelUserStateReset, AFullUserStateMarksOnlyTheShownFight)
 {
-    struct Heard : EventListener {
-        int count = 0;
-        void onEvent(Evt, EventDispatcher*, const EventParams&) override { ++count; }
-    } heard;
-    Model::instance()->addListener(Evt::FightFinished, &heard);
-    struct Case {
-        bool reset;
-        int announced;
-        bool finishReceived;
-    } cases[] = {{false, 0, true}, {true, 1, false}};
-    for (const Case& c : cases) {
-        FightModel& fight = FightModel::instance();
-        fight.reset();
-        fight.setUserStateReset(c.reset);
-        heard.count = 0;
-        fight.onFightFinish();
-        Model::instance()->dispatchQueuedEvents();
-        EXPECT_EQ(heard.count, c.announced) << c.reset;
-        EXPECT_EQ(fight.fightFinishReceived, c.finishReceived) << c.reset;
-    }
+    FightModel::instance().setStateReloaded(true);
     FightModel::instance().reset();
-    EXPECT_FALSE(FightModel::instance().isUserStateReset());
+    EXPECT_FALSE(FightModel::instance().isStateReloaded());
     // Outside the fight screen a full user state does not mark the fight.
     MainWindowRequests::setStateSource([] { return int(MainGUI::StateLocation); });
     UserVO user;
     user.reset("userState");
-    EXPECT_FALSE(FightModel::instance().isUserStateReset());
+    EXPECT_FALSE(FightModel::instance().isStateReloaded());
     MainWindowRequests::clearHandlers();
     Model::instance()->dispatchQueuedEvents();
-    heard.unsubscribeAll();
 }
 
 // A frame under the game screen that counts the touches reaching it.

@@ -1,0 +1,1 @@
+#include "fight/model/FightFinishVO.h"
