@@ -34,7 +34,9 @@ void BM_CommandsManagerStepLive(benchmark::State& state)
 }
 BENCHMARK(BM_CommandsManagerStepLive)->Arg(1000);
 
-// A step after adding never-runnable commands, against a step after adding
+constexpr int kFramesAfter = 20;
+
+// Steps after adding never-runnable commands, against a step after adding
 // none: both start from 1,000 live commands.
 void BM_CommandsManagerStepAfterNeverRunnable(benchmark::State& state)
 {
@@ -48,9 +50,11 @@ void BM_CommandsManagerStepAfterNeverRunnable(benchmark::State& state)
         m.step(0.016f);
         state.ResumeTiming();
         // The frames after the flood.
-        m.step(0.016f);
+        for (int frame = 0; frame < kFramesAfter; ++frame)
+            m.step(0.016f);
     }
     benchmark::DoNotOptimize(m.getCommands().size());
+    state.SetItemsProcessed(state.iterations() * kFramesAfter);
 }
 BENCHMARK(BM_CommandsManagerStepAfterNeverRunnable)->Arg(0)->Arg(10000);
 
