@@ -6,6 +6,7 @@
 #include "fight/FightSwitchToDragonCmd.h"
 #include "fight/FightUnbindCmd.h"
 #include "fight/ItemStatusDispatchCmd.h"
+#include "fight/ServEvt.h"
 #include "fight/SummonDragonCmd.h"
 
 #include "FightRequestFixture.h"
@@ -164,6 +165,21 @@ TEST_F(FightRequestsTest, TheItemStatusStepRunsAtOnceInAndOutOfAFight)
         EXPECT_EQ(modelEvents.codes, (Codes{52}));
         EXPECT_TRUE(CommandsManager::instance()->getQueues().empty());
     }
+}
+
+TEST_F(FightRequestsTest, ServerEventStepsRunInTheFightQueueOnlyDuringAFight)
+{
+    auto damage = std::make_shared<ServEvt>("damage", serverEvent(object({{"evt", "damage"}}), 24));
+    EXPECT_EQ(damage->queueNames, (std::vector<std::string>{"fight"}));
+    EXPECT_EQ(damage->waitCount, 1);
+    EXPECT_FALSE(damage->isInCast() || damage->isInDmg());
+    EXPECT_TRUE(damage->canRun());
+    FightModel::instance().setInFight(false);
+    EXPECT_FALSE(damage->canRun());
+    CommandsManager::instance()->enqueue(damage);
+    EXPECT_FALSE(damage->isStarted());
+    CommandsManager::instance()->step(0.1f);
+    EXPECT_TRUE(CommandsManager::instance()->getCommands().empty());
 }
 
 } // namespace fightrequests_test
