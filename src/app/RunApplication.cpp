@@ -142,7 +142,7 @@ void shutdownGame()
         ResourceManager::instance().fileCache().save();
         ResourceManager::instance().restartWorker();
     }
-    CommandsManager::instance().clear();
+    CommandsManager::instance()->clear();
     FightModel::instance().reset();
     TutorialManager::instance().reset();
     Modules::Login::discardPendingCalls();

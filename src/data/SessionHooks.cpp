@@ -13,7 +13,7 @@ void installSessionHooks()
 {
     // The fight commands and the fight go before the tutorial step, the sea
     // fight after it.
-    VeskuServer::addResetListener([] { CommandsManager::instance().clear(); });
+    VeskuServer::addResetListener([] { CommandsManager::instance()->clear(); });
     VeskuServer::addResetListener([] { FightModel::instance().reset(); });
     VeskuServer::addResetListener([] { TutorialManager::instance().reset(); });
     VeskuServer::addResetListener([] { SeaFightModel::instance().reset(); });

@@ -190,7 +190,7 @@ void World::update(float dt)
     EventParams tick;
     tick["time"] = dt;
     Updater::instance()->dispatchEvent(Evt::Update, tick);
-    CommandsManager::instance().update(dt);
+    CommandsManager::instance()->step(dt);
     updateAudio(dt);
     TAnimationsManager::instance()->update();
     Vesku::Network::BackgroundDownloader::instance().update(dt);
@@ -371,7 +371,7 @@ void World::resetSession()
     if (data_->mainGui)
         data_->mainGui->setState(MainGUI::StateTearDown);
     cocos2d::initWritablePaths();
-    CommandsManager::instance().clear();
+    CommandsManager::instance()->clear();
     FightModel::instance().reset();
     TutorialManager::instance().reset();
     Modules::Login::discardPendingCalls();

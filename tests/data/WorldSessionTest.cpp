@@ -242,8 +242,7 @@ TEST(WorldResetSession, ALogOutWithoutWindowOrPlayerEmptiesTheSessionServices)
     auto gui = world.getMainGui();
     world.setMainGui(nullptr);
     world.deleteUser();
-    CommandsManager::instance().registerCommand(std::make_shared<BaseCmd>());
-    CommandsManager::instance().queue("fight").push(CommandsManager::instance().commands().front());
+    CommandsManager::instance()->enqueueAsync(std::make_shared<BaseCmd>(), {"fight"});
     TutorialManager::instance().running = true;
     TutorialManager::instance().currentStep = "step";
     SeaFightModel::instance().inSeaFight = true;
@@ -260,8 +259,8 @@ TEST(WorldResetSession, ALogOutWithoutWindowOrPlayerEmptiesTheSessionServices)
     EXPECT_TRUE(world.connectionKeeper());
     EXPECT_NE(world.connectionKeeper(), oldKeeper);
     EXPECT_TRUE(VeskuServer::instance().entryRecord.isUndefined());
-    EXPECT_TRUE(CommandsManager::instance().commands().empty());
-    EXPECT_TRUE(CommandsManager::instance().queues().empty());
+    EXPECT_TRUE(CommandsManager::instance()->getCommands().empty());
+    EXPECT_TRUE(CommandsManager::instance()->getQueues().empty());
     EXPECT_FALSE(TutorialManager::instance().running);
     EXPECT_TRUE(TutorialManager::instance().currentStep.empty());
     EXPECT_FALSE(SeaFightModel::instance().inSeaFight);

@@ -485,7 +485,7 @@ namespace gameserverclient_test {
 struct OrderTutorial : TutorialManager {
     void reset() override
     {
-        commandsLeft.push_back(CommandsManager::instance().commands().size());
+        commandsLeft.push_back(CommandsManager::instance()->getCommands().size());
         inFight.push_back(FightModel::instance().inFight);
         seaFightId.push_back(SeaFightModel::instance().fightId);
         TutorialManager::reset();
@@ -528,9 +528,10 @@ TEST(SessionReset, FightCommandsFightTutorialAndSeaFightGoInOrder)
         // A fight command running in its queue, a fight, a tutorial step that
         // blocks the interface and a sea fight with the captain's advice.
         auto command = std::make_shared<BaseCmd>();
-        CommandsManager::instance().registerCommand(command);
-        CommandsManager::instance().queue("main").push(command);
-        command->start();
+        // A time-out far away: every frame step counts the command's time.
+        command->timeout = 1.0e9f;
+        CommandsManager::instance()->enqueueAsync(command);
+        ASSERT_TRUE(command->isStarted());
         FightModel::instance().inFight = true;
         tutorial.running = true;
         tutorial.currentStep = "step";
@@ -547,8 +548,8 @@ TEST(SessionReset, FightCommandsFightTutorialAndSeaFightGoInOrder)
         sea.ammo[5] = 4;
 
         VeskuServer::instance().reset(reason);
-        EXPECT_TRUE(CommandsManager::instance().commands().empty());
-        EXPECT_TRUE(CommandsManager::instance().queues().empty());
+        EXPECT_TRUE(CommandsManager::instance()->getCommands().empty());
+        EXPECT_TRUE(CommandsManager::instance()->getQueues().empty());
         EXPECT_FALSE(FightModel::instance().inFight);
         ASSERT_FALSE(tutorial.commandsLeft.empty());
         EXPECT_EQ(tutorial.commandsLeft[0], 0u);
@@ -570,7 +571,7 @@ TEST(SessionReset, FightCommandsFightTutorialAndSeaFightGoInOrder)
         ASSERT_GE(blocks.blocks.size(), 2u);
         EXPECT_FALSE(blocks.blocks.back());
         EXPECT_EQ(r.resets.size(), 1u);
-        EXPECT_EQ(command->elapsed(), 0.0f) << "a cleared command is advanced no more";
+        EXPECT_EQ(command->elapsed, 0.0f) << "a cleared command is advanced no more";
     }
     TutorialManager::setInstance(nullptr);
     VeskuServer::destroyInstance();

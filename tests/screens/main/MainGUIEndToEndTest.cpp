@@ -510,9 +510,9 @@ TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
     // step that blocks the interface, and the background download of six
     // files the cache lacks (two asked at a time; the requests stay open).
     auto command = std::make_shared<BaseCmd>();
-    CommandsManager::instance().registerCommand(command);
-    CommandsManager::instance().queue("main").push(command);
-    command->start();
+    // A time-out far away: the frame step counts the command's time.
+    command->timeout = 1.0e9f;
+    CommandsManager::instance()->enqueueAsync(command);
     TutorialManager& tutorial = TutorialManager::instance();
     tutorial.running = true;
     tutorial.currentStep = "step";
@@ -527,7 +527,7 @@ TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
     for (size_t i = 0; i < files.size(); ++i)
         files[i].name = "data/file" + std::to_string(i) + ".png";
     downloader.setFiles(files);
-    ASSERT_TRUE(pump([&] { return command->elapsed() > 0.0f && !blocks.values.empty(); }));
+    ASSERT_TRUE(pump([&] { return command->elapsed > 0.0f && !blocks.values.empty(); }));
     EXPECT_EQ(downloader.pendingCount(), 2u);
     EXPECT_EQ(downloader.queuedCount(), 4u);
 
@@ -540,9 +540,9 @@ TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
     ASSERT_TRUE(pump([&] { return gui->getAlert() && gui->getAlert()->isOpen(); }));
     ASSERT_TRUE(labelTreeHas(*gui->getAlert(), "Восстановить"));
     frames(3);
-    EXPECT_TRUE(CommandsManager::instance().commands().empty());
-    EXPECT_TRUE(CommandsManager::instance().queues().empty());
-    const float ran = command->elapsed();
+    EXPECT_TRUE(CommandsManager::instance()->getCommands().empty());
+    EXPECT_TRUE(CommandsManager::instance()->getQueues().empty());
+    const float ran = command->elapsed;
     EXPECT_TRUE(tutorial.currentStep.empty());
     EXPECT_FALSE(tutorial.running);
     ASSERT_FALSE(blocks.values.empty());
@@ -571,8 +571,8 @@ TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
     EXPECT_FALSE(gui->getAlert()->isOpen());
     // Nothing of the first session came back with it.
     frames(3);
-    EXPECT_TRUE(CommandsManager::instance().commands().empty());
-    EXPECT_EQ(command->elapsed(), ran);
+    EXPECT_TRUE(CommandsManager::instance()->getCommands().empty());
+    EXPECT_EQ(command->elapsed, ran);
     EXPECT_FALSE(blocks.values.back());
     EXPECT_TRUE(tutorial.currentStep.empty());
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),

@@ -1,0 +1,5 @@
+#include "fight/FightSwitchToDragonCmd.h"
+
+FightSwitchToDragonCmd::FightSwitchToDragonCmd() : FightServCmd(FightServCmd::requestObject("fightSwitchToDragon")) {}
+
+FightSwitchToDragonCmd::~FightSwitchToDragonCmd() = default;
