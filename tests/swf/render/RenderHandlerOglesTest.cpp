@@ -104,6 +104,19 @@ protected:
         return gameswf::matrix(k, 0, 0, 0, k, 0);
     }
 
+    // A 20 x 20 square filled with a bitmap of 10 pixels per texel over
+    // black; the pixel at its centre.
+    Rgba drawBitmapSquare(gameswf::bitmap_info* bi)
+    {
+        clearTo(0, 0, 0);
+        beginFrame();
+        handler.set_fill_bitmap(0, bi, bitmapScale(10), true);
+        fillRect(0, 0, 20, 20);
+        const Rgba p = pixel(10, 10);
+        handler.end_frame();
+        return p;
+    }
+
     static void expectNear(const Rgba& got, int r, int g, int b, int tolerance = 2)
     {
         EXPECT_NEAR(got.r, r, tolerance) << got;
@@ -595,15 +608,7 @@ TEST_F(RenderHandlerOglesTest, MovieTexturesAreMadeOnceSharedByNameAndReloadedIn
     handler.create_textures(def.get(), again);
     EXPECT_EQ(again, kept);
 
-    auto drawBitmap = [&](int index) {
-        clearTo(0, 0, 0);
-        beginFrame();
-        handler.set_fill_bitmap(0, def->bitmap_at(index), bitmapScale(10), true);
-        fillRect(0, 0, 20, 20);
-        const Rgba p = pixel(10, 10);
-        handler.end_frame();
-        return p;
-    };
+    auto drawBitmap = [&](int index) { return drawBitmapSquare(def->bitmap_at(index)); };
     EXPECT_EQ(drawBitmap(1), (Rgba{0, 255, 0, 255}));
 
     // A bitmap reload hands new images; the textures take them in place.
@@ -659,15 +664,7 @@ TEST_F(RenderHandlerOglesTest, BitmapReloadOfAMovieRedrawsItsTexturesWithTheNewP
     ASSERT_EQ(kept.size(), 2u); // the engine bitmaps; DefineBitsLossless is not one
     def->textures_created = true;
 
-    auto drawBitmap = [&](int index) {
-        clearTo(0, 0, 0);
-        beginFrame();
-        handler.set_fill_bitmap(0, def->bitmap_at(index), bitmapScale(4), true);
-        fillRect(0, 0, 16, 16);
-        const Rgba p = pixel(8, 8);
-        handler.end_frame();
-        return p;
-    };
+    auto drawBitmap = [&](int index) { return drawBitmapSquare(def->bitmap_at(index)); };
     expectNear(drawBitmap(0), 255, 0, 0);
     expectNear(drawBitmap(1), 255, 255, 255, 6);
     expectNear(drawBitmap(2), 0, 255, 0);
