@@ -87,6 +87,9 @@ public:
     bool set_own_member(const swf_string& name, const as_value& val);
     bool has_own_member(const swf_string& name) const;
     bool delete_own_member(const swf_string& name);
+    // Deletes every own member at once (the collector breaking a cycle);
+    // the table is empty before the values let go of what they hold.
+    void delete_all_own_members();
     const member_table& members() const { return m_members; }
     size_t member_count() const { return m_members.size(); }
 

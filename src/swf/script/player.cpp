@@ -193,9 +193,12 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
         keep(group[at]->get_proto());
     }
     // Each call starts from an empty set; the set's buckets are reused.
+    // Only display objects hold references outside their members and
+    // prototype (their display lists and environments); for any other
+    // object clearing them has nothing to do.
     object_set visited;
     for (as_object* obj : objects) {
-        if (obj->get_ref_count() > 1) {
+        if (obj->get_ref_count() > 1 && obj->is(AS_CHARACTER)) {
             visited.clear();
             obj->clear_refs(&visited, obj);
         }
@@ -211,14 +214,9 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
     }
     for (as_object* obj : objects)
         obj->drop_ref();
-    std::vector<swf_string> names;
     for (smart_ptr<as_object>& obj : doomed) {
         if (obj->get_ref_count() > 1) {
-            names.clear();
-            for (const auto& member : obj->members())
-                names.push_back(member.first);
-            for (const swf_string& name : names)
-                obj->delete_own_member(name);
+            obj->delete_all_own_members();
             obj->set_proto(nullptr);
         }
         obj = nullptr;
