@@ -93,6 +93,11 @@ public:
     const member_table& members() const { return m_members; }
     size_t member_count() const { return m_members.size(); }
 
+    // Scratch of the player's collector while it examines a group of
+    // objects: the object's position in the group, -1 outside a collection.
+    int32_t collect_position() const { return m_collect_position; }
+    void set_collect_position(int32_t position) { m_collect_position = position; }
+
 private:
     struct watch_entry {
         smart_ptr<as_function> callback;
@@ -110,6 +115,7 @@ private:
     smart_ptr<as_object> m_proto;
     weak_ptr<ref_counted> m_player;
     weak_ptr<ref_counted> m_instance_info;
+    int32_t m_collect_position = -1;
 };
 
 // The plain-object constructor, registered as the global "Object": the
