@@ -428,6 +428,15 @@ bool player::is_garbage(const as_object* obj) const
     return at >= 0 && m_impl->tracked_objects[size_t(at)].garbage;
 }
 
+bool player::clear_garbage_flag(const as_object* obj)
+{
+    const int32_t at = m_impl->tracked_index.find(obj);
+    if (at < 0 || !m_impl->tracked_objects[size_t(at)].garbage)
+        return false;
+    m_impl->tracked_objects[size_t(at)].garbage = false;
+    return true;
+}
+
 void player::mark_all_garbage()
 {
     for (impl::tracked_entry& entry : m_impl->tracked_objects)
