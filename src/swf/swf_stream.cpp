@@ -148,7 +148,7 @@ uint32_t swf_stream::read_encoded_u32()
     return result;
 }
 
-uint32_t swf_stream::read_uint(int bits)
+uint32_t swf_stream::read_uint_spanning(int bits)
 {
     if (bits <= 0) {
         return 0;

@@ -33,7 +33,15 @@ public:
 
     // Bit fields, most significant bit first; 0 bits read as 0 and counts
     // above 32 as 32. Signed fields are sign-extended from their top bit.
-    uint32_t read_uint(int bits);
+    uint32_t read_uint(int bits)
+    {
+        // A field inside the current byte's unused (low) bits.
+        if (bits > 0 && bits <= m_unused_bits) {
+            m_unused_bits -= bits;
+            return (uint32_t(m_current_byte) >> m_unused_bits) & ((1u << bits) - 1);
+        }
+        return read_uint_spanning(bits);
+    }
     int32_t read_sint(int bits);
     bool read_bool() { return read_uint(1) != 0; }
 
@@ -98,6 +106,8 @@ private:
 
     // How many of count bytes the innermost open tag still holds.
     int bounded(int count);
+    // A bit field that takes bytes beyond the current one.
+    uint32_t read_uint_spanning(int bits);
     // Reads count bytes at the position without aligning (bounded, the rest
     // zeroed); answers how many came from the data.
     int read_raw(void* dst, int count);
