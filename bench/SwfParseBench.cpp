@@ -2,19 +2,67 @@
 // lossless bitmaps) on its loading thread, uncompressed and compressed,
 // against plain zlib inflation of the same bytes. "TagStream" reads the tags
 // with an empty loader table (only the container and the frame count);
-// "WholeParse" with the standard loaders.
+// "WholeParse" with the standard loaders. "MemoryAfterLoad" reports the
+// live heap a loaded movie holds against its inflated size plus its bitmaps'
+// pixels (every C++ allocation of the program is counted); "MainThreadWhileLoading"
+// the main thread's work per frame (load polling and table lookups, which
+// share the definition's lock with the loading thread) while a movie loads.
 
 #include "swf/movie_def_impl.h"
 #include "swf/swf_file.h"
 #include "swf/tag_loader.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+// Live heap bytes of every C++ allocation of the program.
+namespace parse_bench_heap {
+std::atomic<int64_t> g_live{0};
+void* counted(void* p)
+{
+    if (p)
+        g_live.fetch_add(int64_t(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+void release(void* p)
+{
+    if (p) {
+        g_live.fetch_sub(int64_t(malloc_usable_size(p)), std::memory_order_relaxed);
+        std::free(p);
+    }
+}
+} // namespace parse_bench_heap
+
+void* operator new(std::size_t n)
+{
+    if (void* p = parse_bench_heap::counted(std::malloc(n == 0 ? 1 : n)))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    return parse_bench_heap::counted(std::malloc(n == 0 ? 1 : n));
+}
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+void operator delete(void* p) noexcept { parse_bench_heap::release(p); }
+void operator delete[](void* p) noexcept { parse_bench_heap::release(p); }
+void operator delete(void* p, std::size_t) noexcept { parse_bench_heap::release(p); }
+void operator delete[](void* p, std::size_t) noexcept { parse_bench_heap::release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { parse_bench_heap::release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { parse_bench_heap::release(p); }
 
 namespace {
 
@@ -195,6 +243,9 @@ Bytes makeBody()
     return body;
 }
 
+// The generated movie's 16 lossless bitmaps of 256 x 256 pixels, RGBA.
+constexpr int64_t kBitmapPixelBytes = 16 * 256 * 256 * 4;
+
 struct Movies {
     Bytes fws;
     Bytes cws;
@@ -267,5 +318,61 @@ void BM_WholeParse(benchmark::State& state)
     state.SetLabel(state.range(0) ? "CWS" : "FWS");
 }
 BENCHMARK(BM_WholeParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MemoryAfterLoad(benchmark::State& state)
+{
+    const Bytes& file = state.range(0) ? movies().cws : movies().fws;
+    gameswf::register_standard_tag_loaders();
+    int64_t held = 0;
+    for (auto _ : state) {
+        const int64_t before = parse_bench_heap::g_live.load();
+        gameswf::smart_ptr<gameswf::movie_def_impl> m(new gameswf::movie_def_impl(nullptr));
+        m->read(gameswf::swf_file::open_memory_copy(file.data(), int(file.size())));
+        m->wait_for_frame(1 << 30);
+        m->stop_loading();
+        held = parse_bench_heap::g_live.load() - before;
+        benchmark::DoNotOptimize(m->loaded_frame_count());
+    }
+    const double base = double(movies().inflated) + double(kBitmapPixelBytes);
+    state.counters["held_MB"] = double(held) / 1e6;
+    state.counters["inflated_plus_pixels_MB"] = base / 1e6;
+    state.counters["ratio"] = double(held) / base;
+    state.SetLabel(state.range(0) ? "CWS" : "FWS");
+}
+BENCHMARK(BM_MemoryAfterLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MainThreadWhileLoading(benchmark::State& state)
+{
+    gameswf::register_standard_tag_loaders();
+    double worst = 0;
+    double total = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        gameswf::smart_ptr<gameswf::movie_def_impl> m(new gameswf::movie_def_impl(nullptr));
+        const Bytes& file = movies().cws;
+        m->read(gameswf::swf_file::open_memory_copy(file.data(), int(file.size())));
+        // One frame of the host every millisecond until the movie is read:
+        // the load poll and what playing the loaded frames looks up.
+        for (;;) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool done = m->is_load_complete();
+            const int loaded = m->loaded_frame_count();
+            benchmark::DoNotOptimize(m->tags_of_frame(std::max(0, loaded - 1)));
+            benchmark::DoNotOptimize(m->lookup_character(1 + int(frames % 2500)));
+            benchmark::DoNotOptimize(m->lookup_bitmap_character(5000 + int(frames % 16)));
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            worst = std::max(worst, ms);
+            total += ms;
+            ++frames;
+            if (done)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    state.counters["frames"] = double(frames);
+    state.counters["main_ms_per_frame"] = frames ? total / double(frames) : 0.0;
+    state.counters["main_ms_worst"] = worst;
+}
+BENCHMARK(BM_MainThreadWhileLoading)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

@@ -107,6 +107,16 @@ std::unique_ptr<uint8_t[]> inflate_exactly(swf_stream* in, uint64_t wanted)
     return nullptr;
 }
 
+// A 32-bit word as read from little-endian bytes (and back: the same swap).
+inline uint32_t u32_from_le(uint32_t v)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    return __builtin_bswap32(v);
+#else
+    return v;
+#endif
+}
+
 uint64_t padded4(uint64_t v) { return (v + 3) & ~uint64_t(3); }
 
 // The largest frame size a JPEG stream's SOF markers claim is checked before
@@ -228,13 +238,17 @@ std::unique_ptr<uint8_t[]> decode_lossless_rgba(swf_stream* in, const lossless_h
         auto data = inflate_exactly(in, pixels * 4);
         if (!data)
             return nullptr;
+        // Read little-endian, A R G B is a | r << 8 | g << 16 | b << 24 and
+        // R G B A is that word rotated right by 8 bits.
         uint8_t* p = data.get();
+        const uint32_t opaque = with_alpha ? 0u : 0xFF000000u;
         for (uint64_t i = 0; i < pixels; ++i, p += 4) {
-            const uint8_t a = p[0];
-            p[0] = p[1];
-            p[1] = p[2];
-            p[2] = p[3];
-            p[3] = with_alpha ? a : 255;
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            v = u32_from_le(v);
+            v = (v >> 8) | (v << 24) | opaque;
+            v = u32_from_le(v);
+            std::memcpy(p, &v, 4);
         }
         return data;
     }

@@ -6,6 +6,7 @@
 #include "swf/bitmap_info.h"
 #include "swf/bogus_bi.h"
 #include "swf/image/rgb.h"
+#include "swf/movie_def_impl.h"
 #include "swf/movie_definition_sub.h"
 #include "swf/render_handler.h"
 #include "swf/swf_stream.h"
@@ -100,6 +101,20 @@ void load_define_bits_lossless2(swf_stream* in, int, movie_definition_sub* m)
     bitmap_loader_detail::define_engine_image(m, id, bitmap_decoder::read_lossless2(in));
 }
 
+void reload_bitmap_tag(swf_stream* in, int tag_code, movie_definition_sub* m)
+{
+    // A movie that decodes no bitmaps keeps its empty ones.
+    if (!in || !m || m->get_bitmap_mode() != 0)
+        return;
+    uint16_t id = 0;
+    std::shared_ptr<cocos2d::CCImage> image = bitmap_decoder::read_bitmap_image(in, tag_code, &id);
+    if (!image)
+        return;
+    character_def* ch = m->lookup_bitmap_character(id);
+    if (bitmap_info* bi = ch ? ch->get_bitmap_info() : nullptr)
+        bi->set_image(image);
+}
+
 void register_bitmap_tag_loaders()
 {
     register_tag_loader(6, &load_define_bits_jpeg);
@@ -108,6 +123,7 @@ void register_bitmap_tag_loaders()
     register_tag_loader(21, &load_define_bits_jpeg);
     register_tag_loader(35, &load_define_bits_jpeg3);
     register_tag_loader(36, &load_define_bits_lossless2);
+    movie_def_impl::set_bitmap_reloader(&reload_bitmap_tag);
 }
 
 } // namespace gameswf

@@ -19,7 +19,7 @@ int swf_stream::bounded(int count)
     if (m_tag_stack.empty()) {
         return count;
     }
-    int64_t left = int64_t(m_tag_stack.back().end) - m_input->tell();
+    int64_t left = int64_t(m_tag_stack.back().end) - get_position();
     return int(std::clamp<int64_t>(left, 0, count));
 }
 
@@ -31,18 +31,53 @@ int swf_stream::get_tag_bytes_left()
     return bounded(INT_MAX);
 }
 
-int swf_stream::read_bytes(void* dst, int count)
+int swf_stream::read_raw(void* dst, int count)
 {
-    align();
     if (!dst || count <= 0) {
         return 0;
     }
+    char* out = static_cast<char*>(dst);
     int n = bounded(count);
-    int got = n > 0 ? std::max(0, m_input->read(dst, n)) : 0;
+    int got = 0;
+    // What the read-ahead holds first.
+    const int buffered = std::min(n, m_ahead_len - m_ahead_pos);
+    if (buffered > 0) {
+        std::memcpy(out, m_ahead + m_ahead_pos, size_t(buffered));
+        m_ahead_pos += buffered;
+        got = buffered;
+        n -= buffered;
+    }
+    if (n > 0) {
+        // The source stands at the position now: the read-ahead is used up.
+        m_ahead_len = 0;
+        m_ahead_pos = 0;
+        if (n >= k_read_ahead || m_tag_stack.empty()) {
+            got += std::max(0, m_input->read(out + got, n));
+        } else {
+            // Read ahead up to the innermost tag's end.
+            const int start = m_input->tell();
+            const int want = int(std::clamp<int64_t>(int64_t(m_tag_stack.back().end) - start, n, k_read_ahead));
+            const int filled = std::max(0, m_input->read(m_ahead, want));
+            if (filled > 0) {
+                m_ahead_start = start;
+                m_ahead_len = filled;
+                const int take = std::min(n, filled);
+                std::memcpy(out + got, m_ahead, size_t(take));
+                m_ahead_pos = take;
+                got += take;
+            }
+        }
+    }
     if (got < count) {
-        std::memset(static_cast<char*>(dst) + got, 0, size_t(count - got));
+        std::memset(out + got, 0, size_t(count - got));
     }
     return got;
+}
+
+int swf_stream::read_bytes(void* dst, int count)
+{
+    align();
+    return read_raw(dst, count);
 }
 
 void swf_stream::skip_bytes(int count)
@@ -50,7 +85,7 @@ void swf_stream::skip_bytes(int count)
     align();
     int n = bounded(count);
     if (n > 0) {
-        m_input->seek(m_input->tell() + n);
+        set_position(get_position() + n);
     }
 }
 
@@ -113,32 +148,23 @@ uint32_t swf_stream::read_encoded_u32()
     return result;
 }
 
-uint32_t swf_stream::read_uint(int bits)
+uint32_t swf_stream::read_uint_spanning(int bits)
 {
     if (bits <= 0) {
         return 0;
     }
     bits = std::min(bits, 32);
-    uint64_t value = 0;
-    int needed = bits;
-    while (needed > 0) {
-        if (m_unused_bits == 0) {
-            uint8_t b = 0;
-            int n = bounded(1);
-            if (n > 0 && m_input->read(&b, 1) != 1) {
-                b = 0;
-            }
-            m_current_byte = b;
-            m_unused_bits = 8;
-        }
-        int take = std::min(needed, m_unused_bits);
-        int shift = m_unused_bits - take;
-        uint32_t chunk = (uint32_t(m_current_byte) >> shift) & ((1u << take) - 1);
-        value = (value << take) | chunk;
-        m_unused_bits -= take;
-        needed -= take;
+    // The unused bits are the low bits of the current byte; whole bytes are
+    // appended below them until the field fits (at most 7 + 32 bits).
+    uint64_t acc = m_current_byte & ((1u << m_unused_bits) - 1);
+    int have = m_unused_bits;
+    while (have < bits) {
+        acc = (acc << 8) | next_bit_byte();
+        have += 8;
     }
-    return uint32_t(value);
+    m_unused_bits = have - bits;
+    m_current_byte = uint8_t(acc);
+    return uint32_t((acc >> m_unused_bits) & ((uint64_t(1) << bits) - 1));
 }
 
 int32_t swf_stream::read_sint(int bits)
@@ -195,12 +221,22 @@ swf_string swf_stream::read_string_with_length()
 
 int swf_stream::get_position()
 {
+    if (m_ahead_len > 0) {
+        return m_ahead_start + m_ahead_pos;
+    }
     return m_input ? m_input->tell() : 0;
 }
 
 void swf_stream::set_position(int position)
 {
     align();
+    // Inside the read-ahead the source stays where it is (no seek back).
+    if (m_ahead_len > 0 && position >= m_ahead_start && position <= m_ahead_start + m_ahead_len) {
+        m_ahead_pos = position - m_ahead_start;
+        return;
+    }
+    m_ahead_len = 0;
+    m_ahead_pos = 0;
     if (m_input) {
         m_input->seek(position);
     }

@@ -15,7 +15,9 @@ class swf_file;
 // bits left in the bit buffer). Every read is bounded by the innermost open
 // tag's end and by the source: bytes beyond either read as 0, so a damaged
 // movie yields zeros, never a read outside the data. No read reports an
-// error.
+// error. Bytes inside the innermost open tag are read ahead into a small
+// buffer, so bit fields cost no call into the source per byte; the source
+// is never read beyond that tag's end ahead of need.
 class swf_stream {
 public:
     explicit swf_stream(swf_file* input);
@@ -31,7 +33,15 @@ public:
 
     // Bit fields, most significant bit first; 0 bits read as 0 and counts
     // above 32 as 32. Signed fields are sign-extended from their top bit.
-    uint32_t read_uint(int bits);
+    uint32_t read_uint(int bits)
+    {
+        // A field inside the current byte's unused (low) bits.
+        if (bits > 0 && bits <= m_unused_bits) {
+            m_unused_bits -= bits;
+            return (uint32_t(m_current_byte) >> m_unused_bits) & ((1u << bits) - 1);
+        }
+        return read_uint_spanning(bits);
+    }
     int32_t read_sint(int bits);
     bool read_bool() { return read_uint(1) != 0; }
 
@@ -96,10 +106,35 @@ private:
 
     // How many of count bytes the innermost open tag still holds.
     int bounded(int count);
+    // A bit field that takes bytes beyond the current one.
+    uint32_t read_uint_spanning(int bits);
+    // Reads count bytes at the position without aligning (bounded, the rest
+    // zeroed); answers how many came from the data.
+    int read_raw(void* dst, int count);
+    // The next byte for the bit reader (0 beyond the tag or the data).
+    uint8_t next_bit_byte()
+    {
+        if (m_ahead_pos < m_ahead_len &&
+            (m_tag_stack.empty() || m_ahead_start + m_ahead_pos < m_tag_stack.back().end)) {
+            return m_ahead[m_ahead_pos++];
+        }
+        uint8_t b = 0;
+        read_raw(&b, 1);
+        return b;
+    }
+
+    static constexpr int k_read_ahead = 512;
 
     swf_file* m_input;
     uint8_t m_current_byte = 0;
     int m_unused_bits = 0;
+    // Read-ahead: m_ahead[0 .. m_ahead_len) are the source's bytes from
+    // position m_ahead_start; the next byte is m_ahead[m_ahead_pos]. While
+    // m_ahead_len > 0 the source stands at m_ahead_start + m_ahead_len.
+    int m_ahead_start = 0;
+    int m_ahead_pos = 0;
+    int m_ahead_len = 0;
+    uint8_t m_ahead[k_read_ahead];
     std::vector<open_tag_end> m_tag_stack;
 };
 

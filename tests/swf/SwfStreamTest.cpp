@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <vector>
@@ -86,6 +87,48 @@ TEST(SwfStream, TagsBoundEveryReadAndCloseAtTheirEnd)
     s.in.close_tag();
     s.in.close_tag();  // with no tag open: nothing
     EXPECT_EQ(s.in.get_tag_end_position(), INT_MAX);
+}
+
+TEST(SwfStream, ReadAheadKeepsPositionsSeeksAndTheTagBound)
+{
+    // A 1,200-byte tag (more than one read-ahead) of bytes 0, 1, 2 ... and a
+    // second tag after it.
+    std::vector<uint8_t> body(1200);
+    for (size_t i = 0; i < body.size(); ++i)
+        body[i] = uint8_t(i * 7);
+    swf_test::BitWriter w;
+    w.tag(2, body);
+    w.tag(9, {0xC3, 0x5A});
+    Source s(w.bytes());
+    const int bodyStart = 6;
+
+    ASSERT_EQ(s.in.open_tag(), 2);
+    EXPECT_EQ(s.in.read_uint(12), uint32_t(body[0]) << 4 | body[1] >> 4);
+    EXPECT_EQ(s.in.read_uint(4), uint32_t(body[1] & 0xF));
+    EXPECT_EQ(s.in.get_position(), bodyStart + 2);
+    // The source is never read beyond the open tag's end ahead of need.
+    EXPECT_LE(s.file->tell(), s.in.get_tag_end_position());
+    // Back inside what was read ahead, and back before it.
+    s.in.set_position(bodyStart + 1);
+    EXPECT_EQ(s.in.read_u8(), body[1]);
+    EXPECT_EQ(s.in.get_position(), bodyStart + 2);
+    s.in.skip_bytes(600);
+    EXPECT_EQ(s.in.get_position(), bodyStart + 602);
+    EXPECT_EQ(s.in.read_u16(), uint16_t(body[602] | body[603] << 8));
+    s.in.set_position(bodyStart);
+    EXPECT_EQ(s.in.read_u8(), body[0]);
+    // Bytes read across read-ahead refills and a large read in one piece.
+    std::vector<uint8_t> got(1199);
+    EXPECT_EQ(s.in.read_bytes(got.data(), 1199), 1199);
+    EXPECT_TRUE(std::equal(got.begin(), got.end(), body.begin() + 1));
+    EXPECT_EQ(s.in.read_uint(8), 0u); // the tag's end
+    s.in.close_tag();
+    EXPECT_EQ(s.in.open_tag(), 9);
+    EXPECT_EQ(s.in.read_uint(4), 0xCu);
+    EXPECT_EQ(s.in.read_sint(8), int32_t(int8_t(0x35)));
+    EXPECT_EQ(s.in.read_uint(4), 0xAu);
+    EXPECT_EQ(s.in.read_uint(32), 0u);
+    s.in.close_tag();
 }
 
 TEST(SwfStream, NestedTagIsCutToItsEnclosingTag)

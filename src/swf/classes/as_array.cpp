@@ -538,11 +538,14 @@ void as_array_sort(const call_record& fn)
         return;
 
     as_environment* env = nullptr;
+    // Held for the whole sort: a comparator may release the root and with it
+    // the movie whose environment it runs in.
+    smart_ptr<as_object> movie;
     if (comparator != nullptr) {
         // The comparator runs in the environment of the root movie; without
         // a player or a root it cannot be called and the array stays as it is.
         player* p = a->get_player();
-        as_object* movie = p != nullptr ? player_root_movie(p) : nullptr;
+        movie = p != nullptr ? player_root_movie(p) : nullptr;
         env = movie != nullptr ? movie->get_environment() : nullptr;
         if (env == nullptr)
             return;

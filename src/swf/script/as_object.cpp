@@ -615,6 +615,11 @@ bool as_object::delete_own_member(const swf_string& name) {
     return true;
 }
 
+void as_object::delete_all_own_members() {
+    member_table doomed;
+    doomed.swap(m_members);
+}
+
 void as_global_object_ctor(const call_record& fn) {
     fn.result->set_object(new as_object(fn.get_player()));
 }

@@ -87,8 +87,16 @@ public:
     bool set_own_member(const swf_string& name, const as_value& val);
     bool has_own_member(const swf_string& name) const;
     bool delete_own_member(const swf_string& name);
+    // Deletes every own member at once (the collector breaking a cycle);
+    // the table is empty before the values let go of what they hold.
+    void delete_all_own_members();
     const member_table& members() const { return m_members; }
     size_t member_count() const { return m_members.size(); }
+
+    // Scratch of the player's collector while it examines a group of
+    // objects: the object's position in the group, -1 outside a collection.
+    int32_t collect_position() const { return m_collect_position; }
+    void set_collect_position(int32_t position) { m_collect_position = position; }
 
 private:
     struct watch_entry {
@@ -107,6 +115,7 @@ private:
     smart_ptr<as_object> m_proto;
     weak_ptr<ref_counted> m_player;
     weak_ptr<ref_counted> m_instance_info;
+    int32_t m_collect_position = -1;
 };
 
 // The plain-object constructor, registered as the global "Object": the

@@ -144,15 +144,21 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
     std::vector<int32_t> outside;
     group.reserve(objects.size());
     outside.reserve(objects.size());
-    PlayerObjectIndex index(objects.size());
+    // The position of an object in the group: kept in the object while the
+    // group is examined (checked against the group, so a stale value is
+    // never taken for a member).
+    auto find = [&](const as_object* obj) -> int32_t {
+        const int32_t at = obj->collect_position();
+        return at >= 0 && size_t(at) < group.size() && group[size_t(at)] == obj ? at : -1;
+    };
     // The position of the object in the group, entered on first sight with
     // its references less those of the table.
     auto enter = [&](as_object* obj, int32_t tableRefs) -> int32_t {
-        const int32_t at = index.find(obj);
+        const int32_t at = find(obj);
         if (at >= 0)
             return at;
         const int32_t position = int32_t(group.size());
-        index.insert(obj, position);
+        obj->set_collect_position(position);
         group.push_back(obj);
         outside.push_back(obj->get_ref_count() - tableRefs);
         return position;
@@ -178,7 +184,7 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
             pending.push_back(int32_t(i));
     }
     auto keep = [&](as_object* held) {
-        const int32_t at = held != nullptr ? index.find(held) : -1;
+        const int32_t at = held != nullptr ? find(held) : -1;
         if (at >= 0 && !kept[size_t(at)])
             pending.push_back(at);
     };
@@ -192,10 +198,15 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
             keep(playerHeldObject(member.second));
         keep(group[at]->get_proto());
     }
+    for (as_object* obj : group)
+        obj->set_collect_position(-1);
     // Each call starts from an empty set; the set's buckets are reused.
+    // Only display objects hold references outside their members and
+    // prototype (their display lists and environments); for any other
+    // object clearing them has nothing to do.
     object_set visited;
     for (as_object* obj : objects) {
-        if (obj->get_ref_count() > 1) {
+        if (obj->get_ref_count() > 1 && obj->is(AS_CHARACTER)) {
             visited.clear();
             obj->clear_refs(&visited, obj);
         }
@@ -211,14 +222,9 @@ void playerReleaseObjects(const std::vector<as_object*>& objects)
     }
     for (as_object* obj : objects)
         obj->drop_ref();
-    std::vector<swf_string> names;
     for (smart_ptr<as_object>& obj : doomed) {
         if (obj->get_ref_count() > 1) {
-            names.clear();
-            for (const auto& member : obj->members())
-                names.push_back(member.first);
-            for (const swf_string& name : names)
-                obj->delete_own_member(name);
+            obj->delete_all_own_members();
             obj->set_proto(nullptr);
         }
         obj = nullptr;
@@ -420,6 +426,15 @@ bool player::is_garbage(const as_object* obj) const
 {
     const int32_t at = m_impl->tracked_index.find(obj);
     return at >= 0 && m_impl->tracked_objects[size_t(at)].garbage;
+}
+
+bool player::clear_garbage_flag(const as_object* obj)
+{
+    const int32_t at = m_impl->tracked_index.find(obj);
+    if (at < 0 || !m_impl->tracked_objects[size_t(at)].garbage)
+        return false;
+    m_impl->tracked_objects[size_t(at)].garbage = false;
+    return true;
 }
 
 void player::mark_all_garbage()

@@ -55,6 +55,9 @@ public:
     bool is_tracked(const as_object* obj) const;
     // Tracked and still flagged as garbage.
     bool is_garbage(const as_object* obj) const;
+    // Clears the garbage flag of a tracked object that has it; answers
+    // whether it had it (the collector's mark, one lookup).
+    bool clear_garbage_flag(const as_object* obj);
     void mark_all_garbage();
     void collect_garbage();
     int tracked_object_count() const;

@@ -36,11 +36,7 @@ as_object* player_root_movie(player* p) {
 }
 
 bool player_clear_garbage_flag(player* p, as_object* obj) {
-    if (p == nullptr || obj == nullptr || !p->is_garbage(obj)) {
-        return false;
-    }
-    p->register_alive(obj);
-    return true;
+    return p != nullptr && obj != nullptr && p->clear_garbage_flag(obj);
 }
 
 int character_depth(as_object* character) {

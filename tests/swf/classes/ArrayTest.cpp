@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "SwfWriter/SwfMovie.h"
+#include "swf/SwfMovieLoad.h"
+#include "swf/display/sprite_instance.h"
+#include "swf/root.h"
+#include "swf/script/as_c_function.h"
 #include "swf/script/as_environment.h"
 #include "swf/script/as_value.h"
 #include "swf/script/call_record.h"
@@ -230,6 +235,129 @@ TEST(ArrayTest, ComparatorWithoutAPlayerOrRootLeavesTheArrayUnchanged)
     owned->push_value(arrayText("a"));
     arrayCall(as_array_sort, owned.get(), {comparator, as_value(AS_ARRAY_DESCENDING)});
     EXPECT_EQ(arrayJoined(owned.get()), "b,a");
+}
+
+// Sorting with a comparator through a live root: the player of the array
+// has an active root whose movie's environment the comparator runs in.
+struct ArrayComparatorTest : ::testing::Test {
+    void SetUp() override
+    {
+        install_clip_makers();
+        player_ = new player();
+        swfwriter::Movie m;
+        m.showFrame();
+        def_ = swf_movie_bytes::readMovie(m.bytes(), player_.get(), "array-sort.swf");
+        ASSERT_TRUE(def_->is_load_complete());
+        root_ = def_->make_root();
+        ASSERT_TRUE(root_ != nullptr);
+        player_->set_active_root(root_.get());
+        s_calls.clear();
+        s_fixture = this;
+    }
+    void TearDown() override
+    {
+        s_fixture = nullptr;
+        root_ = nullptr;
+        def_ = nullptr;
+        player_ = nullptr;
+    }
+
+    smart_ptr<as_array> numbers(const std::vector<double>& values)
+    {
+        smart_ptr<as_array> a(new as_array(player_.get()));
+        for (double v : values)
+            a->push_value(as_value(v));
+        return a;
+    }
+    as_value comparator(as_c_function_ptr routine) { return as_value(new as_c_function(player_.get(), routine)); }
+
+    // Arguments 0 and 1 minus each other; records the pair, whether this is
+    // an array and whether the environment is the root movie's.
+    static void compareNumbers(const call_record& fn)
+    {
+        const bool inRootMovie = s_fixture->root_ != nullptr &&
+                                 fn.env == s_fixture->root_->get_root_movie()->get_environment();
+        s_calls.push_back({fn.arg(0).to_number(), fn.arg(1).to_number(), fn.this_ptr != nullptr && inRootMovie});
+        fn.result->set_number(fn.arg(0).to_number() - fn.arg(1).to_number());
+    }
+    // As compareNumbers, and the root is dropped at the first call.
+    static void compareDroppingTheRoot(const call_record& fn)
+    {
+        s_fixture->player_->set_active_root(nullptr);
+        s_fixture->root_ = nullptr;
+        fn.result->set_number(fn.arg(0).to_number() - fn.arg(1).to_number());
+    }
+
+    struct Call {
+        double a, b;
+        bool thisAndEnvironment;
+    };
+    static std::vector<Call> s_calls;
+    static ArrayComparatorTest* s_fixture;
+
+    smart_ptr<player> player_;
+    smart_ptr<movie_def_impl> def_;
+    smart_ptr<root> root_;
+};
+std::vector<ArrayComparatorTest::Call> ArrayComparatorTest::s_calls;
+ArrayComparatorTest* ArrayComparatorTest::s_fixture = nullptr;
+
+TEST_F(ArrayComparatorTest, ComparatorOrdersTheElementsInEitherDirection)
+{
+    struct Case {
+        std::vector<double> input;
+        int flags;
+        const char* sorted;
+    };
+    for (const Case& c : std::vector<Case>{{{3, 1, 2}, 0, "1,2,3"},
+                                           {{3, 1, 2}, AS_ARRAY_DESCENDING, "3,2,1"},
+                                           {{10, 9, 100, -1}, 0, "-1,9,10,100"},
+                                           {{2, 2, 1}, 0, "1,2,2"},
+                                           {{5}, 0, "5"}}) {
+        s_calls.clear();
+        smart_ptr<as_array> a = numbers(c.input);
+        // Flags and comparator in either order.
+        arrayCall(as_array_sort, a.get(), {as_value(c.flags), comparator(compareNumbers)});
+        EXPECT_EQ(arrayJoined(a.get()), c.sorted);
+        smart_ptr<as_array> b = numbers(c.input);
+        arrayCall(as_array_sort, b.get(), {comparator(compareNumbers), as_value(c.flags)});
+        EXPECT_EQ(arrayJoined(b.get()), c.sorted);
+        for (const Call& call : s_calls)
+            EXPECT_TRUE(call.thisAndEnvironment);
+    }
+    // Argument 0 is the element at the lower position: the first call of
+    // [3, 1, 2] compares 3 with 1.
+    s_calls.clear();
+    smart_ptr<as_array> a = numbers({3, 1, 2});
+    arrayCall(as_array_sort, a.get(), {comparator(compareNumbers)});
+    ASSERT_FALSE(s_calls.empty());
+    EXPECT_EQ(s_calls[0].a, 3);
+    EXPECT_EQ(s_calls[0].b, 1);
+}
+
+TEST_F(ArrayComparatorTest, RootGoneLeavesTheArrayUnchangedAndDroppedMidwayEndsTheSortSafely)
+{
+    smart_ptr<as_array> a = numbers({3, 1, 2});
+    player_->set_active_root(nullptr);
+    arrayCall(as_array_sort, a.get(), {comparator(compareNumbers)});
+    EXPECT_EQ(arrayJoined(a.get()), "3,1,2");
+
+    // A root released while it is active: the player's weak reference reads none.
+    player_->set_active_root(root_.get());
+    root_ = nullptr;
+    arrayCall(as_array_sort, a.get(), {comparator(compareNumbers)});
+    EXPECT_EQ(arrayJoined(a.get()), "3,1,2");
+    EXPECT_TRUE(s_calls.empty());
+
+    // The comparator itself drops the root: the sort keeps the movie it
+    // started with until it ends, and the array holds its elements.
+    root_ = def_->make_root();
+    player_->set_active_root(root_.get());
+    smart_ptr<as_array> b = numbers({4, 3, 2, 1});
+    arrayCall(as_array_sort, b.get(), {comparator(compareDroppingTheRoot)});
+    EXPECT_EQ(root_, nullptr);
+    EXPECT_EQ(b->element_count(), 4);
+    EXPECT_EQ(arrayJoined(b.get()), "1,2,3,4");
 }
 
 // Runaway work on arrays ends, logs one line and leaves the next run alone.

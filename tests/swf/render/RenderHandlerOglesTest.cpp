@@ -4,7 +4,9 @@
 #include "engine/CCTexture2D.h"
 #include "engine/CCTextureCache.h"
 #include "engine/GLState.h"
+#include "swf/SwfMovieLoad.h"
 #include "swf/SwfTestBytes.h"
+#include "SwfWriter/SwfMovie.h"
 #include "swf/bitmap_info_cocos.h"
 #include "swf/bitmap_tag_loaders.h"
 #include "swf/bitmap_info_ogl.h"
@@ -100,6 +102,19 @@ protected:
     {
         const float k = 1.0f / (pixelsPerTexel * kTwips);
         return gameswf::matrix(k, 0, 0, 0, k, 0);
+    }
+
+    // A 20 x 20 square filled with a bitmap of 10 pixels per texel over
+    // black; the pixel at its centre.
+    Rgba drawBitmapSquare(gameswf::bitmap_info* bi)
+    {
+        clearTo(0, 0, 0);
+        beginFrame();
+        handler.set_fill_bitmap(0, bi, bitmapScale(10), true);
+        fillRect(0, 0, 20, 20);
+        const Rgba p = pixel(10, 10);
+        handler.end_frame();
+        return p;
     }
 
     static void expectNear(const Rgba& got, int r, int g, int b, int tolerance = 2)
@@ -593,15 +608,7 @@ TEST_F(RenderHandlerOglesTest, MovieTexturesAreMadeOnceSharedByNameAndReloadedIn
     handler.create_textures(def.get(), again);
     EXPECT_EQ(again, kept);
 
-    auto drawBitmap = [&](int index) {
-        clearTo(0, 0, 0);
-        beginFrame();
-        handler.set_fill_bitmap(0, def->bitmap_at(index), bitmapScale(10), true);
-        fillRect(0, 0, 20, 20);
-        const Rgba p = pixel(10, 10);
-        handler.end_frame();
-        return p;
-    };
+    auto drawBitmap = [&](int index) { return drawBitmapSquare(def->bitmap_at(index)); };
     EXPECT_EQ(drawBitmap(1), (Rgba{0, 255, 0, 255}));
 
     // A bitmap reload hands new images; the textures take them in place.
@@ -622,6 +629,66 @@ TEST_F(RenderHandlerOglesTest, MovieTexturesAreMadeOnceSharedByNameAndReloadedIn
     // A bitmap that is not an engine bitmap leaves the movie untextured.
     loadSolidBitmap(def.get(), 3, 1, 2, 3, 20);
     EXPECT_TRUE(handler.has_untextured_bitmaps(def.get()));
+    cache->removeAllTextures();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A movie of three bitmaps (DefineBitsLossless2, DefineBitsJPEG3 and
+// DefineBitsLossless) in the given colours, written by the SWF writer.
+std::vector<uint8_t> threeBitmapMovie(const swfwriter::Rgba& lossless2, const swfwriter::Rgba& jpeg3,
+                                      const swfwriter::Rgba& lossless)
+{
+    swfwriter::Movie m;
+    m.setFrameSize(swfwriter::Rect::pixels(0, 0, 64, 64));
+    m.defineBitsLossless2(swfwriter::Image::filled(4, 4, lossless2), swfwriter::LosslessFormat::Rgb32);
+    m.defineBitsJpeg3(swfwriter::Image::filled(8, 8, jpeg3), 95);
+    m.defineBitsLossless(swfwriter::Image::filled(4, 4, lossless), swfwriter::LosslessFormat::Rgb32);
+    m.showFrame();
+    return m.bytes();
+}
+
+TEST_F(RenderHandlerOglesTest, BitmapReloadOfAMovieRedrawsItsTexturesWithTheNewPixels)
+{
+    auto cache = cocos2d::CCTextureCache::sharedTextureCache();
+    cache->removeAllTextures();
+    handler.prepare();
+    gameswf::smart_ptr<gameswf::player> owner(new gameswf::player());
+    const auto first = threeBitmapMovie({255, 0, 0, 255}, {255, 255, 255, 255}, {0, 255, 0, 255});
+    gameswf::smart_ptr<gameswf::movie_def_impl> def =
+        swf_movie_bytes::readMovie(first, owner.get(), "reload-test.swf?ux=1");
+    ASSERT_TRUE(def->is_load_complete());
+    ASSERT_EQ(def->bitmap_count(), 3);
+    EXPECT_EQ(gameswf::movie_def_impl::bitmap_reloader(), &gameswf::reload_bitmap_tag);
+    std::vector<std::shared_ptr<cocos2d::CCTexture2D>> kept;
+    handler.create_textures(def.get(), kept);
+    ASSERT_EQ(kept.size(), 2u); // the engine bitmaps; DefineBitsLossless is not one
+    def->textures_created = true;
+
+    auto drawBitmap = [&](int index) { return drawBitmapSquare(def->bitmap_at(index)); };
+    expectNear(drawBitmap(0), 255, 0, 0);
+    expectNear(drawBitmap(1), 255, 255, 255, 6);
+    expectNear(drawBitmap(2), 0, 255, 0);
+
+    // The movie's new bytes: the reload decodes them on its thread; the
+    // textures keep the old pixels until the host reloads them.
+    const auto second = threeBitmapMovie({0, 0, 255, 255}, {255, 255, 0, 128}, {255, 0, 255, 255});
+    def->start_bitmap_reload(gameswf::swf_file::open_memory_copy(second.data(), int(second.size())));
+    def->wait_for_frame(1 << 30);
+    ASSERT_TRUE(def->is_load_complete());
+    EXPECT_FALSE(def->load_failed());
+    EXPECT_FALSE(def->textures_created.load());
+    expectNear(drawBitmap(0), 255, 0, 0);
+
+    handler.reload_textures(def.get());
+    std::vector<std::shared_ptr<cocos2d::CCTexture2D>> again;
+    handler.create_textures(def.get(), again);
+    EXPECT_EQ(again, kept);
+    expectNear(drawBitmap(0), 0, 0, 255);
+    // JPEG3 with half alpha: premultiplied as at the first load, so over
+    // black it reads half its colour.
+    expectNear(drawBitmap(1), 128, 128, 0, 8);
+    // DefineBitsLossless is not read again.
+    expectNear(drawBitmap(2), 0, 255, 0);
     cache->removeAllTextures();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
