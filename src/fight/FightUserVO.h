@@ -76,6 +76,8 @@ public:
     int32_t hp = 0;
     int32_t maxHp = 0;
     int32_t mp = 0;
+    // The fighter's maximum mana; 0 for fighters without mana.
+    int32_t maxMp = 0;
     bool active = false;
     bool unbound = false;
     int32_t busy = 0;
