@@ -3,6 +3,7 @@
 #include "features/tooltips/GUIBaseAlt.h"
 #include "features/tooltips/GUIExpAlt.h"
 #include "features/tooltips/GUIHealAlt.h"
+#include "features/tooltips/GUITaskAlt.h"
 #include "features/tooltips/GUITextAlt.h"
 #include "features/tooltips/GUITimerAlt.h"
 #include "screens/main/WindowShell.h"
@@ -72,6 +73,8 @@ std::shared_ptr<GUIBaseAlt> createAlt(const EventParams& data)
         return GUITimerAlt::create(data);
     if (type == "exp" || type == "rank" || type == "rank2")
         return GUIExpAlt::create(data);
+    if (type == "task")
+        return GUITaskAlt::create(data);
     if (type == "text")
         return GUITextAlt::create(data);
     if (type == "userIcon" || type == "dragonIcon" || type == "mountIcon" || type == "fightUser")
