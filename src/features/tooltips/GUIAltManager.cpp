@@ -1,8 +1,10 @@
 #include "features/tooltips/GUIAltManager.h"
 
 #include "features/tooltips/GUIBaseAlt.h"
+#include "features/tooltips/GUICellAlt.h"
 #include "features/tooltips/GUIExpAlt.h"
 #include "features/tooltips/GUIHealAlt.h"
+#include "features/tooltips/GUISimpleCellAlt.h"
 #include "features/tooltips/GUITaskAlt.h"
 #include "features/tooltips/GUITextAlt.h"
 #include "features/tooltips/GUITimerAlt.h"
@@ -18,6 +20,27 @@ int32_t nextAltId()
     // Past the 32-bit range the count starts again at 1; 0 stays "none".
     gAltIdCounter = gAltIdCounter == INT32_MAX ? 1 : gAltIdCounter + 1;
     return gAltIdCounter;
+}
+
+// The item tooltip, or the pair of it and, greyed, the item it is compared
+// with.
+std::shared_ptr<GUIBaseAlt> createCellAlt(const EventParams& data)
+{
+    auto first = std::make_shared<GUICellAlt>(data);
+    first->init_construct();
+    const ItemData& compared = first->comparedItem();
+    if (compared.getId().empty())
+        return first;
+    EventParams other;
+    other["type"] = getAnyValue<std::string>(data, "type", std::string());
+    other["place"] = getAnyValue<std::string>(data, "place", std::string());
+    other["itemTplId"] = compared.getItemTplId();
+    other["itemData"] = compared;
+    other["compareItem"] = first->item();
+    other["grey"] = true;
+    auto second = std::make_shared<GUICellAlt>(other);
+    second->init_construct();
+    return GUICellAlt::createPair(first, second);
 }
 
 } // namespace
@@ -73,11 +96,15 @@ std::shared_ptr<GUIBaseAlt> createAlt(const EventParams& data)
         return GUITimerAlt::create(data);
     if (type == "exp" || type == "rank" || type == "rank2")
         return GUIExpAlt::create(data);
+    if (type == "cell")
+        return createCellAlt(data);
     if (type == "task")
         return GUITaskAlt::create(data);
     if (type == "text")
         return GUITextAlt::create(data);
     if (type == "userIcon" || type == "dragonIcon" || type == "mountIcon" || type == "fightUser")
         return GUIHealAlt::create(data);
+    if (type == "simpleCell")
+        return GUISimpleCellAlt::create(data);
     return nullptr;
 }
