@@ -4,6 +4,9 @@
 #include "features/tooltips/GUICellAlt.h"
 #include "features/tooltips/GUIExpAlt.h"
 #include "features/tooltips/GUIHealAlt.h"
+#include "features/tooltips/GUIInstAlt.h"
+#include "features/tooltips/GUIProfessionAlt.h"
+#include "features/tooltips/GUIShipAlt.h"
 #include "features/tooltips/GUISimpleCellAlt.h"
 #include "features/tooltips/GUITaskAlt.h"
 #include "features/tooltips/GUITextAlt.h"
@@ -104,6 +107,12 @@ std::shared_ptr<GUIBaseAlt> createAlt(const EventParams& data)
         return GUITextAlt::create(data);
     if (type == "userIcon" || type == "dragonIcon" || type == "mountIcon" || type == "fightUser")
         return GUIHealAlt::create(data);
+    if (type == "ship")
+        return GUIShipAlt::create(data);
+    if (type == "inst")
+        return GUIInstAlt::create(data);
+    if (type == "profArea")
+        return GUIProfessionAlt::create(data);
     if (type == "simpleCell")
         return GUISimpleCellAlt::create(data);
     return nullptr;

@@ -4,7 +4,13 @@
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "features/tooltips/GUICellAlt.h"
 #include "features/tooltips/GUIExpAlt.h"
+#include "features/tooltips/GUIInstAlt.h"
+#include "features/tooltips/GUIProfessionAlt.h"
+#include "features/tooltips/GUIShipAlt.h"
+#include "features/tooltips/GUISimpleCellAlt.h"
+#include "features/tooltips/GUITaskAlt.h"
 #include "features/tooltips/GUIHealAlt.h"
 #include "features/tooltips/GUITextAlt.h"
 #include "features/tooltips/GUITimerAlt.h"
@@ -132,6 +138,12 @@ TEST_F(GUIAltManagerTest, EveryKindOfTheTableIsBuiltByItsType)
         {"dragonIcon", [](GUIBaseAlt* a) { return dynamic_cast<GUIHealAlt*>(a) != nullptr; }},
         {"mountIcon", [](GUIBaseAlt* a) { return dynamic_cast<GUIHealAlt*>(a) != nullptr; }},
         {"fightUser", [](GUIBaseAlt* a) { return dynamic_cast<GUIHealAlt*>(a) != nullptr; }},
+        {"task", [](GUIBaseAlt* a) { return dynamic_cast<GUITaskAlt*>(a) != nullptr; }},
+        {"cell", [](GUIBaseAlt* a) { return dynamic_cast<GUICellAlt*>(a) != nullptr; }},
+        {"simpleCell", [](GUIBaseAlt* a) { return dynamic_cast<GUISimpleCellAlt*>(a) != nullptr; }},
+        {"ship", [](GUIBaseAlt* a) { return dynamic_cast<GUIShipAlt*>(a) != nullptr; }},
+        {"inst", [](GUIBaseAlt* a) { return dynamic_cast<GUIInstAlt*>(a) != nullptr; }},
+        {"profArea", [](GUIBaseAlt* a) { return dynamic_cast<GUIProfessionAlt*>(a) != nullptr; }},
     };
     for (const Case& c : cases) {
         auto alt = createAlt(altData(c.type));
