@@ -62,3 +62,19 @@ void GoalVO::readTemplate()
     additionalInfo.caption = TargetObjectVO::tagValue(params, "caption:");
     additionalInfo.code = TargetObjectVO::tagValue(params, "code:");
 }
+
+bool goalDisplayLess(const GoalVO& a, const GoalVO& b)
+{
+    const TaskGoal* ta = a.getTemplate();
+    const TaskGoal* tb = b.getTemplate();
+    if (!ta || !tb) {
+        if (ta || tb)
+            return ta != nullptr;
+        return a.id < b.id;
+    }
+    if (ta->optional() != tb->optional())
+        return !ta->optional();
+    if (ta->order() != tb->order())
+        return ta->order() < tb->order();
+    return a.id < b.id;
+}

@@ -52,3 +52,9 @@ public:
     std::vector<TargetObjectVO> interfaces;
     TaskGoalAdditionalInfoVO additionalInfo;
 };
+
+// The order in which a task lists its goals: required goals before optional
+// ones, then ascending template "order", then ascending id. Goals without a
+// template go after all others, by id, so that the order stays a strict weak
+// ordering.
+bool goalDisplayLess(const GoalVO& a, const GoalVO& b);

@@ -4,6 +4,9 @@
 #include "gui/core/GUIFrame.h"
 
 #include <cstdint>
+#include <memory>
+
+class GUIBaseAlt;
 
 // The tooltip layer of the main window: a full-screen, touch-transparent,
 // stay-on-top frame that shows one tooltip at a time near a widget, built
@@ -15,18 +18,21 @@ public:
     GUIAltManager();
     ~GUIAltManager() override;
 
-    // Hides the current tooltip, shows one for the widget and returns its id.
-    virtual int32_t showAlt(GUIWidget* widget, const EventParams& data);
-    // Hides the current tooltip when its id is id; a negative id hides any.
+    // Hides the current tooltip, shows one built from the data and returns
+    // its id: the next value of a process-wide counter, never reused. 0 when
+    // the data makes no tooltip.
+    virtual int32_t showAlt(cocos2d::CCNode* requester, const EventParams& data);
+    // Hides the current tooltip when id is its id; a negative id hides any.
     virtual void hideAlt(int32_t id);
 
     int32_t currentId() const { return currentId_; }
-    const EventParams& currentData() const { return currentData_; }
+    const std::shared_ptr<GUIBaseAlt>& currentAlt() const { return current_; }
 
 private:
-    bool shown_ = false;
-    GUIWidgetPtr tooltip_;
-    int32_t nextId_ = 1;
+    std::shared_ptr<GUIBaseAlt> current_;
     int32_t currentId_ = 0;
-    EventParams currentData_;
 };
+
+// The tooltip of the data's kind ("type", matched exactly); empty for any
+// other type.
+std::shared_ptr<GUIBaseAlt> createAlt(const EventParams& data);

@@ -5,6 +5,7 @@
 #include "data/World.h"
 #include "engine/CCPoint.h"
 #include "screens/main/MainGUI.h"
+#include "screens/main/WindowShell.h"
 
 #include <cmath>
 
@@ -92,5 +93,27 @@ void fillFarmPointsFrame(const GUIFramePtr& frame, const std::vector<int32_t>& i
         window->setFarmPointId(id);
         window->updateContent();
         frame->addWidget(window, 0, 0.0f);
+    }
+}
+
+void fillProfAreaTooltip(GUIFrame& frame, const std::vector<int32_t>& ids)
+{
+    int32_t panels = 0;
+    for (int32_t id : ids) {
+        auto window = GUIProfAlt::create();
+        window->setListMode(true);
+        window->setFarmPointId(id);
+        if (id == 0 || !window->updateContent())
+            continue;
+        frame.addWidget(window, frame.getChildCount(), 0.0f);
+        ++panels;
+    }
+    frame.setAutoHeight(true);
+    if (panels <= 2) {
+        frame.setLayout(FrameLayout::Vertical, 0);
+        frame.setAutoWidth(true);
+    } else {
+        frame.setWidth(WindowShell::scaled(panels <= 6 ? 1120.0f : 1680.0f));
+        frame.setLayout(FrameLayout::Flow, 0);
     }
 }

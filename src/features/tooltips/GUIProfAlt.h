@@ -50,3 +50,8 @@ private:
 // Fills the frame with one resource-point window per farm point id, in the
 // order given.
 void fillFarmPointsFrame(const GUIFramePtr& frame, const std::vector<int32_t>& ids);
+
+// Fills a tooltip with one resource-point window per farm point that the
+// static data knows, and lays them out: up to two in a column, three to six
+// in two columns, more in three.
+void fillProfAreaTooltip(GUIFrame& frame, const std::vector<int32_t>& ids);

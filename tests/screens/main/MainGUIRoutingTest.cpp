@@ -20,6 +20,7 @@
 #include "features/quests/GUITaskWindow.h"
 #include "features/hud/GUIBuffsList.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "features/tooltips/GUIBaseAlt.h"
 #include "features/items/GUILootPopup.h"
 #include "features/misc/DailyBonusWindow.h"
 #include "fight/GUIAttackUserDialog.h"
@@ -951,12 +952,15 @@ TEST_F(MainGUIRoutingTest, ClicksForTheFrameOpenWindowsAndTooltips)
     button->init_construct();
     button->setSize(20, 20);
     gui->addWidget(button, 0, 0.0f);
+    button->tooltipData()["type"] = std::string("text");
     button->tooltipData()["text"] = std::string("подсказка");
     WidgetParam param;
     gui->onWidgetAction(button.get(), -119, Evt::WidgetClick, param);
     ASSERT_TRUE(gui->getTooltipManager());
     EXPECT_NE(gui->getTooltipManager()->currentId(), 0);
-    EXPECT_EQ(getAnyValue<std::string>(gui->getTooltipManager()->currentData(), "text", std::string()), "подсказка");
+    ASSERT_TRUE(gui->getTooltipManager()->currentAlt());
+    EXPECT_EQ(getAnyValue<std::string>(gui->getTooltipManager()->currentAlt()->data(), "text", std::string()),
+              "подсказка");
     ASSERT_TRUE(gui->getQuickBuyingEffects() && gui->getBank());
     gui->getQuickBuyingEffects()->close();
     gui->getBank()->close();

@@ -1,5 +1,6 @@
 #include "features/quests/TutorialManager.h"
 #include "features/tooltips/GUIAltManager.h"
+#include "features/tooltips/GUIBaseAlt.h"
 #include "gui/core/GUIFrame.h"
 #include "gui/core/GuiRecorder.h"
 #include "screens/main/MainGUI.h"
@@ -43,7 +44,7 @@ namespace {
 
 class RecordingAltManager : public GUIAltManager {
 public:
-    int32_t showAlt(GUIWidget* widget, const EventParams& data) override
+    int32_t showAlt(cocos2d::CCNode* widget, const EventParams& data) override
     {
         shownFor = widget;
         ++shows;
@@ -54,7 +55,7 @@ public:
         hides.push_back(id);
         GUIAltManager::hideAlt(id);
     }
-    GUIWidget* shownFor = nullptr;
+    cocos2d::CCNode* shownFor = nullptr;
     int shows = 0;
     std::vector<int32_t> hides;
 };
@@ -85,7 +86,8 @@ TEST_F(WidgetGameHooksTest, TooltipShowsAfterMoreThanOneSecondOfHoverAndHidesOnL
     EXPECT_EQ(alt->shows, 1);
     EXPECT_EQ(alt->shownFor, w.get());
     EXPECT_TRUE(w->hasFlag(WidgetFlag::TooltipShown));
-    EXPECT_EQ(getAnyValue<std::string>(alt->currentData(), "text", ""), "hello");
+    ASSERT_TRUE(alt->currentAlt());
+    EXPECT_EQ(getAnyValue<std::string>(alt->currentAlt()->data(), "text", ""), "hello");
     hover(100, 90);
     EXPECT_FALSE(w->hasFlag(WidgetFlag::TooltipShown));
     EXPECT_EQ(alt->currentId(), 0);
