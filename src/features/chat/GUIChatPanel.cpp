@@ -44,7 +44,7 @@ void GUIChatPanel::removeAllTabs()
     activeTab_ = 0;
 }
 
-int32_t GUIChatPanel::addChannelTab(const ChatPanelRequests::ChatTabData& data, bool newTabForm)
+int32_t GUIChatPanel::addChannelTab(const ChatTabData& data, bool newTabForm)
 {
     const int32_t tag = newTabForm ? NewTabTag : nextTag_++;
     tabs_.push_back(Tab{tag, data});
@@ -63,11 +63,11 @@ void GUIChatPanel::removeChannelTab(int32_t tag)
 int32_t GUIChatPanel::addFightTab()
 {
     const World& world = World::instance();
-    ChatPanelRequests::ChatTabData data;
-    data.title = localizeText("Текущий бой");
+    ChatTabData data;
+    data.setTitle(localizeText("Текущий бой"));
     for (const char* name : {"user", "fightTeam"})
         if (const ChatChannel* channel = world.getChatChannelByName(name))
-            data.mask |= channel->bit();
+            data.setMask(data.getMask() | channel->bit());
     return addChannelTab(data, false);
 }
 

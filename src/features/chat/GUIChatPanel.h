@@ -20,7 +20,7 @@ public:
     // One tab of the tab panel; the new-tab button carries the tag -1.
     struct Tab {
         int32_t tag = 0;
-        ChatPanelRequests::ChatTabData data;
+        ChatTabData data;
     };
     static constexpr int32_t NewTabTag = -1;
     // The tab panel holds this many tabs at most with the new-tab button.
@@ -29,7 +29,7 @@ public:
     const std::vector<Tab>& getTabs() const { return tabs_; }
     void removeAllTabs();
     // Adds the tab (in its new-tab form the new-tab button) and returns its tag.
-    int32_t addChannelTab(const ChatPanelRequests::ChatTabData& data, bool newTabForm);
+    int32_t addChannelTab(const ChatTabData& data, bool newTabForm);
     void removeChannelTab(int32_t tag);
     // The tab of the running fight ("Текущий бой": private and fight-team
     // channels).

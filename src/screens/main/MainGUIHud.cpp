@@ -883,7 +883,7 @@ void MainGUI::restoreChatTabs(const core::Amf& stored)
         return;
     chatPanel_->removeAllTabs();
     std::optional<int32_t> first;
-    for (const ChatPanelRequests::ChatTabData& data : *restored) {
+    for (const ChatTabData& data : *restored) {
         const int32_t tag = chatPanel_->addChannelTab(data, false);
         if (!first)
             first = tag;
@@ -894,7 +894,7 @@ void MainGUI::restoreChatTabs(const core::Amf& stored)
     if (chatPanel_->getTabs().empty())
         chatPanel_->addDefaultTabs();
     if (chatPanel_->getTabs().size() < GUIChatPanel::MaxTabs)
-        chatPanel_->addChannelTab(ChatPanelRequests::ChatTabData(), true);
+        chatPanel_->addChannelTab(ChatTabData(), true);
     if (first) {
         chatPanel_->selectTab(*first);
         chatPanel_->activateTab(*first);
@@ -904,14 +904,14 @@ void MainGUI::restoreChatTabs(const core::Amf& stored)
 void MainGUI::addLevelChatTab(const char* id, const char* title, const char* channel)
 {
     const World& world = World::instance();
-    ChatPanelRequests::ChatTabData data;
-    data.id = id;
-    data.title = localizeText(title);
+    ChatTabData data;
+    data.setId(id);
+    data.setTitle(localizeText(title));
     for (const char* name : {"user", channel})
         if (const ChatChannel* c = world.getChatChannelByName(name))
-            data.mask |= c->bit();
-    data.sysOff = {"log"};
-    data.showUnread = true;
+            data.setMask(data.getMask() | c->bit());
+    data.setSysOff({"log"});
+    data.setShowUnread(true);
     for (const GUIChatPanel::Tab& tab : chatPanel_->getTabs())
         if (tab.tag == GUIChatPanel::NewTabTag) {
             chatPanel_->removeChannelTab(tab.tag);
@@ -919,7 +919,7 @@ void MainGUI::addLevelChatTab(const char* id, const char* title, const char* cha
         }
     const int32_t tag = chatPanel_->addChannelTab(data, false);
     if (chatPanel_->getTabs().size() < GUIChatPanel::MaxTabs)
-        chatPanel_->addChannelTab(ChatPanelRequests::ChatTabData(), true);
+        chatPanel_->addChannelTab(ChatTabData(), true);
     chatPanel_->selectTab(tag);
     chatPanel_->activateTab(tag);
     saveChatTabs();
@@ -932,19 +932,19 @@ void MainGUI::saveChatTabs()
     for (const GUIChatPanel::Tab& tab : chatPanel_->getTabs()) {
         // The new-tab button and tabs without an id (the fight tab) are
         // not kept.
-        if (tab.tag == GUIChatPanel::NewTabTag || tab.data.id.empty())
+        if (tab.tag == GUIChatPanel::NewTabTag || tab.data.getId().empty())
             continue;
         core::Amf entry = core::Amf::makeArray();
-        entry["id"] = tab.data.id;
-        entry["title"] = tab.data.title;
-        entry["mask"] = tab.data.mask;
+        entry["id"] = tab.data.getId();
+        entry["title"] = tab.data.getTitle();
+        entry["mask"] = tab.data.getMask();
         entry["order"] = order++;
         core::Amf sysOff = core::Amf::makeArray();
-        for (const std::string& text : tab.data.sysOff)
+        for (const std::string& text : tab.data.getSysOff())
             sysOff.push_back(core::Amf(text));
         entry["sysOff"] = sysOff;
-        entry["showUnread"] = tab.data.showUnread;
-        tabs[tab.data.id] = entry;
+        entry["showUnread"] = tab.data.getShowUnread();
+        tabs[tab.data.getId()] = entry;
     }
     core::Amf chat = core::Amf::makeArray();
     chat["tabs"] = tabs;

@@ -348,7 +348,7 @@ TEST_F(MainGUIEndToEnd, ScenarioPushesBringTheirTilesWindowsAndAlerts)
     ASSERT_TRUE(gui->getChatPanel());
     int tradeTabs = 0;
     for (const auto& tab : gui->getChatPanel()->getTabs())
-        tradeTabs += tab.data.id == "chatTab#trade" ? 1 : 0;
+        tradeTabs += tab.data.getId() == "chatTab#trade" ? 1 : 0;
     EXPECT_EQ(tradeTabs, 1);
     GUIWidgetPtr levelUp = gui->findWidgetByName("levelUp", true, false);
     EXPECT_TRUE(levelUp && levelUp->isOpen());
