@@ -41,6 +41,8 @@
 #include "features/ships/GUISeaDock.h"
 #include "features/auction/GUIAuction.h"
 #include "features/character/LevelupWindow.h"
+#include "features/chat/GUIChannelTabPanel.h"
+#include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/clan/GUIClanExchanger.h"
 #include "features/clan/GUIClanInfoWindow.h"
@@ -2036,6 +2038,16 @@ core::Amf hudChatTab(const char* id, int32_t order, int32_t mask)
                       {"showUnread", core::Amf("1")}});
 }
 
+// The chat tabs of the panel's row, in order.
+std::vector<std::shared_ptr<GUIChatChannelTab>> hudChatRow(const GUIChatPanel& chat)
+{
+    std::vector<std::shared_ptr<GUIChatChannelTab>> out;
+    for (const auto& tab : chat.getChannelTabs()->getTabs())
+        if (auto chatTab = std::dynamic_pointer_cast<GUIChatChannelTab>(tab))
+            out.push_back(chatTab);
+    return out;
+}
+
 std::string hudTabIds(const std::vector<ChatTabData>& tabs)
 {
     std::string out;
@@ -2112,26 +2124,27 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     for (const Case& c : {Case{10, 10, false}, Case{9, 10, true}, Case{1, 2, true}}) {
         SCOPED_TRACE(c.stored);
         storeTabs(c.stored);
-        ASSERT_EQ(chat->getTabs().size(), c.tabs);
-        EXPECT_EQ(chat->getTabs().back().tag == GUIChatPanel::NewTabTag, c.newTabButton);
-        EXPECT_EQ(chat->getSelectedTab(), chat->getTabs().front().tag);
-        EXPECT_EQ(chat->getActiveTab(), chat->getTabs().front().tag);
+        const auto row = hudChatRow(*chat);
+        ASSERT_EQ(row.size(), c.tabs);
+        EXPECT_EQ(row.back()->getTag() == GUIChatChannelTab::NewTabTag, c.newTabButton);
+        EXPECT_EQ(chat->getChannelTabs()->getSelectedTab(), row.front());
+        EXPECT_EQ(chat->currentTabTag, row.front()->getTag());
     }
     // An empty stored set, or one that is no object, changes nothing.
     user.chatSettings = hudObject({{"tabs", core::Amf::makeArray()}});
     gui->applyStoredSetting("chat");
-    EXPECT_EQ(chat->getTabs().size(), 2u);
+    EXPECT_EQ(hudChatRow(*chat).size(), 2u);
     user.chatSettings = hudObject({{"tabs", core::Amf("x")}});
     gui->applyStoredSetting("chat");
-    EXPECT_EQ(chat->getTabs().size(), 2u);
+    EXPECT_EQ(hudChatRow(*chat).size(), 2u);
     // A running boarding fight adds its tab and shows it.
     FightModel::instance().inFight = true;
     FightModel::instance().boardingFight = true;
     storeTabs(1);
-    ASSERT_EQ(chat->getTabs().size(), 3u);
-    EXPECT_EQ(chat->getTabs()[1].data.getTitle(), "Текущий бой");
-    EXPECT_EQ(chat->getTabs()[1].data.getMask(), 3);
-    EXPECT_EQ(chat->getActiveTab(), chat->getTabs()[1].tag);
+    ASSERT_EQ(hudChatRow(*chat).size(), 3u);
+    EXPECT_EQ(hudChatRow(*chat)[1]->data.getTitle(), "Текущий бой");
+    EXPECT_EQ(hudChatRow(*chat)[1]->data.getMask(), 3);
+    EXPECT_EQ(chat->currentTabTag, hudChatRow(*chat)[1]->getTag());
     FightModel::instance().reset();
 
     // The lock and the normal height of the stored global settings.
@@ -2158,8 +2171,8 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     storeTabs(1);
     auto tradeTabs = [&] {
         int n = 0;
-        for (const auto& t : chat->getTabs())
-            n += t.data.getId() == "chatTab#trade" ? 1 : 0;
+        for (const auto& t : hudChatRow(*chat))
+            n += t->data.getId() == "chatTab#trade" ? 1 : 0;
         return n;
     };
     user.level = 10;
@@ -2167,14 +2180,14 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     EXPECT_EQ(tradeTabs(), 0) << "only a level-up";
     gui->onLevelChanged(10, true);
     ASSERT_EQ(tradeTabs(), 1);
-    ASSERT_EQ(chat->getTabs().size(), 3u);
-    const auto& trade = chat->getTabs()[1];
-    EXPECT_EQ(trade.data.getTitle(), "Торговый");
-    EXPECT_EQ(trade.data.getMask(), 1 | 16);
-    EXPECT_EQ(trade.data.getSysOff(), std::vector<std::string>{"log"});
-    EXPECT_TRUE(trade.data.getShowUnread());
-    EXPECT_EQ(chat->getTabs().back().tag, GUIChatPanel::NewTabTag);
-    EXPECT_EQ(chat->getActiveTab(), trade.tag);
+    ASSERT_EQ(hudChatRow(*chat).size(), 3u);
+    const auto trade = hudChatRow(*chat)[1];
+    EXPECT_EQ(trade->data.getTitle(), "Торговый");
+    EXPECT_EQ(trade->data.getMask(), 1 | 16);
+    EXPECT_EQ(trade->data.getSysOff(), std::vector<std::string>{"log"});
+    EXPECT_TRUE(trade->data.getShowUnread());
+    EXPECT_EQ(hudChatRow(*chat).back()->getTag(), GUIChatChannelTab::NewTabTag);
+    EXPECT_EQ(chat->currentTabTag, trade->getTag());
     ASSERT_TRUE(user.chatSettings.find("tabs"));
     EXPECT_TRUE(user.chatSettings.find("tabs")->find("chatTab#trade")) << "the tab set is stored";
     user.level = 11;
