@@ -8,6 +8,7 @@
 #include "data/MsgType.h"
 #include "features/chat/GUIChannelTabPanel.h"
 #include "features/chat/GUIChatChannelTab.h"
+#include "features/chat/PickInputChannel.h"
 #include "gui/text/GUILabel.h"
 #include "network/VeskuServer.h"
 #include "data/ChatChannel.h"
@@ -66,6 +67,20 @@ void GUIChatPanel::init_construct()
     channelTabs_->setActionTarget(this, 0);
     channelTabs_->setTouchTransparent(true);
     addWidget(channelTabs_, 0, 2.0f);
+    Model::instance()->addListener(Evt::ChatChannelsChanged, this);
+}
+
+void GUIChatPanel::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
+{
+    if (code != Evt::ChatChannelsChanged) {
+        GUIFrame::onEvent(code, sender, params);
+        return;
+    }
+    for (const char* kind : {"clan", "raid", "party"})
+        if (params.count(kind)) {
+            setGroupTab(kind, getAnyValue<bool>(params, kind, false));
+            return;
+        }
 }
 
 namespace {
@@ -158,6 +173,32 @@ void GUIChatPanel::createDefaultTabs()
         channelTabs_->selectTab(common->getTag(), false);
         selectTab(common);
     }
+}
+
+void GUIChatPanel::setGroupTab(const std::string& kind, bool available)
+{
+    const std::string id = "chatTab#" + kind;
+    if (available) {
+        if (findChannelTab(*channelTabs_, id))
+            return;
+        const char* title = kind == "clan" ? "Клановый" : kind == "party" ? "Групповой" : kind == "raid" ? "Рейд" : "";
+        const int32_t mask = chatPanelChannelBit("user") | chatPanelChannelBit(kind.c_str());
+        const auto tab =
+            appendTab(ChatTabData(id, *title ? localizeText(title) : std::string(), mask, {"log"}, {}, false, true));
+        channelTabs_->selectTab(tab->getTag(), false);
+        selectTab(tab);
+        saveTabs();
+        return;
+    }
+    for (const auto& entry : channelTabs_->getTabs())
+        if (const auto tab = std::dynamic_pointer_cast<GUIChatChannelTab>(entry))
+            if (!tab->data.getTeamTab()) {
+                tab->inputChannel = 0;
+                if (tab->data.getMask() != 0)
+                    tab->inputChannel = pickInputChannel(tab->data.getMask());
+            }
+    if (const auto tab = findChannelTab(*channelTabs_, id))
+        removeTab(tab);
 }
 
 void GUIChatPanel::selectTab(const std::shared_ptr<GUIChatChannelTab>& tab)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/core/GUIFrame.h"
 #include "data/ChatTabData.h"
+#include "gui/core/GUIFrame.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +45,12 @@ public:
     // the "+" entry moves behind it and it becomes current unless the
     // global setting "autoSelectTeamTab" is off.
     std::shared_ptr<GUIChatChannelTab> addTeamTab(bool autoSelect);
+    // Adds (available) or removes the tab "chatTab#" + kind of a clan,
+    // party or raid; removing first moves every ordinary tab's input channel
+    // to what its mask allows now.
+    void setGroupTab(const std::string& kind, bool available);
+    // Model event 383 with "clan", "raid" or "party".
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
     // Makes the tab the current one (its unread count cleared, its gear shown).
     void selectTab(const std::shared_ptr<GUIChatChannelTab>& tab);
 

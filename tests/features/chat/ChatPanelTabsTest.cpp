@@ -6,6 +6,7 @@
 #include "features/chat/GUIChannelTabPanel.h"
 #include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
+#include "features/chat/PickInputChannel.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "support/RecordingGameClient.h"
@@ -211,6 +212,55 @@ TEST_F(ChatPanelTabsTest, TheFightTabIsAddedOnceAndSelectedAfterTheStoredSetting
         EXPECT_EQ(team->inputChannel, 0);
     }
     World::instance().getUser().globalSettings = core::Amf();
+}
+
+TEST_F(ChatPanelTabsTest, GroupTabsComeAndGoWithTheirChannels)
+{
+    UserVO& user = World::instance().getUser();
+    panel->createDefaultTabs();
+    const auto custom = panel->appendTab(ChatTabData("mine", "Мой", 32 | 2, {}, {}, false, false));
+    user.party.setId("p1");
+    custom->inputChannel = pickInputChannel(custom->data.getMask());
+    EXPECT_EQ(custom->inputChannel, 2);
+    const auto partyOnly = panel->appendTab(ChatTabData("partyOnly", "П", 32, {}, {}, false, false));
+    EXPECT_EQ(partyOnly->inputChannel, 6);
+
+    EventParams joined;
+    joined["party"] = true;
+    Model::instance()->dispatchEvent(Evt::ChatChannelsChanged, joined);
+    EXPECT_EQ(rowIds(), "chatTab#common,mine,partyOnly,chatTab#party,+");
+    EXPECT_EQ(currentId(), "chatTab#party");
+    const auto party = findChannelTab(*panel->getChannelTabs(), "chatTab#party");
+    ASSERT_TRUE(party);
+    EXPECT_EQ(party->data.getTitle(), "Групповой");
+    EXPECT_EQ(party->data.getMask(), 1 | 32);
+    EXPECT_EQ(party->data.getSysOff(), std::vector<std::string>{"log"});
+    ASSERT_EQ(storedChats().size(), 1u);
+    EXPECT_TRUE(storedChats()[0]["tabs"].find("chatTab#party"));
+    panel->setGroupTab("party", true);
+    EXPECT_EQ(storedChats().size(), 1u) << "an existing group tab changes nothing";
+
+    user.party.setId("");
+    EventParams left;
+    left["party"] = false;
+    Model::instance()->dispatchEvent(Evt::ChatChannelsChanged, left);
+    EXPECT_EQ(rowIds(), "chatTab#common,mine,partyOnly,+");
+    EXPECT_EQ(currentId(), "chatTab#common") << "the removed current tab hands over to the first";
+    EXPECT_EQ(partyOnly->inputChannel, 0) << "input channels follow the player's new state";
+    ASSERT_EQ(storedChats().size(), 2u);
+    EXPECT_FALSE(storedChats()[1]["tabs"].find("chatTab#party"));
+
+    EventParams unknown;
+    unknown["other"] = true;
+    Model::instance()->dispatchEvent(Evt::ChatChannelsChanged, unknown);
+    EventParams mistyped;
+    mistyped["clan"] = std::string("yes");
+    Model::instance()->dispatchEvent(Evt::ChatChannelsChanged, mistyped);
+    EXPECT_EQ(rowIds(), "chatTab#common,mine,partyOnly,+");
+    panel->setGroupTab("guild", true);
+    const auto guild = findChannelTab(*panel->getChannelTabs(), "chatTab#guild");
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->data.getTitle(), "");
 }
 
 } // namespace
