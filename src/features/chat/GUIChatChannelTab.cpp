@@ -12,6 +12,7 @@
 #include "network/VeskuServer.h"
 #include "screens/main/MainGUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -59,18 +60,23 @@ GUIChatChannelTabPtr GUIChatChannelTab::create(GUIChannelTabPanel& row, ChatTabD
         content->addWidget(GUISprite::create(kChatTabPlus), 0, 0.0f);
         content->setAutoWidth(true);
     } else {
-        content->setWidth(row.tabWidth);
+        // A row too narrow for its tabs gives width 0, never a negative one.
+        const int32_t tabWidth = std::max(0, row.tabWidth);
+        content->setWidth(tabWidth);
         auto gearNormal = GUISprite::create(kChatTabGearNormal);
         auto gearPressed = GUISprite::create(kChatTabGearPressed);
-        const int32_t wrap = int32_t(float(row.tabWidth) - float(gearNormal->getWidth()) - 10 * g);
+        const int32_t gearWidth = gearNormal ? gearNormal->getWidth() : 0;
+        const int32_t wrap = std::max(0, int32_t(float(tabWidth) - float(gearWidth) - 10 * g));
         auto title = GUILabel::create(localizeText(record.getTitle()), "static/data/font/normal.fnt", wrap, 0,
                                       wrap != 0);
         title->setColor(kChatTabTitleColour);
         if (!record.getTeamTab()) {
             content->addWidget(gearNormal, 0, 0.0f);
             content->addWidget(gearPressed, 0, 0.0f);
-            gearNormal->setVisible(false);
-            gearPressed->setVisible(false);
+            if (gearNormal)
+                gearNormal->setVisible(false);
+            if (gearPressed)
+                gearPressed->setVisible(false);
         }
         content->addWidget(title, 0, 0.0f);
     }

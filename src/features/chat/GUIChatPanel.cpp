@@ -9,6 +9,7 @@
 #include "features/chat/GUIChannelTabPanel.h"
 #include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/PickInputChannel.h"
+#include "features/chatusers/GUITabSettingsPanel.h"
 #include "gui/text/GUILabel.h"
 #include "network/VeskuServer.h"
 #include "data/ChatChannel.h"
@@ -68,6 +69,12 @@ void GUIChatPanel::init_construct()
     channelTabs_->setTouchTransparent(true);
     addWidget(channelTabs_, 0, 2.0f);
     Model::instance()->addListener(Evt::ChatChannelsChanged, this);
+    // The delete button of a tab's settings removes the tab from this panel.
+    const std::weak_ptr<GUIChatPanel> weak = std::static_pointer_cast<GUIChatPanel>(selfPtr());
+    GUITabSettingsPanel::onDelete = [weak](const std::shared_ptr<GUIChatChannelTab>& tab) {
+        if (const auto panel = weak.lock())
+            panel->removeTab(tab);
+    };
 }
 
 void GUIChatPanel::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)

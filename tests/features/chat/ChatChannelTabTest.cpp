@@ -76,6 +76,17 @@ TEST_F(ChatTabsTest, TabsAreBuiltWithTheirChildrenTagsAndInputChannel)
     EXPECT_FALSE(first->unreadMark->isVisible());
 }
 
+TEST_F(ChatTabsTest, ARowTooNarrowForItsTabsGivesTabsOfWidthZero)
+{
+    auto row = makeChatRow(-40);
+    ChatTabData record = chatRecord("a", "Основной", 2);
+    const auto tab = GUIChatChannelTab::create(*row, record, false);
+    EXPECT_EQ(contentOf(*tab).getWidth(), 0);
+    const auto* title = dynamic_cast<GUILabel*>(contentOf(*tab).getChildren()[2].get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->getText(), "Основной");
+}
+
 TEST_F(ChatTabsTest, TagsAreNeverReusedAndFindSkipsOtherEntries)
 {
     auto row = makeChatRow(150);

@@ -7,6 +7,7 @@
 #include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/chat/PickInputChannel.h"
+#include "features/chatusers/GUITabSettingsPanel.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "support/RecordingGameClient.h"
@@ -212,6 +213,16 @@ TEST_F(ChatPanelTabsTest, TheFightTabIsAddedOnceAndSelectedAfterTheStoredSetting
         EXPECT_EQ(team->inputChannel, 0);
     }
     World::instance().getUser().globalSettings = core::Amf();
+}
+
+TEST_F(ChatPanelTabsTest, TheSettingsDeleteButtonRemovesTheTabFromThePanel)
+{
+    panel->createDefaultTabs();
+    const auto custom = panel->appendTab(ChatTabData("mine", "Мой", 2, {}, {}, false, false));
+    ASSERT_TRUE(GUITabSettingsPanel::onDelete);
+    GUITabSettingsPanel::onDelete(custom);
+    EXPECT_EQ(rowIds(), "chatTab#common,+");
+    EXPECT_EQ(storedChats().size(), 1u);
 }
 
 TEST_F(ChatPanelTabsTest, GroupTabsComeAndGoWithTheirChannels)
