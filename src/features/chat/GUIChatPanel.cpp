@@ -6,6 +6,7 @@
 #include "core/Model.h"
 #include "data/ChatMessage.h"
 #include "data/MsgType.h"
+#include "features/chat/ChatTabSettings.h"
 #include "features/chat/GUIChannelTabPanel.h"
 #include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/PickInputChannel.h"
@@ -157,19 +158,20 @@ void GUIChatPanel::createDefaultTabs()
         const char* id;
         const char* title;
         const char* channel;
-        bool built;
+        // The channel check under which the tab is built.
+        const char* check;
         bool showUnread;
     };
     const DefaultTab defaults[] = {
-        {"chatTab#common", "Основной", "area", true, false},
-        {"chatTab#trade", "Торговый", "trade", user.isLevelReached(false), false},
-        {"chatTab#partysearch", "Поиск группы", "partySearch", user.isPartyLevelReached(false), false},
-        {"chatTab#clan", "Клановый", "clan", user.getClanId() != 0, true},
-        {"chatTab#party", "Групповой", "party", !user.party.getId().empty(), true},
-        {"chatTab#raid", "Рейд", "raid", !user.raid.getId().empty(), true},
+        {"chatTab#common", "Основной", "area", "", false},
+        {"chatTab#trade", "Торговый", "trade", "checkTrade", false},
+        {"chatTab#partysearch", "Поиск группы", "partySearch", "checkPartySearch", false},
+        {"chatTab#clan", "Клановый", "clan", "checkClan", true},
+        {"chatTab#party", "Групповой", "party", "checkParty", true},
+        {"chatTab#raid", "Рейд", "raid", "checkRaid", true},
     };
     for (const DefaultTab& d : defaults) {
-        if (!d.built)
+        if (!ChatTabSettings::isChannelAvailable(d.check, user))
             continue;
         ChatTabData record(d.id, localizeText(d.title), chatPanelChannelBit("user") | chatPanelChannelBit(d.channel),
                            {"log"}, {}, false, d.showUnread);
