@@ -343,9 +343,9 @@ public:
     {
         for (int n = 0; n < tabCount; ++n) {
             tabs_[size_t(n)].id = n;
-            tabs_[size_t(n)].data.mask = n == 0 ? -1 : (1 << n) | 1;
-            tabs_[size_t(n)].data.sysOff = {"trade", "auction"};
-            tabs_[size_t(n)].data.showUnread = true;
+            tabs_[size_t(n)].data.setMask(n == 0 ? -1 : (1 << n) | 1);
+            tabs_[size_t(n)].data.setSysOff({"trade", "auction"});
+            tabs_[size_t(n)].data.setShowUnread(true);
             pointers_.push_back(&tabs_[size_t(n)]);
         }
     }

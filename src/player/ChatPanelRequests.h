@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ChatTabData.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,18 +16,6 @@ class ChatMessage;
 // model has changed all the same).
 namespace ChatPanelRequests {
 
-// A channel tab's settings ("mask", "sysOff", "showUnread", "id", "title").
-struct ChatTabData {
-    // Channel bits: a channel row belongs to the tab when its every bit is set.
-    int32_t mask = 0;
-    // System texts the tab hides.
-    std::vector<std::string> sysOff;
-    bool showUnread = false;
-    std::string id;
-    std::string title;
-    std::vector<std::string> secondList;
-    bool flag = false;
-};
 
 // Tab ids with a meaning of their own.
 constexpr int32_t NoMessagesTabId = -1;

@@ -20,13 +20,13 @@ constexpr int32_t PrivateChannel = 1;
 
 // The tab's channels: the "user" channel, and every channel row whose bits
 // all lie in the tab's mask.
-bool tabHasChannel(const ChatPanelRequests::ChatTabData& data, int32_t channel, int32_t userChannel,
+bool tabHasChannel(const ChatTabData& data, int32_t channel, int32_t userChannel,
                    const AmfLongMap<ChatChannel>& rows)
 {
     if (channel == userChannel)
         return true;
     for (const auto& row : rows) {
-        if (row.second.channel() == channel && (row.second.bit() & ~data.mask) == 0)
+        if (row.second.channel() == channel && (row.second.bit() & ~data.getMask()) == 0)
             return true;
     }
     return false;
@@ -39,7 +39,7 @@ bool tabTakes(const ChatPanelRequests::ChannelTab& tab, const ChatMessage& messa
         return true;
     if (!tabHasChannel(tab.data, message.getChannel(), userChannel, rows))
         return false;
-    const auto& off = tab.data.sysOff;
+    const auto& off = tab.data.getSysOff();
     return std::find(off.begin(), off.end(), message.getSystem()) == off.end();
 }
 
@@ -78,7 +78,7 @@ void ChatVO::addMessage(const std::shared_ptr<ChatMessage>& message) const
         const bool trimmed = tab->messages.size() > ChatPanelRequests::MaxMessages;
         if (trimmed)
             tab->messages.pop_front();
-        if (!trimmed && tab->data.showUnread && message->getSystem().empty() &&
+        if (!trimmed && tab->data.getShowUnread() && message->getSystem().empty() &&
             message->getChannel() != chatvo_detail::PrivateChannel && tab != current &&
             tab->unreadCount < std::numeric_limits<int32_t>::max())
             panel->setUnreadCount(*tab, tab->unreadCount + 1);

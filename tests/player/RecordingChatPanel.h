@@ -25,9 +25,9 @@ public:
         tabs.resize(specs.size());
         for (size_t i = 0; i < specs.size(); ++i) {
             tabs[i].id = specs[i].id;
-            tabs[i].data.mask = specs[i].mask;
-            tabs[i].data.sysOff = specs[i].sysOff;
-            tabs[i].data.showUnread = specs[i].showUnread;
+            tabs[i].data.setMask(specs[i].mask);
+            tabs[i].data.setSysOff(specs[i].sysOff);
+            tabs[i].data.setShowUnread(specs[i].showUnread);
             pointers.push_back(&tabs[i]);
         }
         current = pointers.empty() ? nullptr : pointers.front();

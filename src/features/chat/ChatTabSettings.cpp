@@ -5,7 +5,8 @@
 #include "data/World.h"
 #include "player/UserVO.h"
 
-#include <map>
+#include <algorithm>
+#include <utility>
 
 namespace ChatTabSettings {
 
@@ -59,33 +60,59 @@ bool chatTabKept(int32_t mask, const UserVO& user)
     return false;
 }
 
+std::string textOf(const core::Amf& value)
+{
+    return value.type() == core::Amf::String ? value.toString() : std::string();
+}
+
 } // namespace
 
-std::optional<std::vector<ChatPanelRequests::ChatTabData>> restoreTabs(const core::Amf& tabs, const UserVO& user)
+std::string cutChatTabText(const std::string& text)
 {
-    if (tabs.empty())
+    if (text.size() <= MaxStoredTextBytes)
+        return text;
+    size_t end = MaxStoredTextBytes;
+    // Back over continuation bytes so the cut falls on a character boundary.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
+std::optional<std::vector<ChatTabData>> restoreTabs(const core::Amf& tabs, const UserVO& user)
+{
+    if (tabs.type() != core::Amf::Array || tabs.empty())
         return std::nullopt;
-    const core::Amf::Members& members = tabs.members();
-    std::map<int32_t, std::string> byOrder;
-    for (const auto& [name, tab] : members)
-        if (chatTabKept(chatTabMember(tab, "mask").toInt(), user))
-            byOrder[chatTabMember(tab, "order").toInt()] = chatTabMember(tab, "id").toString();
-    std::vector<ChatPanelRequests::ChatTabData> out;
-    for (const auto& [order, id] : byOrder) {
-        (void)order;
-        const auto member = members.find(id);
-        static const core::Amf kMissing;
-        const core::Amf& tab = member == members.end() ? kMissing : member->second;
-        ChatPanelRequests::ChatTabData data;
-        data.id = chatTabMember(tab, "id").toString();
-        data.title = chatTabMember(tab, "title").toString();
-        data.mask = chatTabMember(tab, "mask").toInt();
-        const core::Amf& sysOff = chatTabMember(tab, "sysOff");
-        if (sysOff.type() == core::Amf::Array)
-            for (const core::Amf& text : sysOff.dense())
-                data.sysOff.push_back(text.toString());
-        data.showUnread = chatTabMember(tab, "showUnread").toBool();
-        out.push_back(std::move(data));
+    // Ordered by (order, member name): equal orders keep both tabs.
+    std::vector<std::pair<int32_t, const std::pair<const std::string, core::Amf>*>> kept;
+    for (const auto& member : tabs.members()) {
+        const core::Amf& tab = member.second;
+        if (tab.type() != core::Amf::Array || !chatTabKept(chatTabMember(tab, "mask").toInt(), user))
+            continue;
+        kept.emplace_back(chatTabMember(tab, "order").toInt(), &member);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second->first < b.second->first;
+    });
+    if (kept.size() > MaxRestoredTabs)
+        kept.resize(MaxRestoredTabs);
+    std::vector<ChatTabData> out;
+    out.reserve(kept.size());
+    for (const auto& entry : kept) {
+        const core::Amf& tab = entry.second->second;
+        std::vector<std::string> sysOff;
+        const core::Amf& stored = chatTabMember(tab, "sysOff");
+        if (stored.type() == core::Amf::Array)
+            for (const core::Amf& text : stored.dense()) {
+                if (sysOff.size() >= MaxSysOffCodes)
+                    break;
+                if (text.type() == core::Amf::String)
+                    sysOff.push_back(cutChatTabText(text.toString()));
+            }
+        out.emplace_back(cutChatTabText(textOf(chatTabMember(tab, "id"))), cutChatTabText(textOf(chatTabMember(tab, "title"))),
+                         chatTabMember(tab, "mask").toInt(), std::move(sysOff), std::vector<std::string>(), false,
+                         chatTabMember(tab, "showUnread").toBool());
     }
     return out;
 }

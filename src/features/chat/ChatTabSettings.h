@@ -1,6 +1,8 @@
 #pragma once
 
-#include "player/ChatPanelRequests.h"
+#include "data/ChatTabData.h"
+
+#include <cstddef>
 
 #include <optional>
 #include <string>
@@ -20,10 +22,21 @@ namespace ChatTabSettings {
 // open to the player; an empty or unknown condition always is.
 bool isChannelAvailable(const std::string& checkFunction, const UserVO& user);
 
-// The stored tabs to show, in their order. None when the stored value is
-// empty (the panel keeps its tabs). A tab stays when one of its channels is
-// open to the player or when it holds none of the other channels at all;
-// of two tabs with the same order the later name wins.
-std::optional<std::vector<ChatPanelRequests::ChatTabData>> restoreTabs(const core::Amf& tabs, const UserVO& user);
+// Bounds on what a stored record may bring back (the client stores at most
+// 13 tabs).
+constexpr size_t MaxRestoredTabs = 32;
+constexpr size_t MaxSysOffCodes = 64;
+constexpr size_t MaxStoredTextBytes = 256;
+
+// The text cut to MaxStoredTextBytes on a UTF-8 character boundary.
+std::string cutChatTabText(const std::string& text);
+
+// The stored tabs to show, ordered by "order" and then by member name. None
+// when the stored value is no object or empty (the panel keeps its tabs). A
+// tab stays when one of its channels is open to the player or when it holds
+// none of the other channels at all. Each tab is read from its own member;
+// mistyped values read as 0, false or empty, non-text "sysOff" entries are
+// skipped; at most MaxRestoredTabs tabs.
+std::optional<std::vector<ChatTabData>> restoreTabs(const core::Amf& tabs, const UserVO& user);
 
 } // namespace ChatTabSettings

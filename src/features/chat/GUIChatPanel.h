@@ -1,13 +1,15 @@
 #pragma once
 
+#include "data/ChatTabData.h"
 #include "gui/core/GUIFrame.h"
-#include "player/ChatPanelRequests.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+class GUIChannelTabPanel;
+class GUIChatChannelTab;
 class GUIRichChatEdit;
 
 // A widget of the game screen ("chat").
@@ -17,29 +19,40 @@ public:
 
     GUIChatPanel();
 
-    // One tab of the tab panel; the new-tab button carries the tag -1.
-    struct Tab {
-        int32_t tag = 0;
-        ChatPanelRequests::ChatTabData data;
-    };
-    static constexpr int32_t NewTabTag = -1;
-    // The tab panel holds this many tabs at most with the new-tab button.
-    static constexpr size_t MaxTabs = 10;
+    void init_construct() override;
 
-    const std::vector<Tab>& getTabs() const { return tabs_; }
-    void removeAllTabs();
-    // Adds the tab (in its new-tab form the new-tab button) and returns its tag.
-    int32_t addChannelTab(const ChatPanelRequests::ChatTabData& data, bool newTabForm);
-    void removeChannelTab(int32_t tag);
-    // The tab of the running fight ("Текущий бой": private and fight-team
-    // channels).
-    int32_t addFightTab();
-    // The tabs a panel without stored tabs starts with.
-    void addDefaultTabs();
-    void selectTab(int32_t tag) { selectedTab_ = tag; }
-    int32_t getSelectedTab() const { return selectedTab_; }
-    void activateTab(int32_t tag) { activeTab_ = tag; }
-    int32_t getActiveTab() const { return activeTab_; }
+    // The row of channel tabs; its last entry is the "+" entry (tag -1).
+    const std::shared_ptr<GUIChannelTabPanel>& getChannelTabs() const { return channelTabs_; }
+    // The "+" entry stays while the row holds fewer entries than this.
+    static constexpr size_t MaxTabs = 10;
+    // Tag of the tab whose history the message list shows; -1 for none.
+    int32_t currentTabTag = -1;
+
+    // The standard tab set for the player into the empty row, then the "+"
+    // entry; "chatTab#common" becomes current.
+    void createDefaultTabs();
+    // Removes the "+" entry, appends the tab built from the record and a new
+    // "+" entry below MaxTabs entries.
+    std::shared_ptr<GUIChatChannelTab> appendTab(ChatTabData record);
+    // Appends a "+" entry when the row has none and holds fewer than MaxTabs.
+    void appendNewTabEntry();
+    // Removes one tab; the first tab becomes current when it was current;
+    // stores the set.
+    void removeTab(const std::shared_ptr<GUIChatChannelTab>& tab);
+    // Stores the tab set as the custom data "chat".
+    void saveTabs();
+    // The fight tab "team"; null when it exists already. With autoSelect
+    // the "+" entry moves behind it and it becomes current unless the
+    // global setting "autoSelectTeamTab" is off.
+    std::shared_ptr<GUIChatChannelTab> addTeamTab(bool autoSelect);
+    // Adds (available) or removes the tab "chatTab#" + kind of a clan,
+    // party or raid; removing first moves every ordinary tab's input channel
+    // to what its mask allows now.
+    void setGroupTab(const std::string& kind, bool available);
+    // Model event 383 with "clan", "raid" or "party".
+    void onEvent(Evt code, EventDispatcher* sender, const EventParams& params) override;
+    // Makes the tab the current one (its unread count cleared, its gear shown).
+    void selectTab(const std::shared_ptr<GUIChatChannelTab>& tab);
 
     // The lock toggle: a locked chat keeps its height.
     void setLocked(bool locked) { locked_ = locked; }
@@ -68,7 +81,8 @@ public:
     bool isAddressedPrivately() const { return (inputFlags & 2) != 0; }
 
     // The selected player's strip is made again.
-    void onUserInfo() { ++userInfoUpdates_; }
+    // The standard tab set is built when the row is still empty.
+    void onUserInfo();
     // The player entered the game (veryFirst: for the first time ever).
     void onFirstLogin(bool veryFirst) { firstLogin_ = firstLogin_ || veryFirst; ++loginSteps_; }
     // The interface hiding of battlegrounds and the channels follow the player.
@@ -88,10 +102,7 @@ public:
     int32_t getChannelUpdates() const { return channelUpdates_; }
 
 private:
-    std::vector<Tab> tabs_;
-    int32_t nextTag_ = 1;
-    int32_t selectedTab_ = 0;
-    int32_t activeTab_ = 0;
+    std::shared_ptr<GUIChannelTabPanel> channelTabs_;
     bool locked_ = false;
     bool fightLayout_ = false;
     int32_t normalHeight_ = 0;

@@ -623,7 +623,6 @@ private:
     // then the whole tab set stored.
     void restoreChatTabs(const core::Amf& stored);
     void addLevelChatTab(const char* id, const char* title, const char* channel);
-    void saveChatTabs();
 
     State state_ = StateTearDown;
     std::list<std::string> openModules_;

@@ -22,6 +22,8 @@
 #include "features/arena/GUIArenaWindow.h"
 #include "features/auction/GUIAuction.h"
 #include "features/chat/ChatTabSettings.h"
+#include "features/chat/GUIChannelTabPanel.h"
+#include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/book/BookWindow.h"
 #include "features/clan/GUIClanInfoWindow.h"
@@ -881,76 +883,42 @@ void MainGUI::restoreChatTabs(const core::Amf& stored)
     const auto restored = ChatTabSettings::restoreTabs(copy, World::instance().getUser());
     if (!restored)
         return;
-    chatPanel_->removeAllTabs();
-    std::optional<int32_t> first;
-    for (const ChatPanelRequests::ChatTabData& data : *restored) {
-        const int32_t tag = chatPanel_->addChannelTab(data, false);
+    GUIChannelTabPanel& row = *chatPanel_->getChannelTabs();
+    row.removeAllTabs();
+    chatPanel_->currentTabTag = -1;
+    std::shared_ptr<GUIChatChannelTab> first;
+    for (ChatTabData data : *restored) {
+        auto tab = GUIChatChannelTab::create(row, data, false);
         if (!first)
-            first = tag;
+            first = tab;
     }
     const FightModel& fight = FightModel::instance();
     if (fight.isInFight() && !fight.isFinished() && fight.isBoardingFight())
-        first = chatPanel_->addFightTab();
-    if (chatPanel_->getTabs().empty())
-        chatPanel_->addDefaultTabs();
-    if (chatPanel_->getTabs().size() < GUIChatPanel::MaxTabs)
-        chatPanel_->addChannelTab(ChatPanelRequests::ChatTabData(), true);
+        if (auto team = chatPanel_->addTeamTab(false))
+            first = team;
+    if (row.getTabs().empty())
+        chatPanel_->createDefaultTabs();
+    chatPanel_->appendNewTabEntry();
     if (first) {
-        chatPanel_->selectTab(*first);
-        chatPanel_->activateTab(*first);
+        row.selectTab(first->getTag(), false);
+        chatPanel_->selectTab(first);
     }
 }
 
 void MainGUI::addLevelChatTab(const char* id, const char* title, const char* channel)
 {
+    // A tab the player has already (restored from the store) stays single.
+    if (findChannelTab(*chatPanel_->getChannelTabs(), id))
+        return;
     const World& world = World::instance();
-    ChatPanelRequests::ChatTabData data;
-    data.id = id;
-    data.title = localizeText(title);
+    int32_t mask = 0;
     for (const char* name : {"user", channel})
         if (const ChatChannel* c = world.getChatChannelByName(name))
-            data.mask |= c->bit();
-    data.sysOff = {"log"};
-    data.showUnread = true;
-    for (const GUIChatPanel::Tab& tab : chatPanel_->getTabs())
-        if (tab.tag == GUIChatPanel::NewTabTag) {
-            chatPanel_->removeChannelTab(tab.tag);
-            break;
-        }
-    const int32_t tag = chatPanel_->addChannelTab(data, false);
-    if (chatPanel_->getTabs().size() < GUIChatPanel::MaxTabs)
-        chatPanel_->addChannelTab(ChatPanelRequests::ChatTabData(), true);
-    chatPanel_->selectTab(tag);
-    chatPanel_->activateTab(tag);
-    saveChatTabs();
-}
-
-void MainGUI::saveChatTabs()
-{
-    core::Amf tabs = core::Amf::makeArray();
-    int32_t order = 0;
-    for (const GUIChatPanel::Tab& tab : chatPanel_->getTabs()) {
-        // The new-tab button and tabs without an id (the fight tab) are
-        // not kept.
-        if (tab.tag == GUIChatPanel::NewTabTag || tab.data.id.empty())
-            continue;
-        core::Amf entry = core::Amf::makeArray();
-        entry["id"] = tab.data.id;
-        entry["title"] = tab.data.title;
-        entry["mask"] = tab.data.mask;
-        entry["order"] = order++;
-        core::Amf sysOff = core::Amf::makeArray();
-        for (const std::string& text : tab.data.sysOff)
-            sysOff.push_back(core::Amf(text));
-        entry["sysOff"] = sysOff;
-        entry["showUnread"] = tab.data.showUnread;
-        tabs[tab.data.id] = entry;
-    }
-    core::Amf chat = core::Amf::makeArray();
-    chat["tabs"] = tabs;
-    UserVO& user = World::instance().getUser();
-    user.chatSettings = chat;
-    user.storeCustomData(chat, "chat");
+            mask |= c->bit();
+    const auto tab = chatPanel_->appendTab(ChatTabData(id, localizeText(title), mask, {"log"}, {}, false, true));
+    chatPanel_->getChannelTabs()->selectTab(tab->getTag(), false);
+    chatPanel_->selectTab(tab);
+    chatPanel_->saveTabs();
 }
 
 void MainGUI::onLevelChanged(int32_t level, bool levelUp)

@@ -238,6 +238,7 @@ TEST_F(BuildOrderTest, TheBuiltScreenFollowsTheTable)
                                 row.creator == 121 || row.creator == 18 ||
                                 row.creator == 122 || // the tutorial pad starts hidden and closed
                                 row.creator == 74 || // the loader starts closed
+                                row.creator == 33 || // the chat panel starts closed
                                 row.creator == 45 || // the location screen closes the fight widgets
                                 (row.creator >= 116 && row.creator <= 120); // the status refresh closes them
         if (row.rule == BuildRule::Window || stepCloses)

@@ -41,6 +41,8 @@
 #include "features/ships/GUISeaDock.h"
 #include "features/auction/GUIAuction.h"
 #include "features/character/LevelupWindow.h"
+#include "features/chat/GUIChannelTabPanel.h"
+#include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/clan/GUIClanExchanger.h"
 #include "features/clan/GUIClanInfoWindow.h"
@@ -2036,11 +2038,21 @@ core::Amf hudChatTab(const char* id, int32_t order, int32_t mask)
                       {"showUnread", core::Amf("1")}});
 }
 
-std::string hudTabIds(const std::vector<ChatPanelRequests::ChatTabData>& tabs)
+// The chat tabs of the panel's row, in order.
+std::vector<std::shared_ptr<GUIChatChannelTab>> hudChatRow(const GUIChatPanel& chat)
+{
+    std::vector<std::shared_ptr<GUIChatChannelTab>> out;
+    for (const auto& tab : chat.getChannelTabs()->getTabs())
+        if (auto chatTab = std::dynamic_pointer_cast<GUIChatChannelTab>(tab))
+            out.push_back(chatTab);
+    return out;
+}
+
+std::string hudTabIds(const std::vector<ChatTabData>& tabs)
 {
     std::string out;
     for (const auto& t : tabs)
-        out += (out.empty() ? "" : ",") + t.id + ":" + t.title + ":" + std::to_string(t.mask);
+        out += (out.empty() ? "" : ",") + t.getId() + ":" + t.getTitle() + ":" + std::to_string(t.getMask());
     return out;
 }
 
@@ -2057,13 +2069,15 @@ TEST_F(HudTest, StoredChatTabsAreRestoredByTheirChannels)
     const Case cases[] = {
         {"empty object", core::Amf::makeArray(), false, std::nullopt},
         {"number", core::Amf(5), false, std::nullopt},
-        {"non-empty string", core::Amf("x"), false, std::string()},
-        {"same order: the later name wins",
-         hudObject({{"a", hudChatTab("a", 1, 4)}, {"b", hudChatTab("b", 1, 4)}}), false, std::string("b:Tb:4")},
+        {"non-empty string", core::Amf("x"), false, std::nullopt},
+        {"same order: both kept, by member name",
+         hudObject({{"b", hudChatTab("b", 1, 4)}, {"a", hudChatTab("a", 1, 4)}}), false,
+         std::string("a:Ta:4,b:Tb:4")},
         {"ordered by order",
          hudObject({{"a", hudChatTab("a", 2, 4)}, {"b", hudChatTab("b", 1, 4)}}), false,
          std::string("b:Tb:4,a:Ta:4")},
-        {"id naming no member", hudObject({{"x", hudChatTab("y", 1, 4)}}), false, std::string("::0")},
+        {"id naming no member: read from its own member", hudObject({{"x", hudChatTab("y", 1, 4)}}), false,
+         std::string("y:Ty:4")},
         {"party only, no party", hudObject({{"p", hudChatTab("p", 1, 8)}}), false, std::string()},
         {"party only, in a party", hudObject({{"p", hudChatTab("p", 1, 8)}}), true, std::string("p:Tp:8")},
         {"no channel at all", hudObject({{"p", hudChatTab("p", 1, 0)}}), false, std::string("p:Tp:0")},
@@ -2080,8 +2094,8 @@ TEST_F(HudTest, StoredChatTabsAreRestoredByTheirChannels)
     }
     const auto one = ChatTabSettings::restoreTabs(hudObject({{"a", hudChatTab("a", 1, 4)}}), user);
     ASSERT_TRUE(one && one->size() == 1);
-    EXPECT_EQ(one->front().sysOff, std::vector<std::string>{"log"});
-    EXPECT_TRUE(one->front().showUnread);
+    EXPECT_EQ(one->front().getSysOff(), std::vector<std::string>{"log"});
+    EXPECT_TRUE(one->front().getShowUnread());
     World::instance().setChatChannels({});
     World::instance().setEnum({});
 }
@@ -2110,27 +2124,27 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     for (const Case& c : {Case{10, 10, false}, Case{9, 10, true}, Case{1, 2, true}}) {
         SCOPED_TRACE(c.stored);
         storeTabs(c.stored);
-        ASSERT_EQ(chat->getTabs().size(), c.tabs);
-        EXPECT_EQ(chat->getTabs().back().tag == GUIChatPanel::NewTabTag, c.newTabButton);
-        EXPECT_EQ(chat->getSelectedTab(), chat->getTabs().front().tag);
-        EXPECT_EQ(chat->getActiveTab(), chat->getTabs().front().tag);
+        const auto row = hudChatRow(*chat);
+        ASSERT_EQ(row.size(), c.tabs);
+        EXPECT_EQ(row.back()->getTag() == GUIChatChannelTab::NewTabTag, c.newTabButton);
+        EXPECT_EQ(chat->getChannelTabs()->getSelectedTab(), row.front());
+        EXPECT_EQ(chat->currentTabTag, row.front()->getTag());
     }
-    // An empty stored set changes nothing; a string empties the panel.
+    // An empty stored set, or one that is no object, changes nothing.
     user.chatSettings = hudObject({{"tabs", core::Amf::makeArray()}});
     gui->applyStoredSetting("chat");
-    EXPECT_EQ(chat->getTabs().size(), 2u);
+    EXPECT_EQ(hudChatRow(*chat).size(), 2u);
     user.chatSettings = hudObject({{"tabs", core::Amf("x")}});
     gui->applyStoredSetting("chat");
-    ASSERT_EQ(chat->getTabs().size(), 1u);
-    EXPECT_EQ(chat->getTabs().front().tag, GUIChatPanel::NewTabTag);
+    EXPECT_EQ(hudChatRow(*chat).size(), 2u);
     // A running boarding fight adds its tab and shows it.
     FightModel::instance().inFight = true;
     FightModel::instance().boardingFight = true;
     storeTabs(1);
-    ASSERT_EQ(chat->getTabs().size(), 3u);
-    EXPECT_EQ(chat->getTabs()[1].data.title, "Текущий бой");
-    EXPECT_EQ(chat->getTabs()[1].data.mask, 3);
-    EXPECT_EQ(chat->getActiveTab(), chat->getTabs()[1].tag);
+    ASSERT_EQ(hudChatRow(*chat).size(), 3u);
+    EXPECT_EQ(hudChatRow(*chat)[1]->data.getTitle(), "Текущий бой");
+    EXPECT_EQ(hudChatRow(*chat)[1]->data.getMask(), 3);
+    EXPECT_EQ(chat->currentTabTag, hudChatRow(*chat)[1]->getTag());
     FightModel::instance().reset();
 
     // The lock and the normal height of the stored global settings.
@@ -2157,8 +2171,8 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     storeTabs(1);
     auto tradeTabs = [&] {
         int n = 0;
-        for (const auto& t : chat->getTabs())
-            n += t.data.id == "chatTab#trade" ? 1 : 0;
+        for (const auto& t : hudChatRow(*chat))
+            n += t->data.getId() == "chatTab#trade" ? 1 : 0;
         return n;
     };
     user.level = 10;
@@ -2166,14 +2180,14 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
     EXPECT_EQ(tradeTabs(), 0) << "only a level-up";
     gui->onLevelChanged(10, true);
     ASSERT_EQ(tradeTabs(), 1);
-    ASSERT_EQ(chat->getTabs().size(), 3u);
-    const auto& trade = chat->getTabs()[1];
-    EXPECT_EQ(trade.data.title, "Торговый");
-    EXPECT_EQ(trade.data.mask, 1 | 16);
-    EXPECT_EQ(trade.data.sysOff, std::vector<std::string>{"log"});
-    EXPECT_TRUE(trade.data.showUnread);
-    EXPECT_EQ(chat->getTabs().back().tag, GUIChatPanel::NewTabTag);
-    EXPECT_EQ(chat->getActiveTab(), trade.tag);
+    ASSERT_EQ(hudChatRow(*chat).size(), 3u);
+    const auto trade = hudChatRow(*chat)[1];
+    EXPECT_EQ(trade->data.getTitle(), "Торговый");
+    EXPECT_EQ(trade->data.getMask(), 1 | 16);
+    EXPECT_EQ(trade->data.getSysOff(), std::vector<std::string>{"log"});
+    EXPECT_TRUE(trade->data.getShowUnread());
+    EXPECT_EQ(hudChatRow(*chat).back()->getTag(), GUIChatChannelTab::NewTabTag);
+    EXPECT_EQ(chat->currentTabTag, trade->getTag());
     ASSERT_TRUE(user.chatSettings.find("tabs"));
     EXPECT_TRUE(user.chatSettings.find("tabs")->find("chatTab#trade")) << "the tab set is stored";
     user.level = 11;

@@ -8,6 +8,8 @@
 #include "data/ItemTpl.h"
 #include "data/Settings.h"
 #include "data/SeaportSettings.h"
+#include "features/chat/GUIChannelTabPanel.h"
+#include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
 #include "features/notifications/MinerAttackFrame.h"
 #include "features/quests/TutorialManager.h"
@@ -347,8 +349,9 @@ TEST_F(MainGUIEndToEnd, ScenarioPushesBringTheirTilesWindowsAndAlerts)
     EXPECT_EQ(World::instance().getUser().level, 10);
     ASSERT_TRUE(gui->getChatPanel());
     int tradeTabs = 0;
-    for (const auto& tab : gui->getChatPanel()->getTabs())
-        tradeTabs += tab.data.id == "chatTab#trade" ? 1 : 0;
+    for (const auto& tab : gui->getChatPanel()->getChannelTabs()->getTabs())
+        if (const auto chatTab = std::dynamic_pointer_cast<GUIChatChannelTab>(tab))
+            tradeTabs += chatTab->data.getId() == "chatTab#trade" ? 1 : 0;
     EXPECT_EQ(tradeTabs, 1);
     GUIWidgetPtr levelUp = gui->findWidgetByName("levelUp", true, false);
     EXPECT_TRUE(levelUp && levelUp->isOpen());
