@@ -64,6 +64,8 @@ std::shared_ptr<Skeleton> Skeleton::create() { return std::make_shared<Skeleton>
 
 void Skeleton::setResetHook(std::function<void(int32_t skid)> hook) { skeletonResetHook() = std::move(hook); }
 
+std::function<void(int32_t skid)> Skeleton::resetHook() { return skeletonResetHook(); }
+
 Skeleton::Skeleton() : skid_(gNextSkeletonId++) {}
 
 Skeleton::~Skeleton() = default;

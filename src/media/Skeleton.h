@@ -33,6 +33,7 @@ public:
     // Called by reset with the skeleton's id, so the package loader can drop
     // a pending load request of it. One hook for the process; empty clears.
     static void setResetHook(std::function<void(int32_t skid)> hook);
+    static std::function<void(int32_t skid)> resetHook();
 
     Skeleton();
     Skeleton(const Skeleton&) = delete;

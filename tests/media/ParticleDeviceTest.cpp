@@ -130,6 +130,15 @@ TEST_F(ParticleDevice, AWrapModeBeforeItsTextureStateIsAppliedWithTheTexture)
         int32_t entryU, entryV, atlasS, atlasT;
         GLint glS, glT;
     };
+    // The atlas's texture comes from the engine's texture cache, which
+    // outlives the kit: an earlier test may have left other wrap modes on it.
+    // The steps start from clamped modes.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, a.glName());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    cocos2d::GLState::instance().boundTexture = 0;
     // The table starts empty for every emitter; wrap modes wait for a texture.
     device->beginEmitter();
     const Step steps[] = {

@@ -74,6 +74,9 @@ class SkeletonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The package loader's hook (a process-wide singleton installs it)
+        // comes back after the tests that replace it.
+        savedResetHook = Skeleton::resetHook();
         Model::instance()->dispatchQueuedEvents();
         figure.name = "skt";
         const char* names[] = {"body", "handl", "handr", "a_handr", "weapon1", "weapon1_0", "weapon1_2", "head"};
@@ -122,7 +125,7 @@ protected:
         cocos2d::CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromTexture(texture);
         World::instance().setLooks({});
         World::instance().setLookGroups({});
-        Skeleton::setResetHook({});
+        Skeleton::setResetHook(savedResetHook);
         Model::instance()->dispatchQueuedEvents();
     }
 
@@ -181,6 +184,7 @@ protected:
     figures::FigureSpec figure;
     std::shared_ptr<SkeletonAnimation> animation;
     std::shared_ptr<cocos2d::CCTexture2D> texture = std::make_shared<cocos2d::CCTexture2D>();
+    std::function<void(int32_t)> savedResetHook;
 };
 
 TEST_F(SkeletonTest, BindsLooksFirstByLayerThenTheRestInOrder)
