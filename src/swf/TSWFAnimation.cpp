@@ -1,5 +1,7 @@
 #include "swf/TSWFAnimation.h"
 
+#include "swf/display/construct_class_instance.h"
+
 #include <cmath>
 
 #include "resources/TextureUtils.h"
@@ -7,6 +9,7 @@
 #include "swf/bitmap_info.h"
 #include "swf/character_def.h"
 #include "swf/display/clip_event_handler.h"
+#include "swf/display/construct_class_instance.h"
 #include "swf/display/sprite_instance.h"
 #include "swf/movie_def_impl.h"
 #include "swf/rgba.h"
@@ -71,7 +74,7 @@ int TSWFAnimation::movieWidth() const { return root ? root->pixel_width() : 0; }
 
 int TSWFAnimation::movieHeight() const { return root ? root->pixel_height() : 0; }
 
-bool TSWFAnimation::placeClassSymbol(const std::string& name, bool force, bool)
+bool TSWFAnimation::placeClassSymbol(const std::string& name, bool force, bool bind)
 {
     gameswf::sprite_instance* movie = getRootMovie();
     if (!movie || !definition)
@@ -96,6 +99,8 @@ bool TSWFAnimation::placeClassSymbol(const std::string& name, bool force, bool)
                                   true, gameswf::cxform::identity, gameswf::matrix::identity, 0.0f, 0, 0);
     className = name;
     symbolInstance = dynamic_cast<gameswf::sprite_instance*>(placed);
+    if (symbolInstance && bind && root && root->get_definition())
+        gameswf::construct_class_instance(root->get_definition(), symbolInstance.get());
     return symbolInstance != nullptr;
 }
 
@@ -145,7 +150,7 @@ void TSWFAnimation::measureShown()
     offset[1] = bounds.m_y_min / 20.0f - float(movieHeight()) / 2.0f;
 }
 
-bool TSWFAnimation::showChildSymbol(gameswf::character* sprite, const std::string& name, bool)
+bool TSWFAnimation::showChildSymbol(gameswf::character* sprite, const std::string& name, bool bind)
 {
     auto* parent = dynamic_cast<gameswf::sprite_instance*>(sprite);
     if (!parent)
@@ -158,7 +163,20 @@ bool TSWFAnimation::showChildSymbol(gameswf::character* sprite, const std::strin
     const gameswf::matrix& m = child->get_matrix();
     const float source[6] = {m.m_[0][0], m.m_[0][1], m.m_[0][2], m.m_[1][0], m.m_[1][1], m.m_[1][2]};
     takeSourceMatrix(source);
-    return placeCentred(child->get_id(), child->get_depth(), child->get_clip_depth(), child->get_blend_mode());
+    if (!placeCentred(child->get_id(), child->get_depth(), child->get_clip_depth(), child->get_blend_mode()))
+        return false;
+    if (bind && root && root->get_definition()) {
+        gameswf::construct_class_instance(root->get_definition(), shown.get());
+        if (auto* placedSprite = dynamic_cast<gameswf::sprite_instance*>(shown.get())) {
+            gameswf::smart_ptr<gameswf::sprite_instance> keepSprite(placedSprite);
+            gameswf::display_list& children = placedSprite->get_display_list();
+            for (int i = 0; i < children.size(); ++i) {
+                if (gameswf::character* c = children.get_character(i))
+                    gameswf::construct_class_instance(root->get_definition(), c);
+            }
+        }
+    }
+    return true;
 }
 
 bool TSWFAnimation::showChildOfShown(const std::string& name, bool bind)
@@ -184,10 +202,25 @@ bool TSWFAnimation::showExportedSymbol(const std::string& path)
     return true;
 }
 
-void TSWFAnimation::bindChildren(gameswf::sprite_instance*)
+void TSWFAnimation::bindChildren(gameswf::sprite_instance* sprite)
 {
-    // Instances get their script classes when their clips first run a frame;
-    // the host has nothing further to bind.
+    bindChildrenAtDepth(sprite, 0);
+}
+
+void TSWFAnimation::bindChildrenAtDepth(gameswf::sprite_instance* sprite, int level)
+{
+    // A clip tree is bounded by its definitions, a walk by the nesting limit.
+    if (!sprite || !root || !root->get_definition() || level >= 64)
+        return;
+    gameswf::smart_ptr<gameswf::sprite_instance> keep(sprite);
+    gameswf::display_list& children = sprite->get_display_list();
+    for (int i = 0; i < children.size(); ++i) {
+        gameswf::character* child = children.get_character(i);
+        if (!child)
+            continue;
+        gameswf::construct_class_instance(root->get_definition(), child);
+        bindChildrenAtDepth(dynamic_cast<gameswf::sprite_instance*>(child), level + 1);
+    }
 }
 
 void TSWFAnimation::setButtonState(int)

@@ -78,6 +78,7 @@ public:
     float matrix[6] = {1, 0, 0, 0, 1, 0};
 
 private:
+    void bindChildrenAtDepth(gameswf::sprite_instance* sprite, int level);
     void takeSourceMatrix(const float m[6]);
     bool placeCentred(int characterId, int32_t sourceDepth, uint16_t clipDepth, uint8_t blendMode);
     void measureShown();
