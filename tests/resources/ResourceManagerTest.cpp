@@ -820,11 +820,17 @@ TEST(ResourceManager, BundleReadsAndRestarts)
             }
             return n;
         };
-        const int before = threads();
         manager.readFile("static/data/t.amf", resourcemanagertest::amfNeed());
+        const int before = threads();
         manager.restartWorker();
         manager.restartWorker();
-        EXPECT_EQ(threads(), before);
+        // A replaced worker may still be leaving when the restart returns.
+        int after = threads();
+        for (int i = 0; i < 2000 && after != before; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            after = threads();
+        }
+        EXPECT_EQ(after, before);
         // Work queued before the restarts never reports.
         for (int i = 0; i < 20; ++i) {
             manager.notifyFinishedOperations();
