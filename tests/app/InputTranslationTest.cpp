@@ -6,6 +6,7 @@
 #include "engine/CCIMEDelegate.h"
 #include "engine/CCIMEDispatcher.h"
 #include "engine/CCTouchDispatcher.h"
+#include "gui/core/GuiHost.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -72,6 +73,10 @@ class InputTranslation : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A main window an earlier test left (with an alert open, say)
+        // would take the keys as a modal layer: these tests have none.
+        savedHost = &guiHost();
+        setGuiHost(nullptr);
         Model::instance()->dispatchQueuedEvents();
         ShellState::lastMousePosition = {-1, -1};
         ShellState::inputScale[0] = ShellState::inputScale[1] = 1.0f;
@@ -82,6 +87,7 @@ protected:
     {
         cocos2d::CCTouchDispatcher::sharedDispatcher()->removeDelegate(pointer);
         cocos2d::CCIMEDispatcher::sharedDispatcher()->detachCurrentDelegate();
+        setGuiHost(savedHost);
     }
     // The codes one event raises, immediate ones first as they happen.
     std::vector<int> raise(const SDL_Event& e)
@@ -94,6 +100,7 @@ protected:
 
     Collector collector;
     std::shared_ptr<Pointer> pointer;
+    GuiHost* savedHost = nullptr;
 };
 
 TEST_F(InputTranslation, KeyTable)

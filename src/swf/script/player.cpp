@@ -65,6 +65,11 @@ as_object* playerHeldObject(const as_value& v)
     return v.is_object() ? v.to_object() : nullptr;
 }
 
+} // namespace
+
+// A member type of player::impl, so not in the anonymous namespace.
+namespace player_detail {
+
 // Positions of objects by address: open addressing over a power-of-two
 // table (the collector looks every member of every object up).
 class PlayerObjectIndex {
@@ -131,6 +136,10 @@ private:
     std::vector<Slot> m_slots;
     size_t m_size = 0;
 };
+
+} // namespace player_detail
+
+namespace {
 
 // Releases objects taken out of the tracked table, each holding one reference
 // of the table. The objects they reach (tracked or not) are examined with
@@ -242,7 +251,7 @@ struct player::impl {
         bool garbage;
     };
     std::vector<tracked_entry> tracked_objects;
-    PlayerObjectIndex tracked_index;
+    player_detail::PlayerObjectIndex tracked_index;
     smart_ptr<as_object> global;
     weak_ptr<ref_counted> active_root;
     root* active_root_ptr = nullptr;
