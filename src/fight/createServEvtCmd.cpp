@@ -3,7 +3,7 @@
 BaseCmdPtr createServEvtCmd(const std::string&, const std::shared_ptr<BaseEvent>&,
                             const std::shared_ptr<std::vector<std::shared_ptr<BaseEvent>>>&)
 {
-    // No pushed event has a command of its own yet: every one is left to the
-    // other listeners of Evt::ServerEvent.
+    // Pushed events make no command here: each is left to the other
+    // listeners of Evt::ServerEvent.
     return BaseCmdPtr();
 }

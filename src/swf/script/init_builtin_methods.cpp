@@ -16,8 +16,8 @@ struct BuiltinEntry {
     as_c_function_ptr routine;
 };
 
-// In insertion order. Methods whose class is not part of this engine build
-// are there as routines that leave the result undefined.
+// In insertion order. Methods listed with as_unavailable_function answer
+// undefined.
 const BuiltinEntry kBuiltinEntries[] = {
     {BUILTIN_OBJECT_METHODS, "addProperty", as_object_addproperty},
     {BUILTIN_OBJECT_METHODS, "registerClass", as_object_registerclass},

@@ -4,12 +4,12 @@ namespace gameswf {
 
 struct call_record;
 
-// Builds the built-in method tables that do not exist yet and adds their
+// Makes each built-in method table the process is missing and adds its
 // entries (a name already present is kept). The first player calls it.
 void init_builtin_methods();
 
-// The routine of built-ins whose class is not part of this engine build: it
-// leaves the result undefined.
+// The routine of the built-ins that answer undefined whatever they are
+// given: it leaves the result undefined.
 void as_unavailable_function(const call_record& fn);
 
 } // namespace gameswf

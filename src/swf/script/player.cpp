@@ -46,8 +46,8 @@ void playerStoreHidden(as_object* obj, const char* name, const as_value& value)
     obj->set_own_member(name, v);
 }
 
-// A slot of a built-in whose class is not part of this engine build: a native
-// function without a player that leaves its result undefined.
+// A global slot that answers undefined: a native function without a player
+// that leaves its result undefined.
 as_value playerUnavailable()
 {
     return as_value(as_unavailable_function);
