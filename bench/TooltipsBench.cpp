@@ -22,10 +22,9 @@
 #include "features/tooltips/GUIAltManager.h"
 #include "features/tooltips/GUIBaseAlt.h"
 #include "screens/main/MainGUI.h"
-#include "support/GuiBundleAtlas.h"
+#include "support/BenchGuiWindow.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,25 +40,7 @@ std::string tooltipsBundleRoot()
 
 bool tooltipsContext()
 {
-    static bool ok = [] {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
-            return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_Window* w = SDL_CreateWindow("bench", 0, 0, 1280, 800, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!w || !SDL_GL_CreateContext(w))
-            return false;
-        static std::string cache = "/tmp/tarvenor-bench-tooltips";
-        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-        cocos2d::setResourceRoot(tooltipsBundleRoot());
-        cocos2d::CCDirector::sharedDirector()->setWindowSize(cocos2d::CCSize(1280.0f, 800.0f));
-        setLanguageArgument("ru");
-        guiScale = 0.512f;
-        guiScaleComputed = true;
-        testsupport::loadGuiBundleAtlas();
-        return true;
-    }();
-    return ok;
+    return testsupport::openBenchGuiWindow(tooltipsBundleRoot(), "/tmp/tarvenor-bench-tooltips");
 }
 
 core::Amf tooltipsObject(std::initializer_list<std::pair<const char*, core::Amf>> members)

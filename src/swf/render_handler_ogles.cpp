@@ -144,11 +144,16 @@ bitmap_info* render_handler_ogles::create_bitmap_alpha(int width, int height, co
     return new bitmap_info_ogl(width, height, copy.release());
 }
 
-bitmap_info* render_handler_ogles::create_bitmap_rgb(const image::rgb* im)
+namespace ogles_detail {
+
+// A bitmap holding a row-by-row copy of the image; an empty one for no image
+// or when the copy cannot be made.
+template <class Image>
+bitmap_info* bitmapOfCopy(const Image* im)
 {
     if (!im || !im->m_data || im->m_width <= 0 || im->m_height <= 0)
         return new bitmap_info_ogl;
-    std::unique_ptr<image::rgb> copy(new image::rgb(im->m_width, im->m_height));
+    std::unique_ptr<Image> copy(new Image(im->m_width, im->m_height));
     if (!copy || !copy->m_data)
         return new bitmap_info_ogl;
     const size_t row = size_t(std::min(copy->m_pitch, im->m_pitch));
@@ -157,17 +162,16 @@ bitmap_info* render_handler_ogles::create_bitmap_rgb(const image::rgb* im)
     return new bitmap_info_ogl(im->m_width, im->m_height, copy.release());
 }
 
+} // namespace ogles_detail
+
+bitmap_info* render_handler_ogles::create_bitmap_rgb(const image::rgb* im)
+{
+    return ogles_detail::bitmapOfCopy(im);
+}
+
 bitmap_info* render_handler_ogles::create_bitmap_rgba(const image::rgba* im)
 {
-    if (!im || !im->m_data || im->m_width <= 0 || im->m_height <= 0)
-        return new bitmap_info_ogl;
-    std::unique_ptr<image::rgba> copy(new image::rgba(im->m_width, im->m_height));
-    if (!copy || !copy->m_data)
-        return new bitmap_info_ogl;
-    const size_t row = size_t(std::min(copy->m_pitch, im->m_pitch));
-    for (int y = 0; y < im->m_height; ++y)
-        std::memcpy(copy->m_data + size_t(y) * size_t(copy->m_pitch), im->m_data + size_t(y) * size_t(im->m_pitch), row);
-    return new bitmap_info_ogl(im->m_width, im->m_height, copy.release());
+    return ogles_detail::bitmapOfCopy(im);
 }
 
 bitmap_info* render_handler_ogles::create_bitmap_from_image(const std::string& name,
