@@ -1,5 +1,6 @@
 // Loaders of the definition, timeline and asset tags, and of the tags that
 // are read and dropped.
+#include "swf/avm2/abc_def.h"
 #include "swf/display/sprite_definition.h"
 #include "swf/movie_definition_sub.h"
 #include "swf/swf_stream.h"
@@ -91,6 +92,18 @@ void load_symbol_class(swf_stream* in, int, movie_definition_sub* m)
     }
 }
 
+// DoABC: the flags are dropped; the block that follows the name becomes the
+// movie's script code, replacing the block of an earlier DoABC tag.
+void load_do_abc(swf_stream* in, int, movie_definition_sub* m)
+{
+    in->read_u32();
+    swf_string name;
+    in->read_string(&name);
+    smart_ptr<abc_def> block(new abc_def());
+    block->read(in, m);
+    m->install_script_code(name, block.get());
+}
+
 void load_file_attributes(swf_stream* in, int, movie_definition_sub* m)
 {
     const uint8_t flags = in->read_u8();
@@ -109,6 +122,7 @@ void register_movie_tag_loaders()
     register_tag_loader(56, &load_export_assets);
     register_tag_loader(69, &load_file_attributes);
     register_tag_loader(76, &load_symbol_class);
+    register_tag_loader(82, &load_do_abc);
     register_tag_loader(86, &load_scene_and_frame_label_data);
 }
 

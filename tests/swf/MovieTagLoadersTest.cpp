@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "swf/avm2/abc_def.h"
 #include "swf/display/sprite_definition.h"
 #include "swf/movie_def_impl.h"
 #include "swf/script/player.h"
@@ -35,7 +36,7 @@ TEST(TagLoaderRegistry, StandardTableOnceAndFirstRegistrationWins)
     gameswf::register_standard_tag_loaders();
     gameswf::register_tag_loader(39, &ignoreTag);
     EXPECT_EQ(gameswf::find_tag_loader(39), sprite);
-    for (int code : {0, 18, 19, 24, 43, 45, 56, 58, 64, 66, 69, 76, 77, 86, 15}) {
+    for (int code : {0, 18, 19, 24, 43, 45, 56, 58, 64, 66, 69, 76, 77, 82, 86, 15}) {
         EXPECT_NE(gameswf::find_tag_loader(code), nullptr) << code;
     }
     // ShowFrame is the loops' own; codes outside the 10-bit range have none.
@@ -165,6 +166,41 @@ TEST(MovieTagLoaders, ScenesFileAttributesAndIgnoredTags)
         EXPECT_FALSE(m->frame_label_name(0, &text));
         EXPECT_EQ(m->loaded_frame_count(), 1);
     }
+}
+
+Bytes doAbc(const std::string& name, const Bytes& block)
+{
+    Bytes payload = {1, 0, 0, 0};
+    putString(payload, name);
+    payload.insert(payload.end(), block.begin(), block.end());
+    return tag(82, payload, true);
+}
+
+const gameswf::abc_def* scriptCode(const movie_def_impl& m)
+{
+    return static_cast<const gameswf::abc_def*>(m.script_code());
+}
+
+TEST(MovieTagLoaders, TheLastDoAbcBlockIsTheMoviesScriptCode)
+{
+    smart_ptr<movie_def_impl> none = load(joined({showFrame(), endTag()}));
+    EXPECT_EQ(none->script_code(), nullptr);
+
+    // The second block replaces the first; the bytes are the tag's after the
+    // name, and a block inside a sprite body does not become the movie's.
+    smart_ptr<movie_def_impl> m =
+        load(joined({doAbc("first", Bytes{0x10, 0x00, 0x2e, 0x00}), doAbc("second", Bytes{0x10, 0x00, 0x2e, 0x00, 9}),
+                     defineSprite(4, 1, joined({doAbc("inner", Bytes{1, 2}), showFrame()})), showFrame(), endTag()}),
+             1, 9);
+    ASSERT_NE(scriptCode(*m), nullptr);
+    EXPECT_EQ(m->script_name(), "second");
+    EXPECT_EQ(scriptCode(*m)->bytes(), (Bytes{0x10, 0x00, 0x2e, 0x00, 9}));
+
+    // A block whose tag ends inside the name, and an empty one, are kept empty.
+    Bytes cut = {1, 0, 0, 0, 'a', 'b'};
+    smart_ptr<movie_def_impl> truncated = load(joined({tag(82, cut), showFrame(), endTag()}), 1, 9);
+    ASSERT_NE(scriptCode(*truncated), nullptr);
+    EXPECT_TRUE(scriptCode(*truncated)->bytes().empty());
 }
 
 TEST(MovieTagLoaders, SpritesNestEightDeep)
