@@ -18,8 +18,8 @@ using cocos2d::CCPoint;
 using cocos2d::FrameSkipping;
 using testsupport::Rgba;
 
-const Rgba kBlack{0, 0, 0, 255};
-const Rgba kGreen{0, 255, 0, 255};
+const Rgba kDigestBlack{0, 0, 0, 255};
+const Rgba kDigestGreen{0, 255, 0, 255};
 
 // A square of 11 x 11 at the node's origin in a colour of its own.
 class DigestSquare : public cocos2d::CCNode {
@@ -93,7 +93,7 @@ TEST_F(FrameDigestTest, AFrameLikeTheTwoBeforeIsLeftOutButTheSceneStillUpdates)
     EXPECT_FALSE(cocos2d::frameSkipping().lastSkipped);
     director.mainLoop(0.02f);
     EXPECT_FALSE(cocos2d::frameSkipping().lastSkipped);
-    EXPECT_EQ(readPixel(25, 35), kGreen);
+    EXPECT_EQ(readPixel(25, 35), kDigestGreen);
 
     // The third frame alike is not drawn: what is in the buffer stays.
     clear();
@@ -101,7 +101,7 @@ TEST_F(FrameDigestTest, AFrameLikeTheTwoBeforeIsLeftOutButTheSceneStillUpdates)
     director.mainLoop(0.02f);
     EXPECT_TRUE(cocos2d::frameSkipping().lastSkipped);
     EXPECT_EQ(cocos2d::GLState::instance().drawCalls, drawCalls);
-    EXPECT_EQ(readPixel(25, 35), kBlack);
+    EXPECT_EQ(readPixel(25, 35), kDigestBlack);
     EXPECT_EQ(square->updates, 3);
     EXPECT_EQ(cocos2d::frameSkipping().drawnFrames, 2u);
     EXPECT_EQ(cocos2d::frameSkipping().skippedFrames, 1u);
@@ -110,8 +110,8 @@ TEST_F(FrameDigestTest, AFrameLikeTheTwoBeforeIsLeftOutButTheSceneStillUpdates)
     square->setPosition(CCPoint(60, 30));
     director.mainLoop(0.02f);
     EXPECT_FALSE(cocos2d::frameSkipping().lastSkipped);
-    EXPECT_EQ(readPixel(65, 35), kGreen);
-    EXPECT_EQ(readPixel(25, 35), kBlack);
+    EXPECT_EQ(readPixel(65, 35), kDigestGreen);
+    EXPECT_EQ(readPixel(25, 35), kDigestBlack);
 }
 
 TEST_F(FrameDigestTest, WithoutSkippingEveryFrameIsDrawn)
@@ -120,7 +120,7 @@ TEST_F(FrameDigestTest, WithoutSkippingEveryFrameIsDrawn)
         clear();
         director.mainLoop(0.02f);
         EXPECT_FALSE(cocos2d::frameSkipping().lastSkipped);
-        EXPECT_EQ(readPixel(25, 35), kGreen);
+        EXPECT_EQ(readPixel(25, 35), kDigestGreen);
     }
 }
 
@@ -204,7 +204,7 @@ TEST_F(FrameDigestTest, APassDigestsDrawsInOrderAndTheContentRevision)
     // A probe draws nothing.
     clear();
     digestOf([&] { rect(20); });
-    EXPECT_EQ(readPixel(22, 2), kBlack);
+    EXPECT_EQ(readPixel(22, 2), kDigestBlack);
 
     const uint64_t revision = cocos2d::framedigest::contentRevision();
     cocos2d::framedigest::markContentChanged();
