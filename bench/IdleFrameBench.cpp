@@ -6,6 +6,9 @@
 //   SplashDraw   the director's frame: clear plus the full-window splash sprite
 //   Present      SDL's present (the buffer swap) after a drawn frame
 //   Frame        the whole idle frame as the frame loop runs it
+//   FrameSkipped the idle frame with frame skipping on, as the program runs
+//                it: a frame that would repeat the one on screen is only
+//                walked, neither drawn nor presented
 //   ResolveBlit  resolving a 4x multisampled 896 x 819 buffer into a plain
 //                one (what the swap of a multisampled window does first)
 // Run under Xvfb with LIBGL_ALWAYS_SOFTWARE=1; LP_NUM_THREADS sets the
@@ -16,6 +19,7 @@
 #include "engine/CCScene.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLView.h"
 
 #include <SDL.h>
@@ -94,7 +98,7 @@ private:
     bool ok_ = false;
 };
 
-enum class Stage { Clear, SplashDraw, Present, Frame };
+enum class Stage { Clear, SplashDraw, Present, Frame, FrameSkipped };
 
 void idleStage(benchmark::State& state, Stage stage)
 {
@@ -103,6 +107,8 @@ void idleStage(benchmark::State& state, Stage stage)
         state.SkipWithError(("no window: " + std::string(SDL_GetError())).c_str());
         return;
     }
+    cocos2d::frameSkipping() = cocos2d::FrameSkipping();
+    cocos2d::frameSkipping().enabled = stage == Stage::FrameSkipped;
     for (int i = 0; i < 5; ++i) {
         window.draw();
         window.present();
@@ -123,16 +129,24 @@ void idleStage(benchmark::State& state, Stage stage)
             window.draw();
             window.present();
             break;
+        case Stage::FrameSkipped:
+            window.draw();
+            if (!cocos2d::frameSkipping().lastSkipped)
+                window.present();
+            break;
         }
         glFinish();
     }
     state.counters["samples"] = double(window.samples());
+    state.counters["drawn"] = double(cocos2d::frameSkipping().drawnFrames);
+    cocos2d::frameSkipping() = cocos2d::FrameSkipping();
 }
 
 void BM_IdleClear(benchmark::State& state) { idleStage(state, Stage::Clear); }
 void BM_IdleSplashDraw(benchmark::State& state) { idleStage(state, Stage::SplashDraw); }
 void BM_IdlePresent(benchmark::State& state) { idleStage(state, Stage::Present); }
 void BM_IdleFrame(benchmark::State& state) { idleStage(state, Stage::Frame); }
+void BM_IdleFrameSkipped(benchmark::State& state) { idleStage(state, Stage::FrameSkipped); }
 
 // The resolve on its own: a 4x multisampled colour buffer blitted into a
 // single-sampled one of the window's size.
@@ -180,4 +194,5 @@ BENCHMARK(BM_IdleClear)->Arg(0)->Arg(4)->MeasureProcessCPUTime()->UseRealTime()-
 BENCHMARK(BM_IdleSplashDraw)->Arg(0)->Arg(4)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdlePresent)->Arg(0)->Arg(4)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleFrame)->Arg(0)->Arg(4)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrameSkipped)->Arg(0)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleResolveBlit)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,8 +1,10 @@
 // Windows and input on a real GL context at 1280x800 with the generated GUI
 // bundle (run under Xvfb: xvfb-run -a bench_WindowsBench): building a style-3
 // window of 200 widgets, the frames of its opening and closing animation
-// (each re-renders the window into a screen-sized texture; the worst frame is
-// reported as a counter), replacing the alert's message, and one keystroke in
+// (each re-renders the window into a texture of its size; the worst frame is
+// reported as counters: wall time, and the process's CPU time with the
+// software renderer's threads, which a busy machine moves far less),
+// replacing the alert's message, and one keystroke in
 // a 200-character text field.
 #include "app/GuiScale.h"
 #include "app/Locale.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -144,8 +147,13 @@ void BM_WindowOpenCloseAnimationFrames(benchmark::State& state)
     auto window = buildWindow200();
     window->setPosition(kWidth / 2, kHeight / 2, 3);
     gui->addWidget(window);
-    double worst = 0.0;
+    double worst = 0.0, worstCpu = 0.0;
     int64_t frames = 0;
+    auto processCpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+    };
     for (auto _ : state) {
         for (bool opening : {true, false}) {
             if (opening)
@@ -154,6 +162,7 @@ void BM_WindowOpenCloseAnimationFrames(benchmark::State& state)
                 window->close();
             do {
                 const auto start = std::chrono::steady_clock::now();
+                const double startCpu = processCpuMs();
                 gui->updateTree(1.0f / 60.0f);
                 glClear(GL_COLOR_BUFFER_BIT);
                 gui->visit();
@@ -161,12 +170,14 @@ void BM_WindowOpenCloseAnimationFrames(benchmark::State& state)
                 const double ms =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 worst = std::max(worst, ms);
+                worstCpu = std::max(worstCpu, processCpuMs() - startCpu);
                 ++frames;
             } while (window->getAnimTime() > 0.0f);
         }
     }
     gui->removeWidget(window);
     state.counters["worst_frame_ms"] = worst;
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
     state.counters["frames"] = double(frames);
 }
 BENCHMARK(BM_WindowOpenCloseAnimationFrames)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -15,6 +15,7 @@
 #include "engine/CCImage.h"
 #include "engine/CCTouchDispatcher.h"
 #include "engine/EngineShutdown.h"
+#include "engine/FrameDigest.h"
 #include "features/quests/TutorialManager.h"
 #include "fight/SeaFightModel.h"
 #include "fight/CommandsManager.h"
@@ -22,11 +23,13 @@
 #include "media/SkeletonAnimationManager.h"
 #include "media/SkeletonDecorationManager.h"
 #include "swf/TAnimationsManager.h"
+#include "swf/TSWFPlayer.h"
 #include "engine/GLState.h"
 #include "data/World.h"
 #include "network/NetworkManager.h"
 #include "fight/model/FightModel.h"
 #include "media/Audio.h"
+#include "media/MagicEmitter.h"
 #include "network/CommandLineValues.h"
 #include "network/CurlClient.h"
 #include "resources/FileCache.h"
@@ -117,6 +120,10 @@ void runFrame(FrameTiming& timing)
     const size_t count = ShellState::pendingEventCount();
     for (size_t i = 0; i < count && ShellState::popPendingEvent(event); ++i)
         handleSdlEvent(event);
+    // Input and window events (an exposed or resized window) draw the frame
+    // whatever it shows.
+    if (count > 0)
+        cocos2d::frameSkipping().forceNext = true;
 
     const auto& mouse = ShellState::lastMousePosition;
     if (mouse.x >= 0 && mouse.y >= 0) {
@@ -132,7 +139,10 @@ void runFrame(FrameTiming& timing)
         d::showCursor(ShellState::wantedCursor);
         ShellState::currentCursor = ShellState::wantedCursor;
     }
-    SDL_RenderPresent(ShellState::renderer);
+    // A frame that would look like the one on screen was not drawn: the
+    // window keeps showing that one.
+    if (!cocos2d::frameSkipping().lastSkipped)
+        SDL_RenderPresent(ShellState::renderer);
 }
 
 void shutdownGame()
@@ -293,6 +303,15 @@ int runApplication(int argc, char** argv)
     Vesku::Log::write(3, "Render size: " + std::to_string(ShellState::renderSize.x) + " x " +
                              std::to_string(ShellState::renderSize.y), "");
     SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
+
+    // Frames that would repeat the picture on screen are left out; movies
+    // and particles draw with GL of their own, so a frame showing one is
+    // always drawn.
+    cocos2d::framedigest::setOwnDrawingTest([](cocos2d::CCNode& node) {
+        return dynamic_cast<TSWFPlayer*>(&node) != nullptr || dynamic_cast<MagicEmitter*>(&node) != nullptr;
+    });
+    cocos2d::frameSkipping() = cocos2d::FrameSkipping();
+    cocos2d::frameSkipping().enabled = true;
 
     FrameTiming timing;
     while (ShellState::running) {

@@ -3,12 +3,26 @@
 #include "engine/CCBMFontConfiguration.h"
 #include "engine/CCKeypadDispatcher.h"
 #include "engine/CCTouchDispatcher.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 #include "engine/GLView.h"
 
 #include <GL/gl.h>
 
 namespace cocos2d {
+
+namespace director_detail {
+
+void visitScene(const CCScenePtr& scene)
+{
+    pushMatrix();
+    forceBlendFunction(kGLSrcAlpha, kGLOneMinusSrcAlpha);
+    if (scene)
+        scene->visit();
+    popMatrix();
+}
+
+} // namespace director_detail
 
 std::shared_ptr<CCDirector> CCDirector::sharedDirector()
 {
@@ -145,11 +159,36 @@ void CCDisplayLinkDirector::mainLoop(float dt)
         runningScene_->updateTree(dt);
     if (paused_)
         return;
-    glClear(GL_COLOR_BUFFER_BIT);
-    pushMatrix();
-    forceBlendFunction(kGLSrcAlpha, kGLOneMinusSrcAlpha);
-    if (runningScene_)
-        runningScene_->visit();
+    FrameSkipping& skipping = frameSkipping();
+    skipping.lastSkipped = false;
+    if (skipping.enabled && !skipping.forceNext && skipping.shownStable &&
+        skipping.sinceDrawn + dt < FrameSkipping::kRefreshSeconds) {
+        // The picture on screen was drawn twice alike: walk the scene once
+        // without drawing, and keep the picture when nothing differs.
+        framedigest::beginPass(framedigest::Mode::Probe);
+        director_detail::visitScene(runningScene_);
+        bool describable = false;
+        const uint64_t digest = framedigest::endPass(describable);
+        skipping.lastSkipped = describable && digest == skipping.shownDigest;
+    }
+    if (skipping.lastSkipped) {
+        skipping.sinceDrawn += dt;
+        ++skipping.skippedFrames;
+    } else {
+        if (skipping.enabled)
+            framedigest::beginPass(framedigest::Mode::Record);
+        glClear(GL_COLOR_BUFFER_BIT);
+        director_detail::visitScene(runningScene_);
+        if (skipping.enabled) {
+            bool describable = false;
+            const uint64_t digest = framedigest::endPass(describable);
+            skipping.shownStable = describable && digest == skipping.shownDigest;
+            skipping.shownDigest = digest;
+            skipping.sinceDrawn = 0.0f;
+            skipping.forceNext = false;
+        }
+        ++skipping.drawnFrames;
+    }
     ++frames_;
     accumulatedTime_ += dt;
     if (accumulatedTime_ > 0.5f) {
@@ -157,7 +196,6 @@ void CCDisplayLinkDirector::mainLoop(float dt)
         frames_ = 0;
         accumulatedTime_ = 0.0f;
     }
-    popMatrix();
 }
 
 } // namespace cocos2d

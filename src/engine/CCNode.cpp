@@ -1,5 +1,6 @@
 #include "engine/CCNode.h"
 
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <algorithm>
@@ -268,6 +269,7 @@ void CCNode::visit()
 {
     if (!visible_)
         return;
+    framedigest::noteVisit(*this);
     pushNodeMatrix();
 
     if (reorderNeeded_ && !locked_) {

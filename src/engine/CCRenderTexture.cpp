@@ -5,6 +5,7 @@
 #include "engine/CCProtocols.h"
 #include "engine/CCSprite.h"
 #include "engine/CCTextureCache.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <GL/gl.h>
@@ -124,10 +125,12 @@ void CCRenderTexture::begin()
     savedFramebuffer_ = saved;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     forceBlendFunction(kGLSrcAlpha, kGLOneMinusSrcAlpha);
+    framedigest::enterRenderTarget();
 }
 
 void CCRenderTexture::end()
 {
+    framedigest::leaveRenderTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(savedFramebuffer_));
     const CCSize window = render_texture_detail::windowSize();
     glViewport(0, 0, GLsizei(window.width), GLsizei(window.height));

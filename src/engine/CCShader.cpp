@@ -1,6 +1,7 @@
 #include "engine/CCShader.h"
 
 #include "engine/CCFileUtils.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <GL/gl.h>
@@ -182,6 +183,10 @@ void CCShader::setUniform(const std::string& name, const float* values, int32_t 
     const int32_t loc = getUniformLocation(name);
     if (loc == -1 || !values)
         return;
+    if (components >= 1 && components <= 4) {
+        framedigest::add(loc);
+        framedigest::addBytes(values, sizeof(float) * size_t(components));
+    }
     switch (components) {
     case 1: glUniform1fv(loc, 1, values); break;
     case 2: glUniform2fv(loc, 1, values); break;

@@ -3,6 +3,7 @@
 #include "engine/CCShader.h"
 #include "engine/CCSpriteBatchNode.h"
 #include "engine/CCTextureCache.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <GL/gl.h>
@@ -320,6 +321,9 @@ void CCSprite::draw()
             const GLint location = shader->getUniformLocation(u.name);
             if (location < 0)
                 continue;
+            framedigest::add(location);
+            framedigest::add(u.kind);
+            framedigest::add(u.values);
             switch (u.kind) {
             case 0: glUniform1f(location, u.values[0]); break;
             case 1: glUniform2f(location, u.values[0], u.values[1]); break;
@@ -363,8 +367,13 @@ void CCSprite::drawQuad(const std::shared_ptr<CCShader>& shader)
         glVertexAttribPointer(GLuint(colour), 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<const void*>(offsetof(ccQuadVertex, color)));
     }
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++GLState::instance().drawCalls;
+    framedigest::addDrawState();
+    framedigest::add(shader.get());
+    framedigest::add(quad_);
+    if (!framedigest::drawsLeftOut()) {
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++GLState::instance().drawCalls;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     if (position != -1)
         glDisableVertexAttribArray(GLuint(position));

@@ -4,6 +4,7 @@
 #include "engine/CCImage.h"
 #include "engine/CCTexturePVR.h"
 #include "engine/CompressedData.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <GL/gl.h>
@@ -116,6 +117,7 @@ bool CCTexture2D::upload(const void* pixels, TexturePixelFormat format, uint32_t
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(upload.format), GLsizei(pixelsWide), GLsizei(pixelsHigh), 0, upload.format,
                  upload.type, pixels);
+    framedigest::markContentChanged();
     if (glGetError() != GL_NO_ERROR) {
         // A refused upload leaves a kept texture as it was.
         if (!reuse) {

@@ -1,6 +1,7 @@
 #include "engine/CCTextureAtlas.h"
 
 #include "engine/CCShader.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <GL/gl.h>
@@ -228,8 +229,14 @@ void CCTextureAtlas::drawQuads()
                               reinterpret_cast<const void*>(offsetof(ccQuadVertex, color)));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
-    glDrawElements(GL_TRIANGLES, GLsizei(totalQuads_ * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++GLState::instance().drawCalls;
+    framedigest::addDrawState();
+    framedigest::add(shader.get());
+    if (framedigest::mode() != framedigest::Mode::Off)
+        framedigest::addBytes(quads_, sizeof(ccQuad) * size_t(totalQuads_));
+    if (!framedigest::drawsLeftOut()) {
+        glDrawElements(GL_TRIANGLES, GLsizei(totalQuads_ * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++GLState::instance().drawCalls;
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     if (position >= 0)

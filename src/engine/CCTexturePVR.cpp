@@ -2,6 +2,7 @@
 
 #include "engine/CCFileUtils.h"
 #include "engine/CompressedData.h"
+#include "engine/FrameDigest.h"
 #include "engine/GLState.h"
 
 #include <GL/gl.h>
@@ -133,6 +134,7 @@ void CCTexturePVR::createGLTexture()
             break;
         glTexImage2D(GL_TEXTURE_2D, GLint(i), GLint(f.format), GLsizei(w), GLsizei(h), 0, f.format, f.type,
                      levels_[i].data);
+        framedigest::markContentChanged();
         w = std::max<uint64_t>(w / 2, 1);
         h = std::max<uint64_t>(h / 2, 1);
     }

@@ -1,6 +1,7 @@
 #include "engine/GLState.h"
 
 #include "engine/CCShader.h"
+#include "engine/FrameDigest.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -110,8 +111,15 @@ void drawPositions(const float* vertices, GLsizei count, GLenum primitive)
     if (loc >= 0) {
         glEnableVertexAttribArray(GLuint(loc));
         glVertexAttribPointer(GLuint(loc), 2, GL_FLOAT, GL_FALSE, 0, vertices);
-        glDrawArrays(primitive, 0, count);
-        ++GLState::instance().drawCalls;
+        framedigest::addDrawState();
+        framedigest::add(shader.get());
+        framedigest::add(primitive);
+        if (framedigest::mode() != framedigest::Mode::Off && count > 0)
+            framedigest::addBytes(vertices, sizeof(float) * 2 * size_t(count));
+        if (!framedigest::drawsLeftOut()) {
+            glDrawArrays(primitive, 0, count);
+            ++GLState::instance().drawCalls;
+        }
         glDisableVertexAttribArray(GLuint(loc));
     }
     glUseProgram(0);

@@ -1,6 +1,7 @@
 #include "resources/ScissorStack.h"
 
 #include "engine/CCDirector.h"
+#include "engine/FrameDigest.h"
 
 #include <GL/gl.h>
 
@@ -16,6 +17,7 @@ std::vector<cocos2d::CCRectangle>& stack()
 
 void applyScissor(const cocos2d::CCRectangle& r)
 {
+    cocos2d::framedigest::add(r);
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(r.origin.x), GLint(r.origin.y), GLsizei(r.size.width), GLsizei(r.size.height));
 }
@@ -65,9 +67,10 @@ void popScissor()
     if (rects.empty())
         return;
     rects.pop_back();
-    if (rects.empty())
+    if (rects.empty()) {
+        cocos2d::framedigest::add(int32_t(-1));
         glDisable(GL_SCISSOR_TEST);
-    else
+    } else
         scissorstack_detail::applyScissor(rects.back());
 }
 
