@@ -81,6 +81,15 @@ public:
     void draw_triangle_strip(const int16_t*, int count) override { strips.push_back(count); }
     void draw_triangles(const int16_t*, int count) override { triangles.push_back(count); }
     void set_line_color(uint32_t c) override { lineColors.push_back(c); }
+    void clear()
+    {
+        quads.clear();
+        quadColors.clear();
+        polylines.clear();
+        strips.clear();
+        triangles.clear();
+        lineColors.clear();
+    }
 
     std::vector<std::pair<float, float>> quads;
     std::vector<uint32_t> quadColors;
