@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "swf/glyph_provider.h"
 #include "swf/swf_utf8.h"
@@ -158,6 +159,11 @@ void lay_out_text(edit_text_character* field, const char* text, glyph_run& r)
     uint32_t previous = 0xFFFF;
     glyph_provider* provider = get_glyph_provider();
     const float advance_factor = gs * y_scale / x_scale;
+    struct layout_bitmap {
+        bitmap_info* bitmap = nullptr;
+        float uv[4] = {0, 0, 0, 0};
+    };
+    std::unordered_map<uint32_t, layout_bitmap> bitmaps;
 
     const char* start = text;
     const char* p = text;
@@ -193,9 +199,16 @@ void lay_out_text(edit_text_character* field, const char* text, glyph_run& r)
             g.shape = shape;
             g.advance = 512.0f * em / 1024.0f;
             if (provider != nullptr && shape != nullptr && pixel_size > 0) {
-                float uv[4] = {0, 0, 0, 0};
-                g.bitmap = provider->get_glyph(shape, uint16_t(code), f->name, f->bold, f->italic, pixel_size,
-                                               f->units_per_em(), uv, nullptr);
+                // One provider call per distinct code of the piece.
+                auto known = bitmaps.find(code);
+                if (known == bitmaps.end()) {
+                    layout_bitmap b;
+                    b.bitmap = provider->get_glyph(shape, uint16_t(code), f->name, f->bold, f->italic, pixel_size,
+                                                   f->units_per_em(), b.uv, nullptr);
+                    known = bitmaps.emplace(code, b).first;
+                }
+                const float* uv = known->second.uv;
+                g.bitmap = known->second.bitmap;
                 if (g.bitmap) {
                     g.u_origin = uv[0];
                     g.u_right = uv[1];
