@@ -27,6 +27,7 @@
 #include "swf/script/call_record.h"
 #include "swf/script/as_environment.h"
 #include "swf/shape/ShapeBytes.h"
+#include "swf/shape/shape_character_def.h"
 #include "swf/tag_loader.h"
 #include "swf/text/edit_text_character.h"
 #include "swf/text/edit_text_character_def.h"
@@ -396,6 +397,24 @@ TEST_F(FieldTest, LayoutKerningPasswordCaretAndTheEmptyBox)
     text_test::GlyphRecorder recorder;
     text_test::HandlerScope scope(&recorder);
     f->display();
+    EXPECT_EQ(recorder.polylines, std::vector<int>{5});
+}
+
+TEST_F(FieldTest, GlyphBitmapsAreAskedOncePerCodeAndDrawnAsQuads)
+{
+    for (auto& shape : font_->glyphs) {
+        shape = new shape_character_def(weak_ptr<player>(player_.get()));
+    }
+    smart_ptr<text_test::CountingProvider> provider(new text_test::CountingProvider);
+    text_test::ProviderScope providerScope(provider.get());
+    edit_text_character* f = field(512, 200);
+    f->set_text(swf_string("abab~"));
+    EXPECT_EQ(provider->calls, 2);
+    EXPECT_EQ(provider->perGlyph["97@51"], 1);
+    text_test::GlyphRecorder recorder;
+    text_test::HandlerScope scope(&recorder);
+    f->display();
+    EXPECT_EQ(recorder.quads.size(), 4u);
     EXPECT_EQ(recorder.polylines, std::vector<int>{5});
 }
 
