@@ -8,6 +8,7 @@
 #include "swf/TSWFDefinition.h"
 #include "swf/bitmap_info.h"
 #include "swf/character_def.h"
+#include "swf/display/button_character_instance.h"
 #include "swf/display/clip_event_handler.h"
 #include "swf/display/construct_class_instance.h"
 #include "swf/display/sprite_instance.h"
@@ -144,6 +145,9 @@ void TSWFAnimation::measureShown()
         return;
     gameswf::rect bounds(0, 0, 0, 0);
     shown->bounds(&bounds);
+    // An empty extent (a button with no record in its state) measures 0.
+    if (!(bounds.m_x_min <= bounds.m_x_max) || !(bounds.m_y_min <= bounds.m_y_max))
+        bounds = gameswf::rect(0, 0, 0, 0);
     size[0] = (bounds.m_x_max - bounds.m_x_min) / 20.0f;
     size[1] = (bounds.m_y_max - bounds.m_y_min) / 20.0f;
     offset[0] = bounds.m_x_min / 20.0f - float(movieWidth()) / 2.0f;
@@ -173,6 +177,16 @@ bool TSWFAnimation::showChildSymbol(gameswf::character* sprite, const std::strin
             for (int i = 0; i < children.size(); ++i) {
                 if (gameswf::character* c = children.get_character(i))
                     gameswf::construct_class_instance(root->get_definition(), c);
+            }
+        }
+        if (auto* button = dynamic_cast<gameswf::button_character_instance*>(shown.get())) {
+            gameswf::smart_ptr<gameswf::button_character_instance> keepButton(button);
+            for (const auto& record : button->record_objects()) {
+                if (!record)
+                    continue;
+                gameswf::construct_class_instance(root->get_definition(), record.get());
+                if (auto* recordSprite = dynamic_cast<gameswf::sprite_instance*>(record.get()))
+                    bindChildren(recordSprite);
             }
         }
     }
@@ -223,10 +237,12 @@ void TSWFAnimation::bindChildrenAtDepth(gameswf::sprite_instance* sprite, int le
     }
 }
 
-void TSWFAnimation::setButtonState(int)
+void TSWFAnimation::setButtonState(int state)
 {
     if (!shown)
         return;
+    if (auto* button = dynamic_cast<gameswf::button_character_instance*>(shown.get()))
+        button->set_mouse_state(state);
     measureShown();
 }
 

@@ -14,6 +14,7 @@
 #include "swf/display/execute_tag.h"
 #include "swf/swf_file.h"
 #include "swf/swf_stream.h"
+#include "swf/text/font.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
 #include "swf/text/rect.h"
@@ -574,6 +575,18 @@ void movie_def_impl::define_font(int id, character_def* font)
 character_def* movie_def_impl::lookup_font(int id)
 {
     return movie_find_in(m_tables->mutex, m_tables->fonts, id);
+}
+
+character_def* movie_def_impl::lookup_font_named(const swf_string& name)
+{
+    std::lock_guard<std::mutex> lock(m_tables->mutex);
+    for (const auto& entry : m_tables->fonts) {
+        character_def* c = entry.second.get();
+        if (c != nullptr && c->is_instance_of(character_def::FONT) && static_cast<font*>(c)->name == name) {
+            return c;
+        }
+    }
+    return nullptr;
 }
 
 namespace {

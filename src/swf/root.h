@@ -97,6 +97,10 @@ public:
     character* get_active_entity() const;
     character* get_topmost_entity() const;
     character* get_focus() const;
+    // Whether shift is held: focused text fields insert from the shifted key
+    // table while it is set. False at creation; the host may set it.
+    bool get_shift() const { return m_shift; }
+    void set_shift(bool on) { m_shift = on; }
 
     sprite_instance* get_root_movie() const;
     movie_def_impl* get_definition() const { return m_definition.get(); }
@@ -148,6 +152,7 @@ private:
     bool m_mouse_is_down = false;
     bool m_mouse_inside = false;
     bool m_load_event_fired = false;
+    bool m_shift = false;
     smart_ptr<character> m_focus;
     float m_time_remainder = 0;
     float m_frame_time = 1.0f / 31.0f;

@@ -14,6 +14,8 @@ void register_every_tag_loader_family()
     register_shape_tag_loaders();
     register_font_tag_loaders();
     register_sound_tag_loaders();
+    register_button_tag_loaders();
+    register_text_tag_loaders();
 }
 
 } // namespace

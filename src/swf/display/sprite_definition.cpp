@@ -127,6 +127,11 @@ character_def* sprite_definition::lookup_font(int id)
     return m_movie ? m_movie->lookup_font(id) : nullptr;
 }
 
+character_def* sprite_definition::lookup_font_named(const swf_string& name)
+{
+    return m_movie ? m_movie->lookup_font_named(name) : nullptr;
+}
+
 character_def* sprite_definition::lookup_bitmap_character(int id)
 {
     return m_movie ? m_movie->lookup_bitmap_character(id) : nullptr;

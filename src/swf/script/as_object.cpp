@@ -230,25 +230,33 @@ bool as_object::set_member(const swf_string& name, const as_value& val) {
         return true;
     }
 
-    if (m_watch) {
-        watch_table::iterator w = m_watch->find(name);
-        if (w != m_watch->end() && w->second.callback != nullptr) {
-            smart_ptr<as_function> callback(w->second.callback);
-            as_value userData(w->second.user_data);
-            as_environment env(get_player());
-            env.push(userData);
-            env.push(newValue);
-            env.push(oldValue);
-            env.push(name);
-            newValue.set_undefined();
-            as_value thisValue(this);
-            as_value::call_function(&newValue, callback.get_ptr(), &env, thisValue, 4, env.get_top_index());
-        }
-    }
+    newValue = watched_value(name, oldValue, newValue);
 
     // The callback may have changed the table.
     store_plain_member(m_members.find(name), name, newValue);
     return true;
+}
+
+as_value as_object::watched_value(const swf_string& name, const as_value& old_value, const as_value& new_value) {
+    if (!m_watch) {
+        return new_value;
+    }
+    watch_table::iterator w = m_watch->find(name);
+    if (w == m_watch->end() || w->second.callback == nullptr) {
+        return new_value;
+    }
+    smart_ptr<as_object> keepThis(this);
+    smart_ptr<as_function> callback(w->second.callback);
+    as_value userData(w->second.user_data);
+    as_environment env(get_player());
+    env.push(userData);
+    env.push(new_value);
+    env.push(old_value);
+    env.push(name);
+    as_value result;
+    as_value thisValue(this);
+    as_value::call_function(&result, callback.get_ptr(), &env, thisValue, 4, env.get_top_index());
+    return result;
 }
 
 void as_object::store_plain_member(member_table::iterator it, const swf_string& name, const as_value& val) {

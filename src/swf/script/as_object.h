@@ -49,6 +49,10 @@ public:
     virtual as_object* get_proto() const;
     virtual bool watch(const swf_string& name, as_function* callback, const as_value& user_data);
     virtual bool unwatch(const swf_string& name);
+    // The value a write of a member stores once its watch point, when one
+    // is registered, has seen the old and the new value; the new value
+    // itself without one.
+    as_value watched_value(const swf_string& name, const as_value& old_value, const as_value& new_value);
     virtual void clear_refs(object_set* visited, as_object* forget);
     virtual void mark_reachable();
     virtual void mark_display_reachable();

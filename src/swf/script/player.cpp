@@ -22,6 +22,7 @@
 #include "swf/movie_def_impl.h"
 #include "swf/swf_file.h"
 #include "swf/tag_loader.h"
+#include "swf/text/edit_text_character.h"
 
 namespace gameswf {
 
@@ -308,7 +309,7 @@ void player::register_globals()
     playerStoreHidden(g, "Array", as_value(array.get()));
 
     playerStoreHidden(g, "MovieClip", playerUnavailable());
-    playerStoreHidden(g, "TextField", playerUnavailable());
+    playerStoreHidden(g, "TextField", as_value(as_global_textfield_ctor));
     playerStoreHidden(g, "TextFormat", playerUnavailable());
     playerStoreHidden(g, "SharedObject", playerUnavailable());
 
