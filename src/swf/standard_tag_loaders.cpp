@@ -14,6 +14,7 @@ void register_every_tag_loader_family()
     register_shape_tag_loaders();
     register_font_tag_loaders();
     register_sound_tag_loaders();
+    register_video_tag_loaders();
 }
 
 } // namespace
