@@ -24,6 +24,18 @@ as_mcloader* mcloaderThis(const call_record& fn)
     return static_cast<as_mcloader*>(fn.this_ptr);
 }
 
+// The loader of a call that takes `wanted` arguments. With another count
+// the result is false; none is answered then, and when `this` is no loader.
+as_mcloader* mcloaderWithArgs(const call_record& fn, int wanted)
+{
+    as_mcloader* loader = mcloaderThis(fn);
+    if (loader != nullptr && fn.nargs != wanted) {
+        fn.result->set_bool(false);
+        return nullptr;
+    }
+    return loader;
+}
+
 listener* mcloaderAdvanceList(as_object* loader)
 {
     root* r = loader->get_root();
@@ -136,13 +148,9 @@ void as_global_mcloader_ctor(const call_record& fn)
 
 void as_mcloader_addlistener(const call_record& fn)
 {
-    as_mcloader* loader = mcloaderThis(fn);
+    as_mcloader* loader = mcloaderWithArgs(fn, 1);
     if (loader == nullptr)
         return;
-    if (fn.nargs != 1) {
-        fn.result->set_bool(false);
-        return;
-    }
     loader->listeners().add_member(fn.arg(0).to_object());
     if (listener* list = mcloaderAdvanceList(loader))
         list->add_member(loader);
@@ -151,23 +159,18 @@ void as_mcloader_addlistener(const call_record& fn)
 
 void as_mcloader_removelistener(const call_record& fn)
 {
-    as_mcloader* loader = mcloaderThis(fn);
+    as_mcloader* loader = mcloaderWithArgs(fn, 1);
     if (loader == nullptr)
         return;
-    if (fn.nargs == 1)
-        loader->listeners().remove_member(fn.arg(0).to_object());
-    fn.result->set_bool(fn.nargs == 1);
+    loader->listeners().remove_member(fn.arg(0).to_object());
+    fn.result->set_bool(true);
 }
 
 void as_mcloader_loadclip(const call_record& fn)
 {
-    as_mcloader* loader = mcloaderThis(fn);
+    as_mcloader* loader = mcloaderWithArgs(fn, 2);
     if (loader == nullptr)
         return;
-    if (fn.nargs != 2) {
-        fn.result->set_bool(false);
-        return;
-    }
     smart_ptr<as_mcloader> keep(loader);
     // The pending list is a table a script fills: it stays within the
     // table limit of the budget, and a refused load records nothing.
@@ -195,13 +198,9 @@ void as_mcloader_loadclip(const call_record& fn)
 
 void as_mcloader_unloadclip(const call_record& fn)
 {
-    as_mcloader* loader = mcloaderThis(fn);
+    as_mcloader* loader = mcloaderWithArgs(fn, 1);
     if (loader == nullptr)
         return;
-    if (fn.nargs != 1) {
-        fn.result->set_bool(false);
-        return;
-    }
     fn.result->set_bool(true);
     // Unloading: the target leaves its parent, or a clip without a live
     // parent empties its own display list.
