@@ -123,7 +123,7 @@ void as_point_normalize(const call_record& fn)
     const float length = pointFloat(fn.arg(0).to_number());
     if (length == 0.0f)
         return;
-    // A point of length 0 gives non-finite coordinates, as specified.
+    // A point of length 0 divides by 0: its coordinates become non-finite.
     const float factor = length / std::sqrt(self->m_x * self->m_x + self->m_y * self->m_y);
     self->m_x *= factor;
     self->m_y *= factor;
