@@ -16,6 +16,7 @@ void register_every_tag_loader_family()
     register_sound_tag_loaders();
     register_button_tag_loaders();
     register_text_tag_loaders();
+    register_video_tag_loaders();
 }
 
 } // namespace

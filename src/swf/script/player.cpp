@@ -9,6 +9,22 @@
 #include "swf/character_def.h"
 #include "swf/classes/as_array.h"
 #include "swf/classes/as_boolean.h"
+#include "swf/classes/as_color.h"
+#include "swf/classes/as_color_transform.h"
+#include "swf/classes/as_date.h"
+#include "swf/classes/as_event.h"
+#include "swf/classes/as_key.h"
+#include "swf/classes/as_matrix.h"
+#include "swf/classes/as_mcloader.h"
+#include "swf/classes/as_mouse.h"
+#include "swf/classes/as_mouse_event.h"
+#include "swf/classes/as_netconnection.h"
+#include "swf/classes/as_point.h"
+#include "swf/classes/as_selection.h"
+#include "swf/classes/as_sharedobject.h"
+#include "swf/classes/as_sound.h"
+#include "swf/classes/as_textformat.h"
+#include "swf/classes/as_transform.h"
 #include "swf/classes/as_global_array.h"
 #include "swf/classes/as_listener.h"
 #include "swf/classes/as_math.h"
@@ -52,12 +68,6 @@ void playerStoreHidden(as_object* obj, const char* name, const as_value& value)
 as_value playerUnavailable()
 {
     return as_value(as_unavailable_function);
-}
-
-as_object* playerUnavailableObject(as_value* holder)
-{
-    *holder = playerUnavailable();
-    return holder->to_object();
 }
 
 // The object a member value holds directly (no property is read).
@@ -298,7 +308,7 @@ void player::register_globals()
 
     playerStoreHidden(g, "trace", playerUnavailable());
     playerStoreHidden(g, "Object", as_value(as_global_object_ctor));
-    playerStoreHidden(g, "Sound", playerUnavailable());
+    playerStoreHidden(g, "Sound", as_value(as_global_sound_ctor));
 
     smart_ptr<as_object> array = new as_global_array(this);
     playerStoreHidden(array.get(), "CASEINSENSITIVE", as_value(AS_ARRAY_CASEINSENSITIVE));
@@ -310,16 +320,12 @@ void player::register_globals()
 
     playerStoreHidden(g, "MovieClip", playerUnavailable());
     playerStoreHidden(g, "TextField", as_value(as_global_textfield_ctor));
-    playerStoreHidden(g, "TextFormat", playerUnavailable());
-    playerStoreHidden(g, "SharedObject", playerUnavailable());
+    playerStoreHidden(g, "TextFormat", as_value(as_global_textformat_ctor));
+    playerStoreHidden(g, "SharedObject", as_value(new as_sharedobject(this)));
 
-    as_value mouse;
-    as_object* mouseObj = playerUnavailableObject(&mouse);
-    for (const char* name : {"hide", "show", "addListener", "removeListener"})
-        playerStoreHidden(mouseObj, name, playerUnavailable());
-    playerStoreHidden(g, "Mouse", mouse);
+    playerStoreHidden(g, "Mouse", as_value(as_mouse::make_global(this)));
 
-    playerStoreHidden(g, "MovieClipLoader", playerUnavailable());
+    playerStoreHidden(g, "MovieClipLoader", as_value(as_global_mcloader_ctor));
 
     smart_ptr<as_object> string = new as_c_function(this, as_unavailable_function);
     playerStoreHidden(string.get(), "fromCharCode", playerUnavailable());
@@ -327,39 +333,24 @@ void player::register_globals()
 
     playerStoreHidden(g, "Number", as_value(as_global_number_ctor));
     playerStoreHidden(g, "Boolean", as_value(as_global_boolean_ctor));
-    playerStoreHidden(g, "Color", playerUnavailable());
-    playerStoreHidden(g, "Date", playerUnavailable());
+    playerStoreHidden(g, "Color", as_value(as_global_color_ctor));
+    playerStoreHidden(g, "Date", as_value(as_global_date_ctor));
 
-    as_value selection;
-    playerStoreHidden(playerUnavailableObject(&selection), "setFocus", playerUnavailable());
-    playerStoreHidden(g, "Selection", selection);
+    playerStoreHidden(g, "Selection", as_value(as_selection::make_global(this)));
 
     smart_ptr<as_object> capabilities = new as_object(this);
     capabilities->set_member("version", as_value("WIN 9,0,45,0"));
     playerStoreHidden(g, "Capabilities", as_value(capabilities.get()));
 
     playerStoreHidden(g, "ASSetPropFlags", playerUnavailable());
-    playerStoreHidden(g, "NetStream", playerUnavailable());
-    playerStoreHidden(g, "NetConnection", playerUnavailable());
+    playerStoreHidden(g, "NetStream", as_value(as_global_netstream_ctor));
+    playerStoreHidden(g, "NetConnection", as_value(as_global_netconnection_ctor));
 
     smart_ptr<as_object> math = new as_object(this);
     math_init(math.get());
     playerStoreHidden(g, "math", as_value(math.get()));
 
-    as_value key;
-    as_object* keyObj = playerUnavailableObject(&key);
-    static const struct {
-        const char* name;
-        int code;
-    } keyCodes[] = {{"BACKSPACE", 8}, {"CAPSLOCK", 20}, {"CONTROL", 17}, {"DELETEKEY", 46}, {"DOWN", 40},
-                    {"END", 35},      {"ENTER", 13},    {"ESCAPE", 27},  {"HOME", 36},      {"INSERT", 45},
-                    {"LEFT", 37},     {"PGDN", 33},     {"PGUP", 34},    {"RIGHT", 39},     {"SHIFT", 16},
-                    {"SPACE", 32},    {"TAB", 9},       {"UP", 38}};
-    for (const auto& k : keyCodes)
-        keyObj->set_member(k.name, as_value(k.code));
-    for (const char* name : {"addListener", "getAscii", "getCode", "isDown", "isToggled", "removeListener"})
-        playerStoreHidden(keyObj, name, playerUnavailable());
-    playerStoreHidden(g, "Key", key);
+    playerStoreHidden(g, "Key", as_value(as_key::make_global(this)));
 
     smart_ptr<as_object> broadcaster = new as_object(this);
     playerStoreHidden(broadcaster.get(), "initialize", as_value(as_broadcaster_initialize));
@@ -367,15 +358,16 @@ void player::register_globals()
 
     smart_ptr<as_object> flash = new as_object(this);
     smart_ptr<as_object> geom = new as_object(this);
-    for (const char* name : {"Point", "Matrix", "Transform", "ColorTransform"})
-        playerStoreHidden(geom.get(), name, playerUnavailable());
+    playerStoreHidden(geom.get(), "Point", as_value(as_global_point_ctor));
+    playerStoreHidden(geom.get(), "Matrix", as_value(as_global_matrix_ctor));
+    playerStoreHidden(geom.get(), "Transform", as_value(as_global_transform_ctor));
+    playerStoreHidden(geom.get(), "ColorTransform", as_value(as_global_color_transform_ctor));
     playerStoreHidden(flash.get(), "geom", as_value(geom.get()));
-    as_value events;
-    as_object* eventsObj = playerUnavailableObject(&events);
-    as_value mouseEvent;
-    playerStoreHidden(playerUnavailableObject(&mouseEvent), "CLICK", as_value("click"));
-    playerStoreHidden(eventsObj, "MouseEvent", mouseEvent);
-    playerStoreHidden(flash.get(), "Events", events);
+    smart_ptr<as_object> events = new as_event(this);
+    smart_ptr<as_object> mouseEvent = new as_mouse_event(this);
+    playerStoreHidden(mouseEvent.get(), "CLICK", as_value("click"));
+    playerStoreHidden(events.get(), "MouseEvent", as_value(mouseEvent.get()));
+    playerStoreHidden(flash.get(), "Events", as_value(events.get()));
     playerStoreHidden(g, "flash", as_value(flash.get()));
 
     // clearInterval and clearTimeout share one routine.
