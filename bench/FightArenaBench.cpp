@@ -25,11 +25,12 @@
 #include "fight/scene/FlightSymbols.h"
 #include "fight/scene/ModelMc.h"
 #include "resources/TextureUtils.h"
+#include "support/BenchGuiWindow.h"
 
 #include <GL/gl.h>
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -37,27 +38,21 @@
 
 namespace {
 
-const int kWindow = 512;
+const int kWidth = 1280;
+const int kHeight = 800;
 
+// The benchmarks' hidden window with the generated GUI atlas (the flying
+// numbers find their pictures) and a projection of its size.
 bool glReady()
 {
     static const bool ok = [] {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        char folder[] = "/tmp/fight_arena_bench_XXXXXX";
+        if (!mkdtemp(folder) || !testsupport::openBenchGuiWindow(TARVENOR_BUNDLE_ROOT, folder))
             return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-        SDL_Window* window = SDL_CreateWindow("arena", 0, 0, kWindow, kWindow, SDL_WINDOW_OPENGL);
-        if (!window)
-            return false;
-        SDL_GLContext context = SDL_GL_CreateContext(window);
-        if (!context)
-            return false;
-        SDL_GL_MakeCurrent(window, context);
-        cocos2d::setResourceRoot(TARVENOR_BUNDLE_ROOT);
         auto& st = cocos2d::GLState::instance();
-        st.projectionStack.assign(1, cocos2d::Mat4::orthographic(0, kWindow, 0, kWindow, -1, 1));
+        st.projectionStack.assign(1, cocos2d::Mat4::orthographic(0, kWidth, 0, kHeight, -1, 1));
         st.modelViewStack.assign(1, cocos2d::Mat4::identity());
-        glViewport(0, 0, kWindow, kWindow);
+        glViewport(0, 0, kWidth, kHeight);
         glEnable(GL_BLEND);
         return true;
     }();
@@ -83,8 +78,8 @@ figures::ArenaSpec bigSpec()
         layer.x = (i * 37) % 1000;
         layer.y = i % 2 == 0 ? 100 + i % 150 : 400 + i % 100;
         layer.anchorY = -16;
-        layer.width = 48;
-        layer.height = 48;
+        layer.width = 32;
+        layer.height = 32;
         spec.layers.push_back(layer);
     }
     return spec;
@@ -98,7 +93,7 @@ figures::Bytes bigPackage()
         std::vector<figures::AtlasPicture> pictures;
         for (const auto& layer : spec.layers)
             pictures.push_back({layer.file, layer.width, layer.height, figures::arenaLayerColour(1, layer.file)});
-        pictures.push_back({"bench_noise.png", 700, 700, 0x808080});
+        pictures.push_back({"bench_noise.png", 500, 300, 0x808080});
         figures::Atlas atlas = figures::buildAtlas(pictures, "arena.c4bpp.pvr.ccz");
         uint32_t state = 12345;
         for (auto& byte : atlas.rgba) {
@@ -179,11 +174,12 @@ void BM_ArenaBuild(benchmark::State& state)
         return;
     }
     const figures::Bytes bytes = bigPackage();
-    auto front = CharPair::create();
-    auto back = CharPair::create();
-    auto arena = Arena::create(front, back);
+    auto arena = Arena::create(CharPair::create(), CharPair::create());
+    int n = 0;
     for (auto _ : state) {
-        arena->arenaPackagePath = "static/bench/arena_big.tar";
+        // A new fight each time, under a path of its own: a real decode.
+        arena->clear();
+        arena->arenaPackagePath = "static/bench/arena_" + std::to_string(n++) + ".tar";
         arena->loadPackage(cocos2d::CCData::copyOf(bytes.data(), bytes.size()));
         arena->build();
         glFinish();
@@ -228,7 +224,7 @@ void BM_ArenaFrame(benchmark::State& state)
     arena->arenaPackagePath = "static/bench/arena_big.tar";
     arena->loadPackage(cocos2d::CCData::copyOf(bytes.data(), bytes.size()));
     arena->build();
-    arena->setScale(float(kWindow) / 1060.0f);
+    arena->setScale(float(kWidth) / 1060.0f);
     // Four places drawing through their render textures, as the loader
     // makes them, each showing its overlay or its numbers.
     int i = 0;

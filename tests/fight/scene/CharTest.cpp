@@ -1,8 +1,12 @@
 #include "SceneTestSupport.h"
 
+#include "data/BotTpl.h"
+#include "data/FightSoundMobile.h"
+#include "data/FightSoundPackMobile.h"
 #include "data/ItemTpl.h"
 #include "fight/scene/Char.h"
 #include "fight/scene/ModelMc.h"
+#include "media/MusicPlayer.h"
 
 namespace {
 
@@ -261,4 +265,75 @@ TEST_F(CharTest, SpellReactionAndFacingQuestions)
     EXPECT_TRUE(Char::isNotFacing(1, 3));
     EXPECT_TRUE(Char::isNotFacing(3, 1));
     EXPECT_FALSE(Char::isNotFacing(99, 1));
+}
+
+TEST_F(CharTest, SoundsByLabelAndBotPacks)
+{
+    World& world = World::instance();
+    AmfMap<AmfMap<int32_t>> enums;
+    enums["gender"] = {{"male", 1}};
+    world.setEnum(std::move(enums));
+    AmfMap<AmfMap<int32_t>> consts;
+    consts["dmgType"] = {{"fire", 3}, {"life", 4}};
+    world.setFightConst(consts);
+    const std::vector<std::string> titles = {"block_shield_vs_sword", "spell_7_default", "spell_7_life", "spell_3_fire",
+                                             "die_male", "dodge"};
+    AmfLongMap<FightSoundMobile> sounds;
+    int32_t id = 0;
+    for (const std::string& title : titles) {
+        ++id;
+        sounds[id] = FightSoundMobile::fromAmf(obj({{"id", id}, {"title", title}, {"fileDesktop", "f/" + title + ".ogg"}}));
+    }
+    sounds[20] = FightSoundMobile::fromAmf(obj({{"id", 20}, {"label", "attack_1"}, {"fileDesktop", "bot/a.ogg"}}));
+    sounds[21] = FightSoundMobile::fromAmf(obj({{"id", 21}, {"label", "attack_1"}, {"fileDesktop", "bot/b.ogg"}}));
+    sounds[22] = FightSoundMobile::fromAmf(obj({{"id", 22}, {"label", "die"}, {"fileDesktop", "bot/c.ogg"}}));
+    world.setFightSoundsMobile(std::move(sounds));
+    AmfLongMap<FightSoundPackMobile> packs;
+    packs[1] = FightSoundPackMobile::fromAmf(obj({{"id", 1}, {"sounds", obj({{"1", 20}, {"2", 21}, {"3", 22}})}}));
+    world.setFightSoundsPackMobile(std::move(packs));
+    AmfLongMap<BotTpl> bots;
+    bots[10] = BotTpl::fromAmf(obj({{"id", 10}, {"fightSwfMobile", "bots/wolf.tar"}, {"fightSoundsPackMobile", 1}}));
+    world.setBotTpls(std::move(bots));
+    const ItemTpl fire = ItemTpl::fromAmf(obj({{"id", 1}, {"spellDmgType", 3}}));
+    const ItemTpl life = ItemTpl::fromAmf(obj({{"id", 2}, {"spellDmgType", 4}}));
+
+    const auto hero = fighter(obj({{"id", 1}, {"team", 1}, {"gender", 1}, {"sounds", obj({{"leftHand", "shield"}})}}));
+    const auto foe = fighter(obj({{"id", 2}, {"team", 2}, {"sounds", obj({{"rightHand", "sword"}})}}));
+    const auto wolf = fighter(obj({{"id", 3}, {"team", 2}, {"botTplId", 10}, {"bot", 1}}));
+    struct Row {
+        std::shared_ptr<FightUserVO> who;
+        const char* label;
+        const ItemTpl* spell;
+        std::vector<std::string> files;
+    };
+    const std::vector<Row> rows = {
+        {hero, "block", nullptr, {"f/block_shield_vs_sword.ogg"}},
+        {hero, "dodge", nullptr, {"f/dodge.ogg"}},
+        {hero, "die", nullptr, {"f/die_male.ogg"}},
+        {hero, "spell_7", &fire, {"f/spell_7_default.ogg"}},
+        {hero, "spell_7", &life, {"f/spell_7_life.ogg"}},
+        {hero, "spell_3", &fire, {"f/spell_3_fire.ogg"}},
+        {hero, "spell_3", nullptr, {}},
+        {wolf, "attack_1", nullptr, {"bot/a.ogg", "bot/b.ogg"}},
+        {wolf, "block", nullptr, {}},
+    };
+    MusicPlayer& player = MusicPlayer::instance();
+    const float volume = player.soundVolume;
+    player.soundVolume = 1.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.label) + " of " + std::to_string(row.who->id));
+        player.startCount = 0;
+        auto place = boundPlace(2, row.who);
+        place->expectedAttackerId = row.who == hero ? foe->id : hero->id;
+        place->castSpell = row.spell;
+        place->model->dispatchEvent(Evt::ClipAnimationStarted, EventParams{{"animation", std::string(row.label)}});
+        std::vector<std::string> files;
+        for (const auto& request : place->sounds.requests)
+            files.push_back(request.first);
+        EXPECT_EQ(files, row.files);
+        place->sounds.clear();
+    }
+    player.soundVolume = volume;
+    world.setEnum({});
+    world.setFightConst({});
 }

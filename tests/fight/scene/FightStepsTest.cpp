@@ -1,5 +1,6 @@
 #include "SceneTestSupport.h"
 
+#include "data/Area.h"
 #include "data/BotTpl.h"
 #include "data/ItemTpl.h"
 #include "data/MountTpl.h"
@@ -7,10 +8,12 @@
 #include "fight/EscapeCmd.h"
 #include "fight/GotoLoopAnimCmd.h"
 #include "fight/ItemStatusDispatchCmd.h"
+#include "fight/LoadArenaCmd.h"
 #include "fight/LoadCharacterCmd.h"
 #include "fight/MountDieCmd.h"
 #include "fight/PersDataSyncCmd.h"
 #include "fight/model/FightMountVO.h"
+#include "fight/scene/Arena.h"
 #include "fight/scene/Char.h"
 #include "fight/scene/ModelMc.h"
 #include "media/BattleSprite.h"
@@ -405,4 +408,56 @@ TEST_F(FightStepsTest, LoaderCompletesOnEnterFreeReadinessOrTimeout)
     }
     run(gone);
     EXPECT_TRUE(gone->isCompleted());
+}
+
+TEST_F(FightStepsTest, ArenaLoadingEndsOnTheArenaOrItsTimeout)
+{
+    AmfLongMap<Area> areas;
+    areas[5] = Area::fromAmf(obj({{"id", 5}, {"arenaAndroid", "static/data/arena/backgrounds/missing.tar"}}));
+    areas[6] = Area::fromAmf(obj({{"id", 6}}));
+    World::instance().setAreas(std::move(areas));
+    FightModel& model = FightModel::instance();
+    const auto arena = Arena::create(cocos2d::CCNode::create(), cocos2d::CCNode::create());
+
+    // No background: built at once.
+    model.areaId = 6;
+    const auto plain = makeLoadArenaCmd(false, arena);
+    EXPECT_EQ(plain->name, "loadArena");
+    EXPECT_EQ(plain->queueNames, std::vector<std::string>{"fpair1"});
+    EXPECT_FALSE(plain->isSync());
+    run(plain);
+    EXPECT_TRUE(plain->isCompleted());
+    EXPECT_EQ(arena->arenaId, 6);
+
+    // The arena area wins; the package is read and its failure still ends the step.
+    model.arenaAreaId = 5;
+    const auto fetched = makeLoadArenaCmd(true, arena);
+    run(fetched);
+    EXPECT_FALSE(fetched->isCompleted());
+    EXPECT_EQ(arena->arenaId, 5);
+    EXPECT_EQ(arena->arenaPackagePath, "static/data/arena/backgrounds/missing.tar");
+    EventParams failed;
+    failed["url"] = std::string("static/data/arena/backgrounds/missing.tar");
+    failed["success"] = false;
+    Model::instance()->dispatchEvent(Evt::ResourceLoaded, failed);
+    EXPECT_TRUE(fetched->isCompleted());
+    EXPECT_EQ(arena->arenaId, 5);
+
+    // An arena that never answers: the time-out frees "fpair1".
+    const auto stuck = makeLoadArenaCmd(false, arena);
+    run(stuck);
+    EXPECT_FALSE(stuck->isCompleted());
+    stuck->update(9.9f);
+    EXPECT_FALSE(stuck->isCompleted());
+    stuck->update(0.2f);
+    EXPECT_TRUE(stuck->isCompleted());
+    arena->clear();
+
+    // Outside a fight the step never runs.
+    model.setInFight(false);
+    const auto idle = makeLoadArenaCmd(false, arena);
+    EXPECT_TRUE(idle->name.empty());
+    EXPECT_FALSE(idle->canRun());
+    EXPECT_FALSE(idle->arena);
+    World::instance().setAreas({});
 }
