@@ -49,7 +49,7 @@ bool AppDelegate::launch()
 
     cocos2d::resetGLState();
     for (const char* name : {"texture", "texturecolor", "fill", "fillcolor", "outline_mask", "areamorok",
-                             "areaflashlight", "blackandwhite"})
+                             "areaflashlight", "blackandwhite", "ghostoutline"})
         cocos2d::CCShader::create(name);
 
     auto director = cocos2d::CCDirector::sharedDirector();

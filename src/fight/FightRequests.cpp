@@ -4,6 +4,7 @@
 #include "fight/CommandsManager.h"
 #include "fight/FightSetTargetCmd.h"
 #include "fight/ItemStatusDispatchCmd.h"
+#include "fight/MountDieCmd.h"
 #include "fight/model/FightModel.h"
 
 void FightRequests::install()
@@ -20,5 +21,9 @@ void FightRequests::install()
     };
     requests.setTarget = [](int32_t persId, int32_t team) {
         CommandsManager::instance()->enqueueAsync(makeFightSetTargetCmd(persId, team));
+    };
+    // The rider's queues come from the step itself.
+    requests.mountDie = [](const std::shared_ptr<FightUserVO>& rider) {
+        CommandsManager::instance()->addCommand(makeMountDieCmd(rider));
     };
 }

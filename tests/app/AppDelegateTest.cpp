@@ -70,7 +70,7 @@ TEST_F(AppDelegateTest, LaunchWiresDirectorRootLayerAndScale)
     EXPECT_EQ(World::instance().rootLayer(), director->runningScene());
     EXPECT_EQ(layer->getContentSize(), cocos2d::CCSize(kWidth, kHeight));
     for (const char* name : {"texture", "texturecolor", "fill", "fillcolor", "outline_mask", "areamorok",
-                             "areaflashlight", "blackandwhite"})
+                             "areaflashlight", "blackandwhite", "ghostoutline"})
         EXPECT_EQ(cocos2d::GLState::instance().shaders.count(name), 1u) << name;
     const auto& magic = platform::magicConfiguration();
     EXPECT_EQ(magic.axis, 4);

@@ -1,5 +1,6 @@
 // Writes the figure packages of the bundle below the given root, the same
 // bytes on every run. Usage: FigurePackages <bundle root> [seed]
+#include "ArenaPackages.h"
 #include "FigurePackages.h"
 #include "FrameVideos.h"
 
@@ -51,5 +52,6 @@ int main(int argc, char** argv)
     // One call per family of files.
     bool ok = writeAll(root, figures::skeletonBundleFiles(seed));
     ok = ok && writeAll(root, figures::frameVideoBundleFiles(seed));
+    ok = ok && writeAll(root, figures::arenaBundleFiles(seed));
     return ok ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 // mtimes and contents, data files changed, added and removed.
 // --hostile-names lists data files whose names leave the cache folder.
 
+#include "ArenaPackages.h"
 #include "FrameVideos.h"
 #include "FigurePackages.h"
 #include "RecordFieldLists.h"
@@ -569,6 +570,9 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["areaFrontSwf"] = swfwriter::worldMoviePath("area_front");
         const auto& parts = swfwriter::areaFrontParts();
         r["subAreaId"] = parts[size_t(id - 1) % parts.size()];
+        // The fight arenas, the generated ones in turn (one lacks its layout).
+        const auto arenas = figures::arenaBundleSpecs();
+        r["arenaAndroid"] = "/" + arenas[size_t(id - 1) % arenas.size()].path;
     } else if (key == "subareas") {
         r["swf"] = swfwriter::worldMoviePath("sub_area");
         r["areaBack"] = swfwriter::worldMoviePath("sub_area");
@@ -582,6 +586,8 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["fightSwfMobile"] = id % 4 == 0 ? std::string() : "/" + figures::botSkeletonPath(id % 4 - 1);
         const auto& preloaders = figures::fightPreloaders();
         r["fightPreloader"] = preloaders[size_t(id) % preloaders.size()];
+        // Bots drawn as skeletons play the sounds of a pack.
+        r["fightSoundsPackMobile"] = 1 + id % 3;
     } else if (key == "areaObjects") {
         r["swf"] = swfwriter::worldMoviePath("area_object");
         r["swfMobile"] = swfwriter::worldMoviePath("area_object");
@@ -594,6 +600,15 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         const FightSound& sound = kFightSounds[size_t(id - 1) % (sizeof(kFightSounds) / sizeof(kFightSounds[0]))];
         r["title"] = sound.title;
         r["fileDesktop"] = fightSoundFile(sound);
+        // The fighter animation a bot's pack plays the sound for.
+        static const char* const labels[] = {"idle", "enter", "attack_1", "block", "wound_1", "die"};
+        r["label"] = labels[size_t(id - 1) % (sizeof(labels) / sizeof(labels[0]))];
+    } else if (key == "fightSoundsPackMobile") {
+        // Each pack names three of the fight sounds, by id.
+        core::Amf sounds = core::Amf::makeArray();
+        for (int32_t n = 0; n < 3; ++n)
+            sounds[std::to_string(n + 1)] = 2 + (id + n) % 5;
+        r["sounds"] = sounds;
     } else if (key == "skeletons") {
         // Character skeletons by gender and weapon type, each naming a
         // generated package.
@@ -853,6 +868,8 @@ int run(const Options& o)
     }
     // The figure packages the tables name.
     for (const figures::FigureFile& f : figures::worldFiles(figures::kBundleSeed))
+        writeBytes(o.out + "/" + f.path, f.data);
+    for (const figures::FigureFile& f : figures::arenaBundleFiles(figures::kBundleSeed))
         writeBytes(o.out + "/" + f.path, f.data);
 
     writeBytes(root + "/config.amf", config.encodeToBytes());

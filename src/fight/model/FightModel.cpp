@@ -10,6 +10,8 @@
 #include "data/World.h"
 #include "fight/model/FightEffects.h"
 #include "fight/model/FightUserVO.h"
+#include "fight/scene/Char.h"
+#include "fight/scene/CharPair.h"
 #include "network/VeskuServer.h"
 #include "player/UserVO.h"
 #include "protocol/BaseEvent.h"
@@ -425,9 +427,23 @@ void FightModel::reset()
     observed.reset();
     allyTarget.reset();
     enemyTarget.reset();
-    firstPair.reset();
-    secondPair.reset();
+    for (std::weak_ptr<CharPair>* pair : {&firstPair, &secondPair}) {
+        if (const auto live = pair->lock()) {
+            for (const auto& place : {live->left, live->right})
+                if (place)
+                    place->release(false, true);
+        }
+        pair->reset();
+    }
     users.clearFighters();
+}
+
+std::shared_ptr<Char> FightModel::getSecondPairChar(const std::shared_ptr<FightUserVO>& fighter) const
+{
+    const auto pair = secondPair.lock();
+    if (!pair || !fighter)
+        return nullptr;
+    return fighter->team == selfTeam ? pair->left : pair->right;
 }
 
 std::shared_ptr<FightUserVO> FightModel::getActiveOpponent() const { return active ? active->opp : nullptr; }

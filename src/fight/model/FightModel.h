@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class Char;
 class CharPair;
 class FightUserVO;
 class ItemTpl;
@@ -153,6 +154,9 @@ public:
     bool isPairPartner(const std::shared_ptr<FightUserVO>& a, const std::shared_ptr<FightUserVO>& b) const;
     bool isInFirstPair(int32_t fighterId) const;
     bool isInSecondPair(int32_t fighterId) const;
+    // The observed pair's place of the fighter's side (the own side for the
+    // player's team); null when the pair is gone.
+    std::shared_ptr<Char> getSecondPairChar(const std::shared_ptr<FightUserVO>& fighter) const;
     // "fpair1" for a fighter of the first arena pair, "fpair2" for one of
     // the second, else the default list.
     std::vector<std::string> queuesForFighter(int32_t fighterId, const std::vector<std::string>& defaults) const;

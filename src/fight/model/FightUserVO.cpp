@@ -10,6 +10,7 @@
 #include "fight/model/FightEffectVO.h"
 #include "fight/model/FightModel.h"
 #include "fight/model/FightMountVO.h"
+#include "fight/scene/Char.h"
 #include "player/UserVO.h"
 #include "protocol/BaseEvent.h"
 
@@ -545,6 +546,7 @@ void FightUserVO::setDead(int32_t value)
             mountVO.reset();
     } else {
         charLoaded = false;
+        deathShown = false;
     }
     if (isCurrentTarget()) {
         const auto& request = FightModel::instance().requests.itemStatusDispatch;
@@ -629,8 +631,15 @@ void FightUserVO::dropEffects(const std::vector<std::shared_ptr<BaseEvent>>& eve
     if (erased)
         effects.recomputeSums();
     FightModel& model = FightModel::instance();
-    if (character && wasStunned && !isStunned() && id == model.selfId)
-        model.dispatchEvent(Evt::OwnStunEnded, EventParams());
+    if (character && wasStunned && !isStunned()) {
+        if (id == model.selfId)
+            model.dispatchEvent(Evt::OwnStunEnded, EventParams());
+        // The listener may have released the place meanwhile.
+        const std::shared_ptr<Char> place = character;
+        if (const auto bound = place ? model.findFighter(place->persId) : nullptr)
+            place->restoreIdle(bound->invis ? std::string() : std::string("idle"),
+                               bound->dead != 0 ? std::string("body_rest") : std::string("idle"));
+    }
     if (!keepMount && mountVO && mountVO->dead == 0 && effects.mountEffectId == 0) {
         if (invis) {
             mountVO.reset();

@@ -147,6 +147,12 @@ public:
     void setExtraFlag2(bool value) { extraFlag2 = value; }
     bool isCharLoaded() const { return charLoaded; }
     void setCharLoaded(bool value) { charLoaded = value; }
+    // The death has been shown on the arena; cleared when set alive.
+    bool isDeathShown() const { return deathShown; }
+    void setDeathShown(bool value) { deathShown = value; }
+    // Plays its enter animation when it next comes onto the arena.
+    bool isEnterPending() const { return enterPending; }
+    void setEnterPending(bool value) { enterPending = value; }
     bool isCasting() const { return casting; }
     void setCasting(bool value) { casting = value; }
     bool isCastTarget() const { return castTarget; }
@@ -331,6 +337,8 @@ public:
     bool extraFlag2 = false;
     bool charLoaded = false;
     bool casting = false;
+    bool deathShown = false;
+    bool enterPending = false;
     bool castTarget = false;
     bool fullInfo = false;
     bool defaultBody = false;
