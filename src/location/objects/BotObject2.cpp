@@ -404,7 +404,8 @@ void BotObject2::buildView()
     if (!mainPlayer) {
         mainPlayer = TSWFPlayer::create(swfDefinition, "Bot", "idledown", "");
         if (mainPlayer) {
-            mainPlayer->bitmapQuads = true;
+            // The renderer's quad mode stays off: in it the host draws
+            // nothing of the generated bot movies' bitmap fills.
             mainPlayer->setAnchorPoint(cocos2d::CCPoint(0.0f, 0.0f));
             mainPlayer->setPosition(cocos2d::CCPoint(0.0f, 0.0f));
             if (mainPlayer->play("", true, true))
@@ -487,11 +488,9 @@ bool BotObject2::showDirectionSymbol(const std::string& name)
     if (!mainPlayer || !mainPlayer->getAnimation())
         return false;
     const auto& animation = mainPlayer->getAnimation();
-    gameswf::sprite_instance* symbol = animation->symbolInstance.get();
-    if (!symbol)
-        return false;
-    symbol->goto_frame(0);
-    if (!animation->showChildSymbol(symbol, name, true))
+    // The class symbol is placed afresh from its start, then the child shown.
+    if (!animation->placeClassSymbol(mainPlayer->getClassName(), true, true) || !animation->symbolInstance ||
+        !animation->showChildSymbol(animation->symbolInstance.get(), name, true))
         return false;
     animSize[0] = animation->size[0];
     animSize[1] = animation->size[1];
