@@ -96,7 +96,6 @@ public:
 private:
     void unfreezeArea();
     void zonesForNewBot(BotObject2& bot);
-    void addNewBot(const std::shared_ptr<BotObject2>& bot);
     void appendPending(const std::shared_ptr<MapObject>& object);
     void removePending(const MapObject* object);
     void onZoneFileLoaded(const EventParams& params);

@@ -184,15 +184,6 @@ void AreaMap::setQuestGoal(const GoalVO& goal)
     }
 }
 
-void AreaMap::addNewBot(const std::shared_ptr<BotObject2>& bot)
-{
-    zonesForNewBot(*bot);
-    bots.push_back(bot);
-    if (bot->sub == 0)
-        appendPending(bot);
-    setQuestGoal(GoalVO(questGoal));
-}
-
 void AreaMap::onAreaBots(const EventParams& params)
 {
     const auto* infos = findAnyValue<AmfLongMap<AreaBotInfo>>(params, "bots");
@@ -229,8 +220,9 @@ void AreaMap::onAreaBots(const EventParams& params)
                 if (bot->areaId == locationId || botZones == zoneFileUrl) {
                     zonesForNewBot(*bot);
                     bots.push_back(bot);
+                    // A bot just made cannot be waiting already.
                     if (bot->sub == 0)
-                        appendPending(bot);
+                        pendingActivation.push_back(bot);
                     known.emplace(std::make_pair(bot->botId, bot->areaId), bot.get());
                     anyAdded = true;
                 }
