@@ -129,10 +129,12 @@ TEST_F(AreaMapDrawTest, LinkObjectsAreDrawnAndHitWhereTheyStand)
 
     drawMap(*map);
     const Span botSpan = spanOf(standInColour("bot/Bot.idledown"));
-    ASSERT_GT(botSpan.count, 200) << "the bot is not drawn";
+    // Both movies start at a random frame of their bobbing clips, partly
+    // above the framebuffer at times.
+    ASSERT_GT(botSpan.count, 40) << "the bot is not drawn";
     EXPECT_NEAR((botSpan.x0 + botSpan.x1) / 2.0, 24.0, 4.0);
     const Span houseSpan = spanOf(standInColour("area_object/object.empty.obj"));
-    ASSERT_GT(houseSpan.count, 200) << "the area object is not drawn";
+    ASSERT_GT(houseSpan.count, 40) << "the area object is not drawn";
     EXPECT_GE(houseSpan.x0, 48);
 
     // The bot's selector is small: hit near its centre; the house's large

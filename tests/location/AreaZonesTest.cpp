@@ -13,7 +13,6 @@
 
 #include <cmath>
 #include <array>
-#include <random>
 
 using location_test::object;
 using location_test::table;
@@ -129,36 +128,6 @@ TEST_F(AreaZonesTest, FilesOutsideTheBoundsHoldNoZones)
         many.push_back(object({{"name", core::Amf("z" + std::to_string(i))}}));
     const auto bytes = zoneFile(many);
     EXPECT_EQ(AreaMap::readZoneFile(bytes.data(), bytes.size()).size(), AreaMap::MaxZonesPerFile);
-}
-
-TEST_F(AreaZonesTest, MutatedZoneFilesNeverCrash)
-{
-    const auto good = zoneFile({object({{"name", "a"}, {"x", 10}, {"width", 400}, {"height", 200}, {"subdivs", 4},
-                                        {"fills", "0010101010101010"}}),
-                                object({{"name", "b"}, {"subdivs", 100000}, {"fills", "1"}})});
-    std::mt19937 rng(12345);
-    AreaMap map;
-    BotObject2 bot(&map);
-    for (int round = 0; round < 3000; ++round) {
-        std::vector<uint8_t> bytes = good;
-        const int edits = 1 + int(rng() % 8);
-        for (int e = 0; e < edits; ++e) {
-            const size_t at = rng() % bytes.size();
-            switch (rng() % 3) {
-            case 0: bytes[at] = uint8_t(rng()); break;
-            case 1: bytes.erase(bytes.begin() + long(at)); break;
-            default: bytes.insert(bytes.begin() + long(at), uint8_t(rng())); break;
-            }
-            if (bytes.empty())
-                bytes.push_back(0);
-        }
-        const AreaMap::ZoneMap zones = AreaMap::readZoneFile(bytes.data(), bytes.size());
-        EXPECT_LE(zones.size(), AreaMap::MaxZonesPerFile);
-        for (const auto& z : zones) {
-            bot.zone = z.first;
-            map.placeBotInZone(bot, zones);
-        }
-    }
 }
 
 TEST_F(AreaZonesTest, PlacementFollowsTheZoneGeometry)

@@ -34,11 +34,6 @@ constexpr uint32_t kBotBlendSrcAlpha = 0x0302;
 constexpr uint32_t kBotBlendOne = 1;
 const char* const kBotPveIcon = "static/data/gui/icons/area_fights/pveIcon.png";
 
-bool botDefinitionLoaded(const std::shared_ptr<TSWFDefinition>& definition)
-{
-    return definition && definition->movie && definition->isLoadComplete() && !definition->isFailed();
-}
-
 // The location shown by the main location screen's map; 0 without one.
 int32_t botShownLocation(GUIFrame* owner)
 {
@@ -50,16 +45,6 @@ int32_t botShownLocation(GUIFrame* owner)
     if (auto* map = dynamic_cast<AreaMap*>(owner))
         return map->locationId;
     return 0;
-}
-
-void restartTopSprite(const std::shared_ptr<TSWFPlayer>& player)
-{
-    if (!player || !player->getAnimation())
-        return;
-    if (gameswf::character* shown = player->getAnimation()->shown.get()) {
-        shown->goto_frame(0);
-        shown->set_play_state(0);
-    }
 }
 
 } // namespace
@@ -340,13 +325,7 @@ void BotObject2::onEvent(Evt code, EventDispatcher* sender, const EventParams& p
         return;
     }
     if (code == Evt::ResourceLoaded) {
-        const std::string* url = findAnyValue<std::string>(params, "url");
-        if (!url || swfUrl.empty() || *url != swfUrl || !getAnyValue<bool>(params, "success", false) ||
-            swfDefinition)
-            return;
-        auto data = getAnyValue<cocos2d::CCDataPtr>(params, "data", nullptr);
-        swfDefinition = TAnimationsManager::instance()->createDefinition(*url, data);
-        Model::instance()->removeListener(Evt::ResourceLoaded, this);
+        takeFetchedMovie(params, swfUrl, swfDefinition);
         return;
     }
     MapObject::onEvent(code, sender, params);
@@ -360,16 +339,9 @@ void BotObject2::activate()
     if (tpl && !mainPlayer && !selectorPlayer) {
         raiseHideCount();
         swfUrl = tpl->areaSwfMobile() ? *tpl->areaSwfMobile() : tpl->areaSwf();
-        auto& definitions = TAnimationsManager::instance()->definitions;
-        const auto found = definitions.find(swfUrl);
-        if (found != definitions.end() && found->second) {
-            swfDefinition = found->second;
-            if (botDefinitionLoaded(swfDefinition))
-                buildView();
-        } else if (!swfUrl.empty()) {
-            Model::instance()->addListener(Evt::ResourceLoaded, this);
-            ResourceManager::instance().readFile(swfUrl, ResourceManager::needBytes());
-        }
+        fetchMovie(swfUrl, swfDefinition);
+        if (isMovieLoaded(swfDefinition))
+            buildView();
     }
     applyVisibility();
     Model::instance()->addListener(Evt::BotInstantKill, this);
@@ -380,7 +352,7 @@ void BotObject2::buildView()
 {
     viewReleased = false;
     lowerHideCount();
-    if (!botDefinitionLoaded(swfDefinition))
+    if (!isMovieLoaded(swfDefinition))
         return;
     swfDefinition->prepare();
     if (!selectorPlayer) {
@@ -423,7 +395,7 @@ void BotObject2::buildView()
 void BotObject2::update(float dt)
 {
     countdownTimerUpdate(respawnCountdown);
-    if (swfDefinition && !mainPlayer && !swfUrl.empty() && botDefinitionLoaded(swfDefinition)) {
+    if (swfDefinition && !mainPlayer && !swfUrl.empty() && isMovieLoaded(swfDefinition)) {
         swfDefinition->prepare();
         buildView();
     }
@@ -506,7 +478,7 @@ bool BotObject2::showDirectionSymbol(const std::string& name)
 
 void BotObject2::setDirection(int32_t code)
 {
-    restartTopSprite(mainPlayer);
+    playerToFirstFrame(mainPlayer);
     direction = -1;
     static const char* const symbols[8] = {"moveup", "moveup", "movedown", "movedown",
                                            "idleup", "idleup", "idledown", "idledown"};
@@ -612,12 +584,7 @@ void BotObject2::updateTint()
                 m[i] = tint[i];
         }
     }
-    bool differs = false;
-    for (int i = 0; i < 4; ++i) {
-        mainPlayer->colorMultiplier[i] = m[i];
-        differs = differs || m[i] != 1.0f;
-    }
-    mainPlayer->colorEnabled = differs;
+    applyColourMultiplier(*mainPlayer, m);
 }
 
 void BotObject2::deactivate()
@@ -627,7 +594,7 @@ void BotObject2::deactivate()
     MapObject::deactivate();
     Model::instance()->removeListener(Evt::BotInstantKill, this);
     if (mainPlayer) {
-        restartTopSprite(mainPlayer);
+        playerToFirstFrame(mainPlayer);
         direction = -1;
         viewContainer->removeChild(mainPlayer);
         mainPlayer.reset();

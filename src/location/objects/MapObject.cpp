@@ -1,5 +1,6 @@
 #include "location/objects/MapObject.h"
 
+#include "core/Model.h"
 #include "data/StaticTableRecords.h"
 #include "data/World.h"
 #include "features/notifications/ActionPointer.h"
@@ -10,6 +11,13 @@
 #include "location/GUISubAreaWindow.h"
 #include "media/VideoSprite.h"
 #include "player/UserVO.h"
+#include "engine/CCData.h"
+#include "resources/ResourceManager.h"
+#include "swf/TAnimationsManager.h"
+#include "swf/TSWFAnimation.h"
+#include "swf/TSWFDefinition.h"
+#include "swf/TSWFPlayer.h"
+#include "swf/display/character.h"
 #include "resources/StringUtils.h"
 #include "screens/main/MainGUI.h"
 
@@ -356,4 +364,52 @@ bool MapObject::pointerContains(const cocos2d::CCPoint& point, float dy) const
     const float py = point.y + dy;
     return px >= left && px <= left + float(actionPointer->getWidth()) && py >= bottom &&
            py <= bottom + float(actionPointer->getHeight());
+}
+
+void MapObject::fetchMovie(const std::string& url, std::shared_ptr<TSWFDefinition>& definition)
+{
+    auto& definitions = TAnimationsManager::instance()->definitions;
+    const auto found = definitions.find(url);
+    if (found != definitions.end() && found->second) {
+        definition = found->second;
+    } else if (!url.empty()) {
+        Model::instance()->addListener(Evt::ResourceLoaded, this);
+        ResourceManager::instance().readFile(url, ResourceManager::needBytes());
+    }
+}
+
+void MapObject::takeFetchedMovie(const EventParams& params, const std::string& url,
+                                 std::shared_ptr<TSWFDefinition>& definition)
+{
+    const std::string* read = findAnyValue<std::string>(params, "url");
+    if (!read || url.empty() || *read != url || !getAnyValue<bool>(params, "success", false) || definition)
+        return;
+    auto data = getAnyValue<cocos2d::CCDataPtr>(params, "data", nullptr);
+    definition = TAnimationsManager::instance()->createDefinition(*read, data);
+    Model::instance()->removeListener(Evt::ResourceLoaded, this);
+}
+
+bool MapObject::isMovieLoaded(const std::shared_ptr<TSWFDefinition>& definition)
+{
+    return definition && definition->movie && definition->isLoadComplete() && !definition->isFailed();
+}
+
+void MapObject::playerToFirstFrame(const std::shared_ptr<TSWFPlayer>& player)
+{
+    if (!player || !player->getAnimation())
+        return;
+    if (gameswf::character* shown = player->getAnimation()->shown.get()) {
+        shown->goto_frame(0);
+        shown->set_play_state(0);
+    }
+}
+
+void MapObject::applyColourMultiplier(TSWFPlayer& player, const float multiplier[4])
+{
+    bool differs = false;
+    for (int i = 0; i < 4; ++i) {
+        player.colorMultiplier[i] = multiplier[i];
+        differs = differs || multiplier[i] != 1.0f;
+    }
+    player.colorEnabled = differs;
 }

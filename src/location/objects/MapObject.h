@@ -10,6 +10,8 @@
 
 class ActionPointer;
 class GUIFrame;
+class TSWFDefinition;
+class TSWFPlayer;
 class GUISprite;
 class VideoSprite;
 
@@ -113,6 +115,18 @@ public:
 protected:
     // Places the action pointer at the point, centred in x, bottom edge at y.
     void placeActionPointer(float x, float y);
+    // The movie of the address from the SWF environment's cache; without
+    // one the object listens for the file and asks the resource manager.
+    void fetchMovie(const std::string& url, std::shared_ptr<TSWFDefinition>& definition);
+    // Takes the movie of a successful read of the address asked for (event
+    // 293) when none is held, and stops listening.
+    void takeFetchedMovie(const EventParams& params, const std::string& url,
+                          std::shared_ptr<TSWFDefinition>& definition);
+    static bool isMovieLoaded(const std::shared_ptr<TSWFDefinition>& definition);
+    // The player's shown clip back to its first frame, playing.
+    static void playerToFirstFrame(const std::shared_ptr<TSWFPlayer>& player);
+    // The colour multiplier, with the transform on when it is not white.
+    static void applyColourMultiplier(TSWFPlayer& player, const float multiplier[4]);
 
 private:
     bool pointerHasIcon_ = false;

@@ -19,24 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
-
-bool swfObjectDefinitionLoaded(const std::shared_ptr<TSWFDefinition>& definition)
-{
-    return definition && definition->movie && definition->isLoadComplete() && !definition->isFailed();
-}
-
-void swfObjectFirstFrame(const std::shared_ptr<TSWFPlayer>& player)
-{
-    if (!player || !player->getAnimation())
-        return;
-    if (gameswf::character* shown = player->getAnimation()->shown.get()) {
-        shown->goto_frame(0);
-        shown->set_play_state(0);
-    }
-}
-
-} // namespace
 
 SwfObject2::SwfObject2(GUIFrame* ownerFrame) : MapObject(KindSwf, ownerFrame)
 {
@@ -128,13 +110,7 @@ void SwfObject2::setFightText(const std::string& text)
 void SwfObject2::onEvent(Evt code, EventDispatcher* sender, const EventParams& params)
 {
     if (code == Evt::ResourceLoaded) {
-        const std::string* url = findAnyValue<std::string>(params, "url");
-        if (!url || swfUrl.empty() || *url != swfUrl || !getAnyValue<bool>(params, "success", false) ||
-            swfDefinition)
-            return;
-        auto data = getAnyValue<cocos2d::CCDataPtr>(params, "data", nullptr);
-        swfDefinition = TAnimationsManager::instance()->createDefinition(*url, data);
-        Model::instance()->removeListener(Evt::ResourceLoaded, this);
+        takeFetchedMovie(params, swfUrl, swfDefinition);
         return;
     }
     MapObject::onEvent(code, sender, params);
@@ -163,16 +139,9 @@ void SwfObject2::loadSwf()
         return;
     if (!mainPlayer && !selectorPlayer) {
         swfUrl = record->second.swfMobile() ? *record->second.swfMobile() : record->second.swf();
-        auto& definitions = TAnimationsManager::instance()->definitions;
-        const auto found = definitions.find(swfUrl);
-        if (found != definitions.end() && found->second) {
-            swfDefinition = found->second;
-            if (swfObjectDefinitionLoaded(swfDefinition))
-                buildView();
-        } else if (!swfUrl.empty()) {
-            Model::instance()->addListener(Evt::ResourceLoaded, this);
-            ResourceManager::instance().readFile(swfUrl, ResourceManager::needBytes());
-        }
+        fetchMovie(swfUrl, swfDefinition);
+        if (isMovieLoaded(swfDefinition))
+            buildView();
     }
     if (effectItemTplId != 0)
         playEffect(effectItemTplId);
@@ -197,7 +166,7 @@ void SwfObject2::buildSelector(const std::string& frameLabel)
     if (!selectorPlayer)
         return;
     selectorPlayer->play(frameLabel, false, false);
-    swfObjectFirstFrame(selectorPlayer);
+    playerToFirstFrame(selectorPlayer);
     const auto& animation = selectorPlayer->getAnimation();
     const float w = animation->size[0];
     const float h = animation->size[1];
@@ -225,7 +194,7 @@ void SwfObject2::buildSelector(const std::string& frameLabel)
 void SwfObject2::buildView()
 {
     viewReleased = false;
-    if (!swfObjectDefinitionLoaded(swfDefinition))
+    if (!isMovieLoaded(swfDefinition))
         return;
     swfDefinition->prepare();
     if (!selectorPlayer) {
@@ -248,7 +217,7 @@ void SwfObject2::buildView()
 
 void SwfObject2::update(float dt)
 {
-    if (swfDefinition && !mainPlayer && !swfUrl.empty() && swfObjectDefinitionLoaded(swfDefinition)) {
+    if (swfDefinition && !mainPlayer && !swfUrl.empty() && isMovieLoaded(swfDefinition)) {
         swfDefinition->prepare();
         buildView();
     }
@@ -299,7 +268,7 @@ void SwfObject2::setSelected(bool on)
         selected = false;
         return;
     }
-    swfObjectFirstFrame(mainPlayer);
+    playerToFirstFrame(mainPlayer);
     selected = true;
     if (effectVideo) {
         effectVideo->setElapsed(0.0f);
@@ -319,12 +288,7 @@ void SwfObject2::updateTint()
         m[0] = m[1] = m[2] = 0.4f;
         m[3] = 1.0f;
     }
-    bool differs = false;
-    for (int i = 0; i < 4; ++i) {
-        mainPlayer->colorMultiplier[i] = m[i];
-        differs = differs || m[i] != 1.0f;
-    }
-    mainPlayer->colorEnabled = differs;
+    applyColourMultiplier(*mainPlayer, m);
 }
 
 void SwfObject2::deactivate()
