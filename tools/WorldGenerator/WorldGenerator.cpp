@@ -99,6 +99,64 @@ struct Volumes {
     }
 };
 
+// The location content: every area's zone file, its zones named as the
+// "areaBots" rows name them, and the client data of the area links (bots,
+// SWF objects, buttons and razmap objects by turns; the realistic preset's
+// last 150 links put SWF objects on area 1).
+const int32_t kLocationZones = 3;
+const int32_t kLocationZoneCells = 8;
+
+std::string locationZoneName(int32_t index) { return "zone" + std::to_string(1 + index % kLocationZones); }
+
+std::string locationZonesPath(int32_t areaId) { return "/data/zones/area" + std::to_string(areaId) + ".amf"; }
+
+std::vector<uint8_t> locationZoneFile(int32_t areaId)
+{
+    core::Amf masks = core::Amf::makeArray();
+    for (int32_t z = 0; z < kLocationZones; ++z) {
+        std::string fills;
+        for (int32_t cell = 0; cell < kLocationZoneCells * kLocationZoneCells; ++cell)
+            fills.push_back((cell * 7 + z + areaId) % 5 == 0 ? '0' : '1');
+        core::Amf zone = core::Amf::makeArray();
+        zone["id"] = z + 1;
+        zone["name"] = locationZoneName(z);
+        zone["x"] = 100 + z * 420;
+        zone["y"] = 300;
+        zone["width"] = 400;
+        zone["height"] = 200;
+        zone["subdivs"] = kLocationZoneCells;
+        zone["color"] = 0x40a0ff;
+        zone["fills"] = fills;
+        const std::vector<uint8_t> bytes = zone.encodeToBytes();
+        masks.push_back(core::Amf::makeBytes(bytes.data(), bytes.size()));
+    }
+    core::Amf file = core::Amf::makeArray();
+    file["masks"] = masks;
+    return file.encodeToBytes();
+}
+
+template <class V>
+std::string locationLinkClientData(const V& v, int32_t id)
+{
+    const int32_t links = v.of("areaLinks");
+    const int32_t x = 80 + (id * 37) % 1200;
+    const int32_t y = 250 + (id * 53) % 400;
+    const std::string at = ", x:" + std::to_string(x) + ", y:" + std::to_string(y);
+    if (v.of("areaBots") >= 1000 && id > links - 150)
+        return "{type:swf, src:" + std::to_string(1 + id % v.of("areaObjects")) + at + ", animSpeed:1.5}";
+    switch (id % 6) {
+    case 0:
+        return "{type:bot, src:" + std::to_string(1 + id % v.of("botTpls")) + at + ", status:talk, npc:1}";
+    case 1: return "{type:swf, src:" + std::to_string(1 + id % v.of("areaObjects")) + at + ", ghost:#80c0ff, module:bank}";
+    case 2: return "{type:button" + at + ", title:" + std::to_string(id % 2) + ", buttonType:Red}";
+    case 3: return "{type:map, src:" + std::to_string(1 + id % 4) + ", status:attack}";
+    case 4:
+        return "{type:bot, src:" + std::to_string(1 + id % v.of("botTpls")) + ", zone:" + locationZoneName(id) +
+               ", minRespawnTime7, maxRespawnTime15}{type:swf, src:2" + at + ", underBots:1}";
+    default: return std::string();
+    }
+}
+
 Volumes volumesFor(const std::string& preset)
 {
     Volumes v;
@@ -538,6 +596,7 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["cost"] = c.rng.range(0, 40);
         r["agilAmount"] = c.rng.range(0, 10);
         r["kind"] = id % 7 == 0 ? c.rng.range(1, 2) : 0;
+        r["clientData"] = locationLinkClientData(v, id);
     } else if (key == "mobileVersions") {
         for (const char* f : {"iosMin", "iosCurrent", "androidMin", "androidCurrent", "amazonMin", "amazonCurrent"})
             r[f] = "3.8.9";
@@ -562,7 +621,16 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["channel"] = id;
     } else if (key == "introVideos") {
         r["videoDesktop"] = "/data/video/intro" + std::to_string(id) + ".mp4";
+    } else if (key == "areaBots") {
+        // Area 1 of the realistic preset is the crowded location of the
+        // benchmarks (200 bots); the others spread over every location.
+        const int32_t areas = v.of("areas");
+        const bool crowd = v.of("areaBots") >= 1000 && id <= 200;
+        r["areaId"] = crowd ? 1 : 1 + (id - 1) % areas;
+        r["zone"] = locationZoneName(id);
+        r["clientData"] = id % 9 == 0 ? std::string("{freezeDirection: LEFT}") : std::string();
     } else if (key == "areas") {
+        r["zones"] = locationZonesPath(id);
         // The location movies of the SWF tree; each area's part of the
         // front movie is one of its "Loc.maps" children.
         r["swf"] = swfwriter::worldMoviePath("area_back");
@@ -823,6 +891,10 @@ int run(const Options& o)
         (void)rng;
         writeTable("dataFiles", list, int32_t(list["files"].memberCount()));
     }
+
+    // The zone files of the locations.
+    for (int32_t area = 1; area <= volumes.of("areas"); ++area)
+        totalBytes += writeBytes(o.out + locationZonesPath(area), locationZoneFile(area));
 
     // The promotional video, the intro videos and the SWF tree: the SWF
     // writer's location movies that the records name, and a few panels.
