@@ -5,12 +5,12 @@
 // and checked by pixels. A weapon package the server cuts off fails its
 // figure once and leaves no request waiting.
 #include "FigurePackages.h"
+#include "FigureTestSupport.h"
 
 #include "core/EventListener.h"
 #include "core/Model.h"
 #include "core/Updater.h"
-#include "data/DragonformSettings.h"
-#include "data/Settings.h"
+#include "data/UserLooks.h"
 #include "data/World.h"
 #include "engine/GLState.h"
 #include "engine/Mat4.h"
@@ -49,6 +49,10 @@ const char* const kWeaponPath = "/data/figures/items/sword.tar";
 
 
 struct LoadedDelegate : BattleSpriteDelegate {
+    void onContactFrame(const std::shared_ptr<BattleSprite>&) override {}
+    void onEffectFrame(const std::shared_ptr<BattleSprite>&) override {}
+    void onAnimationEnd(const std::shared_ptr<BattleSprite>&) override {}
+    void onCenterPoint(const std::shared_ptr<BattleSprite>&, cocos2d::CCPoint*) override {}
     void onSkeletonLoaded(const std::shared_ptr<BattleSprite>&, bool success) override
     {
         answers.push_back(success);
@@ -82,17 +86,7 @@ protected:
         for (int i = 0; i < 40; ++i)
             pumpFrame();
         forgetFigures();
-        World& world = World::instance();
-        world.setItemTpls({});
-        world.setSkeletons({});
-        world.setBotTpls({});
-        world.setSlots({});
-        world.setParts({});
-        world.setLooks({});
-        world.setLookGroups({});
-        world.setEnum({});
-        world.setSettings(Settings());
-        world.setDragonformSettings(DragonformSettings());
+        figuretest::clearFigureTables();
         testsupport::resetGameSession();
         GLContextFixture::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "support/GameSession.h"
 #include "support/LocalGameScreen.h"
 #include "support/LocalServerProcess.h"
+#include "support/LoopbackTcp.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
