@@ -532,8 +532,10 @@ void root::display()
     float y0 = 0;
     float y1 = 0;
     frame_rect(&x0, &x1, &y0, &y1);
+    // The movie's y axis points down and the engine's scenes point up: the
+    // frame's top edge (y min) goes to the top of the node's square.
     s_render_handler->begin_frame(m_background_color.to_word(), m_viewport_x0, m_viewport_y0, m_viewport_width,
-                                  m_viewport_height, x0, x1, y0, y1);
+                                  m_viewport_height, x0, x1, y1, y0);
     m_movie->display();
     if (s_render_handler != nullptr) {
         s_render_handler->end_frame();

@@ -24,33 +24,6 @@
 using testsupport::binaryDir;
 using testsupport::LocalServerProcess;
 
-namespace generated_world_load_test {
-
-// Loads every table the configuration lists; the number stored.
-size_t loadWorld(const std::string& host, const core::Amf& config)
-{
-    size_t stored = 0;
-    const std::string path = config["settings"]["pathAmfObjects"].toString();
-    for (const auto& t : config["templates"].members()) {
-        const StaticTables::Entry* entry = StaticTables::findEntry(t.first);
-        if (!entry)
-            continue;
-        const ResourcesNeedData::Amf need = entry->need;
-        const auto f = testsupport::fetchWithDownloader(
-            host, path + t.first + ".amf?ux=" + std::to_string(t.second["mtime"].toInt()),
-            [need](const std::vector<uint8_t>& bytes) -> boost::any {
-                core::Amf value = testsupport::decodeAmf(bytes);
-                return need.converter(std::move(value));
-            });
-        EXPECT_TRUE(f.ok) << t.first;
-        if (f.ok && entry->store(f.result, std::string()))
-            ++stored;
-    }
-    return stored;
-}
-
-} // namespace generated_world_load_test
-
 TEST(GeneratedWorld, LoadsOverHttpsAndAnswersQueries)
 {
     testsupport::TempDir cache;
@@ -64,7 +37,7 @@ TEST(GeneratedWorld, LoadsOverHttpsAndAnswersQueries)
     const auto doc = testsupport::fetchWithDownloader(host, enter["config"].toString());
     ASSERT_TRUE(doc.ok);
     const core::Amf config = testsupport::decodeAmf(doc.bytes);
-    EXPECT_EQ(generated_world_load_test::loadWorld(host, config), 184u);
+    EXPECT_EQ(testsupport::loadWorldTables(host, config), 184u);
     Vesku::Network::CurlClient::setCaBundle("");
 
     World& w = World::instance();

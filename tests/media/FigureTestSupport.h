@@ -107,6 +107,22 @@ public:
     std::map<std::string, int> reads;
 };
 
+// Empties the static tables the dressing reads.
+inline void clearFigureTables()
+{
+    World& world = World::instance();
+    world.setItemTpls({});
+    world.setSkeletons({});
+    world.setBotTpls({});
+    world.setSlots({});
+    world.setParts({});
+    world.setLooks({});
+    world.setLookGroups({});
+    world.setEnum({});
+    world.setSettings(Settings());
+    world.setDragonformSettings(DragonformSettings());
+}
+
 class FigureFixture : public testsupport::GLContextFixture {
 protected:
     void SetUp() override
@@ -127,17 +143,7 @@ protected:
     void TearDown() override
     {
         drainReads();
-        World& world = World::instance();
-        world.setItemTpls({});
-        world.setSkeletons({});
-        world.setBotTpls({});
-        world.setSlots({});
-        world.setParts({});
-        world.setLooks({});
-        world.setLookGroups({});
-        world.setEnum({});
-        world.setSettings(Settings());
-        world.setDragonformSettings(DragonformSettings());
+        clearFigureTables();
         cocos2d::setResourceRoot(testsupport::binaryDir());
         root.reset();
         GLContextFixture::TearDown();

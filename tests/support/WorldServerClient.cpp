@@ -3,8 +3,11 @@
 #include "support/LocalServerProcess.h"
 #include "support/LoopbackTcp.h"
 
+#include "data/StaticTableLoader.h"
 #include "network/Downloader.h"
 #include "resources/URI.h"
+
+#include <gtest/gtest.h>
 
 #include <curl/curl.h>
 
@@ -84,6 +87,27 @@ Fetched fetchWithDownloader(const std::string& host, const std::string& address,
         });
     pumpUntil([&] { return done; });
     return out;
+}
+
+size_t loadWorldTables(const std::string& host, const core::Amf& config)
+{
+    size_t stored = 0;
+    const std::string path = config["settings"]["pathAmfObjects"].toString();
+    for (const auto& t : config["templates"].members()) {
+        const StaticTables::Entry* entry = StaticTables::findEntry(t.first);
+        if (!entry)
+            continue;
+        const ResourcesNeedData::Amf need = entry->need;
+        const auto f = fetchWithDownloader(host, path + t.first + ".amf?ux=" + std::to_string(t.second["mtime"].toInt()),
+                                           [need](const std::vector<uint8_t>& bytes) -> boost::any {
+                                               core::Amf value = decodeAmf(bytes);
+                                               return need.converter(std::move(value));
+                                           });
+        EXPECT_TRUE(f.ok) << t.first;
+        if (f.ok && entry->store(f.result, std::string()))
+            ++stored;
+    }
+    return stored;
 }
 
 } // namespace testsupport

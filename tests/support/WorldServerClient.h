@@ -34,4 +34,10 @@ Fetched fetchWithDownloader(const std::string& host, const std::string& address,
 
 core::Amf decodeAmf(const std::vector<uint8_t>& bytes);
 
+// Fetches every static table the configuration document lists from the host
+// with the project's downloader and stores it in World as the data load
+// does; the number of tables stored. A table that cannot be fetched adds a
+// test failure.
+size_t loadWorldTables(const std::string& host, const core::Amf& config);
+
 } // namespace testsupport

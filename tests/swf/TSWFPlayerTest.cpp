@@ -368,4 +368,49 @@ TEST_F(TSWFPlayerTest, TextureOfSymbolFindsTheBitmapOfAPartAndNothingElse)
     EXPECT_FALSE(TSWFAnimation::textureOfSymbol(gone, "Loc", "back", ""));
 }
 
+TEST_F(TSWFPlayerTest, TextureOfSymbolFindsTheBackgroundsOfTheWorldMovies)
+{
+    // The generated world's location and sub-location backgrounds: "Loc" >
+    // "back" has an engine texture of the picture's size.
+    for (const std::string kind : {"area_back", "sub_area"}) {
+        SCOPED_TRACE(kind);
+        auto movie = definitionOf("player/" + kind + ".swf?ux=1", swfwriter::standInMovie(kind));
+        ASSERT_TRUE(movie->isPrepared());
+        const auto texture = TSWFAnimation::textureOfSymbol(movie, "Loc", "back", "");
+        ASSERT_TRUE(texture);
+        EXPECT_GE(texture->getPixelsWide(), 64u);
+        EXPECT_GE(texture->getPixelsHigh(), 40u);
+    }
+}
+
+TEST_F(TSWFPlayerTest, MovieTopIsDrawnAtTheTopOfAYUpScene)
+{
+    // A 40 x 20 movie: red in its top half (movie y 0 to 10), green below.
+    swfwriter::Movie m;
+    m.setFrameSize(Rect::pixels(0, 0, kMovieWidth, kMovieHeight));
+    const uint16_t top = m.defineRectangle(Rect::pixels(0, 0, kMovieWidth, kMovieHeight / 2), kRed);
+    const uint16_t bottom = m.defineRectangle(Rect::pixels(0, kMovieHeight / 2, kMovieWidth, kMovieHeight), kGreen);
+    swfwriter::Timeline halves;
+    halves.placeObject2(placement(1, top, "top"));
+    halves.placeObject2(placement(2, bottom, "bottom"));
+    halves.showFrame();
+    const uint16_t halvesId = m.defineSprite(halves);
+    m.symbolClass({{halvesId, "Halves"}});
+    m.showFrame();
+    auto movie = definitionOf("player/halves.swf?ux=1", m.bytes());
+    ASSERT_TRUE(movie->isPrepared());
+    auto player = TSWFPlayer::create(movie, "Halves", "", "");
+    ASSERT_TRUE(player);
+    player->setPosition(cocos2d::CCPoint(kWidth / 2.0f, kHeight / 2.0f));
+    ASSERT_TRUE(player->play("", true, false));
+    clear();
+    drawNode(player);
+    // The scene's y grows upwards and so does the framebuffer's: the row
+    // above the centre is the movie's top half.
+    const testsupport::Rgba above = readPixel(kWidth / 2, kHeight / 2 + kMovieHeight / 4);
+    const testsupport::Rgba below = readPixel(kWidth / 2, kHeight / 2 - kMovieHeight / 4);
+    EXPECT_TRUE(isRed(above)) << above;
+    EXPECT_TRUE(below.g > 200 && below.r < 40) << below;
+}
+
 } // namespace tswf_player_test

@@ -418,3 +418,64 @@ TEST(WorldGenerator, SpellEffectVideosAreTheFramePackagesTheTemplatesName)
         EXPECT_EQ(frames->count(VideoPackage::frameName(*base, 7)), 1u);
     }
 }
+
+// The figure packages of the item templates follow the slot they are worn
+// in: body and head items are worn pieces, the hands' items weapons (the
+// figures dress slot masks 2 and 4 as weapons); their packages exist in
+// the world. The local server's worn templates sit in their slots.
+TEST(WorldGenerator, ItemTemplatesNameFigurePackagesByTheirSlot)
+{
+    const core::Amf templates = worldgen_test::smallTable("itemTpls");
+    const core::Amf slots = worldgen_test::smallTable("slots");
+    const core::Amf masks = worldgen_test::smallTable("enum")["slotMask"];
+    const int32_t body = masks["body"].toInt();
+    const int32_t head = masks["head"].toInt();
+    EXPECT_NE(body, 2);
+    EXPECT_NE(body, 4);
+    EXPECT_EQ(masks["rightHand"].toInt(), 2);
+    EXPECT_EQ(masks["leftHand"].toInt(), 4);
+    std::map<int32_t, int32_t> maskOfTemplate;
+    std::set<std::string> packages;
+    for (const auto& m : templates.members()) {
+        SCOPED_TRACE(m.first);
+        const int32_t mask = slots[std::to_string(m.second["slotId"].toInt())]["mask"].toInt();
+        maskOfTemplate[m.second["id"].toInt()] = mask;
+        const std::string package = m.second["packMobile"].toString();
+        EXPECT_EQ(m.second["pack"].toString(), "");
+        EXPECT_EQ(m.second["fPack"].toString(), "");
+        const int32_t weaponType = m.second["weaponType"].toInt();
+        if (mask == body) {
+            EXPECT_EQ(package, "/data/figures/items/mail.tar");
+        } else if (mask == head) {
+            EXPECT_EQ(package, "/data/figures/items/helm.tar");
+        } else if (mask == 2) {
+            EXPECT_EQ(package, "/data/figures/items/sword.tar");
+            EXPECT_EQ(weaponType, 1);
+        } else if (mask == 4) {
+            EXPECT_EQ(package, "/data/figures/items/axe.tar");
+        } else {
+            EXPECT_EQ(package, "");
+        }
+        if (mask != 2 && mask != 4)
+            EXPECT_EQ(weaponType, 0);
+        if (mask != head)
+            EXPECT_TRUE(m.second["helmHair"].toBool());
+        if (!package.empty())
+            packages.insert(package);
+    }
+    for (const std::string& package : packages)
+        EXPECT_TRUE(std::filesystem::exists(worldgen_test::smallWorld() + package)) << package;
+    EXPECT_EQ(maskOfTemplate[41], body);
+    EXPECT_EQ(maskOfTemplate[42], head);
+    EXPECT_FALSE(templates["42"]["helmHair"].toBool());
+    EXPECT_EQ(maskOfTemplate[43], 2);
+    // The body and head slots dress their named figure parts.
+    const core::Amf parts = worldgen_test::smallTable("enum")["partMask"];
+    for (const auto& m : slots.members()) {
+        const int32_t mask = m.second["mask"].toInt();
+        const int32_t expected = mask == body   ? parts["body"].toInt() | parts["hand"].toInt()
+                                 : mask == head ? parts["head"].toInt()
+                                                : 0;
+        EXPECT_EQ(m.second["parts"].toInt(), expected) << m.first;
+    }
+}

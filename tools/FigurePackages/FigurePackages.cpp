@@ -435,6 +435,19 @@ std::string lookPackagePath(int index) { return "data/figures/looks/look" + std:
 
 std::string itemPackagePath(const std::string& name) { return "data/figures/items/" + name + ".tar"; }
 
+// Decorations take the palette's upper half; the figures use the lower.
+uint32_t worldDecorationColour(uint32_t seed, const std::string& name)
+{
+    static const char* const items[] = {"sword", "swordFemale", "axe", "mail", "helm"};
+    for (int i = 0; i < kWorldLooks; ++i)
+        if (name == "look" + std::to_string(i))
+            return paletteColour(seed, 60 + i);
+    for (int i = 0; i < 5; ++i)
+        if (name == items[i])
+            return paletteColour(seed, 60 + kWorldLooks + i);
+    return 0;
+}
+
 std::vector<FigureFile> worldFiles(uint32_t seed)
 {
     std::vector<FigureFile> files;
@@ -451,23 +464,20 @@ std::vector<FigureFile> worldFiles(uint32_t seed)
             {botSkeletonPath(i), skeletonPackage(figureSpec(bots[i], "bot" + std::to_string(i), seed))});
     }
     files.push_back({mountSkeletonPath(), skeletonPackage(figureSpec(FigureKind::Mount, "mount", seed))});
-    // Decorations take the palette's upper half; the figures use the lower.
-    int colour = 60;
     for (int i = 0; i < kWorldLooks; ++i) {
         const std::string base = "look" + std::to_string(i);
         files.push_back({lookPackagePath(i),
-                         decorationPackage(lookDecoration(base, {"head"}, paletteColour(seed, colour++)))});
+                         decorationPackage(lookDecoration(base, {"head"}, worldDecorationColour(seed, base)))});
     }
-    const uint32_t sword = paletteColour(seed, colour++);
-    const uint32_t swordFemale = paletteColour(seed, colour++);
     files.push_back({itemPackagePath("sword"),
-                     decorationPackage(weaponDecoration("sword", {"weapon1"}, sword, swordFemale))});
-    files.push_back({itemPackagePath("axe"),
-                     decorationPackage(weaponDecoration("axe", {"weapon2"}, paletteColour(seed, colour++), {}))});
-    files.push_back({itemPackagePath("mail"),
-                     decorationPackage(lookDecoration("mail", {"body", "hand"}, paletteColour(seed, colour++)))});
-    files.push_back(
-        {itemPackagePath("helm"), decorationPackage(lookDecoration("helm", {"head"}, paletteColour(seed, colour++)))});
+                     decorationPackage(weaponDecoration("sword", {"weapon1"}, worldDecorationColour(seed, "sword"),
+                                                        worldDecorationColour(seed, "swordFemale")))});
+    files.push_back({itemPackagePath("axe"), decorationPackage(weaponDecoration(
+                                                 "axe", {"weapon2"}, worldDecorationColour(seed, "axe"), {}))});
+    files.push_back({itemPackagePath("mail"), decorationPackage(lookDecoration(
+                                                  "mail", {"body", "hand"}, worldDecorationColour(seed, "mail")))});
+    files.push_back({itemPackagePath("helm"),
+                     decorationPackage(lookDecoration("helm", {"head"}, worldDecorationColour(seed, "helm")))});
     return files;
 }
 

@@ -227,5 +227,8 @@ constexpr int kWorldLooks = 8;
 std::string lookPackagePath(int index);
 std::string itemPackagePath(const std::string& name);
 std::vector<FigureFile> worldFiles(uint32_t seed);
+// The colour of a world decoration's pictures: "look<i>", "sword" (its
+// female variants "swordFemale"), "axe", "mail", "helm"; 0 for other names.
+uint32_t worldDecorationColour(uint32_t seed, const std::string& name);
 
 } // namespace figures

@@ -8,6 +8,9 @@
 namespace localserver {
 
 namespace {
+// The character wears the generated world's mail (template 41, body slot,
+// mask 8), helm (42, head, mask 1, hiding the hair) and one-handed sword
+// (43, right hand, mask 2): its figure is dressed from their packages.
 const char* const kBuiltInScenario = R"JSON({
   "accounts": [
     {
@@ -37,7 +40,10 @@ const char* const kBuiltInScenario = R"JSON({
        "9001": {"id": "9001", "itemTplId": 3, "place": {"bag": 4, "belt": 2}},
        "9002": {"id": "9002", "itemTplId": 7, "place": {"bag": 1, "belt": 1}},
        "9003": {"id": "9003", "itemTplId": 12, "place": {"bag": 5}},
-       "9004": {"id": "9004", "itemTplId": 15, "place": {"bag": 2, "moroksBelt": 1}}
+       "9004": {"id": "9004", "itemTplId": 15, "place": {"bag": 2, "moroksBelt": 1}},
+       "9011": {"id": "9011", "itemTplId": 41, "place": {"slots": 1}, "slot": 8},
+       "9012": {"id": "9012", "itemTplId": 42, "place": {"slots": 1}, "slot": 1},
+       "9013": {"id": "9013", "itemTplId": 43, "place": {"slots": 1}, "slot": 2}
      },
      "customData": {
        "beltArticles": {"0": 3, "1": 7},

@@ -112,22 +112,21 @@ Placement placed(uint16_t id, uint16_t depth, const std::string& name, int32_t x
 }
 
 // A sprite whose first display-list entry is a shape filled with a flat
-// bitmap: the pictures the location reads through their bitmap.
-enum class BitmapKind { Lossless5, Lossless2Mapped, Lossless2Alpha, Jpeg2 };
+// bitmap: the pictures the location reads through their bitmap. Each kind is
+// one the player gives an engine texture of its own (DefineBitsLossless goes
+// through the render handler and has none, so no picture is written so).
+enum class BitmapKind { Lossless2Rgb32, Lossless2Mapped, Jpeg2 };
 
 uint16_t bitmapSprite(Movie& m, const Rgba& colour, BitmapKind kind, int32_t bw, int32_t bh, int32_t wPx, int32_t hPx)
 {
     const Image img = Image::filled(bw, bh, colour);
     uint16_t bitmap = 0;
     switch (kind) {
-    case BitmapKind::Lossless5:
-        bitmap = m.defineBitsLossless(img, LosslessFormat::Rgb32);
+    case BitmapKind::Lossless2Rgb32:
+        bitmap = m.defineBitsLossless2(img, LosslessFormat::Rgb32);
         break;
     case BitmapKind::Lossless2Mapped:
         bitmap = m.defineBitsLossless2(img, LosslessFormat::ColorMapped8);
-        break;
-    case BitmapKind::Lossless2Alpha:
-        bitmap = m.defineBitsLossless2(img, LosslessFormat::Rgb32);
         break;
     case BitmapKind::Jpeg2:
         bitmap = m.defineBitsJpeg2(img, 90);
@@ -160,7 +159,7 @@ std::vector<uint8_t> areaFrontMovie()
     Timeline maps;
     for (size_t i = 0; i < kParts.size(); ++i) {
         const std::string base = "area_front/Loc.maps." + kParts[i];
-        const uint16_t back = bitmapSprite(m, colourOf(base + ".back"), BitmapKind::Lossless2Alpha, 32, 20, 256, 160);
+        const uint16_t back = bitmapSprite(m, colourOf(base + ".back"), BitmapKind::Lossless2Rgb32, 32, 20, 256, 160);
         const uint16_t flag = boxSprite(m, colourOf(base + ".flag"), Rect::pixels(-12, -40, 24, 40));
         Timeline part;
         // The first part's overlay is placed with the overlay blend mode
@@ -309,7 +308,7 @@ const std::vector<std::string>& standInKinds()
 std::vector<uint8_t> standInMovie(const std::string& kind)
 {
     if (kind == "area_back")
-        return locBackMovie(kind, 1024, 640, BitmapKind::Lossless5, true);
+        return locBackMovie(kind, 1024, 640, BitmapKind::Lossless2Rgb32, true);
     if (kind == "sub_area")
         return locBackMovie(kind, 640, 400, BitmapKind::Lossless2Mapped, false);
     if (kind == "area_front")

@@ -164,6 +164,8 @@ Volumes volumesFor(const std::string& preset)
     const std::map<std::string, int32_t> fixed = {
         {"farms", 5}, {"slots", 12}, {"langs", 5}, {"moneyTypes", 3}, {"socnets", 4}, {"chatChannels", 5},
         {"qualities", 6}, {"itemTypes", 8}, {"fightSoundsMobile", 6}, {"itemKinds", 10}, {"smiles", 6}, {"farmPointTypes", 4},
+        // One character skeleton per gender and weapon type.
+        {"skeletons", 8},
     };
     if (preset == "realistic") {
         v.counts = {
@@ -218,8 +220,24 @@ std::string fightSoundFile(const FightSound& sound)
     return std::string("/data/sounds/fight/") + sound.title + ".ogg";
 }
 
-const std::vector<std::string> kSlotMaskNames = {"head", "body",  "rightHand", "leftHand", "legs", "feet",
+// The hands' masks are those the figures dress as weapons (2 the first
+// weapon, 4 the second); the body is not among them.
+const std::vector<std::string> kSlotMaskNames = {"head", "rightHand", "leftHand", "body", "legs", "feet",
                                                  "hands", "neck", "ring",      "belt",     "tool", "back"};
+// The item templates the local server's character wears (body, head, one
+// weapon); they exist in every preset.
+constexpr int32_t kWornBodyTplId = 41;
+constexpr int32_t kWornHeadTplId = 42;
+constexpr int32_t kWornWeaponTplId = 43;
+// The figure parts an item's slot dresses ("partMask" constants).
+const std::vector<std::string> kPartMaskNames = {"leg", "hand", "body", "head"};
+int32_t partBit(const std::string& name)
+{
+    for (size_t i = 0; i < kPartMaskNames.size(); ++i)
+        if (kPartMaskNames[i] == name)
+            return int32_t(1) << i;
+    return 0;
+}
 
 core::Amf enumTable()
 {
@@ -250,6 +268,10 @@ core::Amf enumTable()
     for (size_t i = 0; i < kSlotMaskNames.size(); ++i)
         slots[kSlotMaskNames[i]] = int32_t(1) << i;
     t["slotMask"] = std::move(slots);
+    core::Amf parts = core::Amf::makeArray();
+    for (const std::string& name : kPartMaskNames)
+        parts[name] = partBit(name);
+    t["partMask"] = std::move(parts);
     return t;
 }
 
@@ -551,6 +573,47 @@ struct WorldText {
 
 int32_t slotMaskOf(int32_t slotId) { return int32_t(1) << ((slotId - 1) % int32_t(kSlotMaskNames.size())); }
 
+int32_t slotIdOf(const std::string& slotName)
+{
+    for (size_t i = 0; i < kSlotMaskNames.size(); ++i)
+        if (kSlotMaskNames[i] == slotName)
+            return int32_t(i) + 1;
+    return 1;
+}
+
+// The figure packages of an item template, by the slot it is worn in: the
+// body a mail, the head a helm (every other one hiding the hair), the right
+// hand a one-handed sword, the left hand an axe. The local server's
+// character wears the three fixed templates. Other slots dress nothing.
+void dressItemTemplate(core::Amf& r, int32_t id)
+{
+    if (id == kWornBodyTplId)
+        r["slotId"] = slotIdOf("body");
+    else if (id == kWornHeadTplId)
+        r["slotId"] = slotIdOf("head");
+    else if (id == kWornWeaponTplId)
+        r["slotId"] = slotIdOf("rightHand");
+    const std::string& slot = kSlotMaskNames[size_t(r["slotId"].toInt() - 1) % kSlotMaskNames.size()];
+    std::string package;
+    int32_t weaponType = 0;
+    if (slot == "body")
+        package = "mail";
+    else if (slot == "head")
+        package = "helm";
+    else if (slot == "rightHand")
+        package = "sword";
+    else if (slot == "leftHand")
+        package = "axe";
+    if (slot == "rightHand" || slot == "leftHand")
+        weaponType = slot == "rightHand" ? 1 : 2;
+    r["packMobile"] = package.empty() ? std::string() : "/" + figures::itemPackagePath(package);
+    r["fPackMobile"] = std::string();
+    r["pack"] = std::string();
+    r["fPack"] = std::string();
+    r["weaponType"] = weaponType;
+    r["helmHair"] = slot != "head" || (id != kWornHeadTplId && id % 2 == 1);
+}
+
 void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldText& text)
 {
     const int32_t id = c.id;
@@ -573,8 +636,33 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["mountMask"] = id == 3 ? 4 : 0;
         r["shipMask"] = id == 4 ? 8 : 0;
         r["dragonFormMask"] = id == 5 ? 16 : 0;
+        // The body dresses the figure's body and hands, the head its head.
+        const std::string& name = kSlotMaskNames[size_t(id - 1) % kSlotMaskNames.size()];
+        r["parts"] = name == "body" ? partBit("body") | partBit("hand") : name == "head" ? partBit("head") : 0;
+    } else if (key == "parts") {
+        // One row per part bit; legs and hands come in pairs.
+        const bool known = id >= 1 && size_t(id) <= kPartMaskNames.size();
+        r["code"] = known ? int32_t(1) << (id - 1) : 0;
+        r["pair"] = known && (kPartMaskNames[size_t(id - 1)] == "leg" || kPartMaskNames[size_t(id - 1)] == "hand");
+        r["above"] = false;
+        r["replacement"] = false;
+    } else if (key == "taskGoals") {
+        // Task 1 (the local server's game-screen scenario gives it) has
+        // exactly three goals: a bot to find, a counted one and an optional
+        // one; the other goals belong to the other tasks.
+        if (id <= 3) {
+            r["taskId"] = 1;
+            r["order"] = id;
+            r["optional"] = id == 3;
+            r["notAvailableMobile"] = false;
+            r["goalCounterHint"] = id == 2 ? 5 : 0;
+            r["hilights"] = id == 1 ? std::string("type:bot, id:1") : std::string();
+        } else if (r["taskId"].toInt() == 1) {
+            r["taskId"] = 2;
+        }
     } else if (key == "itemTpls") {
         r["slotId"] = 1 + c.rng.below(v.of("slots"));
+        dressItemTemplate(r, id);
         r["level"] = c.rng.range(1, 60);
         r["packItemTplId"] = id % 50 == 0 ? 1 + c.rng.below(v.of("itemTpls")) : 0;
         r["mountGroupId"] = id % 9 == 0 ? c.rng.range(1, 4) : 0;
