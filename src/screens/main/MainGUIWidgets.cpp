@@ -244,7 +244,7 @@ void MainGUI::setupWidgets()
         holder->addWidgetWithoutRemove(oppPanel_, [this] { return topPanel_->getOppPanel(); });
     }
     // 33 GUIChatPanel
-    mainGuiPanelRow(holder, chatPanel_, [] { return GUIChatPanel::create(); }, 10);
+    mainGuiPanelRow(holder, chatPanel_, [this] { return GUIChatPanel::create(getWidth(), 0); }, 10);
     // 34 GUIBottomPanel
     mainGuiPanelRow(holder, bottomPanel_, [] { return GUIBottomPanel::create(); }, 9);
     // 35 GUIAreaLinks
