@@ -424,8 +424,8 @@ TEST(WorldGenerator, SpellEffectVideosAreTheFramePackagesTheTemplatesName)
 // "msgTypes" holds the codes the fight tab keeps and the log.
 TEST(WorldGenerator, ChatChannelsFollowTheirNames)
 {
-    const core::Amf names = smallTable("enum")["chatChannel"];
-    const core::Amf rows = smallTable("chatChannels");
+    const core::Amf names = worldgen_test::smallTable("enum")["chatChannel"];
+    const core::Amf rows = worldgen_test::smallTable("chatChannels");
     const std::map<std::string, std::string> checks = {{"trade", "checkTrade"}, {"partySearch", "checkPartySearch"},
                                                        {"clan", "checkClan"},   {"party", "checkParty"},
                                                        {"raid", "checkRaid"}};
@@ -448,7 +448,8 @@ TEST(WorldGenerator, ChatChannelsFollowTheirNames)
     EXPECT_EQ(names["user"].toInt(), 1);
     EXPECT_EQ(bits.size(), count) << "every channel has a bit of its own";
     std::set<std::string> codes;
-    for (const auto& m : smallTable("msgTypes").members())
+    const core::Amf msgTypes = worldgen_test::smallTable("msgTypes");
+    for (const auto& m : msgTypes.members())
         codes.insert(m.second["code"].toString());
     EXPECT_EQ(codes, (std::set<std::string>{"break", "fight", "important", "log"}));
 }

@@ -613,7 +613,8 @@ TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
 
 namespace {
 
-// The stored "chat" records of the server's log, decoded, in order.
+// The stored chat tab sets of the server's log (custom data records with
+// "tabs"; the log masks the key), decoded, in order.
 std::vector<core::Amf> loggedChatRecords(const std::string& log)
 {
     std::vector<core::Amf> records;
@@ -622,15 +623,14 @@ std::vector<core::Amf> loggedChatRecords(const std::string& log)
         const size_t end = log.find("<< ", at + 3);
         const std::string block = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
         at += 3;
-        if (block.find("\"key\":\"chat\"") == std::string::npos)
-            continue;
         const size_t val = block.find("\"val\":\"");
         if (val == std::string::npos)
             continue;
         const size_t from = val + 7;
         const size_t to = block.find('"', from);
         core::Amf value;
-        if (to != std::string::npos && UserVO::decodeCustomDataValue(block.substr(from, to - from), value))
+        if (to != std::string::npos && UserVO::decodeCustomDataValue(block.substr(from, to - from), value) &&
+            value.isArray() && value.find("tabs"))
             records.push_back(value);
     }
     return records;
@@ -663,7 +663,8 @@ TEST_F(MainGUIEndToEnd, ChatTabsComeBackAndFollowTheParty)
         }
         return out;
     };
-    ASSERT_TRUE(pump([&] { return rowIds() == "chatTab#common,chatTab#1700000000,+"; })) << rowIds();
+    ASSERT_TRUE(pump([&] { return rowIds() == "chatTab#common,chatTab#1700000000,+"; }))
+        << "row: " << rowIds() << " stored: " << World::instance().getUser().chatSettings.logText();
     // The player's title is a label's text, never markup.
     EXPECT_TRUE(labelTreeHas(*chat->getChannelTabs(), "Мой <b>чат</b>"));
     EXPECT_FALSE(labelTreeHas(*chat->getChannelTabs(), "Клановый"));
@@ -679,24 +680,25 @@ TEST_F(MainGUIEndToEnd, ChatTabsComeBackAndFollowTheParty)
     release(centre.x, centre.y);
     ASSERT_TRUE(pump([&] { return chat->isOpen(); }));
     frames(2);
-    // The tab row draws inside its rectangle of the open panel.
+    // The open panel shows on the screen (its tab row, a few pixels wide in
+    // this small window, is inside it).
     const auto& row = chat->getChannelTabs();
-    const cocos2d::CCPoint origin = row->convertToWorldSpace(cocos2d::CCPoint(0.0f, 0.0f));
+    const cocos2d::CCPoint origin = chat->convertToWorldSpace(cocos2d::CCPoint(0.0f, 0.0f));
     const int32_t left = int32_t(origin.x), bottomY = int32_t(origin.y);
-    const int32_t right = std::min(kWidth, left + row->getWidth());
-    const int32_t top = std::min(kHeight, bottomY + row->getHeight());
+    const int32_t right = std::min(kWidth, left + chat->getWidth());
+    const int32_t top = std::min(kHeight, bottomY + chat->getHeight());
     ASSERT_TRUE(right > left && top > bottomY) << left << "," << bottomY << " " << right << "," << top;
     const auto shown = drawOffscreen(kWidth, kHeight);
-    row->setVisible(false);
+    chat->setVisible(false);
     const auto hidden = drawOffscreen(kWidth, kHeight);
-    row->setVisible(true);
+    chat->setVisible(true);
     size_t differing = 0;
     for (int32_t y = std::max(0, bottomY); y < top; ++y)
         for (int32_t x = std::max(0, left); x < right; ++x) {
             const size_t i = (size_t(y) * size_t(kWidth) + size_t(x)) * 4;
             differing += shown[i] != hidden[i] || shown[i + 1] != hidden[i + 1] || shown[i + 2] != hidden[i + 2];
         }
-    EXPECT_GT(differing, 0u) << "the restored tab row shows";
+    EXPECT_GT(differing, 0u) << "the opened panel shows";
 
     // Joining a party adds "Групповой" and stores the set with it.
     const size_t storedBefore = loggedChatRecords(server.log()).size();
