@@ -57,7 +57,7 @@ TEST(GeneratedWorld, LoadsOverHttpsAndAnswersQueries)
     w.buildOffersIndex();
     EXPECT_EQ(w.getEnumName("moneyType", 2), "real");
     EXPECT_EQ(w.getEnumName("quality", 5), "Unique");
-    EXPECT_NE(w.getChatChannelByName("common"), nullptr);
+    EXPECT_NE(w.getChatChannelByName("user"), nullptr);
     EXPECT_EQ(w.getSlotsByMask(0).size(), 12u);
     const Slot* rightHand = w.getSlotByMask(w.getEnumValue("slotMask", "rightHand"));
     ASSERT_NE(rightHand, nullptr);

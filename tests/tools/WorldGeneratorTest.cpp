@@ -244,7 +244,7 @@ TEST(WorldGenerator, ReferencesResolve)
     for (const auto& [group, name] : std::vector<std::pair<const char*, const char*>>{
              {"moneyType", "game"}, {"moneyType", "real"}, {"slotMask", "rightHand"}, {"slotMask", "tool"},
              {"farm", "clanWar"}, {"farm", "sidians"}, {"farm", "lighthouse"}, {"platform", "osx"},
-             {"kind", "sadar"}, {"chatChannel", "common"}})
+             {"kind", "sadar"}, {"chatChannel", "user"}, {"chatChannel", "fightTeam"}})
         EXPECT_TRUE(e[group].hasKey(name)) << group << "." << name;
     EXPECT_EQ(smallTable("mobileVersions")["clientMin"].toString(), "3.8.9");
     EXPECT_FALSE(smallTable("mobileVersions")["clientURL"].toString().empty());
@@ -478,4 +478,40 @@ TEST(WorldGenerator, ItemTemplatesNameFigurePackagesByTheirSlot)
                                                 : 0;
         EXPECT_EQ(m.second["parts"].toInt(), expected) << m.first;
     }
+}
+
+
+// The chat channels: one "chatChannels" row per "chatChannel" name, each with
+// its own single bit and picture, the group and level checks on their rows;
+// "msgTypes" holds the codes the fight tab keeps and the log.
+TEST(WorldGenerator, ChatChannelsFollowTheirNames)
+{
+    const core::Amf names = worldgen_test::smallTable("enum")["chatChannel"];
+    const core::Amf rows = worldgen_test::smallTable("chatChannels");
+    const std::map<std::string, std::string> checks = {{"trade", "checkTrade"}, {"partySearch", "checkPartySearch"},
+                                                       {"clan", "checkClan"},   {"party", "checkParty"},
+                                                       {"raid", "checkRaid"}};
+    std::set<int32_t> bits;
+    size_t count = 0;
+    for (const char* name : {"user", "area", "trade", "partySearch", "clan", "party", "raid", "fightTeam"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(names.hasKey(name));
+        const int32_t channel = names[name].toInt();
+        const core::Amf row = rows[std::to_string(channel)];
+        EXPECT_EQ(row["channel"].toInt(), channel);
+        const int32_t bit = row["bit"].toInt();
+        EXPECT_TRUE(bit > 0 && (bit & (bit - 1)) == 0) << bit;
+        bits.insert(bit);
+        const auto check = checks.find(name);
+        EXPECT_EQ(row["checkFunction"].toString(), check == checks.end() ? "" : check->second);
+        EXPECT_GT(row["iconType"].toInt(), 0);
+        ++count;
+    }
+    EXPECT_EQ(names["user"].toInt(), 1);
+    EXPECT_EQ(bits.size(), count) << "every channel has a bit of its own";
+    std::set<std::string> codes;
+    const core::Amf msgTypes = worldgen_test::smallTable("msgTypes");
+    for (const auto& m : msgTypes.members())
+        codes.insert(m.second["code"].toString());
+    EXPECT_EQ(codes, (std::set<std::string>{"break", "fight", "important", "log"}));
 }

@@ -480,7 +480,8 @@ public:
             if (const core::Amf* extra = scenario_.doc.find("enterReply"))
                 for (const auto& m : extra->members())
                     reply[m.first] = m.second;
-            reply["events"] = enterEventsWithEncodedCustomData(scenario_.enterEvents());
+            reply["events"] = enterEventsWithEncodedCustomData(
+                withEnterCustomData(scenario_.enterEvents(), scenario_.doc["enterCustomData"]));
             if (!reply["events"].isArray())
                 reply["events"] = core::Amf::makeArray();
             peer.deliver(reply);
@@ -511,6 +512,24 @@ public:
             reply["status"] = true;
         peer.deliver(reply);
         return true;
+    }
+
+    // The enter events with the scenario's "enterCustomData" members added
+    // to the custom data of the first event that has any.
+    static core::Amf withEnterCustomData(const core::Amf& events, const core::Amf& extra)
+    {
+        if (!events.isArray() || !extra.isArray())
+            return events;
+        core::Amf out = events;
+        for (auto& event : out.dense()) {
+            core::Amf* custom = event.find("customData");
+            if (!custom || !custom->isArray())
+                continue;
+            for (const auto& member : extra.members())
+                (*custom)[member.first] = member.second;
+            break;
+        }
+        return out;
     }
 
     // The enter events with every custom-data value that is not already a

@@ -12,7 +12,8 @@ namespace localserver {
 // named by "afterCommand"; a push's "status" and "error" go into its message
 // as the server's error text) and a fault mode. Custom data in the enter events may be
 // given as JSON values: the server sends each as the Base64 of its AMF3
-// bytes, as the game server stores them. Given as a JSON file; a built-in default
+// bytes, as the game server stores them; a scenario's "enterCustomData" members
+// join the custom data of the enter events. Given as a JSON file; a built-in default
 // serves scripts/run.
 struct Scenario {
     core::Amf doc;

@@ -162,7 +162,7 @@ Volumes volumesFor(const std::string& preset)
     Volumes v;
     // Tables whose ids carry meaning have the same count in both presets.
     const std::map<std::string, int32_t> fixed = {
-        {"farms", 5}, {"slots", 12}, {"langs", 5}, {"moneyTypes", 3}, {"socnets", 4}, {"chatChannels", 5},
+        {"farms", 5}, {"slots", 12}, {"langs", 5}, {"moneyTypes", 3}, {"socnets", 4}, {"chatChannels", 8}, {"msgTypes", 4},
         {"qualities", 6}, {"itemTypes", 8}, {"fightSoundsMobile", 6}, {"itemKinds", 10}, {"smiles", 6}, {"farmPointTypes", 4},
         // One character skeleton per gender and weapon type.
         {"skeletons", 8},
@@ -253,7 +253,8 @@ core::Amf enumTable()
     group("gender", {{"male", 1}, {"female", 2}});
     group("weaponType", {{"oneHand", 1}, {"doubleHand", 2}});
     group("farm", {{"farmer", 1}, {"mine", 2}, {"sidians", 3}, {"lighthouse", 4}, {"clanWar", 5}});
-    group("chatChannel", {{"common", 1}, {"trade", 2}, {"clan", 3}, {"party", 4}, {"private", 5}});
+    group("chatChannel", {{"user", 1}, {"area", 2}, {"trade", 3}, {"partySearch", 4}, {"clan", 5}, {"party", 6},
+                          {"raid", 7}, {"fightTeam", 8}});
     group("platform", {{"ios", 1}, {"android", 2}, {"osx", 3}, {"win", 4}, {"amazon", 5}});
     group("quality", {{"common", 1}, {"good", 2}, {"rare", 3}, {"epic", 4}, {"legend", 5}, {"Unique", 5}});
     group("punishmentType", {{"prison", 1}, {"noMoney", 2}, {"gag", 3}});
@@ -706,7 +707,30 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         static const char* names[] = {"farmer", "mine", "sidians", "lighthouse", "clanWar"};
         r["title"] = names[(id - 1) % 5];
     } else if (key == "chatChannels") {
+        // One row per "chatChannel" name, in the same order: a single bit
+        // each, the group and level checks, a picture per channel.
+        struct ChatChannelRow {
+            const char* check;
+            bool langDepend;
+            const char* textColor;
+        };
+        static const ChatChannelRow rows[] = {
+            {"", false, "#E05AC8"}, {"", true, ""},           {"checkTrade", true, "#D8B050"},
+            {"checkPartySearch", true, ""}, {"checkClan", false, "#58C858"}, {"checkParty", false, "#5AA0E0"},
+            {"checkRaid", false, ""},  {"", false, ""},
+        };
+        const ChatChannelRow& row = rows[size_t(id - 1) % 8];
         r["channel"] = id;
+        r["bit"] = 1 << ((id - 1) % 8);
+        r["checkFunction"] = row.check;
+        r["iconType"] = id;
+        r["hideInSettings"] = false;
+        r["langDepend"] = row.langDepend;
+        r["textColor"] = row.textColor;
+    } else if (key == "msgTypes") {
+        // The system message kinds the fight tab names, and the log.
+        static const char* codes[] = {"fight", "break", "important", "log"};
+        r["code"] = codes[size_t(id - 1) % 4];
     } else if (key == "introVideos") {
         r["videoDesktop"] = "/data/video/intro" + std::to_string(id) + ".mp4";
     } else if (key == "areaBots") {

@@ -14,6 +14,10 @@ public:
     ~GUIChatUserBox() override;
 
     const std::string& getNick() const { return nick_; }
+    // The box addresses its player privately.
+    bool privateMode = false;
+    // The input line the box belongs to.
+    std::weak_ptr<GUIWidget> owner;
 
 private:
     std::string nick_;

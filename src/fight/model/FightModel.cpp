@@ -391,6 +391,11 @@ void FightModel::setStats(int32_t damageDealt, int32_t usersKilled)
 
 void FightModel::reset()
 {
+    // The fight with teammates is over (event 36): its team channel closes.
+    if (hasTeammates) {
+        hasTeammates = false;
+        dispatchEvent(Evt(36), EventParams());
+    }
     spellGroupStates.clear();
     for (const auto& row : World::instance().getSpellGroups())
         spellGroupStates[row.first] = SpellGroupState();

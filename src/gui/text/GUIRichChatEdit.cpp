@@ -2,13 +2,18 @@
 
 #include "app/GuiScale.h"
 #include "app/InputTranslation.h"
+#include "app/Locale.h"
 #include "core/Model.h"
 #include "data/World.h"
+#include "features/chat/GUIChatPanel.h"
 #include "features/chat/GUIChatUserBox.h"
+#include "gui/buttons/GUIPushButton.h"
+#include "gui/buttons/GUISpriteButton.h"
 #include "gui/lists/GUIListPanel.h"
 #include "gui/widgets/GUISprite.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 GUIRichChatEditPtr GUIRichChatEdit::create(const TextStyle& style, const cocos2d::CCSize& size)
 {
@@ -160,4 +165,44 @@ void GUIRichChatEdit::layoutContent()
         buttonsFrame_->setPosition(w, h / 2, WidgetAlign::Right | WidgetAlign::CenterY);
     placeTexts();
     layingOut_ = false;
+}
+
+void GUIRichChatEdit::addChatButtons(GUIChatPanel* panel)
+{
+    const float g = guiScale;
+    auto row = GUIFrame::create();
+    row->init_construct();
+    row->setAutoWidth(true);
+    row->setAutoHeight(true);
+    row->setPadding(0, 0, 0, int32_t(6 * g));
+    row->setLayout(FrameLayout::Horizontal, 0);
+    row->setChildAlignment(3);
+    const std::string dir = "static/data/gui/chat/buttons/";
+    auto lock = GUIPushButton::create(dir + "lockButtonUnpressed.png", dir + "lockButtonPressed.png", true);
+    lock->setActionTarget(panel, -157);
+    auto smiles = GUIPushButton::create(dir + "smilesButtonUnpressed.png", dir + "smilesButtonPressed.png", true);
+    smiles->setActionTarget(panel, -156);
+    auto mine = GUIPushButton::create(dir + "onlyMyMessagesButtonUnpressed.png",
+                                      dir + "onlyMyMessagesButtonPressed.png", true);
+    mine->setActionTarget(panel, -155);
+    auto clear = GUIPushButton::create(dir + "clearButtonUnpressed.png", dir + "clearButtonPressed.png", false);
+    clear->setActionTarget(panel, -154);
+    auto pasteButton = GUISpriteButton::create("static/data/gui/clans/copy_clipboard.png");
+    pasteButton->init_construct();
+    pasteButton->setTooltipText(localizeText("Вставить текст из буфера обмена"), true);
+    const std::weak_ptr<GUIChatPanel> weak =
+        panel ? std::static_pointer_cast<GUIChatPanel>(panel->selfPtr()) : std::shared_ptr<GUIChatPanel>();
+    pasteButton->setClickCallback([weak] {
+        if (const auto target = weak.lock())
+            target->paste();
+    });
+    lockButton = lock;
+    smilesButton = smiles;
+    onlyMyMessagesButton = mine;
+    for (const GUIWidgetPtr& button : std::initializer_list<GUIWidgetPtr>{pasteButton, lock, smiles, mine, clear})
+        row->addWidget(button, 0, 0.0f);
+    setButtonsFrame(row);
+    if (flagHolder_)
+        flagHolder_->setActionTarget(panel, -168);
+    layoutContent();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class GUIChatPanel;
 class GUIChatUserBox;
 class GUIListPanel;
 class GUIRichChatEdit;
@@ -40,6 +41,9 @@ public:
     // The chat buttons' frame, placed at the line's right end; the chat panel
     // fills it.
     void setButtonsFrame(const GUIFramePtr& frame);
+    // Builds the button row of the chat panel's line: paste, lock, smiles,
+    // only-my-messages and clear; the language flag reports to the panel.
+    void addChatButtons(GUIChatPanel* panel);
 
     const std::vector<std::shared_ptr<GUIChatUserBox>>& getUserBoxes() const { return userBoxes_; }
     const GUIFramePtr& getFlagHolder() const { return flagHolder_; }

@@ -54,3 +54,14 @@ void GUISeparator::fitToLayout(int32_t innerWidth, int32_t innerHeight)
     else
         setSize(innerWidth, height_);
 }
+
+void GUISeparator::setLength(int32_t length)
+{
+    length_ = length;
+    if (length == 0)
+        return;
+    if (vertical_)
+        setSize(width_, length);
+    else
+        setSize(length, height_);
+}

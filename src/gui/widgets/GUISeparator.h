@@ -18,6 +18,8 @@ public:
     void setColor(const cocos2d::ccColor3B& color) override;
     void fitToLayout(int32_t innerWidth, int32_t innerHeight) override;
     virtual void setLineOpacity(int32_t opacity);
+    // A length of 0 is kept without resizing (the layout sizes the line).
+    void setLength(int32_t length);
 
     const std::shared_ptr<Tileset>& getLine() const { return line_; }
     bool isVertical() const { return vertical_; }

@@ -811,8 +811,10 @@ void MainGUI::applyStoredSetting(const std::string& key)
             if (stored && (stored->isBool() || stored->isNumber() || stored->isString()) && stored->toInt() != 0) {
                 const int32_t h = normalChatHeight(stored->toInt(), getHeight(), chatPanel_->getHeaderHeight());
                 chatPanel_->setNormalHeight(h);
-                if (chatPanel_->isOpen())
-                    chatPanel_->setSize(chatPanel_->getWidth(), h);
+                if (chatPanel_->isOpen()) {
+                    chatPanel_->setChatHeight(h);
+                    chatPanel_->layoutChat(0, true);
+                }
             }
         }
         if (persWindow_) {

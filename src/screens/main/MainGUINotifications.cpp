@@ -315,9 +315,9 @@ void MainGUI::onAttrsChanged()
     if (reputationsWindow_)
         reputationsWindow_->requestRefresh(false);
     if (chatPanel_) {
-        chatPanel_->updateBattlegroundHiding(false);
-        chatPanel_->updateClanTab();
-        chatPanel_->updateClanWarTab();
+        chatPanel_->updateUsersListTabs(false);
+        chatPanel_->updateClanList();
+        chatPanel_->updateWarList();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/GuiScale.h"
 #include "data/Settings.h"
 #include "data/World.h"
+#include "player/UserVO.h"
 #include "features/arena/GUIArenaReminder.h"
 #include "features/arena/GUIArenaWindow.h"
 #include "features/auction/GUIAuction.h"
@@ -244,7 +245,11 @@ void MainGUI::setupWidgets()
         holder->addWidgetWithoutRemove(oppPanel_, [this] { return topPanel_->getOppPanel(); });
     }
     // 33 GUIChatPanel
-    mainGuiPanelRow(holder, chatPanel_, [] { return GUIChatPanel::create(); }, 10);
+    const bool newChatPanel = !chatPanel_ && holder;
+    mainGuiPanelRow(holder, chatPanel_, [this] { return GUIChatPanel::create(getWidth(), 0); }, 10);
+    // Tabs stored before the game screen had its chat come back now.
+    if (newChatPanel && chatPanel_)
+        restoreChatTabs(World::instance().getUser().chatSettings);
     // 34 GUIBottomPanel
     mainGuiPanelRow(holder, bottomPanel_, [] { return GUIBottomPanel::create(); }, 9);
     // 35 GUIAreaLinks

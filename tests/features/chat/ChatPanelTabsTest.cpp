@@ -29,7 +29,7 @@ protected:
         entry["host"] = "h";
         VeskuServer::instance().entryRecord = entry;
         VeskuServer::instance().gameClient = client;
-        panel = GUIChatPanel::create();
+        panel = GUIChatPanel::create(0, 0);
     }
     void TearDown() override
     {
@@ -85,7 +85,7 @@ TEST_F(ChatPanelTabsTest, TheDefaultSetFollowsThePlayer)
     panel->onUserInfo();
     EXPECT_EQ(rowIds(), "chatTab#common,+") << "a filled row stays";
 
-    panel = GUIChatPanel::create();
+    panel = GUIChatPanel::create(0, 0);
     UserVO& user = World::instance().getUser();
     user.level = 20;
     user.clan.id = 4;
@@ -200,7 +200,7 @@ TEST_F(ChatPanelTabsTest, TheFightTabIsAddedOnceAndSelectedAfterTheStoredSetting
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        panel = GUIChatPanel::create();
+        panel = GUIChatPanel::create(0, 0);
         World::instance().getUser().globalSettings = c.settings;
         panel->createDefaultTabs();
         const auto team = panel->addTeamTab(true);

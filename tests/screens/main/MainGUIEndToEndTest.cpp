@@ -5,12 +5,14 @@
 #include "app/Locale.h"
 #include "app/LogRecord.h"
 #include "app/ShellState.h"
+#include "data/ChatChannel.h"
 #include "data/ItemTpl.h"
 #include "data/Settings.h"
 #include "data/SeaportSettings.h"
 #include "features/chat/GUIChannelTabPanel.h"
 #include "features/chat/GUIChatChannelTab.h"
 #include "features/chat/GUIChatPanel.h"
+#include "features/hud/GUIBottomPanel.h"
 #include "features/notifications/MinerAttackFrame.h"
 #include "features/quests/TutorialManager.h"
 #include "fight/CommandsManager.h"
@@ -26,6 +28,7 @@
 #include "core/Model.h"
 #include "data/World.h"
 #include "gui/buttons/GUIFrameButton.h"
+#include "gui/buttons/GUISpriteButton.h"
 #include "gui/text/GUILabel.h"
 #include "gui/windows/GUIAlert.h"
 #include "gui/windows/GUIWindow2.h"
@@ -39,6 +42,7 @@
 #include "screens/login/LoginFrame.h"
 #include "screens/main/GUILoader.h"
 #include "screens/main/MainGUI.h"
+#include "support/ChatChannelTable.h"
 #include "support/GameScreenChecks.h"
 #include "support/GameSession.h"
 #include "support/GuiBundleAtlas.h"
@@ -606,3 +610,122 @@ TEST_F(MainGUIEndToEnd, AReconnectAndALogOutLeaveNothingOfTheOldSession)
 }
 
 } // namespace
+
+namespace {
+
+// The stored chat tab sets of the server's log (custom data records with
+// "tabs"; the log masks the key), decoded, in order.
+std::vector<core::Amf> loggedChatRecords(const std::string& log)
+{
+    std::vector<core::Amf> records;
+    size_t at = 0;
+    while ((at = log.find("<< storeCustomData", at)) != std::string::npos) {
+        const size_t end = log.find("<< ", at + 3);
+        const std::string block = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at += 3;
+        const size_t val = block.find("\"val\":\"");
+        if (val == std::string::npos)
+            continue;
+        const size_t from = val + 7;
+        const size_t to = block.find('"', from);
+        core::Amf value;
+        if (to != std::string::npos && UserVO::decodeCustomDataValue(block.substr(from, to - from), value) &&
+            value.isArray() && value.find("tabs"))
+            records.push_back(value);
+    }
+    return records;
+}
+
+} // namespace
+
+// The chat against the local server: the stored tab set comes back without
+// the clan tab of the clanless player, the chat button opens the panel with
+// the restored tab row, and joining and leaving a party adds and removes
+// "Групповой", storing the set each time.
+TEST_F(MainGUIEndToEnd, ChatTabsComeBackAndFollowTheParty)
+{
+    testsupport::LocalServerProcess server(
+        {"--scenario", testsupport::sourceDir() + "/tools/LocalServer/scenarios/game-screen.json"}, true, true);
+    ASSERT_TRUE(server.running());
+    testsupport::installGeneratedChatChannels();
+    SessionLog log;
+    enterGameScreen(server, log);
+    if (HasFatalFailure())
+        return;
+    const auto chat = gui->getChatPanel();
+    ASSERT_TRUE(chat);
+    auto rowIds = [&] {
+        std::string out;
+        for (const auto& entry : chat->getChannelTabs()->getTabs()) {
+            const auto tab = std::dynamic_pointer_cast<GUIChatChannelTab>(entry);
+            out += out.empty() ? "" : ",";
+            out += !tab ? "?" : tab->getTag() == GUIChatChannelTab::NewTabTag ? "+" : tab->data.getId();
+        }
+        return out;
+    };
+    ASSERT_TRUE(pump([&] { return rowIds() == "chatTab#common,chatTab#1700000000,+"; }))
+        << "row: " << rowIds() << " stored: " << World::instance().getUser().chatSettings.logText();
+    // The player's title is a label's text, never markup.
+    EXPECT_TRUE(labelTreeHas(*chat->getChannelTabs(), "Мой <b>чат</b>"));
+    EXPECT_FALSE(labelTreeHas(*chat->getChannelTabs(), "Клановый"));
+
+    // The chat button opens the panel.
+    const auto& bottom = gui->getBottomPanel();
+    ASSERT_TRUE(bottom && bottom->getChatButton());
+    GUISpriteButton& button = *bottom->getChatButton();
+    const cocos2d::CCPoint centre = button.convertToWorldSpace(
+        cocos2d::CCPoint(float(button.getWidth()) / 2.0f, float(button.getHeight()) / 2.0f));
+    press(centre.x, centre.y);
+    frame();
+    release(centre.x, centre.y);
+    ASSERT_TRUE(pump([&] { return chat->isOpen(); }));
+    frames(2);
+    // The open panel shows on the screen (its tab row, a few pixels wide in
+    // this small window, is inside it).
+    const auto& row = chat->getChannelTabs();
+    const cocos2d::CCPoint origin = chat->convertToWorldSpace(cocos2d::CCPoint(0.0f, 0.0f));
+    const int32_t left = int32_t(origin.x), bottomY = int32_t(origin.y);
+    const int32_t right = std::min(kWidth, left + chat->getWidth());
+    const int32_t top = std::min(kHeight, bottomY + chat->getHeight());
+    ASSERT_TRUE(right > left && top > bottomY) << left << "," << bottomY << " " << right << "," << top;
+    const auto shown = drawOffscreen(kWidth, kHeight);
+    chat->setVisible(false);
+    const auto hidden = drawOffscreen(kWidth, kHeight);
+    chat->setVisible(true);
+    size_t differing = 0;
+    for (int32_t y = std::max(0, bottomY); y < top; ++y)
+        for (int32_t x = std::max(0, left); x < right; ++x) {
+            const size_t i = (size_t(y) * size_t(kWidth) + size_t(x)) * 4;
+            differing += shown[i] != hidden[i] || shown[i + 1] != hidden[i + 1] || shown[i + 2] != hidden[i + 2];
+        }
+    EXPECT_GT(differing, 0u) << "the opened panel shows";
+
+    // Joining a party adds "Групповой" and stores the set with it.
+    const size_t storedBefore = loggedChatRecords(server.log()).size();
+    core::Amf join = core::Amf::makeArray();
+    join["cmd"] = "joinParty";
+    EXPECT_GT(VeskuServer::instance().sendServerCommand(join, false), 0);
+    ASSERT_TRUE(pump([&] { return findChannelTab(*row, "chatTab#party") != nullptr; })) << rowIds();
+    EXPECT_TRUE(labelTreeHas(*row, "Групповой"));
+    ASSERT_TRUE(pump([&] { return loggedChatRecords(server.log()).size() > storedBefore; }));
+    {
+        const auto records = loggedChatRecords(server.log());
+        ASSERT_EQ(records.size(), storedBefore + 1);
+        const core::Amf& tabs = records.back()["tabs"];
+        EXPECT_TRUE(tabs.find("chatTab#party"));
+        EXPECT_TRUE(tabs.find("chatTab#1700000000"));
+        EXPECT_FALSE(tabs.find("chatTab#clan"));
+    }
+
+    // Leaving it removes the tab, makes the first tab current and stores again.
+    core::Amf leave = core::Amf::makeArray();
+    leave["cmd"] = "leaveParty";
+    EXPECT_GT(VeskuServer::instance().sendServerCommand(leave, false), 0);
+    ASSERT_TRUE(pump([&] { return findChannelTab(*row, "chatTab#party") == nullptr; })) << rowIds();
+    ASSERT_TRUE(row->getSelectedTab());
+    EXPECT_EQ(row->getSelectedTab(), row->getTabs().front());
+    ASSERT_TRUE(pump([&] { return loggedChatRecords(server.log()).size() > storedBefore + 1; }));
+    EXPECT_FALSE(loggedChatRecords(server.log()).back()["tabs"].find("chatTab#party"));
+    World::instance().setChatChannels({});
+    World::instance().setEnum({});
+}

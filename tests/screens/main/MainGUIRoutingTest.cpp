@@ -2196,18 +2196,17 @@ TEST_F(MainGUIRoutingTest, EveryRoutedCodeReachesItsWindowTileOrAlert)
         {156, {{"items", false}}, closed(gui->getNpcDialog()), isOpen(gui->getNpcDialog())},
         {157, {{"data", dialog}}, closed(gui->getActionDialog()),
          [&] { return gui->getActionDialog()->isOpen() && gui->getActionDialog()->getData(); }},
-        // Attributes: the hiding (unforced), the clan tab and the clan-war tab,
-        // each once.
+        // Attributes: the users lists follow the player; a player in a clan
+        // gets the clan list.
         {158, {},
          [&] {
-             counter = chat->getHidingUpdates() + chat->getClanTabUpdates() + chat->getClanWarTabUpdates();
-             chat->updateBattlegroundHiding(true);
+             chat->removeUsersListTab(4);
+             World::instance().getUser().clan.id = 5;
          },
          [&] {
-             return !chat->wasLastHidingForced() &&
-                    chat->getHidingUpdates() + chat->getClanTabUpdates() + chat->getClanWarTabUpdates() ==
-                        counter + 4 &&
-                    chat->getClanTabUpdates() == chat->getClanWarTabUpdates();
+             const bool clanList = chat->usersLists.count(4) == 1;
+             World::instance().getUser().clan.id = 0;
+             return clanList;
          }},
         // Automatic use switched off: the quick-access cells' marks, the open
         // bag's marks, the open item information re-reads its item.
