@@ -240,4 +240,15 @@ std::vector<uint8_t> Shape::shapeOnly(int) const
     return w.take();
 }
 
+std::vector<uint8_t> Shape::shapeOnly(size_t fillCount, size_t lineCount) const
+{
+    ByteWriter w;
+    const int fillBits = fillCount == 0 ? 0 : unsignedBits(static_cast<uint32_t>(fillCount));
+    const int lineBits = lineCount == 0 ? 0 : unsignedBits(static_cast<uint32_t>(lineCount));
+    w.ub(static_cast<uint32_t>(fillBits), 4);
+    w.ub(static_cast<uint32_t>(lineBits), 4);
+    writeRecords(w, fillBits, lineBits);
+    return w.take();
+}
+
 } // namespace swfwriter

@@ -80,6 +80,9 @@ public:
     std::vector<uint8_t> shapeWithStyle(int version) const;
     // SHAPE (no style arrays), as glyphs and morph shapes use it.
     std::vector<uint8_t> shapeOnly(int version) const;
+    // SHAPE whose style selections index arrays kept elsewhere (a morph
+    // shape's): the index fields are as wide as those counts need.
+    std::vector<uint8_t> shapeOnly(size_t fillCount, size_t lineCount) const;
 
 private:
     struct Record {
