@@ -208,7 +208,17 @@ std::vector<uint8_t> Shape::shapeWithStyle(int version) const
         case FillKind::RadialGradient:
         case FillKind::FocalGradient:
             w.matrix(f.matrix);
-            w.bytes(f.gradient);
+            if (!f.gradient.empty()) {
+                w.bytes(f.gradient);
+                break;
+            }
+            w.ub(0, 2); // pad
+            w.ub(0, 2); // normal RGB interpolation
+            w.ub(static_cast<uint32_t>(std::min<size_t>(f.stops.size(), 15)), 4);
+            for (size_t i = 0; i < f.stops.size() && i < 15; ++i) {
+                w.u8(f.stops[i].ratio);
+                writeColor(w, f.stops[i].color, version);
+            }
             break;
         default:
             w.u16(f.bitmapId);

@@ -6,10 +6,9 @@
 
 #include "CountingAllocator.h"
 #include "SwfWriter/SwfMovie.h"
-#include "support/GLContextFixture.h"
+#include "ShapeDrawFixture.h"
 #include "swf/SwfMovieLoad.h"
 #include "swf/render_handler.h"
-#include "swf/render_handler_ogles.h"
 #include "swf/shape/mesh_set.h"
 #include "swf/shape/shape_character_def.h"
 #include "swf/shape/triangle_receiver.h"
@@ -109,39 +108,7 @@ TEST(MeshCache, CacheHitAllocatesNothing)
     EXPECT_EQ(shape.mesh_cache.size(), 1u);
 }
 
-namespace {
-
-// The OpenGL render handler on the fixture's window; one GL pixel is one
-// movie pixel, y down.
-class MeshCacheGLTest : public testsupport::GLContextFixture {
-protected:
-    void SetUp() override
-    {
-        GLContextFixture::SetUp();
-        saved_ = gameswf::s_render_handler;
-        gameswf::s_render_handler = &handler;
-    }
-    void TearDown() override
-    {
-        gameswf::s_render_handler = saved_;
-        GLContextFixture::TearDown();
-    }
-    void beginFrame() { handler.begin_frame(0, 0, 0, kWidth, kHeight, 0, kWidth * 20.0f, kHeight * 20.0f, 0); }
-    static testsupport::Rgba moviePixel(int x, int y) { return readPixel(x, kHeight - 1 - y); }
-    static void expectColour(const testsupport::Rgba& got, int r, int g, int b)
-    {
-        EXPECT_NEAR(got.r, r, 3) << got;
-        EXPECT_NEAR(got.g, g, 3) << got;
-        EXPECT_NEAR(got.b, b, 3) << got;
-    }
-
-    gameswf::render_handler_ogles handler;
-
-private:
-    gameswf::render_handler* saved_ = nullptr;
-};
-
-}  // namespace
+using MeshCacheGLTest = shape_test::ShapeDrawFixture;
 
 TEST_F(MeshCacheGLTest, CachedBitmapShapesOfAWriterMovieDrawWithoutAllocating)
 {
@@ -177,11 +144,11 @@ TEST_F(MeshCacheGLTest, CachedBitmapShapesOfAWriterMovieDrawWithoutAllocating)
     handler.end_frame();
     EXPECT_EQ(shape_test::allocationCount() - before, 0);
     EXPECT_EQ(shape->mesh_cache.size(), 1u);
-    expectColour(moviePixel(14, 20), 255, 0, 0);
-    expectColour(moviePixel(38, 20), 0, 255, 0);
-    expectColour(moviePixel(64, 70), 255, 0, 0);
-    expectColour(moviePixel(88, 50), 0, 255, 0);
-    expectColour(moviePixel(50, 20), 0, 0, 0);
+    expectNear(moviePixel(14, 20), 255, 0, 0);
+    expectNear(moviePixel(38, 20), 0, 255, 0);
+    expectNear(moviePixel(64, 70), 255, 0, 0);
+    expectNear(moviePixel(88, 50), 0, 255, 0);
+    expectNear(moviePixel(50, 20), 0, 0, 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 

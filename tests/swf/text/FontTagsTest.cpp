@@ -559,6 +559,8 @@ TEST(FontTags, WriterFontsWithDejaVuOutlinesReadBack)
             EXPECT_FLOAT_EQ(f->kerning_adjustment(k.left, k.right), k.adjustment) << k.left << " " << k.right;
         }
         EXPECT_EQ(f->kerning.size(), dejavu.kerning.size());
+        // DejaVu Sans tucks the V under the A.
+        EXPECT_LT(f->kerning_adjustment('A', 'V'), -0.03f * float(em));
 
         // Alignment zones: the glyph boxes as 16-bit floats, both masks.
         runFontTag(movie.get(), 73, swfwriter::fontAlignZonesPayload(21, dejavu, 2));

@@ -1,6 +1,5 @@
-#include "RenderTarget.h"
-
 #include "swf/SwfMovieLoad.h"
+#include "swf/shape/ShapeDrawFixture.h"
 #include "SwfWriter/SwfFontOutlines.h"
 #include "SwfWriter/SwfMorphShape.h"
 #include "SwfWriter/SwfMovie.h"
@@ -27,38 +26,13 @@ using testsupport::Rgba;
 namespace {
 
 // Movies of the SWF writer, read by the player's loader and drawn through
-// the OpenGL render handler; one GL pixel is one movie pixel, y down.
-class WriterDrawTest : public RenderTargetTest {
+// the OpenGL render handler.
+class WriterDrawTest : public shape_test::ShapeDrawFixture {
 protected:
-    void SetUp() override
-    {
-        RenderTargetTest::SetUp();
-        saved_ = gameswf::s_render_handler;
-        gameswf::s_render_handler = &handler;
-    }
-    void TearDown() override
-    {
-        gameswf::s_render_handler = saved_;
-        RenderTargetTest::TearDown();
-    }
-    void beginFrame() { handler.begin_frame(0, 0, 0, kWidth, kHeight, 0, kWidth * kTwips, kHeight * kTwips, 0); }
-    // The pixel at (x, y) of the movie, origin top left.
-    static Rgba moviePixel(int x, int y) { return pixel(x, kHeight - 1 - y); }
+    static constexpr float kTwips = 20.0f;
     static bool isInk(const Rgba& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
     static bool isBlank(const Rgba& p) { return p.r < 40 && p.g < 40 && p.b < 40; }
-
-    gameswf::render_handler_ogles handler;
-
-private:
-    gameswf::render_handler* saved_ = nullptr;
 };
-
-void expectNear(const Rgba& got, int r, int g, int b)
-{
-    EXPECT_NEAR(got.r, r, 3) << got;
-    EXPECT_NEAR(got.g, g, 3) << got;
-    EXPECT_NEAR(got.b, b, 3) << got;
-}
 
 } // namespace
 
@@ -133,6 +107,59 @@ TEST_F(WriterDrawTest, DejaVuGlyphsOfAFontTagDrawAsText)
     EXPECT_EQ(f->glyph_shape(placed[0].glyph)->mesh_cache.size(), 1u);
 }
 
+TEST_F(WriterDrawTest, ShapesOfEveryVersionDrawCurvesAndGradients)
+{
+    // A green disc-like path of four curves around (30, 30), radius 20, and
+    // a rectangle at x 70..126 with a red-to-blue ramp across it; in
+    // DefineShape, DefineShape2 and DefineShape3.
+    swfwriter::Shape shape;
+    const uint16_t green = shape.addFill(swfwriter::FillStyle::solid({0, 200, 0, 255}));
+    const double rampScale = 56.0 * 20.0 / 32768.0;
+    const uint16_t ramp = shape.addFill(swfwriter::FillStyle::gradientOf(
+        swfwriter::FillKind::LinearGradient, swfwriter::Matrix::scale(rampScale, rampScale, 98 * 20, 30 * 20),
+        {{0, {255, 0, 0, 255}}, {255, {0, 0, 255, 255}}}));
+    auto px = [](int v) { return v * 20; };
+    shape.moveTo(px(50), px(30));
+    shape.setFill0(0);
+    shape.setFill1(green);
+    shape.curveTo(px(50), px(50), px(30), px(50));
+    shape.curveTo(px(10), px(50), px(10), px(30));
+    shape.curveTo(px(10), px(10), px(30), px(10));
+    shape.curveTo(px(50), px(10), px(50), px(30));
+    shape.rectangle(swfwriter::Rect::pixels(70, 10, 56, 40), ramp);
+
+    for (int version : {1, 2, 3}) {
+        SCOPED_TRACE(version);
+        swfwriter::Movie writer(8);
+        const uint16_t id = writer.defineShape(shape, version);
+        writer.showFrame();
+        auto def = swf_movie_bytes::readMovie(writer.bytes());
+        auto* s = dynamic_cast<gameswf::shape_character_def*>(def->lookup_character(id));
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->fill_styles.size(), 2u);
+        clear();
+        beginFrame();
+        s->draw_with_cache(gameswf::matrix(), gameswf::cxform(), s->fill_styles, s->line_styles, 0, 1.0f);
+        handler.end_frame();
+        expectNear(moviePixel(30, 30), 0, 200, 0);
+        expectNear(moviePixel(43, 43), 0, 200, 0);
+        // The curves pass (45, 45): the corner of their box stays empty.
+        expectNear(moviePixel(48, 48), 0, 0, 0);
+        expectNear(moviePixel(12, 12), 0, 0, 0);
+        const Rgba left = moviePixel(72, 30);
+        const Rgba middle = moviePixel(98, 30);
+        const Rgba right = moviePixel(124, 30);
+        EXPECT_GT(left.r, 220) << left;
+        EXPECT_LT(left.b, 40) << left;
+        EXPECT_NEAR(middle.r, 128, 12) << middle;
+        EXPECT_NEAR(middle.b, 128, 12) << middle;
+        EXPECT_LT(right.r, 40) << right;
+        EXPECT_GT(right.b, 220) << right;
+        expectNear(moviePixel(98, 55), 0, 0, 0);
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(WriterDrawTest, WriterMorphShapeDrawsAtItsRatios)
 {
     // A red 40-pixel square at (0, 0) morphing into a blue 60-pixel square at
@@ -166,7 +193,7 @@ TEST_F(WriterDrawTest, WriterMorphShapeDrawsAtItsRatios)
         SCOPED_TRACE(c.ratio);
         shape->interpolate(c.ratio);
         gameswf::mesh_set set(shape, 20.0f, int(shape->fill_styles.size()), int(shape->line_styles.size()));
-        clearTo(0, 0, 0);
+        clear();
         beginFrame();
         set.draw(gameswf::matrix(), gameswf::cxform(), shape->fill_styles, shape->line_styles, 0);
         handler.end_frame();
