@@ -143,7 +143,9 @@ std::shared_ptr<CCShader> CCShader::use(const std::string& name)
     if (!shader)
         return nullptr;
     glUseProgram(shader->program_);
-    const int32_t mvp = shader->getUniformLocation("ModelViewProjectionMatrix");
+    // Named once: the name is too long for a string without an allocation.
+    static const std::string kModelViewProjection = "ModelViewProjectionMatrix";
+    const int32_t mvp = shader->getUniformLocation(kModelViewProjection);
     if (mvp != -1) {
         const auto& st = GLState::instance();
         const Mat4 m = st.projection() * st.modelView();

@@ -435,7 +435,6 @@ void render_handler_ogles::draw_styled_mesh(uint32_t primitive, const int16_t* c
     // Quad mode (set for the handler and every style together) draws the
     // four corners of the bitmap instead of the shape's vertices.
     const int16_t* positions = s.quad ? s.quad_coords : coords;
-    std::unique_ptr<float[]> generated;
     const float* uv = s.quad_uv;
     int count = vertex_count;
     if (s.quad) {
@@ -443,17 +442,24 @@ void render_handler_ogles::draw_styled_mesh(uint32_t primitive, const int16_t* c
         primitive = GL_TRIANGLE_STRIP;
     }
     if (!s.quad) {
-        generated.reset(new (std::nothrow) float[size_t(vertex_count) * 2]);
-        if (!generated) {
-            cocos2d::popMatrix();
-            return;
+        // The texture coordinates go into a buffer kept between draws, so a
+        // frame of cached shapes allocates nothing once it has grown.
+        const size_t needed = size_t(vertex_count) * 2;
+        if (texcoords.size() < needed) {
+            try {
+                texcoords.resize(needed);
+            } catch (const std::bad_alloc&) {
+                cocos2d::popMatrix();
+                return;
+            }
         }
+        float* generated = texcoords.data();
         for (int i = 0; i < vertex_count; ++i) {
             const float x = coords[i * 2], y = coords[i * 2 + 1];
             generated[size_t(i) * 2] = s.texgen_s[0] * x + s.texgen_s[1] * y + s.texgen_s[3];
             generated[size_t(i) * 2 + 1] = s.texgen_t[0] * x + s.texgen_t[1] * y + s.texgen_t[3];
         }
-        uv = generated.get();
+        uv = generated;
     }
     auto shader = cocos2d::useTextureShader(false);
     const int32_t position = shader ? shader->getAttribLocation("vPosition") : -1;

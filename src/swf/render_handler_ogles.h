@@ -3,6 +3,7 @@
 #include "swf/render_handler.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace gameswf {
 
@@ -102,6 +103,9 @@ public:
     style_state styles[3];
 
 private:
+    // Texture coordinates of the bitmap mesh being drawn, kept between draws.
+    std::vector<float> texcoords;
+
     void apply_style(style_state& style);
     void draw_styled_mesh(uint32_t primitive, const int16_t* coords, int vertex_count);
     void set_solid(style_state& style, const uint8_t rgba_in[4]);

@@ -208,7 +208,17 @@ std::vector<uint8_t> Shape::shapeWithStyle(int version) const
         case FillKind::RadialGradient:
         case FillKind::FocalGradient:
             w.matrix(f.matrix);
-            w.bytes(f.gradient);
+            if (!f.gradient.empty()) {
+                w.bytes(f.gradient);
+                break;
+            }
+            w.ub(0, 2); // pad
+            w.ub(0, 2); // normal RGB interpolation
+            w.ub(static_cast<uint32_t>(std::min<size_t>(f.stops.size(), 15)), 4);
+            for (size_t i = 0; i < f.stops.size() && i < 15; ++i) {
+                w.u8(f.stops[i].ratio);
+                writeColor(w, f.stops[i].color, version);
+            }
             break;
         default:
             w.u16(f.bitmapId);
@@ -234,6 +244,17 @@ std::vector<uint8_t> Shape::shapeOnly(int) const
     ByteWriter w;
     const int fillBits = fills_.empty() ? 1 : unsignedBits(static_cast<uint32_t>(fills_.size()));
     const int lineBits = lines_.empty() ? 0 : unsignedBits(static_cast<uint32_t>(lines_.size()));
+    w.ub(static_cast<uint32_t>(fillBits), 4);
+    w.ub(static_cast<uint32_t>(lineBits), 4);
+    writeRecords(w, fillBits, lineBits);
+    return w.take();
+}
+
+std::vector<uint8_t> Shape::shapeOnly(size_t fillCount, size_t lineCount) const
+{
+    ByteWriter w;
+    const int fillBits = fillCount == 0 ? 0 : unsignedBits(static_cast<uint32_t>(fillCount));
+    const int lineBits = lineCount == 0 ? 0 : unsignedBits(static_cast<uint32_t>(lineCount));
     w.ub(static_cast<uint32_t>(fillBits), 4);
     w.ub(static_cast<uint32_t>(lineBits), 4);
     writeRecords(w, fillBits, lineBits);

@@ -22,6 +22,12 @@ enum class FillKind : uint8_t {
     ClippedBitmapHard = 0x43,
 };
 
+// One entry of a gradient: its place on the ramp (0..255) and its colour.
+struct GradientStop {
+    uint8_t ratio = 0;
+    Rgba color;
+};
+
 struct FillStyle {
     FillKind kind = FillKind::Solid;
     Rgba color;
@@ -29,13 +35,26 @@ struct FillStyle {
     // Bitmap fills: bitmap pixels to shape twips (scale 20 shows one bitmap
     // pixel per screen pixel). Gradient fills: the gradient square.
     Matrix matrix;
-    // Gradient fills: the GRADIENT (or FOCALGRADIENT) record as bytes.
+    // Gradient fills: the GRADIENT (or FOCALGRADIENT) record as bytes; when
+    // empty, a GRADIENT of `stops` (pad spread, colours as the shape
+    // version writes them).
     std::vector<uint8_t> gradient;
+    std::vector<GradientStop> stops;
 
     static FillStyle solid(const Rgba& c)
     {
         FillStyle f;
         f.color = c;
+        return f;
+    }
+    // A linear or radial gradient whose square (32768 twips a side around
+    // the origin) the matrix places.
+    static FillStyle gradientOf(FillKind kind, const Matrix& m, const std::vector<GradientStop>& stops)
+    {
+        FillStyle f;
+        f.kind = kind;
+        f.matrix = m;
+        f.stops = stops;
         return f;
     }
     static FillStyle bitmap(uint16_t id, const Matrix& m, bool clipped = true, bool smoothed = true)
@@ -80,6 +99,9 @@ public:
     std::vector<uint8_t> shapeWithStyle(int version) const;
     // SHAPE (no style arrays), as glyphs and morph shapes use it.
     std::vector<uint8_t> shapeOnly(int version) const;
+    // SHAPE whose style selections index arrays kept elsewhere (a morph
+    // shape's): the index fields are as wide as those counts need.
+    std::vector<uint8_t> shapeOnly(size_t fillCount, size_t lineCount) const;
 
 private:
     struct Record {

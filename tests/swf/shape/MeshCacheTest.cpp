@@ -1,9 +1,13 @@
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
 #include "CountingAllocator.h"
+#include "SwfWriter/SwfMovie.h"
+#include "ShapeDrawFixture.h"
+#include "swf/SwfMovieLoad.h"
 #include "swf/render_handler.h"
 #include "swf/shape/mesh_set.h"
 #include "swf/shape/shape_character_def.h"
@@ -102,6 +106,50 @@ TEST(MeshCache, CacheHitAllocatesNothing)
     gameswf::s_render_handler = saved;
     EXPECT_EQ(after, before);
     EXPECT_EQ(shape.mesh_cache.size(), 1u);
+}
+
+using MeshCacheGLTest = shape_test::ShapeDrawFixture;
+
+TEST_F(MeshCacheGLTest, CachedBitmapShapesOfAWriterMovieDrawWithoutAllocating)
+{
+    // A 32 x 32 bitmap, red on its left half and green on its right, filling
+    // a rectangle of its size (DefineBitsLossless2 and DefineShape2).
+    swfwriter::Image picture = swfwriter::Image::filled(32, 32, swfwriter::Rgba{255, 0, 0, 255});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 16; x < 32; ++x) {
+            picture.pixels[size_t(y * 32 + x)] = swfwriter::Rgba{0, 255, 0, 255};
+        }
+    }
+    swfwriter::Movie writer(10);
+    const uint16_t bitmap = writer.defineBitsLossless2(picture, swfwriter::LosslessFormat::Rgb32);
+    const uint16_t id = writer.defineBitmapRectangle(swfwriter::Rect::pixels(0, 0, 32, 32), bitmap, 32, 32);
+    writer.showFrame();
+    auto def = swf_movie_bytes::readMovie(writer.bytes());
+    auto* shape = dynamic_cast<gameswf::shape_character_def*>(def->lookup_character(id));
+    ASSERT_NE(shape, nullptr);
+
+    auto drawAt = [&](float x, float y) {
+        shape->draw_with_cache(gameswf::matrix(1, 0, x * 20, 0, 1, y * 20), gameswf::cxform(), shape->fill_styles,
+                               shape->line_styles, 0, 1.0f);
+    };
+    beginFrame();
+    drawAt(10, 10);  // builds the set and makes the texture
+    handler.end_frame();
+    clear();
+    // Cache hits, the renderer's calls included, allocate nothing.
+    const long before = shape_test::allocationCount();
+    beginFrame();
+    drawAt(10, 10);
+    drawAt(60, 40);
+    handler.end_frame();
+    EXPECT_EQ(shape_test::allocationCount() - before, 0);
+    EXPECT_EQ(shape->mesh_cache.size(), 1u);
+    expectNear(moviePixel(14, 20), 255, 0, 0);
+    expectNear(moviePixel(38, 20), 0, 255, 0);
+    expectNear(moviePixel(64, 70), 255, 0, 0);
+    expectNear(moviePixel(88, 50), 0, 255, 0);
+    expectNear(moviePixel(50, 20), 0, 0, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST(MeshCache, SetsWithoutFillsOrLines)

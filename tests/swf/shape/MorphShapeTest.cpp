@@ -3,6 +3,7 @@
 #include "swf/shape/mesh_set.h"
 #include "swf/shape/morph2_character_def.h"
 #include "ShapeBytes.h"
+#include "SwfWriter/SwfMorphShape.h"
 
 using gameswf::morph2_character_def;
 using gameswf::shape_edge;
@@ -113,6 +114,90 @@ TEST(MorphShape, InterpolatesAtRatios)
         expectEdge(morph.paths[1].edges[1], 1007, 1007);
 
         // The interpolated shape tesselates like any shape.
+        gameswf::mesh_set set(&morph, 1.0f, 2, 1);
+        ASSERT_EQ(set.layers.size(), 1u);
+        EXPECT_FALSE(set.layers[0].meshes.empty());
+    }
+}
+
+namespace {
+
+// The writer's morph: a 100-pixel square with a curved top edge, red to a
+// half-transparent blue, becoming a 200-pixel square moved by (50, 50) whose
+// top edge bulges the other way; a gradient fill pair and a line growing
+// from 1 to 3 pixels.
+swfwriter::MorphShape writerMorph()
+{
+    swfwriter::MorphShape m;
+    const uint16_t fill = m.addFill(swfwriter::MorphFillStyle::solid({255, 0, 0, 255}, {0, 0, 255, 128}));
+    swfwriter::MorphFillStyle ramp;
+    ramp.kind = swfwriter::FillKind::LinearGradient;
+    ramp.gradient = {{0, {0, 0, 0, 255}, 64, {100, 100, 100, 255}}, {255, {255, 255, 255, 255}, 200, {0, 0, 0, 0}}};
+    m.addFill(ramp);
+    const uint16_t line = m.addLine({20, 60, {0, 255, 0, 255}, {0, 0, 0, 255}});
+    m.start.moveTo(0, 0);
+    m.start.setFill1(fill);
+    m.start.setLine(line);
+    m.start.curveTo(1000, -400, 2000, 0);
+    m.start.lineTo(2000, 2000);
+    m.start.lineTo(0, 2000);
+    m.start.lineTo(0, 0);
+    m.end.moveTo(1000, 1000);
+    m.end.curveTo(3000, 1800, 5000, 1000);
+    m.end.lineTo(5000, 5000);
+    m.end.lineTo(1000, 5000);
+    m.end.lineTo(1000, 1000);
+    return m;
+}
+
+}  // namespace
+
+TEST(MorphShape, WriterMorphsInterpolateAtRatios)
+{
+    const swfwriter::MorphShape shape = writerMorph();
+    struct Case {
+        float ratio;
+        float startX, startY;  // the path's start point
+        float controlX, controlY, anchorX, anchorY;  // its first (curved) edge
+        int red, blue, alpha, width;
+    };
+    const Case cases[] = {
+        {0.0f, 0, 0, 1000, -400, 2000, 0, 255, 0, 255, 20},
+        {0.5f, 500, 500, 2000, 700, 3500, 500, 128, 128, 192, 40},
+        {1.0f, 1000, 1000, 3000, 1800, 5000, 1000, 0, 255, 128, 60},
+    };
+    for (int version : {1, 2}) {
+        const int code = version == 1 ? 46 : 84;
+        TagStream t(code, shape.payload(version));
+        morph2_character_def morph;
+        morph.read_morph_shape(t.in(), code, nullptr);
+        EXPECT_EQ(t.in()->get_position(), t.in()->get_tag_end_position()) << "the whole tag is read";
+        ASSERT_EQ(morph.fill_styles.size(), 2u);
+        ASSERT_EQ(morph.line_styles.size(), 1u);
+        ASSERT_EQ(morph.paths.size(), 1u);
+        ASSERT_EQ(morph.paths[0].edges.size(), 4u);
+        EXPECT_FLOAT_EQ(morph.start_shape.bounds.m_x_max, 2010.0f);  // half the widest line beyond the points
+        EXPECT_FLOAT_EQ(morph.end_shape.bounds.m_y_max, 5030.0f);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "version " << version << " ratio " << c.ratio);
+            morph.interpolate(c.ratio);
+            const gameswf::shape_path& p = morph.paths[0];
+            EXPECT_FLOAT_EQ(p.ax, c.startX);
+            EXPECT_FLOAT_EQ(p.ay, c.startY);
+            EXPECT_FLOAT_EQ(p.edges[0].cx, c.controlX);
+            EXPECT_FLOAT_EQ(p.edges[0].cy, c.controlY);
+            expectEdge(p.edges[0], c.anchorX, c.anchorY);
+            EXPECT_EQ(p.fill0, 1);  // the start's fill 1, sides exchanged
+            EXPECT_EQ(morph.fill_styles[0].color.r, c.red);
+            EXPECT_EQ(morph.fill_styles[0].color.b, c.blue);
+            EXPECT_EQ(morph.fill_styles[0].color.a, c.alpha);
+            EXPECT_EQ(morph.line_styles[0].width, c.width);
+            ASSERT_EQ(morph.fill_styles[1].gradients.size(), 2u);
+        }
+        morph.interpolate(0.5f);
+        EXPECT_EQ(morph.fill_styles[1].gradients[0].ratio, 32);
+        EXPECT_EQ(morph.fill_styles[1].gradients[1].ratio, 228);
+        EXPECT_EQ(morph.fill_styles[1].gradients[1].color.a, 128);
         gameswf::mesh_set set(&morph, 1.0f, 2, 1);
         ASSERT_EQ(set.layers.size(), 1u);
         EXPECT_FALSE(set.layers[0].meshes.empty());

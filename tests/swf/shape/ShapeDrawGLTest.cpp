@@ -1,37 +1,19 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include "support/GLContextFixture.h"
-#include "swf/render_handler_ogles.h"
+#include "ShapeDrawFixture.h"
 #include "swf/shape/canvas.h"
 #include "swf/shape/fill_style.h"
 #include "swf/shape/mesh_set.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 
-using testsupport::GLContextFixture;
 using testsupport::Rgba;
 
 namespace {
 
-// Shapes drawn through the OpenGL render handler; one GL pixel is one
-// pixel of the movie (20 twips).
-class ShapeDrawGLTest : public GLContextFixture {
+class ShapeDrawGLTest : public shape_test::ShapeDrawFixture {
 protected:
-    void SetUp() override
-    {
-        GLContextFixture::SetUp();
-        saved_ = gameswf::s_render_handler;
-        gameswf::s_render_handler = &handler;
-    }
-    void TearDown() override
-    {
-        gameswf::s_render_handler = saved_;
-        GLContextFixture::TearDown();
-    }
-    // The movie's y axis points down, as on screen.
-    void beginFrame() { handler.begin_frame(0, 0, 0, kWidth, kHeight, 0, kWidth * 20.0f, kHeight * 20.0f, 0); }
-
     // A rectangle of pixels filled with style 1 of the canvas.
     static void rectangle(gameswf::canvas& c, float x0, float y0, float x1, float y1)
     {
@@ -41,21 +23,7 @@ protected:
         c.line_to(x0 * 20, y1 * 20);
         c.end_fill();
     }
-    // The pixel at (x, y) of the movie, origin top left.
-    static Rgba moviePixel(int x, int y) { return readPixel(x, kHeight - 1 - y); }
-
-    gameswf::render_handler_ogles handler;
-
-private:
-    gameswf::render_handler* saved_ = nullptr;
 };
-
-void expectNear(const Rgba& got, int r, int g, int b)
-{
-    EXPECT_NEAR(got.r, r, 3) << got;
-    EXPECT_NEAR(got.g, g, 3) << got;
-    EXPECT_NEAR(got.b, b, 3) << got;
-}
 
 }  // namespace
 

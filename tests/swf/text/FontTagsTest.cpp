@@ -11,6 +11,7 @@
 #include "swf/tag_loader.h"
 #include "swf/text/font.h"
 #include "swf/text/font_tag_loaders.h"
+#include "SwfWriter/SwfFontOutlines.h"
 
 namespace font_test {
 
@@ -480,6 +481,113 @@ TEST(FontTags, SeededMutationsStayInsideTheirTags)
             }
         }
     }
+}
+
+TEST(FontTags, WriterFontsWithDejaVuOutlinesReadBack)
+{
+    // DefineFont, DefineFont2 (narrow and wide forms) and DefineFont3 of
+    // DejaVu Sans glyphs; each read back in a movie whose units per em match.
+    struct Case {
+        swfwriter::FontTagKind kind;
+        bool wide;
+        int movieVersion;
+    };
+    const Case cases[] = {
+        {swfwriter::FontTagKind::DefineFont, false, 6},
+        {swfwriter::FontTagKind::DefineFont2, false, 6},
+        {swfwriter::FontTagKind::DefineFont2, true, 6},
+        {swfwriter::FontTagKind::DefineFont3, true, 8},
+    };
+    for (const Case& c : cases) {
+        const int em = c.movieVersion < 8 ? 1024 : 20480;
+        const swfwriter::FontOutlines dejavu = swfwriter::readFontOutlines(swfwriter::dejaVuSansPath(), "AVOgi ", em);
+        ASSERT_EQ(dejavu.glyphs.size(), 6u) << "DejaVu Sans from fonts-dejavu-core";
+        swfwriter::FontFlags flags;
+        flags.bold = true;
+        flags.wideCodes = c.wide;
+        flags.wideOffsets = c.wide;
+        smart_ptr<FontTestMovie> movie = new FontTestMovie(c.movieVersion, 0);
+        runFontTag(movie.get(), int(c.kind), swfwriter::fontPayload(21, dejavu, c.kind, flags));
+        font* f = movie->fontAt(21);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(testing::Message() << "tag " << int(c.kind) << (c.wide ? " wide" : ""));
+        ASSERT_EQ(f->glyphs.size(), dejavu.glyphs.size());
+        EXPECT_EQ(f->units_per_em(), em);
+        for (size_t i = 0; i < dejavu.glyphs.size(); ++i) {
+            const swfwriter::GlyphOutline& g = dejavu.glyphs[i];
+            SCOPED_TRACE(char(g.code));
+            const gameswf::shape_character_def* shape = f->glyph_shape(int(i));
+            ASSERT_NE(shape, nullptr);
+            if (g.code == ' ') {
+                EXPECT_TRUE(shape->paths.empty());
+                continue;
+            }
+            const gameswf::rect b = gameswf::compute_path_bounds(shape->paths);
+            EXPECT_NEAR(b.m_x_min, g.bounds.xMin, 1.0f);
+            EXPECT_NEAR(b.m_x_max, g.bounds.xMax, 1.0f);
+            EXPECT_NEAR(b.m_y_min, g.bounds.yMin, 1.0f);
+            EXPECT_NEAR(b.m_y_max, g.bounds.yMax, 1.0f);
+            // Glyphs sit on the baseline, y down: the capitals above it.
+            if (g.code == 'A' || g.code == 'V' || g.code == 'O') {
+                EXPECT_LT(b.m_y_min, -0.6f * float(em));
+                EXPECT_NEAR(b.m_y_max, 0.0f, 0.02f * float(em));
+            }
+            if (c.kind != swfwriter::FontTagKind::DefineFont) {
+                EXPECT_EQ(f->glyph_index(g.code), int(i));
+                ASSERT_EQ(f->advance_table.size(), dejavu.glyphs.size());
+                EXPECT_FLOAT_EQ(f->advance_table[i], g.advance);
+            }
+        }
+        // Contours: 'O' and 'g' have a hole, 'i' a dot, 'V' is one stroke.
+        auto contours = [&](char code) { return f->glyph_shape(dejavu.glyphIndex(uint16_t(code)))->paths.size(); };
+        EXPECT_EQ(contours('V'), 1u);
+        EXPECT_EQ(contours('O'), 2u);
+        EXPECT_EQ(contours('i'), 2u);
+        EXPECT_GE(contours('g'), 2u);
+        if (c.kind == swfwriter::FontTagKind::DefineFont) {
+            EXPECT_TRUE(f->code_table.empty());
+            continue;
+        }
+        EXPECT_EQ(f->wide_codes, c.wide || c.kind == swfwriter::FontTagKind::DefineFont3);
+        EXPECT_TRUE(f->bold);
+        EXPECT_FALSE(f->italic);
+        EXPECT_EQ(f->name.str(), "DejaVu Sans");
+        EXPECT_FLOAT_EQ(f->ascent, dejavu.ascent);
+        EXPECT_FLOAT_EQ(f->descent, dejavu.descent);
+        EXPECT_GT(f->ascent, 0.9f * float(em));
+        for (const swfwriter::KerningPair& k : dejavu.kerning) {
+            EXPECT_FLOAT_EQ(f->kerning_adjustment(k.left, k.right), k.adjustment) << k.left << " " << k.right;
+        }
+        EXPECT_EQ(f->kerning.size(), dejavu.kerning.size());
+        // DejaVu Sans tucks the V under the A.
+        EXPECT_LT(f->kerning_adjustment('A', 'V'), -0.03f * float(em));
+
+        // Alignment zones: the glyph boxes as 16-bit floats, both masks.
+        runFontTag(movie.get(), 73, swfwriter::fontAlignZonesPayload(21, dejavu, 2));
+        EXPECT_EQ(f->csm_table_hint, 2);
+        ASSERT_EQ(f->zone_table.size(), dejavu.glyphs.size());
+        const swfwriter::GlyphOutline& a = dejavu.glyphs[0];
+        ASSERT_EQ(f->zone_table[0].zones.size(), 2u);
+        EXPECT_NEAR(f->zone_table[0].zones[0].coordinate, a.bounds.xMin, std::abs(a.bounds.xMin) / 1000.0f);
+        EXPECT_NEAR(f->zone_table[0].zones[1].range, a.bounds.yMax - a.bounds.yMin,
+                    (a.bounds.yMax - a.bounds.yMin) / 1000.0f);
+        EXPECT_TRUE(f->zone_table[5].mask_x && f->zone_table[5].mask_y);
+
+        runFontTag(movie.get(), 88, swfwriter::fontNamePayload(21, "DejaVu Sans Book", "(c) Bitstream"));
+        EXPECT_EQ(f->name.str(), "DejaVu Sans Book");
+        EXPECT_FALSE(f->bold);
+    }
+}
+
+TEST(FontTags, WriterHalfFloatsReadAsZoneFloats)
+{
+    const float cases[] = {0.0f, 1.0f, -1.0f, 0.5f, 1.5f, 1024.0f, -2047.0f, 20480.0f, 0.0001f, 65504.0f};
+    for (float v : cases) {
+        const float back = gameswf::font_zone_float(swfwriter::halfFloat(v));
+        EXPECT_NEAR(back, v, std::abs(v) / 1024.0f + 0.0001f) << v;
+    }
+    // Beyond the 16-bit range: the largest finite value, never an infinity.
+    EXPECT_FLOAT_EQ(gameswf::font_zone_float(swfwriter::halfFloat(1e9f)), 65504.0f);
 }
 
 TEST(FontTags, LoadersAreRegistered)
