@@ -136,13 +136,18 @@ std::vector<uint8_t> locationZoneFile(int32_t areaId)
 }
 
 template <class V>
+bool locationCrowdLink(const V& v, int32_t id)
+{
+    return v.of("areaBots") >= 1000 && id > v.of("areaLinks") - 150;
+}
+
+template <class V>
 std::string locationLinkClientData(const V& v, int32_t id)
 {
-    const int32_t links = v.of("areaLinks");
     const int32_t x = 80 + (id * 37) % 1200;
     const int32_t y = 250 + (id * 53) % 400;
     const std::string at = ", x:" + std::to_string(x) + ", y:" + std::to_string(y);
-    if (v.of("areaBots") >= 1000 && id > links - 150)
+    if (locationCrowdLink(v, id))
         return "{type:swf, src:" + std::to_string(1 + id % v.of("areaObjects")) + at + ", animSpeed:1.5}";
     switch (id % 6) {
     case 0:
@@ -686,6 +691,9 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         r["agilAmount"] = c.rng.range(0, 10);
         r["kind"] = id % 7 == 0 ? c.rng.range(1, 2) : 0;
         r["clientData"] = locationLinkClientData(v, id);
+        // The crowded location's SWF objects stand on area 1.
+        if (locationCrowdLink(v, id))
+            r["fromId"] = 1;
     } else if (key == "mobileVersions") {
         for (const char* f : {"iosMin", "iosCurrent", "androidMin", "androidCurrent", "amazonMin", "amazonCurrent"})
             r[f] = "3.8.9";
@@ -774,6 +782,9 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
     } else if (key == "farmPoints") {
         // A group's movie (an area object) has one "ridge" child per place.
         r["place"] = 1 + (id - 1) % swfwriter::areaObjectRidgeCount();
+        // The realistic preset's crowded location has 50 farm points.
+        if (v.of("farmPoints") >= 500 && id <= 50)
+            r["areaId"] = 1;
     } else if (key == "areaPreloaders") {
         r["swf"] = swfwriter::worldMoviePath("area_preloader");
     } else if (key == "fightSoundsMobile") {
