@@ -107,6 +107,7 @@
 #include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -295,7 +296,7 @@ TEST_F(HudTest, HudGeometryFollowsTheFormulasOverSizesAndScales)
 
         // The chat panel opens: column and stack rise by its height.
         auto chat = gui->getChatPanel();
-        chat->setSize(W, 100);
+        chat->setNormalHeight(100);
         chat->open();
         Model::instance()->dispatchEvent(Evt::ChatPanelHeight, EventParams());
         gui->placeBottomWidgets(100);
@@ -2158,7 +2159,9 @@ TEST_F(HudTest, TheChatPanelTakesItsStoredTabsHeightAndLevelTabs)
         user.globalSettings = hudObject({{"lockChat", core::Amf(true)}, {"normalChatHeight", h.value}});
         gui->applyStoredSetting("globalSettings");
         EXPECT_TRUE(chat->isLocked());
-        EXPECT_EQ(chat->getNormalHeight(), h.height);
+        // Between twice the tabs strip and the screen less that.
+        const int32_t strip = 2 * chat->getHeaderHeight();
+        EXPECT_EQ(chat->getNormalHeight(), std::clamp(h.height, strip, gui->getHeight() - strip));
     }
     user.globalSettings = core::Amf();
     gui->applyStoredSetting("globalSettings");

@@ -521,7 +521,7 @@ TEST_F(MainGUITest, FightAndLocationSwitchThePanelsAndTheLoaderRisesAboveTheChat
     EXPECT_TRUE(gui->getAreaLinks()->isOpen());
 
     // With the chat panel open (height 300) on 1000 x 800: centred at (500, 550).
-    gui->getChatPanel()->setSize(1000, 300);
+    gui->getChatPanel()->setNormalHeight(300);
     gui->getChatPanel()->open();
     gui->getChatPanel()->setStayOnTop(true);
     gui->showLoader("", 0.0, false, {}, false);
