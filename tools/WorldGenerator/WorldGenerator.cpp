@@ -791,9 +791,6 @@ void patchRecord(const std::string& key, core::Amf& r, Context& c, const WorldTe
         const FightSound& sound = kFightSounds[size_t(id - 1) % (sizeof(kFightSounds) / sizeof(kFightSounds[0]))];
         r["title"] = sound.title;
         r["fileDesktop"] = fightSoundFile(sound);
-        // The fighter animation a bot's pack plays the sound for.
-        static const char* const labels[] = {"idle", "enter", "attack_1", "block", "wound_1", "die"};
-        r["label"] = labels[size_t(id - 1) % (sizeof(labels) / sizeof(labels[0]))];
     } else if (key == "fightSoundsPackMobile") {
         // Each pack names three of the fight sounds, by id.
         core::Amf sounds = core::Amf::makeArray();
