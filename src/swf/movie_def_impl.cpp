@@ -14,7 +14,6 @@
 #include "swf/display/execute_tag.h"
 #include "swf/swf_file.h"
 #include "swf/swf_stream.h"
-#include "swf/text/font.h"
 #include "swf/swf_string.h"
 #include "swf/tag_loader.h"
 #include "swf/text/rect.h"
@@ -577,16 +576,12 @@ character_def* movie_def_impl::lookup_font(int id)
     return movie_find_in(m_tables->mutex, m_tables->fonts, id);
 }
 
-character_def* movie_def_impl::lookup_font_named(const swf_string& name)
+void movie_def_impl::collect_fonts(std::vector<smart_ptr<character_def>>* out)
 {
     std::lock_guard<std::mutex> lock(m_tables->mutex);
     for (const auto& entry : m_tables->fonts) {
-        character_def* c = entry.second.get();
-        if (c != nullptr && c->is_instance_of(character_def::FONT) && static_cast<font*>(c)->name == name) {
-            return c;
-        }
+        out->push_back(entry.second);
     }
-    return nullptr;
 }
 
 namespace {

@@ -75,7 +75,7 @@ public:
     void define_character(int id, character_def* definition) override;
     void define_font(int id, character_def* font) override;
     character_def* lookup_font(int id) override;
-    character_def* lookup_font_named(const swf_string& name) override;
+    void collect_fonts(std::vector<smart_ptr<character_def>>* out) override;
     void append_frame_tag(execute_tag* tag) override;
     void append_init_action(int sprite_id, execute_tag* tag) override;
     void label_loading_frame(const swf_string& label) override;

@@ -44,7 +44,7 @@ void movie_definition::define_font(int, character_def* font)
     smart_ptr<character_def> drop(font);
 }
 character_def* movie_definition::lookup_font(int) { return nullptr; }
-character_def* movie_definition::lookup_font_named(const swf_string&) { return nullptr; }
+void movie_definition::collect_fonts(std::vector<smart_ptr<character_def>>*) {}
 void movie_definition::append_frame_tag(execute_tag* tag)
 {
     delete tag;

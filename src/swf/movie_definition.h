@@ -56,9 +56,8 @@ public:
     // Fonts answer the class test FONT; callers cast what lookup_font gives.
     virtual void define_font(int id, character_def* font);
     virtual character_def* lookup_font(int id);
-    // The first font, in the order of the font table, whose name equals the
-    // text byte for byte; none when no font has it.
-    virtual character_def* lookup_font_named(const swf_string& name);
+    // Appends the fonts of the font table to the list, in its order.
+    virtual void collect_fonts(std::vector<smart_ptr<character_def>>* out);
     // Appends to the frame being loaded; the definition owns the tag from
     // then on (a tag for a frame beyond the frame count is deleted).
     virtual void append_frame_tag(execute_tag* tag);

@@ -127,9 +127,11 @@ character_def* sprite_definition::lookup_font(int id)
     return m_movie ? m_movie->lookup_font(id) : nullptr;
 }
 
-character_def* sprite_definition::lookup_font_named(const swf_string& name)
+void sprite_definition::collect_fonts(std::vector<smart_ptr<character_def>>* out)
 {
-    return m_movie ? m_movie->lookup_font_named(name) : nullptr;
+    if (m_movie) {
+        m_movie->collect_fonts(out);
+    }
 }
 
 character_def* sprite_definition::lookup_bitmap_character(int id)

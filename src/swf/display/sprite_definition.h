@@ -39,7 +39,7 @@ public:
     character_def* lookup_export(const swf_string& name) override;
     character_def* lookup_character(int id) override;
     character_def* lookup_font(int id) override;
-    character_def* lookup_font_named(const swf_string& name) override;
+    void collect_fonts(std::vector<smart_ptr<character_def>>* out) override;
     character_def* lookup_bitmap_character(int id) override;
     character_def* lookup_sound(int id) override;
     int get_bitmap_mode() const override;

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "swf/movie_definition.h"
 #include "swf/text/edit_text_character.h"
@@ -17,9 +18,30 @@ namespace {
 constexpr int MARKUP_MAX_NESTING = 32;
 
 struct markup_scan {
-    edit_text_character* field;
-    glyph_run* run;
-    const char* end;
+    edit_text_character* field = nullptr;
+    glyph_run* run = nullptr;
+    const char* end = nullptr;
+    // The fonts of the field's movie, read at the first face attribute.
+    std::vector<smart_ptr<character_def>> fonts;
+    bool fonts_read = false;
+
+    // The first font, in the order of the movie's font table, whose name
+    // equals the text byte for byte.
+    font* font_named(const swf_string& name)
+    {
+        if (!fonts_read) {
+            fonts_read = true;
+            if (gameswf::movie_definition* movie = field->movie_definition()) {
+                movie->collect_fonts(&fonts);
+            }
+        }
+        for (const smart_ptr<character_def>& c : fonts) {
+            if (c && c->is_instance_of(character_def::FONT) && static_cast<font*>(c.get())->name == name) {
+                return static_cast<font*>(c.get());
+            }
+        }
+        return nullptr;
+    }
 
     bool at(const char* t, const char* word) const
     {
@@ -119,11 +141,9 @@ const char* markup_scan::font_element(const char* t, int depth)
         } else if (at(t, "face=")) {
             const char* value = advance(t, 6);
             const size_t n = value_length(value);
-            gameswf::movie_definition* movie = field->movie_definition();
-            character_def* found = movie != nullptr ? movie->lookup_font_named(swf_string(value, int(n))) : nullptr;
-            if (found != nullptr && found->is_instance_of(character_def::FONT)) {
+            if (font* found = font_named(swf_string(value, int(n)))) {
                 r.saved_font = r.run_font;
-                r.run_font = static_cast<font*>(found);
+                r.run_font = found;
             }
             t = advance(t, n + 7);
         } else if (at(t, "size=")) {
@@ -217,7 +237,10 @@ void lay_out_markup(edit_text_character* field, const char* text, int length, gl
     if (field == nullptr || text == nullptr || length <= 0) {
         return;
     }
-    markup_scan scan{field, &current, text + length};
+    markup_scan scan;
+    scan.field = field;
+    scan.run = &current;
+    scan.end = text + length;
     const char* p = text;
     while (p != nullptr && scan.at(p, "<p")) {
         p = scan.paragraph(scan.advance(p, 3), 0);

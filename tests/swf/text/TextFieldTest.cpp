@@ -525,6 +525,31 @@ TEST_F(FieldTest, MarkupParagraphsFontsAndStyles)
     EXPECT_TRUE(font_->bold);
 }
 
+TEST_F(FieldTest, MarkupFaceFindsTheMoviesFontByName)
+{
+    swfwriter::Movie written;
+    const uint16_t boxesId = written.takeId();
+    written.tag(swfwriter::kDefineFont2,
+                swfwriter::defineFont2Payload(boxesId, swfwriter::boxFont("xy", 800, 1024, "Boxes")));
+    written.showFrame();
+    register_standard_tag_loaders();
+    const std::vector<uint8_t> bytes = written.bytes();
+    smart_ptr<movie_def_impl> def(new movie_def_impl(player_.get()));
+    def->read(swf_file::open_memory_copy(bytes.data(), int(bytes.size())));
+    def->wait_until_loaded(60000);
+    smart_ptr<root> r(def->make_root());
+    ASSERT_TRUE(r);
+    edit_text_character* f =
+        field(512, 200, r->get_root_movie(), [](edit_text_character_def* d) { d->html = true; });
+    f->set_text(swf_string("<p><font face=\"Boxes\">xy</font><font face=\"Nobody\">ab</font></p>"));
+    ASSERT_EQ(f->runs.size(), 2u);
+    ASSERT_TRUE(f->runs[0].run_font);
+    EXPECT_EQ(f->runs[0].run_font->name, swf_string("Boxes"));
+    EXPECT_EQ(f->runs[0].glyphs.size(), 2u);
+    EXPECT_EQ(f->runs[0].glyphs[1].index, 1);
+    EXPECT_EQ(f->runs[1].run_font.get(), font_.get());
+}
+
 TEST_F(FieldTest, MarkupMutationsEndAndStayLinear)
 {
     auto html = [](edit_text_character_def* d) {
