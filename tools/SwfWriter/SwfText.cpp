@@ -1,8 +1,6 @@
 #include "SwfText.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include "SwfFontOutlines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,54 +50,6 @@ std::vector<uint32_t> textCodes(const std::string& text)
         i += n;
     }
     return codes;
-}
-
-struct OutlineSink {
-    Shape* shape;
-    double scale;
-    bool first = true;
-    FT_Vector last{0, 0};
-
-    int32_t x(const FT_Vector* v) const { return int32_t(std::lround(double(v->x) * scale)); }
-    int32_t y(const FT_Vector* v) const { return int32_t(std::lround(-double(v->y) * scale)); }
-};
-
-int outlineMove(const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    if (s->first) {
-        s->shape->setFill0(1);
-        s->first = false;
-    }
-    s->shape->moveTo(s->x(to), s->y(to));
-    s->last = *to;
-    return 0;
-}
-
-int outlineLine(const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    s->shape->lineTo(s->x(to), s->y(to));
-    s->last = *to;
-    return 0;
-}
-
-int outlineConic(const FT_Vector* control, const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    s->shape->curveTo(s->x(control), s->y(control), s->x(to), s->y(to));
-    s->last = *to;
-    return 0;
-}
-
-// A cubic segment as one quadratic through the mean of its two controls.
-int outlineCubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
-{
-    auto* s = static_cast<OutlineSink*>(user);
-    FT_Vector control;
-    control.x = (3 * (c1->x + c2->x) - (s->last.x + to->x)) / 4;
-    control.y = (3 * (c1->y + c2->y) - (s->last.y + to->y)) / 4;
-    return outlineConic(&control, to, user);
 }
 
 void writeSoundInfo(ByteWriter& w, const ButtonSound& s)
@@ -153,37 +103,14 @@ Font outlineFont(const std::string& ttfPath, const std::string& codes, const std
 {
     Font font;
     font.name = name;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0)
+    const FontOutlines outlines = readFontOutlines(ttfPath, codes, 1024);
+    if (outlines.glyphs.empty() && outlines.ascent == 0 && outlines.descent == 0)
         return font;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, ttfPath.c_str(), 0, &face) != 0) {
-        FT_Done_FreeType(library);
-        return font;
-    }
-    const double scale = face->units_per_EM > 0 ? 1024.0 / double(face->units_per_EM) : 1.0;
-    font.ascent = int16_t(std::lround(double(face->ascender) * scale));
-    font.descent = int16_t(std::lround(-double(face->descender) * scale));
-    font.leading = int16_t(std::lround(double(face->height - face->ascender + face->descender) * scale));
-    FT_Outline_Funcs funcs;
-    std::memset(&funcs, 0, sizeof funcs);
-    funcs.move_to = &outlineMove;
-    funcs.line_to = &outlineLine;
-    funcs.conic_to = &outlineConic;
-    funcs.cubic_to = &outlineCubic;
-    for (uint32_t code : textCodes(codes)) {
-        if (code > 0xFFFF || FT_Load_Char(face, code, FT_LOAD_NO_SCALE) != 0)
-            continue;
-        FontGlyph glyph;
-        glyph.code = uint16_t(code);
-        glyph.advance = int16_t(std::lround(double(face->glyph->advance.x) * scale));
-        OutlineSink sink{&glyph.outline, scale};
-        if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
-            FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
-        font.glyphs.push_back(std::move(glyph));
-    }
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
+    font.ascent = outlines.ascent;
+    font.descent = outlines.descent;
+    font.leading = outlines.leading;
+    for (const GlyphOutline& g : outlines.glyphs)
+        font.glyphs.push_back(FontGlyph{g.code, g.outline, g.advance});
     return font;
 }
 

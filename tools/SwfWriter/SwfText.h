@@ -53,9 +53,10 @@ struct Font {
     int indexOf(uint16_t code) const;
 };
 
-// The glyphs of the codes (UTF-8 text, each character once) from a TrueType
-// file, scaled to 1024 units per em; an empty font when the file cannot be
-// read.
+// The glyphs of the codes (UTF-8 text, each character once; characters the
+// font lacks are left out) from a TrueType file, scaled to 1024 units per em,
+// without kerning (readFontOutlines reads it); an empty font when the file
+// cannot be read.
 Font outlineFont(const std::string& ttfPath, const std::string& codes, const std::string& name = "Test Sans");
 // Filled squares of the given size (units) with that advance: exact shapes
 // for layout and pixel tests.

@@ -134,13 +134,16 @@ protected:
         clearTo(0, 0, 0);
         root_->display();
     }
-    // The pixels of a region that pass a test.
+    // A pixel at movie coordinates (origin top left): the movie's top is
+    // drawn at the top of the y-up target.
+    static Rgba moviePixel(int x, int y) { return pixel(x, kHeight - 1 - y); }
+    // The pixels of a region (movie coordinates) that pass a test.
     static int count(int x0, int y0, int x1, int y1, const std::function<bool(const Rgba&)>& test)
     {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                n += test(pixel(x, y)) ? 1 : 0;
+                n += test(moviePixel(x, y)) ? 1 : 0;
         return n;
     }
     void pointer(int x, int y, bool down)
@@ -187,11 +190,11 @@ TEST_F(TextButtonPixelsTest, ButtonShowsItsStates)
         SCOPED_TRACE(i);
         pointer(steps[i].x, steps[i].y, steps[i].down);
         draw();
-        const Rgba p = pixel(90, 15);
+        const Rgba p = moviePixel(90, 15);
         EXPECT_NEAR(p.r, steps[i].colour.r, 2);
         EXPECT_NEAR(p.g, steps[i].colour.g, 2);
         EXPECT_NEAR(p.b, steps[i].colour.b, 2);
-        EXPECT_EQ(pixel(115, 15), (Rgba{0, 0, 0, 255}));
+        EXPECT_EQ(moviePixel(115, 15), (Rgba{0, 0, 0, 255}));
     }
 }
 
@@ -217,10 +220,10 @@ TEST_F(TextButtonPixelsTest, InputFieldShowsTypedTextCaretAndBorder)
     auto white = [](const Rgba& p) { return p.r > 240 && p.g > 240 && p.b > 240; };
     auto dark = [](const Rgba& p) { return p.r < 60 && p.g < 60 && p.b < 60; };
     // Two squares of 15.6 pixels, 20 pixels apart, on the baseline at y 70.
-    EXPECT_TRUE(blue(pixel(17, 62)));
-    EXPECT_TRUE(blue(pixel(37, 62)));
-    EXPECT_TRUE(white(pixel(27, 62)));
-    EXPECT_TRUE(white(pixel(80, 75)));
+    EXPECT_TRUE(blue(moviePixel(17, 62)));
+    EXPECT_TRUE(blue(moviePixel(37, 62)));
+    EXPECT_TRUE(white(moviePixel(27, 62)));
+    EXPECT_TRUE(white(moviePixel(80, 75)));
     EXPECT_GT(count(20, 55, 48, 69, blue), 300);
     // The caret after the second glyph, one text height tall.
     EXPECT_GT(count(48, 52, 53, 69, red), 10);
