@@ -240,6 +240,7 @@ void GUIChatPanel::layoutChat(int32_t bottomInset, bool force)
     if (messageList) {
         messageList->setPosition(2, y0, WidgetAlign::Left | WidgetAlign::Bottom);
         messageList->setSize(W, messagesHeight);
+        messageList->updateStuck();
     }
     if (usersColumn) {
         if (messagesHeight > 0)

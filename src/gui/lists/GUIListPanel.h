@@ -74,6 +74,9 @@ public:
     bool layOutIndicators = true;
 
     bool isStuck() const { return stuck_; }
+    // Sets the sticking from the scroll offset and the stick mode: at the end
+    // (mode StickEnd) or at the start (StickStart); off in any other mode.
+    void updateStuck();
     int32_t getScrollState() const { return scrollState_; }
     float getVelocity() const { return velocity_; }
     float getDeceleration() const { return deceleration_; }
@@ -81,7 +84,6 @@ public:
 
 protected:
     void stopGliding();
-    void updateStuck();
     void markItemsChanged();
 
     GUIFramePtr content_;

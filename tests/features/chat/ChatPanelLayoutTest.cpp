@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -217,6 +218,25 @@ TEST_F(ChatPanelTest, LayoutPlacesEveryPartForThePanelSize)
         panel->usersTabs->open();
         panel->layoutChat(30, true);
         EXPECT_EQ(panel->messageList->getWidth(), w - int32_t(920 * g));
+    }
+}
+
+// Every layout sets the message list's sticking from its offset: stuck while
+// the offset reaches the end of the content.
+TEST_F(ChatPanelTest, LayoutSetsTheMessageListsStickingFromItsOffset)
+{
+    panel = GUIChatPanel::create(1400, 0);
+    panel->setChatHeight(900);
+    panel->layoutChat(0, true);
+    const auto& list = panel->messageList;
+    ASSERT_EQ(list->stickMode, GUIListPanel::StickEnd);
+    for (int i = 0; i < 12; ++i)
+        list->addItem(GUIFrame::createWithSize(200, 40));
+    for (int32_t height : {900, 260, 900}) {
+        SCOPED_TRACE(height);
+        panel->setChatHeight(height);
+        panel->layoutChat(0, true);
+        EXPECT_EQ(list->isStuck(), list->getScrollOffset() >= std::max(list->getOverflow(), 0) - 1);
     }
 }
 
