@@ -4,6 +4,8 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace testsupport {
 
@@ -169,47 +171,82 @@ uint32_t argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b)
     return a << 24 | r << 16 | g << 8 | b;
 }
 
+// A fill style of the kinds the writer's stand-ins use: solid and bitmap.
+void readWalkedFill(Reader& r, bool rgba, SwfShapeInfo& s)
+{
+    const uint32_t type = r.u8();
+    if (type == 0x00) {
+        const uint32_t cr = r.u8(), cg = r.u8(), cb = r.u8();
+        s.solidFills.push_back(argb(rgba ? r.u8() : 255, cr, cg, cb));
+    } else if (type >= 0x40 && type <= 0x43) {
+        s.bitmapFills.push_back(uint16_t(r.u16()));
+        r.matrix();
+    } else {
+        throw WalkError("fill style kind " + std::to_string(type) + " not read by this walker");
+    }
+}
+
+// FILLSTYLEARRAY and LINESTYLEARRAY (LINESTYLE2 in DefineShape4); returns
+// the bit widths of the style selections that follow.
+std::pair<int, int> readWalkedStyles(Reader& r, uint16_t code, SwfShapeInfo& s)
+{
+    const bool rgba = code == 32 || code == 83;
+    uint32_t fills = r.u8();
+    if (fills == 0xFF && code != 2)
+        fills = r.u16();
+    for (uint32_t i = 0; i < fills; ++i)
+        readWalkedFill(r, rgba, s);
+    uint32_t lines = r.u8();
+    if (lines == 0xFF && code != 2)
+        lines = r.u16();
+    for (uint32_t i = 0; i < lines; ++i) {
+        SwfLineInfo l;
+        l.width = uint16_t(r.u16());
+        if (code == 83) {
+            l.flags = uint16_t(r.u8() << 8);
+            l.flags = uint16_t(l.flags | r.u8());
+            if (((l.flags >> 12) & 3) == 2)
+                l.miterLimit = uint16_t(r.u16());
+            if (l.flags & 0x0800) {
+                const size_t before = s.solidFills.size();
+                readWalkedFill(r, true, s);
+                if (s.solidFills.size() > before) {
+                    l.color = s.solidFills.back();
+                    s.solidFills.pop_back();
+                }
+                l.filled = true;
+            } else {
+                const uint32_t cr = r.u8(), cg = r.u8(), cb = r.u8();
+                l.color = argb(r.u8(), cr, cg, cb);
+            }
+        } else {
+            const uint32_t cr = r.u8(), cg = r.u8(), cb = r.u8();
+            l.color = argb(rgba ? r.u8() : 255, cr, cg, cb);
+        }
+        s.lines.push_back(l);
+    }
+    const int fillBits = int(r.ub(4)), lineBits = int(r.ub(4));
+    return {fillBits, lineBits};
+}
+
 void readShape(Reader& r, uint16_t code, SwfWalk& w)
 {
     const uint16_t id = uint16_t(r.u16());
     SwfShapeInfo s;
     s.code = code;
     r.rect(s.bounds);
-    const bool rgba = code == 32;
-    uint32_t fills = r.u8();
-    if (fills == 0xFF && code != 2)
-        fills = r.u16();
-    for (uint32_t i = 0; i < fills; ++i) {
-        const uint32_t type = r.u8();
-        if (type == 0x00) {
-            const uint32_t cr = r.u8(), cg = r.u8(), cb = r.u8();
-            s.solidFills.push_back(argb(rgba ? r.u8() : 255, cr, cg, cb));
-        } else if (type >= 0x40 && type <= 0x43) {
-            s.bitmapFills.push_back(uint16_t(r.u16()));
-            r.matrix();
-        } else {
-            throw WalkError("fill style kind " + std::to_string(type) + " not read by this walker");
-        }
+    if (code == 83) {
+        r.rect(s.edgeBounds);
+        s.shape4Flags = uint8_t(r.u8());
     }
-    uint32_t lines = r.u8();
-    if (lines == 0xFF && code != 2)
-        lines = r.u16();
-    for (uint32_t i = 0; i < lines; ++i) {
-        r.u16();
-        r.u8();
-        r.u8();
-        r.u8();
-        if (rgba)
-            r.u8();
-    }
-    const int fillBits = int(r.ub(4)), lineBits = int(r.ub(4));
+    auto [fillBits, lineBits] = readWalkedStyles(r, code, s);
     for (;;) {
         if (r.ub(1) == 0) {
             const uint32_t flags = r.ub(5);
             if (flags == 0)
                 break;
-            if (flags & 0x10)
-                throw WalkError("new styles inside a shape: not read by this walker");
+            if ((flags & 0x10) && code == 2)
+                throw WalkError("new styles inside a DefineShape");
             if (flags & 0x01) {
                 const int n = int(r.ub(5));
                 r.sb(n);
@@ -221,6 +258,11 @@ void readShape(Reader& r, uint16_t code, SwfWalk& w)
                 r.ub(fillBits);
             if (flags & 0x08)
                 r.ub(lineBits);
+            if (flags & 0x10) {
+                r.align();
+                std::tie(fillBits, lineBits) = readWalkedStyles(r, code, s);
+                ++s.newStyleArrays;
+            }
         } else if (r.ub(1) == 1) {
             const int n = int(r.ub(4)) + 2;
             if (r.ub(1)) {
@@ -344,6 +386,7 @@ void readTag(Reader& r, uint16_t code, SwfWalk& w, SwfTimelineWalk& t, SwfFrame&
     case 2:
     case 22:
     case 32:
+    case 83:
         readShape(r, code, w);
         break;
     case 20:

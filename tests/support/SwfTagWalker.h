@@ -34,11 +34,26 @@ struct SwfTimelineWalk {
     std::vector<uint16_t> tagCodes;
 };
 
+// A LINESTYLE or LINESTYLE2 record; flags are LINESTYLE2's 16 flag bits
+// (start cap, join, has fill, no h/v scale, pixel hinting, reserved,
+// no close, end cap, from the most significant bit).
+struct SwfLineInfo {
+    uint16_t width = 0;
+    uint32_t color = 0; // 0xAARRGGBB; a solid stroke fill's colour
+    uint16_t flags = 0;
+    uint16_t miterLimit = 0;
+    bool filled = false;
+};
+
 struct SwfShapeInfo {
     uint16_t code = 0;
     int32_t bounds[4] = {0, 0, 0, 0};
+    int32_t edgeBounds[4] = {0, 0, 0, 0}; // DefineShape4
+    uint8_t shape4Flags = 0;               // DefineShape4
     std::vector<uint16_t> bitmapFills;
-    std::vector<uint32_t> solidFills; // 0xAARRGGBB
+    std::vector<uint32_t> solidFills; // 0xAARRGGBB, every style array in order
+    std::vector<SwfLineInfo> lines;   // every style array in order
+    int newStyleArrays = 0;           // StyleChange records with new arrays
     int edges = 0;
 };
 

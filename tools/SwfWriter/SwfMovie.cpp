@@ -69,13 +69,21 @@ void Movie::doAbc(const std::vector<uint8_t>& abc, uint32_t flags, const std::st
 
 uint16_t Movie::defineShape(const Shape& shape, int version)
 {
-    version = std::max(1, std::min(3, version));
+    version = std::max(1, std::min(4, version));
     const uint16_t id = takeId();
     ByteWriter w;
     w.u16(id);
     w.rect(shape.bounds());
+    if (version == 4) {
+        w.rect(shape.edgeBounds());
+        w.ub(0, 5); // reserved
+        w.ub(shape.fillWindingRule() ? 1 : 0, 1);
+        w.ub(shape.usesNonScalingStrokes() ? 1 : 0, 1);
+        w.ub(shape.usesScalingStrokes() ? 1 : 0, 1);
+    }
     w.bytes(shape.shapeWithStyle(version));
-    tag(version == 1 ? kDefineShape : version == 2 ? kDefineShape2 : kDefineShape3, w.take());
+    static const TagCode codes[] = {kDefineShape, kDefineShape2, kDefineShape3, kDefineShape4};
+    tag(codes[version - 1], w.take());
     return id;
 }
 

@@ -80,7 +80,8 @@ public:
     void doAbc(const std::vector<uint8_t>& abc, uint32_t flags = 1, const std::string& name = std::string());
 
     // Definitions; each returns the new character id.
-    // DefineShape (version 1), DefineShape2 (2) or DefineShape3 (3).
+    // DefineShape (version 1), DefineShape2 (2), DefineShape3 (3) or
+    // DefineShape4 (4: edge bounds, winding and stroke flags, LINESTYLE2).
     uint16_t defineShape(const Shape& shape, int version = 3);
     // DefineBitsLossless (no alpha) or DefineBitsLossless2 (alpha).
     uint16_t defineBitsLossless(const Image& image, LosslessFormat format, CountOverride tableSize = {});

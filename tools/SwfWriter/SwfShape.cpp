@@ -6,19 +6,49 @@ namespace swfwriter {
 
 uint16_t Shape::addFill(const FillStyle& f)
 {
-    fills_.push_back(f);
-    return static_cast<uint16_t>(fills_.size());
+    std::vector<FillStyle>& fills = styles_.back().fills;
+    fills.push_back(f);
+    return static_cast<uint16_t>(fills.size());
 }
 
 uint16_t Shape::addLine(const LineStyle& l)
 {
-    lines_.push_back(l);
-    return static_cast<uint16_t>(lines_.size());
+    std::vector<LineStyle>& lines = styles_.back().lines;
+    lines.push_back(l);
+    return static_cast<uint16_t>(lines.size());
+}
+
+void Shape::newStyles()
+{
+    styles_.emplace_back();
+    Record r;
+    r.newStyles = styles_.size() - 1;
+    records_.push_back(r);
+}
+
+bool Shape::usesNonScalingStrokes() const
+{
+    for (const Styles& s : styles_)
+        for (const LineStyle& l : s.lines)
+            if (l.nonScaling())
+                return true;
+    return false;
+}
+
+bool Shape::usesScalingStrokes() const
+{
+    for (const Styles& s : styles_)
+        for (const LineStyle& l : s.lines)
+            if (!l.nonScaling())
+                return true;
+    return false;
 }
 
 Shape::Record& Shape::pendingChange()
 {
-    if (records_.empty() || records_.back().kind != Record::StyleChange)
+    // A record with new style arrays stays alone: selections after it
+    // index the new arrays, so they need the new arrays' bit widths.
+    if (records_.empty() || records_.back().kind != Record::StyleChange || records_.back().newStyles != 0)
         records_.push_back(Record{});
     return records_.back();
 }
@@ -113,9 +143,17 @@ Rect Shape::bounds() const
     if (!hasPoints_)
         return Rect{};
     int32_t half = 0;
-    for (const LineStyle& l : lines_)
-        half = std::max<int32_t>(half, l.width / 2);
+    for (const Styles& s : styles_)
+        for (const LineStyle& l : s.lines)
+            half = std::max<int32_t>(half, l.width / 2);
     return Rect{minX_ - half, maxX_ + half, minY_ - half, maxY_ + half};
+}
+
+Rect Shape::edgeBounds() const
+{
+    if (!hasPoints_)
+        return Rect{};
+    return Rect{minX_, maxX_, minY_, maxY_};
 }
 
 namespace {
@@ -138,16 +176,95 @@ void writeColor(ByteWriter& w, const Rgba& c, int version)
         w.rgb(c);
 }
 
+void writeFillStyle(ByteWriter& w, const FillStyle& f, int version)
+{
+    w.u8(static_cast<uint8_t>(f.kind));
+    switch (f.kind) {
+    case FillKind::Solid:
+        writeColor(w, f.color, version);
+        break;
+    case FillKind::LinearGradient:
+    case FillKind::RadialGradient:
+    case FillKind::FocalGradient:
+        w.matrix(f.matrix);
+        if (!f.gradient.empty()) {
+            w.bytes(f.gradient);
+            break;
+        }
+        w.ub(0, 2); // pad
+        w.ub(0, 2); // normal RGB interpolation
+        w.ub(static_cast<uint32_t>(std::min<size_t>(f.stops.size(), 15)), 4);
+        for (size_t i = 0; i < f.stops.size() && i < 15; ++i) {
+            w.u8(f.stops[i].ratio);
+            writeColor(w, f.stops[i].color, version);
+        }
+        break;
+    default:
+        w.u16(f.bitmapId);
+        w.matrix(f.matrix);
+        break;
+    }
+}
+
+// LINESTYLE (versions 1 to 3) or LINESTYLE2 (version 4).
+void writeLineStyle(ByteWriter& w, const LineStyle& l, int version)
+{
+    w.u16(l.width);
+    if (version < 4) {
+        writeColor(w, l.color, version);
+        return;
+    }
+    w.ub(static_cast<uint32_t>(l.startCap), 2);
+    w.ub(static_cast<uint32_t>(l.join), 2);
+    w.ub(l.hasFill ? 1 : 0, 1);
+    w.ub(l.noHScale ? 1 : 0, 1);
+    w.ub(l.noVScale ? 1 : 0, 1);
+    w.ub(l.pixelHinting ? 1 : 0, 1);
+    w.ub(0, 5); // reserved
+    w.ub(l.noClose ? 1 : 0, 1);
+    w.ub(static_cast<uint32_t>(l.endCap), 2);
+    if (l.join == LineJoin::Miter)
+        w.u16(l.miterLimit);
+    if (l.hasFill)
+        writeFillStyle(w, l.fill, version);
+    else
+        w.rgba(l.color);
+}
+
+int styleBits(size_t count)
+{
+    return count == 0 ? 0 : unsignedBits(static_cast<uint32_t>(std::min<size_t>(count, 0xFFFF)));
+}
+
+// The two style arrays and the bit widths of the selections that index
+// them (FILLSTYLEARRAY, LINESTYLEARRAY, NumFillBits, NumLineBits).
+void writeStyleArrays(ByteWriter& w, const std::vector<FillStyle>& fills, const std::vector<LineStyle>& lines,
+                      int version, int* fillBits, int* lineBits)
+{
+    w.align();
+    writeStyleCount(w, fills.size(), version);
+    for (const FillStyle& f : fills)
+        writeFillStyle(w, f, version);
+    writeStyleCount(w, lines.size(), version);
+    for (const LineStyle& l : lines)
+        writeLineStyle(w, l, version);
+    *fillBits = styleBits(fills.size());
+    *lineBits = styleBits(lines.size());
+    w.ub(static_cast<uint32_t>(*fillBits), 4);
+    w.ub(static_cast<uint32_t>(*lineBits), 4);
+}
+
 } // namespace
 
-void Shape::writeRecords(ByteWriter& w, int fillBits, int lineBits) const
+void Shape::writeRecords(ByteWriter& w, int fillBits, int lineBits, int version) const
 {
     for (const Record& r : records_) {
         if (r.kind == Record::StyleChange) {
-            if (!r.hasMove && !r.hasFill0 && !r.hasFill1 && !r.hasLine)
+            const bool newStyles = r.newStyles != 0 && version > 0;
+            if (!newStyles && !r.hasMove && !r.hasFill0 && !r.hasFill1 && !r.hasLine)
                 continue; // all flags clear would read as the end record
             w.ub(0, 1);
-            w.ub(0, 1); // no new styles
+            w.ub(newStyles ? 1 : 0, 1);
             w.ub(r.hasLine ? 1 : 0, 1);
             w.ub(r.hasFill1 ? 1 : 0, 1);
             w.ub(r.hasFill0 ? 1 : 0, 1);
@@ -164,6 +281,10 @@ void Shape::writeRecords(ByteWriter& w, int fillBits, int lineBits) const
                 w.ub(r.fill1, fillBits);
             if (r.hasLine)
                 w.ub(r.line, lineBits);
+            if (newStyles) {
+                const Styles& next = styles_[r.newStyles];
+                writeStyleArrays(w, next.fills, next.lines, version, &fillBits, &lineBits);
+            }
         } else if (r.kind == Record::Straight) {
             const int n = std::max({2, signedBits(r.dx), signedBits(r.dy)});
             w.ub(1, 1);
@@ -197,56 +318,23 @@ void Shape::writeRecords(ByteWriter& w, int fillBits, int lineBits) const
 std::vector<uint8_t> Shape::shapeWithStyle(int version) const
 {
     ByteWriter w;
-    writeStyleCount(w, fills_.size(), version);
-    for (const FillStyle& f : fills_) {
-        w.u8(static_cast<uint8_t>(f.kind));
-        switch (f.kind) {
-        case FillKind::Solid:
-            writeColor(w, f.color, version);
-            break;
-        case FillKind::LinearGradient:
-        case FillKind::RadialGradient:
-        case FillKind::FocalGradient:
-            w.matrix(f.matrix);
-            if (!f.gradient.empty()) {
-                w.bytes(f.gradient);
-                break;
-            }
-            w.ub(0, 2); // pad
-            w.ub(0, 2); // normal RGB interpolation
-            w.ub(static_cast<uint32_t>(std::min<size_t>(f.stops.size(), 15)), 4);
-            for (size_t i = 0; i < f.stops.size() && i < 15; ++i) {
-                w.u8(f.stops[i].ratio);
-                writeColor(w, f.stops[i].color, version);
-            }
-            break;
-        default:
-            w.u16(f.bitmapId);
-            w.matrix(f.matrix);
-            break;
-        }
-    }
-    writeStyleCount(w, lines_.size(), version);
-    for (const LineStyle& l : lines_) {
-        w.u16(l.width);
-        writeColor(w, l.color, version);
-    }
-    const int fillBits = fills_.empty() ? 0 : unsignedBits(static_cast<uint32_t>(fills_.size()));
-    const int lineBits = lines_.empty() ? 0 : unsignedBits(static_cast<uint32_t>(lines_.size()));
-    w.ub(static_cast<uint32_t>(fillBits), 4);
-    w.ub(static_cast<uint32_t>(lineBits), 4);
-    writeRecords(w, fillBits, lineBits);
+    int fillBits = 0;
+    int lineBits = 0;
+    writeStyleArrays(w, styles_[0].fills, styles_[0].lines, version, &fillBits, &lineBits);
+    writeRecords(w, fillBits, lineBits, version);
     return w.take();
 }
 
 std::vector<uint8_t> Shape::shapeOnly(int) const
 {
     ByteWriter w;
-    const int fillBits = fills_.empty() ? 1 : unsignedBits(static_cast<uint32_t>(fills_.size()));
-    const int lineBits = lines_.empty() ? 0 : unsignedBits(static_cast<uint32_t>(lines_.size()));
+    const std::vector<FillStyle>& fills = styles_[0].fills;
+    const std::vector<LineStyle>& lines = styles_[0].lines;
+    const int fillBits = fills.empty() ? 1 : unsignedBits(static_cast<uint32_t>(fills.size()));
+    const int lineBits = lines.empty() ? 0 : unsignedBits(static_cast<uint32_t>(lines.size()));
     w.ub(static_cast<uint32_t>(fillBits), 4);
     w.ub(static_cast<uint32_t>(lineBits), 4);
-    writeRecords(w, fillBits, lineBits);
+    writeRecords(w, fillBits, lineBits, 0);
     return w.take();
 }
 
@@ -257,7 +345,7 @@ std::vector<uint8_t> Shape::shapeOnly(size_t fillCount, size_t lineCount) const
     const int lineBits = lineCount == 0 ? 0 : unsignedBits(static_cast<uint32_t>(lineCount));
     w.ub(static_cast<uint32_t>(fillBits), 4);
     w.ub(static_cast<uint32_t>(lineBits), 4);
-    writeRecords(w, fillBits, lineBits);
+    writeRecords(w, fillBits, lineBits, 0);
     return w.take();
 }
 

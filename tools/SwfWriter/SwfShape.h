@@ -1,8 +1,9 @@
 #pragma once
 
-// The SHAPEWITHSTYLE record of DefineShape, DefineShape2 and DefineShape3:
-// fill and line style arrays and the shape records (StyleChange with moves
-// and style selections, straight and curved edges, End).
+// The SHAPEWITHSTYLE record of DefineShape, DefineShape2, DefineShape3 and
+// DefineShape4: fill and line style arrays and the shape records
+// (StyleChange with moves, style selections and new style arrays, straight
+// and curved edges, End). DefineShape4 writes its line styles as LINESTYLE2.
 
 #include "SwfBits.h"
 
@@ -68,16 +69,50 @@ struct FillStyle {
     }
 };
 
+enum class LineCap : uint8_t { Round = 0, None = 1, Square = 2 };
+enum class LineJoin : uint8_t { Round = 0, Bevel = 1, Miter = 2 };
+
 struct LineStyle {
+    LineStyle() = default;
+    LineStyle(uint16_t w, const Rgba& c) : width(w), color(c) {}
+
     uint16_t width = 20; // twips
     Rgba color;
+    // LINESTYLE2 only (DefineShape4); the other versions write width and
+    // colour.
+    LineCap startCap = LineCap::Round;
+    LineCap endCap = LineCap::Round;
+    LineJoin join = LineJoin::Round;
+    uint16_t miterLimit = 3 << 8; // 8.8 fixed point, written for miter joins
+    bool noHScale = false;
+    bool noVScale = false;
+    bool pixelHinting = false;
+    bool noClose = false;
+    // A stroke painted with `fill` instead of `color`.
+    bool hasFill = false;
+    FillStyle fill;
+
+    bool nonScaling() const { return noHScale || noVScale; }
 };
 
 class Shape {
 public:
     // Style indexes are 1-based as the shape records use them; 0 is "none".
+    // They index the style arrays last started: the shape's own, or those
+    // of the last newStyles().
     uint16_t addFill(const FillStyle& f);
     uint16_t addLine(const LineStyle& l);
+    // A StyleChange record with new fill and line style arrays (StateNewStyles,
+    // read from DefineShape2 on); styles added after it go into them and the
+    // selections after it index them. Selections follow in a record of
+    // their own.
+    void newStyles();
+    // DefineShape4's flag for the non-zero winding rule.
+    void setFillWindingRule(bool nonZero) { fillWinding_ = nonZero; }
+    bool fillWindingRule() const { return fillWinding_; }
+    // Whether any line style of any array is (or is not) a non-scaling stroke.
+    bool usesNonScalingStrokes() const;
+    bool usesScalingStrokes() const;
 
     // Style changes collect into one StyleChange record, written before
     // the next edge.
@@ -94,10 +129,14 @@ public:
 
     // The points' box widened by half the widest line style.
     Rect bounds() const;
-    // SHAPEWITHSTYLE for DefineShape version 1, 2 or 3 (colours are RGB
-    // below 3, RGBA from 3; extended style counts from 2).
+    // The points' box without the strokes (DefineShape4's edge bounds).
+    Rect edgeBounds() const;
+    // SHAPEWITHSTYLE for DefineShape version 1, 2, 3 or 4 (colours are RGB
+    // below 3, RGBA from 3; extended style counts from 2; LINESTYLE2 at 4).
     std::vector<uint8_t> shapeWithStyle(int version) const;
-    // SHAPE (no style arrays), as glyphs and morph shapes use it.
+    // SHAPE (no style arrays), as glyphs and morph shapes use it; new style
+    // arrays are not written there (the StyleChange records keep their
+    // other fields).
     std::vector<uint8_t> shapeOnly(int version) const;
     // SHAPE whose style selections index arrays kept elsewhere (a morph
     // shape's): the index fields are as wide as those counts need.
@@ -107,16 +146,23 @@ private:
     struct Record {
         enum Kind { StyleChange, Straight, Curve } kind = StyleChange;
         bool hasMove = false, hasFill0 = false, hasFill1 = false, hasLine = false;
+        size_t newStyles = 0; // index into styles_ of the arrays it starts; 0: none
         int32_t x = 0, y = 0;              // move target
         uint16_t fill0 = 0, fill1 = 0, line = 0;
         int32_t dx = 0, dy = 0, ax = 0, ay = 0; // edge deltas (control, anchor)
     };
     Record& pendingChange();
     void addPoint(int32_t x, int32_t y);
-    void writeRecords(ByteWriter& w, int fillBits, int lineBits) const;
+    // version 0: SHAPE, new style arrays left out.
+    void writeRecords(ByteWriter& w, int fillBits, int lineBits, int version) const;
 
-    std::vector<FillStyle> fills_;
-    std::vector<LineStyle> lines_;
+    struct Styles {
+        std::vector<FillStyle> fills;
+        std::vector<LineStyle> lines;
+    };
+    // The shape's own arrays first, then one per newStyles().
+    std::vector<Styles> styles_ = std::vector<Styles>(1);
+    bool fillWinding_ = false;
     std::vector<Record> records_;
     int32_t penX_ = 0, penY_ = 0;
     bool hasPoints_ = false;

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ShapeDrawFixture.h"
+#include "SwfWriter/SwfMovie.h"
+#include "swf/SwfMovieLoad.h"
 #include "swf/shape/canvas.h"
 #include "swf/shape/fill_style.h"
 #include "swf/shape/mesh_set.h"
+#include "swf/shape/shape_character_def.h"
 #include "swf/text/cxform.h"
 #include "swf/text/matrix.h"
 
@@ -84,4 +87,39 @@ TEST_F(ShapeDrawGLTest, ScaledAndColourTransformedShapes)
     expectNear(moviePixel(61, 40), 0, 0, 0);
     expectNear(moviePixel(19, 40), 0, 0, 0);
     EXPECT_FLOAT_EQ(c.mesh_cache.at(0)->tolerance, 0.75f * 20.0f / 4.0f);
+}
+
+TEST_F(ShapeDrawGLTest, WriterDefineShape4WithNewStylesDrawsBothSubShapes)
+{
+    // A red square in the shape's own arrays (with a LINESTYLE2 outline),
+    // then new arrays and a green square over its right half: the second
+    // sub-shape is drawn above the first.
+    swfwriter::Shape s;
+    const uint16_t red = s.addFill(swfwriter::FillStyle::solid({255, 0, 0, 255}));
+    swfwriter::LineStyle outline(20, {255, 255, 255, 255});
+    outline.join = swfwriter::LineJoin::Miter;
+    outline.endCap = swfwriter::LineCap::Square;
+    const uint16_t line = s.addLine(outline);
+    s.rectangle(swfwriter::Rect::pixels(10, 10, 40, 30), red, line);
+    s.newStyles();
+    s.addFill(swfwriter::FillStyle::solid({0, 0, 255, 255}));
+    const uint16_t green = s.addFill(swfwriter::FillStyle::solid({0, 255, 0, 255}));
+    s.rectangle(swfwriter::Rect::pixels(30, 15, 40, 20), green);
+    swfwriter::Movie writer(10);
+    const uint16_t id = writer.defineShape(s, 4);
+    writer.showFrame();
+    auto def = swf_movie_bytes::readMovie(writer.bytes());
+    auto* shape = dynamic_cast<gameswf::shape_character_def*>(def->lookup_character(id));
+    ASSERT_NE(shape, nullptr);
+
+    beginFrame();
+    shape->draw_with_cache(gameswf::matrix(), gameswf::cxform(), shape->fill_styles, shape->line_styles, 0, 1.0f);
+    handler.end_frame();
+    expectNear(moviePixel(20, 25), 255, 0, 0);
+    expectNear(moviePixel(40, 25), 0, 255, 0);   // green over red
+    expectNear(moviePixel(45, 12), 255, 0, 0);   // red above the green square
+    expectNear(moviePixel(60, 25), 0, 255, 0);   // green beyond the red square
+    expectNear(moviePixel(75, 25), 0, 0, 0);
+    expectNear(moviePixel(20, 50), 0, 0, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -479,6 +479,114 @@ TEST(SwfMovieBuilder, ShapeVersionsWriteStylesAndEdges)
     EXPECT_EQ(w.shapes.at(id).solidFills.size(), 300u);
 }
 
+TEST(SwfMovieBuilder, NewStyleArraysInsideAShape)
+{
+    // A square in the shape's own styles, then new arrays (300 fills: the
+    // selections after them are 9 bits wide) and a square in those.
+    for (int version : {2, 3, 4}) {
+        SCOPED_TRACE(version);
+        Movie m;
+        Shape s;
+        s.rectangle(Rect{0, 200, 0, 200}, s.addFill(FillStyle::solid(Rgba{1, 2, 3, 4})),
+                    s.addLine(LineStyle{20, Rgba{5, 6, 7, 8}}));
+        s.newStyles();
+        uint16_t last = 0;
+        for (int i = 0; i < 300; ++i)
+            last = s.addFill(FillStyle::solid(Rgba{uint8_t(i), 9, 9, 255}));
+        LineStyle wide;
+        wide.width = 100;
+        wide.color = Rgba{50, 60, 70, 80};
+        const uint16_t line = s.addLine(wide);
+        s.rectangle(Rect{400, 600, 0, 200}, last, line);
+        const uint16_t id = m.defineShape(s, version);
+        m.showFrame();
+        const SwfWalk w = walkSwf(asText(m.bytes()));
+        ASSERT_TRUE(w.ok) << w.error;
+        const auto& info = w.shapes.at(id);
+        EXPECT_EQ(info.code, version == 2 ? 22 : version == 3 ? 32 : 83);
+        EXPECT_EQ(info.newStyleArrays, 1);
+        ASSERT_EQ(info.solidFills.size(), 301u);
+        EXPECT_EQ(info.solidFills[0], version == 2 ? 0xFF010203u : 0x04010203u);
+        EXPECT_EQ(info.solidFills[300], 0xFF2B0909u);
+        ASSERT_EQ(info.lines.size(), 2u);
+        EXPECT_EQ(info.lines[1].width, 100);
+        EXPECT_EQ(info.lines[1].color, version == 2 ? 0xFF323C46u : 0x50323C46u);
+        EXPECT_EQ(info.edges, 8);
+        EXPECT_EQ(info.bounds[0], -50); // the widest line of either array
+        EXPECT_EQ(info.bounds[1], 650);
+    }
+}
+
+TEST(SwfMovieBuilder, DefineShape4WritesEdgeBoundsFlagsAndLineStyle2)
+{
+    struct Case {
+        bool winding;
+        bool noHScale;
+        bool secondLine; // a scaling line besides
+        uint8_t flags;
+    };
+    const Case cases[] = {
+        {false, false, false, 0x01},
+        {true, true, false, 0x06},
+        {false, true, true, 0x03},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.flags));
+        Movie m;
+        Shape s;
+        s.setFillWindingRule(c.winding);
+        LineStyle a;
+        a.width = 40;
+        a.startCap = LineCap::None;
+        a.endCap = LineCap::Square;
+        a.join = LineJoin::Miter;
+        a.miterLimit = 0x0280;
+        a.noHScale = c.noHScale;
+        a.pixelHinting = true;
+        a.noClose = true;
+        a.hasFill = true;
+        a.fill = FillStyle::solid(Rgba{11, 22, 33, 44});
+        const uint16_t first = s.addLine(a);
+        if (c.secondLine) {
+            LineStyle b;
+            b.width = 10;
+            b.join = LineJoin::Bevel;
+            b.color = Rgba{1, 2, 3, 4};
+            s.addLine(b);
+        }
+        s.moveTo(100, 100);
+        s.setLine(first);
+        s.lineTo(500, 100);
+        s.curveTo(600, 300, 300, 400);
+        const uint16_t id = m.defineShape(s, 4);
+        m.showFrame();
+        const SwfWalk w = walkSwf(asText(m.bytes()));
+        ASSERT_TRUE(w.ok) << w.error;
+        const auto& info = w.shapes.at(id);
+        EXPECT_EQ(info.code, 83);
+        EXPECT_EQ(info.shape4Flags, c.flags);
+        // Edge bounds hold the points (the control point too), bounds the
+        // strokes' half width more.
+        EXPECT_EQ(std::vector<int32_t>(info.edgeBounds, info.edgeBounds + 4), (std::vector<int32_t>{100, 600, 100, 400}));
+        EXPECT_EQ(std::vector<int32_t>(info.bounds, info.bounds + 4), (std::vector<int32_t>{80, 620, 80, 420}));
+        ASSERT_EQ(info.lines.size(), c.secondLine ? 2u : 1u);
+        // Start cap none (01), miter (10), has fill, no h-scale, no
+        // v-scale (0), hinting, reserved, no close, end cap square (10).
+        const uint16_t expected = uint16_t(0x6000 | 0x0800 | (c.noHScale ? 0x0400 : 0) | 0x0100 | 0x0004 | 0x0002);
+        EXPECT_EQ(info.lines[0].flags, expected);
+        EXPECT_EQ(info.lines[0].miterLimit, 0x0280);
+        EXPECT_TRUE(info.lines[0].filled);
+        EXPECT_EQ(info.lines[0].color, 0x2C0B1621u);
+        if (c.secondLine) {
+            EXPECT_EQ(info.lines[1].flags, 0x1000); // bevel, no miter limit
+            EXPECT_EQ(info.lines[1].miterLimit, 0);
+            EXPECT_FALSE(info.lines[1].filled);
+            EXPECT_EQ(info.lines[1].color, 0x04010203u);
+        }
+        EXPECT_EQ(info.edges, 2);
+    }
+}
+
 TEST(SwfMovieBuilder, TimelineAndDefinitionTags)
 {
     Movie m;
