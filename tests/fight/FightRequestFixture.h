@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandTestSupport.h"
+#include "support/AmfTestTables.h"
 #include "data/FightGraphLink.h"
 #include "data/ItemData.h"
 #include "data/ItemTpl.h"
@@ -16,26 +17,9 @@
 
 namespace fighttest {
 
-using Members = std::initializer_list<std::pair<const char*, core::Amf>>;
-
-inline core::Amf object(Members members)
-{
-    core::Amf o = core::Amf::makeArray();
-    for (const auto& m : members)
-        o[m.first] = m.second;
-    return o;
-}
-
-template <class T>
-AmfLongMap<T> table(std::initializer_list<Members> rows)
-{
-    AmfLongMap<T> t;
-    for (const Members& m : rows) {
-        const core::Amf o = object(m);
-        t[o["id"].toInt()] = T::fromAmf(o);
-    }
-    return t;
-}
+using testsupport::Members;
+using testsupport::object;
+using testsupport::table;
 
 // Source types of the static "fightConst" used by the tests.
 constexpr int32_t kBook = 1;

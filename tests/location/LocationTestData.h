@@ -4,6 +4,7 @@
 
 #include "core/Amf.h"
 #include "data/AmfLongMap.h"
+#include "support/AmfTestTables.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,26 +14,9 @@
 
 namespace location_test {
 
-using Members = std::initializer_list<std::pair<const char*, core::Amf>>;
-
-inline core::Amf object(Members members)
-{
-    core::Amf o = core::Amf::makeArray();
-    for (const auto& m : members)
-        o[m.first] = m.second;
-    return o;
-}
-
-template <class T>
-AmfLongMap<T> table(std::initializer_list<Members> rows)
-{
-    AmfLongMap<T> t;
-    for (const Members& m : rows) {
-        const core::Amf o = object(m);
-        t[o["id"].toInt()] = T::fromAmf(o);
-    }
-    return t;
-}
+using testsupport::Members;
+using testsupport::object;
+using testsupport::table;
 
 // A zone file: {"masks": [ByteArray(zone object), ...]}.
 inline std::vector<uint8_t> zoneFile(const std::vector<core::Amf>& zones)

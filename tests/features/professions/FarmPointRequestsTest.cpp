@@ -12,6 +12,8 @@
 #include "player/UserVO.h"
 #include "support/RecordingGameClient.h"
 
+#include "support/AmfTestTables.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -20,26 +22,9 @@ using Vesku::Network::AlertRequest;
 
 namespace {
 
-using Members = std::initializer_list<std::pair<const char*, core::Amf>>;
-
-core::Amf object(Members members)
-{
-    core::Amf o = core::Amf::makeArray();
-    for (const auto& m : members)
-        o[m.first] = m.second;
-    return o;
-}
-
-template <class T>
-AmfLongMap<T> table(std::initializer_list<Members> rows)
-{
-    AmfLongMap<T> t;
-    for (const Members& m : rows) {
-        const core::Amf o = object(m);
-        t[o["id"].toInt()] = T::fromAmf(o);
-    }
-    return t;
-}
+using testsupport::Members;
+using testsupport::object;
+using testsupport::table;
 
 // A condition that fails, with or without a message.
 core::Amf failing(const char* message)
