@@ -39,7 +39,7 @@ struct ArenaSpec {
 
 // The fill (0xRRGGBB) of a layer's picture, from the seed and its name.
 uint32_t arenaLayerColour(uint32_t seed, const std::string& file);
-// The layout text of the spec.
+// The "arena.xml" text of an arena: its layers and objects.
 std::string arenaLayout(const ArenaSpec& spec);
 Bytes arenaPackage(uint32_t seed, const ArenaSpec& spec);
 // The bundle's arenas: two whole ones and one without its layout.

@@ -35,7 +35,7 @@ std::string frameVideoBaseName(const std::string& path);
 // The fill (0xRRGGBB) of picture n (1-based) of the video, from the seed and
 // the path alone; the pictures of one video differ from each other.
 uint32_t frameVideoColour(uint32_t seed, const FrameVideoSpec& spec, int picture);
-// The package bytes; the same seed and spec give the same bytes. Counts and
+// The package bytes; the same seed and video give the same bytes. Counts and
 // sizes outside their ranges are clamped into them.
 Bytes frameVideoPackage(uint32_t seed, const FrameVideoSpec& spec);
 
